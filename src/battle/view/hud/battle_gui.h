@@ -534,6 +534,34 @@ struct MenuGUI : View<MenuGUI> {
   std::vector<MissionRowView> missionRows = BindViews<MissionRowView>("Base/Window/Box03/Mission");
 };
 
+// What the information window's status page shows of a member, on the nodes of its template that bind them: the level
+// and bond gauges with their numbers and the bond's event bonus, the event's tag, and the seven stats, each with the
+// board's and the event's bonuses where its box has them.
+struct InfoStatusRecord {
+  std::string level;
+  float levelFill = 1;
+  std::string bond;
+  float bondFill = 1;
+  std::string bondEvent;
+  bool eventShown = false;
+  std::string total, totalBoard;
+  std::string yasei;
+  std::string hp, hpBoard, hpEvent;
+  std::string atk, atkBoard, atkEvent;
+  std::string def, defBoard, defEvent;
+  std::string avoid, avoidBoard;
+  std::string pelkano;
+  RECORD(level, levelFill, bond, bondFill, bondEvent, eventShown, total, totalBoard, yasei, hp, hpBoard, hpEvent, atk,
+         atkBoard, atkEvent, def, defBoard, defEvent, avoid, avoidBoard, pelkano);
+};
+// The texts of a skill row: its kind, its name and its effect.
+struct SkillRowTexts {
+  std::string kind;
+  std::string name;
+  std::string info;
+  RECORD(kind, name, info);
+};
+
 // A member's information window ("GUI_BattleMenu_CharaInfoWindow"), the field `infoGui` of the screen. Its icons are
 // made under `icnChara` and the photo slots by whoever fills the window.
 struct InfoGUI : View<InfoGUI> {
@@ -594,24 +622,15 @@ struct InfoGUI : View<InfoGUI> {
     std::vector<Ref<Node>> Param = {Bind("Param01"), Bind("Param02"), Bind("Param03")};
     Ref<Node> Txt_None = Bind("Txt_None");
   };
-  struct GaugeView : View<GaugeView> {
-    using View::View;
-    Ref<CguiTextCtrl> Num_Lv = Bind<CguiTextCtrl>("Num_Lv");
-  };
-  // A stat: its number, and the board's and the event's bonuses where the stat has them.
+  // A stat's number, whose colour tells an event's bonus.
   struct StatView : View<StatView> {
     using View::View;
     Ref<CguiTextCtrl> Num = Bind<CguiTextCtrl>("Num");
-    // Only the stats that the board or an event raise have these.
-    Ref<CguiTextCtrl> Num_BoardPlus = BindOptional<CguiTextCtrl>("Num_BoardPlus");
-    Ref<CguiTextCtrl> Num_EventEffect = BindOptional<CguiTextCtrl>("Num_EventEffect");
   };
   // A row of the skill tab; only the miracle's has its card and its MP.
   struct SkillRowView : View<SkillRowView> {
     using View::View;
-    Ref<CguiTextCtrl> Txt_Kind = Bind<CguiTextCtrl>("Txt_Kind");
-    Ref<CguiTextCtrl> Txt_Name = Bind<CguiTextCtrl>("Txt_Name");
-    Ref<CguiTextCtrl> Txt_Info = Bind<CguiTextCtrl>("Txt_Info");
+    RecordView<SkillRowTexts> texts = BindView<RecordView<SkillRowTexts>>("");
     Ref<CguiTextCtrl> Num_Lv = Bind<CguiTextCtrl>("Num_Lv");
     Ref<CguiTextCtrl> Num_Mp = BindOptional<CguiTextCtrl>("Num_Mp");
     Ref<CguiReplaceSpriteCtrl> Icon_OrderCard = BindOptional<CguiReplaceSpriteCtrl>("Icon_OrderCard");
@@ -619,13 +638,7 @@ struct InfoGUI : View<InfoGUI> {
     Ref<CguiTextCtrl> Txt_LockInfo = Bind<CguiTextCtrl>("Disable/Mark_Lock/Content/Txt_LockInfo");
   };
   PhotoPanelView photoPanel = BindView<PhotoPanelView>("All/Left/CurrentInfo");
-  Ref<Node> infEventEffect = Bind("All/RightBase/Info_Status/Box01/Info_EventEffect");
-  GaugeView gageLv = BindView<GaugeView>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_Lv");
-  Ref<ui::Image> gageLvFill = Bind<ui::Image>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_Lv/Img_Gage");
-  GaugeView gageHeart = BindView<GaugeView>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_HeartLv");
-  Ref<ui::Image> gageHeartFill = Bind<ui::Image>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_HeartLv/Img_HeartGage");
-  Ref<CguiTextCtrl> gageHeartEvent =
-      Bind<CguiTextCtrl>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_HeartLv/Num_EventEffect");
+  RecordView<InfoStatusRecord> status = BindView<RecordView<InfoStatusRecord>>("All/RightBase/Info_Status/Box01");
   // In the order total, wild release, HP, attack, defence, avoidance, wild point.
   std::vector<StatView> stats = {BindView<StatView>("All/RightBase/Info_Status/Box01/Parameter/Info_Total"),
                                  BindView<StatView>("All/RightBase/Info_Status/Box01/Parameter/Info_Yasei"),

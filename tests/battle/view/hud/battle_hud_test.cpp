@@ -117,6 +117,56 @@ TEST_F(BattleHudTest, TheDebugWindowWaitsEmptyAndHiddenUnderTheSystemWindows) {
   EXPECT_GT(hud->infoPanel()->SiblingIndex(), 0);
 }
 
+TEST_F(BattleHudTest, TheInformationWindowShowsEachValueOfTheStatusPageInItsBox) {
+  InfoGUI& info = hud->infoGui();
+  info.status.Show({.level = "30/40",
+                    .levelFill = 0.5F,
+                    .bond = "3/10",
+                    .bondFill = 0.25F,
+                    .bondEvent = "+1",
+                    .eventShown = true,
+                    .total = "9000",
+                    .totalBoard = "+90",
+                    .yasei = "8",
+                    .hp = "100",
+                    .hpBoard = "+10",
+                    .hpEvent = "+11",
+                    .atk = "200",
+                    .atkBoard = "+20",
+                    .atkEvent = "+22",
+                    .def = "300",
+                    .defBoard = "+30",
+                    .defEvent = "+33",
+                    .avoid = "4",
+                    .avoidBoard = "+4",
+                    .pelkano = "5"});
+  Node& page = info.root->At("All/RightBase/Info_Status/Box01");
+  const std::pair<const char*, const char*> boxes[] = {{"Base_Lv/Gage_Lv/Num_Lv", "30/40"},
+                                                       {"Base_Lv/Gage_HeartLv/Num_Lv", "3/10"},
+                                                       {"Base_Lv/Gage_HeartLv/Num_EventEffect", "+1"},
+                                                       {"Parameter/Info_Total/Num", "9000"},
+                                                       {"Parameter/Info_Total/Num_BoardPlus", "+90"},
+                                                       {"Parameter/Info_Yasei/Num", "8"},
+                                                       {"Parameter/Info_HP/Num", "100"},
+                                                       {"Parameter/Info_HP/Num_BoardPlus", "+10"},
+                                                       {"Parameter/Info_HP/Num_EventEffect", "+11"},
+                                                       {"Parameter/Info_Atack/Num", "200"},
+                                                       {"Parameter/Info_Atack/Num_BoardPlus", "+20"},
+                                                       {"Parameter/Info_Atack/Num_EventEffect", "+22"},
+                                                       {"Parameter/Info_Guard/Num", "300"},
+                                                       {"Parameter/Info_Guard/Num_BoardPlus", "+30"},
+                                                       {"Parameter/Info_Guard/Num_EventEffect", "+33"},
+                                                       {"Parameter/Info_ArtsLv/Num", "4"},
+                                                       {"Parameter/Info_ArtsLv/Num_BoardPlus", "+4"},
+                                                       {"Parameter/Info_Pelkano/Num", "5"}};
+  for (const auto& [path, text] : boxes) EXPECT_EQ(page.At<CguiTextCtrl>(path).Text(), text) << path;
+  EXPECT_FLOAT_EQ(page.At<ui::Image>("Base_Lv/Gage_Lv/Img_Gage").Fill(), 0.5F);
+  EXPECT_FLOAT_EQ(page.At<ui::Image>("Base_Lv/Gage_HeartLv/Img_HeartGage").Fill(), 0.25F);
+  EXPECT_TRUE(page.At("Info_EventEffect").IsActive());
+  info.status.Show({});
+  EXPECT_FALSE(page.At("Info_EventEffect").IsActive());
+}
+
 TEST_F(BattleHudTest, AHolderNamesEveryPathThatItsTemplateLacksInOneError) {
   Node& front = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
   front.At("TimeAll/Num_Turn").DestroyNow();
