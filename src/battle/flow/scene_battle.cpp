@@ -79,11 +79,11 @@ struct SceneBattle::Parts {
       Parts& p = parts_;
       p.deck.Setup(p.hud.guiData(), p.hud.backGui(), *p.entry.field, p.camera.camera);
       p.gauges.Setup(*p.hud.frontPanel(), p.camera.camera);
-      p.popUps.Setup(p.hud.guiData().notices);
+      p.popUps.Setup(p.hud.notices());
       p.upkeep.charaCamera = p.deck.CharaCamera();
       p.upkeep.backChara = p.deck.BackChara();
       p.upkeep.bgCamera = p.deck.BgCamera();
-      p.upkeep.HugeFadeAE = p.hud.guiData().banners.HugeFadeAE;
+      p.upkeep.HugeFadeAE = p.hud.banners().HugeFadeAE;
       return true;
     }
 

@@ -157,21 +157,24 @@ void Endings::StopVoices() {
 }
 
 void Endings::ClearScreen(bool defeat) {
-  GUI& gui = screen_.hud.guiData();
+  BannersView& banners = screen_.hud.banners();
+  ChainView& chain = screen_.hud.chain();
+  CutInsView& cutIns = screen_.hud.cutIns();
+  TickleView& tickle = screen_.hud.tickle();
   for (const Ref<CguiAECtrl>& counter :
-       {gui.chain.ChainCountAE, gui.chain.PvpChainCountAE, gui.tickle.TickleStartAE, gui.tickle.TickleResultAE}) {
+       {chain.ChainCountAE, chain.PvpChainCountAE, tickle.TickleStartAE, tickle.TickleResultAE}) {
     counter->GetNode().SetActive(false);
   }
-  for (const Ref<CguiAECtrl>& cutIn : {gui.cutIns.BeatActAE, gui.cutIns.ActionActAE, gui.cutIns.TryActAE,
-                                       gui.cutIns.PvpBeatActAE, gui.cutIns.PvpActionActAE, gui.cutIns.PvpTryActAE}) {
+  for (const Ref<CguiAECtrl>& cutIn : {cutIns.BeatActAE, cutIns.ActionActAE, cutIns.TryActAE, cutIns.PvpBeatActAE,
+                                       cutIns.PvpActionActAE, cutIns.PvpTryActAE}) {
     if (Node* parent = cutIn->GetNode().RawParent()) parent->SetActive(false);
   }
-  for (const Ref<AEImage>& banner : {gui.banners.RareInAE, gui.banners.BossInAE, gui.banners.BattleStartAE})
+  for (const Ref<AEImage>& banner : {banners.RareInAE, banners.BossInAE, banners.BattleStartAE})
     banner->GetNode().SetActive(false);
   if (defeat) {
-    gui.cutIns.TryActPlasmAE->GetNode().SetActive(false);
-    gui.chain.ChainFrontAE->GetNode().SetActive(false);
-    if (Node* parent = gui.chain.ChainBackAE->GetNode().RawParent()) parent->SetActive(false);
+    cutIns.TryActPlasmAE->GetNode().SetActive(false);
+    chain.ChainFrontAE->GetNode().SetActive(false);
+    if (Node* parent = chain.ChainBackAE->GetNode().RawParent()) parent->SetActive(false);
   }
   for (const Ref<Node>& camera : screen_.upkeep.charaCamera) {
     if (camera) camera->SetActive(false);
@@ -179,15 +182,15 @@ void Endings::ClearScreen(bool defeat) {
 }
 
 void Endings::EndCutIns() {
-  GUI& gui = screen_.hud.guiData();
-  for (const Ref<CguiAECtrl>& cutIn : {gui.cutIns.BeatActAE, gui.cutIns.ActionActAE, gui.cutIns.TryActAE,
-                                       gui.cutIns.PvpBeatActAE, gui.cutIns.PvpActionActAE, gui.cutIns.PvpTryActAE}) {
+  CutInsView& cutIns = screen_.hud.cutIns();
+  for (const Ref<CguiAECtrl>& cutIn : {cutIns.BeatActAE, cutIns.ActionActAE, cutIns.TryActAE, cutIns.PvpBeatActAE,
+                                       cutIns.PvpActionActAE, cutIns.PvpTryActAE}) {
     const Node* parent = cutIn->GetNode().RawParent();
     if (parent && parent->IsActive() && cutIn->GetAnimeType() != CguiAECtrl::AmimeType::END) {
       cutIn->PlayAnimation(CguiAECtrl::AmimeType::END);
     }
   }
-  gui.cutIns.TryActPlasmAE->GetNode().SetActive(false);
+  cutIns.TryActPlasmAE->GetNode().SetActive(false);
 }
 
 void Endings::LineUpForTheResult() {
@@ -288,12 +291,12 @@ void Endings::PlayVictory() {
     }
     SoundManager::Play("prd_se_result_victory");
     args.bgm = std::string(VictoryMusicOf(args.bgm));
-    GUI& gui = screen_.hud.guiData();
-    gui.banners.ResultAE->GetNode().SetActive(true);
-    if (const Ref<CguiReplaceAECtrl> clips = gui.banners.ResultAE->GetNode().Get<CguiReplaceAECtrl>())
+    BannersView& banners = screen_.hud.banners();
+    banners.ResultAE->GetNode().SetActive(true);
+    if (const Ref<CguiReplaceAECtrl> clips = banners.ResultAE->GetNode().Get<CguiReplaceAECtrl>())
       clips->Replace("WIN");
-    gui.banners.ResultAE->SetPlayOutTime(gui.banners.ResultAE->duration());
-    gui.banners.ResultAE->SetPlayTime(0);
+    banners.ResultAE->SetPlayOutTime(banners.ResultAE->duration());
+    banners.ResultAE->SetPlayTime(0);
   }
   SoundManager::PlayBGM(args.bgm);
 }
@@ -489,7 +492,7 @@ void Endings::PlayDefeat(bool backToLine) {
 void Endings::GameLose() {
   Battle& b = state_.b();
   StepState& machine = state_.machine;
-  GUI& gui = screen_.hud.guiData();
+  TacticsView& tactics = screen_.hud.tactics();
   switch (machine.subStep) {
     case SUBSTEP::Init: {
       if (machine.stepCtr == kSetUpFrame) {
@@ -500,7 +503,7 @@ void Endings::GameLose() {
         StopVoices();
         TimeManager::SetTimeScale(1);
       }
-      if (gui.tactics.TacticsEndScoreAE->GetNode().IsActive() && !gui.tactics.TacticsEndScoreAE->end()) return;
+      if (tactics.TacticsEndScoreAE->GetNode().IsActive() && !tactics.TacticsEndScoreAE->end()) return;
       if (b.pvpBattle || b.friendWild) {
         StartVersusDefeat();
         SoundManager::StopBGM(kVersusDefeatFade);

@@ -134,8 +134,22 @@ class BattleHud final : public ScenePart, public Presenter {
   // left the question; true, so that the window closes. `tutorialSkill` is the tutorial's pointer at the answer.
   bool SkillWindow(int index, bool& tutorialSkill);
 
-  // The holders, built once with the panels.
+  // The holders, built once with the panels. The front panel's is the list of its parts' views, of which each part of
+  // the screen asks for those that it shows.
   GUI& guiData() { return *guiData_; }
+  MasterSkillView& masterSkill() { return guiData_->masterSkill; }
+  DeckView& deck() { return guiData_->deck; }
+  ActGaugeView& actGauge() { return guiData_->actGauge; }
+  CommandBarView& bar() { return guiData_->bar; }
+  PlasmShareView& plasmShare() { return guiData_->plasmShare; }
+  BannersView& banners() { return guiData_->banners; }
+  ChainView& chain() { return guiData_->chain; }
+  CutInsView& cutIns() { return guiData_->cutIns; }
+  SkillPopUpsView& skillPopUps() { return guiData_->skillPopUps; }
+  NoticesView& notices() { return guiData_->notices; }
+  TrainingView& training() { return guiData_->training; }
+  TacticsView& tactics() { return guiData_->tactics; }
+  TickleView& tickle() { return guiData_->tickle; }
   BackGUI& backGui() { return *backGui_; }
   MenuGUI& menuGui() { return *menuGui_; }
   InfoGUI& infoGui() { return *infoGui_; }
