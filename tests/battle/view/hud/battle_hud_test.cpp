@@ -8,6 +8,7 @@
 #include <utf8.h>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/command/command_rules.h"
 #include "battle/view/deck/field_gauges.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/banner_labels.h"
@@ -680,6 +681,29 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
        {"AEImage_OrederCutIn_R", "AEImage_OrederCutIn_B", "AEImage_OrederCutIn_G", "Anim_Turn/AEImage",
         "Anim_Wave/AEImage", "AEImage_RareEnemyIn", "AEImage_BossIn", "AEImage_ChainCount"})
     EXPECT_FALSE(gauge.Overlaps(ui::ScreenRect(front.At(band)))) << band;
+}
+
+TEST_F(BattleHudTest, AQuestBattlesMenuMarksItsMissionsAndKeepsEachCounterUntilItsMoment) {
+  b().currentWave = 2;
+  b().numberWave = 3;
+  setup.screen = {.waveCaption = "WAVE", .missionTitle = "任務", .missionLines = {"打倒全部敵人", "不讓朋友倒下"}};
+  setup.battleArgs = MakeShared<SceneBattleArgs>();
+  hud->OnEnableScene();
+  hud->OnStartSceneFade();
+  const MenuGUI& menu = hud->menuGui();
+  for (std::size_t row = 0; row < menu.missionRows.size(); ++row) {
+    const bool shown = row < 2;
+    EXPECT_EQ(menu.missionRows[row].root->IsActive(), shown) << row;
+    if (shown) EXPECT_TRUE(menu.missionRows[row].root->At("Img").IsActive()) << row;
+  }
+  EXPECT_EQ(MenuText("Base/Window/Box03/Mission02/Txt"), "不讓朋友倒下");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param02/Num02"), "1");
+
+  // A turn's counter leaves the wave's as it was, and the bar's caption and the menu's count both follow the turn.
+  hud->ShowTurnCounter(4, "回合 4", TurnBannerOf(4));
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "2/3");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param02/Num02"), "4");
+  EXPECT_EQ(gui().bar.numTurn->Text(), "回合 4");
 }
 
 TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
