@@ -78,12 +78,12 @@ struct SceneBattle::Parts {
       if (std::exchange(wired_, true)) return true;
       Parts& p = parts_;
       p.deck.Setup(p.hud.guiData(), p.hud.backGui(), *p.entry.field, p.camera.camera);
-      p.gauges.Setup(p.hud.guiData(), p.camera.camera);
-      p.popUps.Setup(p.hud.guiData());
+      p.gauges.Setup(*p.hud.frontPanel(), p.camera.camera);
+      p.popUps.Setup(p.hud.notices());
       p.upkeep.charaCamera = p.deck.CharaCamera();
       p.upkeep.backChara = p.deck.BackChara();
       p.upkeep.bgCamera = p.deck.BgCamera();
-      p.upkeep.HugeFadeAE = p.hud.guiData().HugeFadeAE;
+      p.upkeep.HugeFadeAE = p.hud.banners().HugeFadeAE;
       return true;
     }
 

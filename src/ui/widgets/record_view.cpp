@@ -74,6 +74,10 @@ void Gather(Node& node, std::vector<Ref<Node>>& found) {
 }  // namespace
 
 RecordBinding::RecordBinding(Node& root, Value fields) {
+  // In a holder that gathers its faults, a record whose node is missing, or that failed at its node, stands on the
+  // gathering's empty node: the fault is recorded already, and there is nothing to bind.
+  if (const views::Gathering* gathering = views::Gathering::Recording(); gathering && gathering->IsStandIn(root))
+    return;
   const std::vector<FieldInfo>& list = fields.Fields();
   std::vector<bool> shown(list.size());
   std::vector<Ref<Node>> nodes;

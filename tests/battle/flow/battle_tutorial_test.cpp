@@ -122,7 +122,7 @@ TEST_F(BattleTutorialTest, FindsEveryWidgetThatItFramesOnTheBattleScreen) {
   EXPECT_EQ(found.wildPowerTotal->Path(), front.At("TimeAll/YaseiInfo").Path());
   EXPECT_EQ(found.cards.size(), 5U);
   EXPECT_EQ(found.arts.size(), 5U);
-  EXPECT_EQ(found.cards.at(2), gui.Chara.at(2).TouchCollision);
+  EXPECT_EQ(found.cards.at(2), gui.deck.Chara.at(2).TouchCollision);
   ASSERT_TRUE(found.windowYes);
   CanvasManager::HdlOpenWindowBasic().Setup("確認", "要使用隊長技能嗎？", CguiOpenWindowCtrl::PresetType::NO_YES,
                                             false);

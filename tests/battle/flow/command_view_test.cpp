@@ -87,9 +87,9 @@ class CommandViewTest : public ShellTest {
 TEST_F(CommandViewTest, TheTurnShowsInTheCounterTheMenuAndTheBanner) {
   b().turnCount = 42;
   view->ShowTurn("回合 42", TurnBannerOf(42));
-  EXPECT_EQ(gui().numTurn->Text(), "回合 42");
-  EXPECT_EQ(hud->menuGui().numTurn->Text(), "42");
-  EXPECT_TRUE(gui().AnimNumTurn2->GetNode().IsActive());
+  EXPECT_EQ(gui().bar.numTurn->Text(), "回合 42");
+  EXPECT_EQ(hud->menuGui().root->At<CguiTextCtrl>("Base/Window/Box01/Param02/Num02").Text(), "42");
+  EXPECT_TRUE(gui().banners.AnimNumTurn2->GetNode().IsActive());
   for (int k = 0; k < 3; ++k) {
     hud->DispGui();
     RunFrames();
@@ -97,11 +97,11 @@ TEST_F(CommandViewTest, TheTurnShowsInTheCounterTheMenuAndTheBanner) {
   pictures.Keep(world, "command-turn");
   b().turnCount = 7;
   view->ShowTurn("回合 7", TurnBannerOf(7));
-  EXPECT_FALSE(gui().AnimNumTurn2->GetNode().IsActive()) << "one digit";
+  EXPECT_FALSE(gui().banners.AnimNumTurn2->GetNode().IsActive()) << "one digit";
 }
 
 TEST_F(CommandViewTest, AMembersBonusShowsInTenthsOfAPercentWithItsPlus) {
-  Node& text = gui().Chara[1].root->At("Card/Num_Yasei");
+  Node& text = gui().deck.Chara[1].root->At("Card/Num_Yasei");
   view->ShowWildPowerBonus(*b().player[1], 125);
   EXPECT_EQ(text.Require<CguiTextCtrl>().Text(), "12.5%");
   EXPECT_TRUE(text.At("Txt_Plus").IsActive());
@@ -146,7 +146,7 @@ TEST_F(CommandViewTest, TheMasterSkillsQuestionIsAnsweredThroughItsWindow) {
 TEST_F(CommandViewTest, ATouchOnAFieldGaugeFindsItsFighter) {
   const Ref<Node> field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
   FieldGauges gauges(state, *deck);
-  gauges.Setup(gui(), field->At("Camera").Require<gfx::Camera>());
+  gauges.Setup(*gui().root, field->At("Camera").Require<gfx::Camera>());
   gauges.OnEnableScene();
   for (int k = 0; k < 2; ++k) {
     Enemy& enemy = b().NewChara<Enemy>();

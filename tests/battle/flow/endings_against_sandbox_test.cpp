@@ -526,12 +526,12 @@ TEST_F(EndingsAgainstSandbox, AQuestOpensWithItsBannerAndItsFirstWaveThenTheComm
   state.machine.Enter(STEP::GameStart);
   Frame();
   EXPECT_EQ(state.machine.subStep, SUBSTEP::Prepare);
-  EXPECT_TRUE(gui.BattleStartAE->GetNode().IsActive());
+  EXPECT_TRUE(gui.banners.BattleStartAE->GetNode().IsActive());
   EXPECT_FLOAT_EQ(state.machine.timer, 4);
   // The banner stands for its four seconds, then the party walks in and the first wave starts.
   ASSERT_TRUE(RunUntil([&] {
     Frame();
-    if (state.machine.subStep == SUBSTEP::Confirm) gui.BattleStartAE->GetNode().SetActive(false);
+    if (state.machine.subStep == SUBSTEP::Confirm) gui.banners.BattleStartAE->GetNode().SetActive(false);
     return state.machine.step == STEP::WaveStart;
   }));
   EXPECT_EQ(b.currentWave, 0);
@@ -541,8 +541,8 @@ TEST_F(EndingsAgainstSandbox, AQuestOpensWithItsBannerAndItsFirstWaveThenTheComm
   Frame();
   EXPECT_EQ(state.machine.step, STEP::CommandSelect);
   EXPECT_EQ(parts->camera.cameraBattle, 1);
-  EXPECT_TRUE(gui.AnimWave->IsActive());
-  EXPECT_EQ(gui.AnimNumWaveC2->GetNode().IsActive(), b.currentWave >= 10);
+  EXPECT_TRUE(gui.banners.AnimWave->IsActive());
+  EXPECT_EQ(gui.banners.AnimNumWaveC2->GetNode().IsActive(), b.currentWave >= 10);
 }
 
 TEST_F(EndingsAgainstSandbox, AClearedWaveLeadsToTheNextOnceTheCameraHasSettledAndTheLastToTheClear) {
@@ -883,7 +883,7 @@ TEST_F(EndingsPictures, TheVictoryOfAQuest) {
   }));
   RunFrames(15);
   Shoot("victory");
-  EXPECT_TRUE(parts->hud.guiData().ResultAE->GetNode().IsActive());
+  EXPECT_TRUE(parts->hud.guiData().banners.ResultAE->GetNode().IsActive());
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class TimelineOnTheGauges : public ShellTest {
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
     fieldCamera = field->At("Camera").Require<gfx::Camera>();
     deck.Setup(hud->guiData(), hud->backGui(), *field, fieldCamera);
-    gauges.Setup(hud->guiData(), fieldCamera);
+    gauges.Setup(*hud->frontPanel(), fieldCamera);
     deck.SetGauges(gauges);
     hud->AddShare(deck);
     hud->AddShare(gauges);
@@ -75,9 +75,9 @@ class TimelineOnTheGauges : public ShellTest {
     EXPECT_EQ(timeline.StepOf(*act), CMDSTEP::End);
   }
 
-  int Numbers() { return static_cast<int>(hud->guiData().NumDamage->ChildCount()); }
+  int Numbers() { return static_cast<int>(GaugeHoldersView(*hud->frontPanel()).NumDamage->ChildCount()); }
   std::string LastNumber() {
-    const Node& numbers = *hud->guiData().NumDamage;
+    const Node& numbers = *GaugeHoldersView(*hud->frontPanel()).NumDamage;
     return DamageNumberView(numbers.Child(numbers.ChildCount() - 1)).Num->Text();
   }
 

@@ -65,14 +65,14 @@ TEST_F(HudInput, AHeldTouchOnTheLockedAutoButtonShowsWhyUntilItLetsGo) {
     }
   };
   refresh(3);
-  Node& lock = *hud->guiData().BtnAutoLock;
+  Node& lock = *hud->guiData().bar.BtnAutoLock;
   ASSERT_TRUE(lock.IsActiveInHierarchy());
   const Vec2 point = ui::ScreenRect(lock).Center();
   platform::Input::Current().PressTouch(point);
   refresh(60);
-  Node& notice = hud->guiData().AnimAutoInfo->GetNode();
+  Node& notice = hud->guiData().bar.AnimAutoInfo->GetNode();
   EXPECT_TRUE(notice.IsActiveInHierarchy());
-  EXPECT_EQ(hud->guiData().AnimAutoInfoTxt->Text(), "不可自動");
+  EXPECT_EQ(hud->guiData().bar.AnimAutoInfoTxt->Text(), "不可自動");
   // Let go, the notice plays its way out and hides.
   platform::Input::Current().ReleaseTouch(point);
   refresh(60);

@@ -38,18 +38,18 @@ TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterI
   EXPECT_EQ(deck.State(), DeckState::Closed);
   Frame();
   EXPECT_EQ(deck.State(), DeckState::Opening);
-  EXPECT_TRUE(gui().DeckAll->IsActive());
+  EXPECT_TRUE(gui().deck.DeckAll->IsActive());
   const BackGUI& back = hud->backGui();
   // The first slot comes in after 0.29 s, the second 0.07 s later; until then a member's portrait fills its window,
   // and an empty slot shows none.
   EXPECT_FALSE(back.Chara[0].root->IsActive());
-  const auto waiting = [this](int slot) { return gui().Chara.at(slot).Card.Waiting->GetNode().IsActive(); };
+  const auto waiting = [this](int slot) { return gui().deck.Chara.at(slot).Card.Waiting->GetNode().IsActive(); };
   EXPECT_TRUE(waiting(0));
   EXPECT_TRUE(waiting(1));
   EXPECT_FALSE(waiting(2));
   while (!back.Chara[0].root->IsActive()) Frame();
-  EXPECT_GT(gui().DeckAllAE->playTime(), SlotEntryTime(0));
-  EXPECT_LT(gui().DeckAllAE->playTime(), SlotEntryTime(1) + 0.05F);
+  EXPECT_GT(gui().deck.DeckAllAE->playTime(), SlotEntryTime(0));
+  EXPECT_LT(gui().deck.DeckAllAE->playTime(), SlotEntryTime(1) + 0.05F);
   EXPECT_FALSE(waiting(0));
   EXPECT_TRUE(waiting(1));
   while (!back.Chara[1].root->IsActive()) Frame();
@@ -60,16 +60,16 @@ TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterI
   EXPECT_TRUE(deck.CharaCamera()[0]->IsActive());
   EXPECT_FALSE(deck.CharaCamera()[2]->IsActive());
   EXPECT_TRUE(back.Chara[2].Blank->IsActive());
-  EXPECT_TRUE(gui().Chara[2].Card.Cover->IsActive());
-  EXPECT_FALSE(gui().Chara[0].Card.Cover->IsActive());
+  EXPECT_TRUE(gui().deck.Chara[2].Card.Cover->IsActive());
+  EXPECT_FALSE(gui().deck.Chara[0].Card.Cover->IsActive());
 
   director.cameraType = CameraType::Battle;
   Frame();
   EXPECT_EQ(deck.State(), DeckState::Closing);
-  EXPECT_FLOAT_EQ(gui().DeckAllAE->playOutTime(), kDeckCloseOut);
+  EXPECT_FLOAT_EQ(gui().deck.DeckAllAE->playOutTime(), kDeckCloseOut);
   while (deck.State() == DeckState::Closing) Frame();
   EXPECT_EQ(deck.State(), DeckState::Closed);
-  EXPECT_FALSE(gui().DeckAll->IsActive());
+  EXPECT_FALSE(gui().deck.DeckAll->IsActive());
   EXPECT_FALSE(deck.CharaCamera()[0]->IsActive());
 }
 
@@ -77,12 +77,12 @@ TEST_F(DeckTest, ADeckThatTheCameraLeavesWhileItOpensClosesFromTheEndOfItsOpenin
   Member(1, {});
   Frame(3);
   ASSERT_EQ(deck.State(), DeckState::Opening);
-  EXPECT_LT(gui().DeckAllAE->playTime(), 1);
+  EXPECT_LT(gui().deck.DeckAllAE->playTime(), 1);
   director.cameraType = CameraType::Battle;
   Frame();
   EXPECT_EQ(deck.State(), DeckState::Closing);
-  EXPECT_GE(gui().DeckAllAE->playTime(), kDeckOpenOut);
-  EXPECT_FLOAT_EQ(gui().DeckAllAE->playOutTime(), kDeckCloseOut);
+  EXPECT_GE(gui().deck.DeckAllAE->playTime(), kDeckOpenOut);
+  EXPECT_FLOAT_EQ(gui().deck.DeckAllAE->playOutTime(), kDeckCloseOut);
 }
 
 TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {
@@ -111,7 +111,7 @@ TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {
   b().plyCmd.push_back(cmd);
   one.card = nullptr;
   deck.ShowSelectedCard(*cmd);
-  EXPECT_EQ(view->select->Parent(), gui().SelectCard.Get());
+  EXPECT_EQ(view->select->Parent(), gui().deck.SelectCard.Get());
   EXPECT_FLOAT_EQ(state.selectCardTime, 0);
   deck.UpdateHandCards(b());
   EXPECT_FLOAT_EQ(clip.playTime(), kCardLeaveFrom);
@@ -240,9 +240,9 @@ TEST_F(DeckTest, TheDecidedCommandsGoToTheRowOfPlayingCardsWithTheirChainMarks) 
   const CardView& first = *deck.Cards().Find(*head->card);
   const CardView& second = *deck.Cards().Find(*chained->card);
   const CardView& third = *deck.Cards().Find(*paralysed->card);
-  EXPECT_EQ(first.action->Parent().Get(), gui().ActionCard.Get());
+  EXPECT_EQ(first.action->Parent().Get(), gui().deck.ActionCard.Get());
   EXPECT_TRUE(Parked(first.actArts));
-  EXPECT_EQ(second.actArts->Parent().Get(), gui().ActionCard.Get());
+  EXPECT_EQ(second.actArts->Parent().Get(), gui().deck.ActionCard.Get());
   EXPECT_TRUE(Parked(second.action));
   EXPECT_TRUE(second.PlayingView(true).Mark_Plus->IsActive());
   EXPECT_FALSE(first.PlayingView(false).Mark_Plus->IsActive());
@@ -313,17 +313,17 @@ TEST_F(DeckTest, NoticesShowOneAtATimeEachForASecondAndAHiddenGaugeDropsOnlyTheO
   gauges.ShowStat(one, {.typ = BuffType::AVOID}, true);
   gauges.ShowStat(one, {.typ = BuffType::POISON}, false);
   EXPECT_TRUE(gauges.HpGageStat(one, CameraType::Battle));
-  const Node& up = gui().Chara[0].Card.Null_StatusInfo_Up->Child(0);
+  const Node& up = gui().deck.Chara[0].Card.Null_StatusInfo_Up->Child(0);
   const StatusNoticeView notice(const_cast<Node&>(up));
   EXPECT_EQ(notice.Txt_Status->Text(), "傷害提升");
-  EXPECT_TRUE(gui().Chara[0].Card.Null_StatusInfo_Down->IsActive());
+  EXPECT_TRUE(gui().deck.Chara[0].Card.Null_StatusInfo_Down->IsActive());
   for (int i = 0; i < 40; ++i) {
     RunFrames(1);
     gauges.HpGageStat(one, CameraType::Battle);
   }
   EXPECT_EQ(notice.Txt_Status->Text(), "迴避率提升");
   gauges.HpGageStatOff(one);
-  EXPECT_FALSE(gui().Chara[0].Card.Null_StatusInfo_Up->IsActive());
+  EXPECT_FALSE(gui().deck.Chara[0].Card.Null_StatusInfo_Up->IsActive());
   // Nothing queued is left after the second improvement and the impairment went with the hidden gauge.
   EXPECT_FALSE(gauges.HpGageStat(one, CameraType::Battle));
 }
@@ -344,18 +344,18 @@ TEST_F(DeckTest, DamageNumbersTakeTheSlotsOfTheirGaugeInTurnAndGoWhenTheyEnd) {
   std::vector<std::string> names;
   for (int i = 0; i < 6; ++i) {
     gauges.ShowDamage(enemy, {.dmg = 100 + i});
-    const Node& numbers = *gui().NumDamage;
+    const Node& numbers = *numDamage();
     names.push_back(numbers.Child(numbers.ChildCount() - 1).Name());
   }
   EXPECT_THAT(names, ElementsAre("Enemy11-0301_1", "Enemy11-0301_2", "Enemy11-0301_3", "Enemy11-0301_4",
                                  "Enemy11-0301_5", "Enemy11-0301_1"));
   // A miss reads MISS.
   gauges.ShowDamage(enemy, {.dmg = 0});
-  EXPECT_EQ(DamageNumberView(gui().NumDamage->Child(gui().NumDamage->ChildCount() - 1)).Num->Text(), "MISS");
+  EXPECT_EQ(DamageNumberView(numDamage()->Child(numDamage()->ChildCount() - 1)).Num->Text(), "MISS");
   for (int i = 0; i < 60; ++i) Frame();
-  EXPECT_EQ(gui().NumDamage->ChildCount(), 0);
+  EXPECT_EQ(numDamage()->ChildCount(), 0);
   gauges.ShowDamage(enemy, {.dmg = 5});
-  EXPECT_EQ(gui().NumDamage->Child(0).Name(), "Enemy11-0301_1");
+  EXPECT_EQ(numDamage()->Child(0).Name(), "Enemy11-0301_1");
 }
 
 TEST_F(DeckTest, EachWavesEnemiesGetTheirGaugesAndTheLastWavesGo) {
@@ -411,12 +411,12 @@ TEST_F(DeckTest, PopUpsShowTheLineForTheMomentOneAfterAnother) {
   Frame();
   EXPECT_EQ(popUps.popupType, DispType::SKILL);
   EXPECT_TRUE(popUps.Pending(DispType::PLAYER));
-  ASSERT_EQ(gui().PopUpInfoAction->ChildCount(), 1);
-  EXPECT_EQ(PopUpView(gui().PopUpInfoAction->Child(0)).Txt_Info->Text(), "氣勢高漲");
+  ASSERT_EQ(gui().notices.PopUpInfoAction->ChildCount(), 1);
+  EXPECT_EQ(PopUpView(gui().notices.PopUpInfoAction->Child(0)).Txt_Info->Text(), "氣勢高漲");
   // The player's line follows once the deck is open and the skill line has gone.
   for (int i = 0; i < 90 && popUps.popupType != DispType::PLAYER; ++i) Frame();
   EXPECT_EQ(popUps.popupType, DispType::PLAYER);
-  EXPECT_EQ(gui().PopUpInfoCard->ChildCount(), 1);
+  EXPECT_EQ(gui().notices.PopUpInfoCard->ChildCount(), 1);
   for (int i = 0; i < 90 && popUps.popupType != DispType::SKILL; ++i) Frame();
   EXPECT_FALSE(popUps.Pending(DispType::PLAYER));
   EXPECT_TRUE(popUps.popupData.empty());
@@ -500,8 +500,8 @@ TEST_F(DeckPictures, TheOpenDeckWithAChainAndAGaugeWithNumbers) {
   }
   Shoot("open");
   // Every slot card shows its member's HP as a number.
-  EXPECT_EQ(gui().Chara[1].Card.Num_Hp->Text(), "420");
-  EXPECT_EQ(gui().SelectCard->ChildCount(), 2);
+  EXPECT_EQ(gui().deck.Chara[1].Card.Num_Hp->Text(), "420");
+  EXPECT_EQ(gui().deck.SelectCard->ChildCount(), 2);
   EXPECT_EQ(deck.SelectChain()[0]->Parent().Get(), deck.Cards().Find(*b().plyCmd[1]->card)->select.Get());
 }
 

@@ -127,7 +127,7 @@ TEST_F(ResultProductionsTest, APvpResultPlacesBothPartiesAndFillsTheRestWithMasc
     EXPECT_EQ(slots.pvpAuthChr.at(static_cast<int>(2 * k + 1)), ViewOf(*b().player[k]).model) << k;
   }
   // The banner shows its defeat clip after a win as well: "WIN" is the quest's.
-  EXPECT_TRUE(hud_->guiData().ResultAE->GetNode().IsActive());
+  EXPECT_TRUE(hud_->guiData().banners.ResultAE->GetNode().IsActive());
 
   ASSERT_TRUE(Loaded(slots.pvpAuthQpy));
   Present(40);
@@ -211,20 +211,20 @@ TEST_F(ResultProductionsTest, TheTrainingScoreGrowsItsNumberAndCheersTheFirstNew
     }
     return texts;
   };
-  const Ref<Node> markL = gui.TrainingScoreL->GetNode().Parent()->Find("AEImage_NewRecord");
+  const Ref<Node> markL = gui.training.TrainingScoreL->GetNode().Parent()->Find("AEImage_NewRecord");
 
   b().trainingScore = 0;
   score.SetTrainingScore(true);
-  EXPECT_THAT(shown(gui.TrainingScoreDigitsL), ElementsAre("0"));
+  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("0"));
   EXPECT_FALSE(markL->IsActive());
   // Below the best, then past it: the mark shows, the hosts cheer and the sound plays, once.
   for (const std::int64_t total : {49'999, 59'999, 60'001, 120'000}) {
     b().trainingScore = total;
     score.ShowTrainingScore();
   }
-  EXPECT_THAT(shown(gui.TrainingScoreDigitsL), ElementsAre("120000"));
-  EXPECT_THAT(shown(gui.TrainingScoreDigitsR), ElementsAre("120000"));
-  EXPECT_EQ(gui.TrainingScoreDigitsL.at(2)->GetNode().IsActive(), true) << "120,000 is of the third size";
+  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("120000"));
+  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsR), ElementsAre("120000"));
+  EXPECT_EQ(gui.training.TrainingScoreDigitsL.at(2)->GetNode().IsActive(), true) << "120,000 is of the third size";
   EXPECT_TRUE(markL->IsActive());
   EXPECT_TRUE(score.trainingScoreNR);
   ASSERT_EQ(upkeep.combiVoice.size(), 2);
@@ -240,13 +240,13 @@ TEST_F(ResultProductionsTest, TheTrainingScoreGrowsItsNumberAndCheersTheFirstNew
   b().trainingScore = 12'345'678;
   resumed.SetTrainingScore(true);
   RunFrames();
-  EXPECT_THAT(shown(gui.TrainingScoreDigitsL), ElementsAre("12345678"));
+  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("12345678"));
   EXPECT_TRUE(resumed.trainingScoreNR);
   EXPECT_TRUE(upkeep.combiVoice.empty());
   EXPECT_EQ(std::ranges::count(sounds, TrainingScore::kNewRecordSe), 0);
 
-  gui.TrainingScoreL->GetNode().Parent()->SetActive(true);
-  gui.TrainingScoreR->GetNode().Parent()->SetActive(true);
+  gui.training.TrainingScoreL->GetNode().Parent()->SetActive(true);
+  gui.training.TrainingScoreR->GetNode().Parent()->SetActive(true);
   Present(30);
   Keep("training-score");
 }
@@ -399,7 +399,7 @@ TEST_F(ResultProductionsTest, TheTrainingsVoicesGoWithTheBattle) {
 TEST_F(ResultProductionsTest, ALostPvpBattleShowsItsCoinsAndWhetherACampaignAddedSome) {
   ASSERT_NO_FATAL_FAILURE(Start(FixedPvp()));
   const Shared<PvpPackData> season = PvpPackData::MakeDummy(1);
-  const PvpCoinView& window = hud_->guiData().PvpCoin;
+  const PvpCoinView& window = hud_->guiData().training.PvpCoin;
   const struct {
     int pvpTraining;
     int campaignCoin;

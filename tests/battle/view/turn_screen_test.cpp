@@ -41,8 +41,8 @@ class TurnScreenTest : public ShellTest {
     fieldCamera = field->At("Camera").Require<gfx::Camera>();
     camera.Setup(fieldCamera);
     deck.Setup(hud.guiData(), hud.backGui(), *field, fieldCamera);
-    gauges.Setup(hud.guiData(), fieldCamera);
-    popUps.Setup(hud.guiData());
+    gauges.Setup(*hud.frontPanel(), fieldCamera);
+    popUps.Setup(hud.guiData().notices);
     hud.AddShare(deck);
     hud.AddShare(gauges);
     for (ScenePart* part : std::initializer_list<ScenePart*>{&deck, &gauges, &popUps}) part->OnEnableScene();
@@ -70,6 +70,7 @@ class TurnScreenTest : public ShellTest {
 
   Battle& b() { return state.b(); }
   const GUI& gui() { return hud.guiData(); }
+  Ref<Node> numDamage() { return GaugeHoldersView(*hud.frontPanel()).NumDamage; }
 
   // One frame of the scene: the step, the machine's bookkeeping, then the presentation.
   void Frame() {
@@ -115,15 +116,15 @@ TEST_F(TurnScreenTest, ThePlayersTurnShowsItsChainAndItsCardsAndEndsInTheEnemies
       const FriendsCommand& head = *b().plyCmd.at(static_cast<std::size_t>(b().plyCmdCtr));
       const int n = Count(head.chainLst);
       const ChainOption option = ChainOptionOf(kPlayerSide, head.card->card.type, n, b());
-      EXPECT_EQ(gui().ChainFront.Txt_Option->Text(), option.label);
-      EXPECT_EQ(gui().ChainFront.Num_Option->Text(), option.value);
-      EXPECT_TRUE(gui().ChainFrontAE->GetNode().IsActive());
+      EXPECT_EQ(gui().chain.ChainFront.Txt_Option->Text(), option.label);
+      EXPECT_EQ(gui().chain.ChainFront.Num_Option->Text(), option.value);
+      EXPECT_TRUE(gui().chain.ChainFrontAE->GetNode().IsActive());
     }
     if (state.machine.subStep == SUBSTEP::Attack) {
-      for (const Ref<CguiAECtrl>& card : {gui().BeatActAE, gui().ActionActAE, gui().TryActAE}) {
+      for (const Ref<CguiAECtrl>& card : {gui().cutIns.BeatActAE, gui().cutIns.ActionActAE, gui().cutIns.TryActAE}) {
         carded = carded || card->GetNode().Parent()->IsActive();
       }
-      if (!pictured && folder_ && gui().NumDamage->ChildCount() > 0) {
+      if (!pictured && folder_ && numDamage()->ChildCount() > 0) {
         pictured = true;
         gfx::Display::Get().SavePng(fmt::format("{}/battle-attack.png", folder_));
       }
@@ -134,7 +135,7 @@ TEST_F(TurnScreenTest, ThePlayersTurnShowsItsChainAndItsCardsAndEndsInTheEnemies
   EXPECT_TRUE(carded);
   EXPECT_EQ(b().errPlayer, 0);
   // The turn's end takes its cards away.
-  for (const Ref<CguiAECtrl>& card : {gui().BeatActAE, gui().ActionActAE, gui().TryActAE}) {
+  for (const Ref<CguiAECtrl>& card : {gui().cutIns.BeatActAE, gui().cutIns.ActionActAE, gui().cutIns.TryActAE}) {
     EXPECT_FALSE(card->GetNode().Parent()->IsActive());
   }
 }
@@ -146,14 +147,14 @@ TEST_F(TurnScreenTest, ACutInShowsItsBannerAndTheMovesName) {
   for (int frame = 0; frame < 30 * 120 && state.machine.step == STEP::PlayerTurn; ++frame) {
     Frame();
     if (state.machine.subStep != SUBSTEP::Attack || state.machine.stepCtr != 1) continue;
-    for (const Ref<CguiAECtrl>& card : {gui().BeatActAE, gui().ActionActAE, gui().TryActAE}) {
+    for (const Ref<CguiAECtrl>& card : {gui().cutIns.BeatActAE, gui().cutIns.ActionActAE, gui().cutIns.TryActAE}) {
       if (!card->GetNode().Parent()->IsActive()) continue;
       ++banners;
       EXPECT_TRUE(card->GetNode().IsActiveInHierarchy()) << card->GetNode().Parent()->Name();
     }
     const FriendsCommand& cmd = *b().plyCmd.at(static_cast<std::size_t>(b().plyCmdCtr));
-    if (gui().BeatActAE->GetNode().Parent()->IsActive() && cmd.chara->specialAttack) {
-      EXPECT_EQ(gui().BeatAct.Txt_SkillName->Text(), cmd.chara->specialAttack->actionName);
+    if (gui().cutIns.BeatActAE->GetNode().Parent()->IsActive() && cmd.chara->specialAttack) {
+      EXPECT_EQ(gui().cutIns.BeatAct.Txt_SkillName->Text(), cmd.chara->specialAttack->actionName);
     }
   }
   EXPECT_GT(banners, 0);
@@ -161,7 +162,7 @@ TEST_F(TurnScreenTest, ACutInShowsItsBannerAndTheMovesName) {
 
 // The ACTION banner's gain waits at its start until the banner loops; its MAX mark waits until the member's MP is full.
 TEST_F(TurnScreenTest, AnActionCutInShowsTheGainOnceItLoopsAndMaxOnceTheGaugeIsFull) {
-  const ActionCutInView& cutIn = gui().ActionAct;
+  const ActionCutInView& cutIn = gui().cutIns.ActionAct;
   for (const bool full : {false, true}) {
     SCOPED_TRACE(full ? "full" : "empty");
     FriendsCommand& cmd = *b().plyCmd.at(0);
@@ -192,8 +193,8 @@ TEST_F(TurnScreenTest, AnActionCutInShowsTheGainOnceItLoopsAndMaxOnceTheGaugeIsF
 // The fade over the arts' production plays its end once the production is over, once, and goes.
 TEST_F(TurnScreenTest, TheFadeOverTheArtsProductionEndsOnceAndGoes) {
   screen.PlayProduction(*b().plyCmd.at(0));
-  const CguiAECtrl& fade = *gui().PelkanoFadeAE;
-  EXPECT_TRUE(gui().PelkanoArtsAE->GetNode().IsActive());
+  const CguiAECtrl& fade = *gui().cutIns.PelkanoFadeAE;
+  EXPECT_TRUE(gui().cutIns.PelkanoArtsAE->GetNode().IsActive());
   EXPECT_TRUE(fade.GetNode().IsActive());
   int fadeEnds = 0;
   bool ending = false;

@@ -47,6 +47,14 @@ struct HolderView : View<HolderView> {
   Ref<Node> banner = BindOptional("Head/Banner");
 };
 
+// A holder of a record among its other nodes.
+struct RecordHolderView : View<RecordHolderView> {
+  explicit RecordHolderView(Node& at) : View(at) { gathering.Report(); }
+  views::Gathering gathering;
+  Ref<ui::Image> icon = Bind<ui::Image>("Head/Icon");
+  RecordView<Tally> tally = BindView<RecordView<Tally>>("");
+};
+
 class ViewsTest : public WorldTest {
  protected:
   ViewsTest() { root.SetTemplateName("Panel"); }
@@ -187,6 +195,14 @@ TEST_F(ViewsTest, ARecordThatItsTemplateDoesNotFitFailsWhenBound) {
     bindings.fields = each.countBinding;
     EXPECT_THAT(FailureOf([this] { RecordView<Tally> view(root); }), HasSubstr(each.message));
   }
+  // Within a holder, the record's fault is one of the holder's, named as it is; nothing else is told of the record.
+  bindings.fields = {"count", "total"};
+  const std::string failure = FailureOf([this] { RecordHolderView view(root); });
+  EXPECT_THAT(failure, HasSubstr("2 missing: "));
+  EXPECT_THAT(failure, HasSubstr("no field \"total\" in the record"));
+  EXPECT_THAT(failure, HasSubstr("no node \"Head/Icon\""));
+  EXPECT_THAT(failure, Not(HasSubstr("bind: title")));
+
   bindings.fields = {"count"};
   root.At("Title").Require<ui::Label>().DestroyNow();
   EXPECT_THAT(FailureOf([this] { RecordView<Tally> view(root); }),

@@ -64,13 +64,7 @@ void CommandView::ResetCards() {
 }
 
 void CommandView::ShowTurn(const std::string& text, const TurnBanner& banner) {
-  GUI& gui = hud_.guiData();
-  const std::string count = std::to_string(b().turnCount);
-  gui.numTurn->SetText(text);
-  hud_.menuGui().numTurn->SetText(count);
-  gui.AnimNumTurn1->Replace(banner.first);
-  gui.AnimNumTurn2->GetNode().SetActive(banner.second.has_value());
-  if (banner.second) gui.AnimNumTurn2->Replace(*banner.second);
+  hud_.ShowTurnCounter(b().turnCount, text, banner);
 }
 
 void CommandView::FaceCommandCamera() {
@@ -205,7 +199,7 @@ bool CommandView::SkillWindowOpened() const { return CanvasManager::HdlOpenWindo
 
 bool CommandView::SkillNoticeShown() const {
   return CanvasManager::HdlOpenWindowBasic().FinishedClose() &&
-         hud_.guiData().InfoPlayerSkill->GetNode().IsActiveInHierarchy();
+         hud_.masterSkill().InfoPlayerSkill->GetNode().IsActiveInHierarchy();
 }
 
 void CommandView::ClearSkillTutorialMask() {
@@ -226,12 +220,12 @@ void CommandView::ShowSkillChoice(bool choosing) {
 // The wild power.
 
 void CommandView::ShowPlasmShare(bool shown) {
-  GUI& gui = hud_.guiData();
-  gui.PlasmShare->SetActive(shown);
+  PlasmShareView& plasmShare = hud_.plasmShare();
+  plasmShare.PlasmShare->SetActive(shown);
   if (!shown) return;
-  gui.PlasmShareCmnAE->PlayAnimation(CguiAECtrl::AmimeType::START);
-  for (std::size_t k = 0; k < gui.PlasmShareAE.size(); ++k) {
-    AEImage& ae = *gui.PlasmShareAE[k];
+  plasmShare.PlasmShareCmnAE->PlayAnimation(CguiAECtrl::AmimeType::START);
+  for (std::size_t k = 0; k < plasmShare.PlasmShareAE.size(); ++k) {
+    AEImage& ae = *plasmShare.PlasmShareAE[k];
     ae.SetPlayTime(0);
     ae.autoPlay = std::ranges::any_of(b().player,
                                       [k](const Friends* member) { return member->number == static_cast<int>(k) + 1; });
@@ -239,7 +233,7 @@ void CommandView::ShowPlasmShare(bool shown) {
 }
 
 bool CommandView::PlasmShareCounts() const {
-  const CguiAECtrl& common = *hud_.guiData().PlasmShareCmnAE;
+  const CguiAECtrl& common = *hud_.plasmShare().PlasmShareCmnAE;
   constexpr float kWithoutSegment = 0.5F;
   float start = kWithoutSegment;
   for (const CguiAECtrl::AnimeParam& segment : common.m_AnimeParam) {
@@ -249,9 +243,9 @@ bool CommandView::PlasmShareCounts() const {
 }
 
 CommandView::Bonus* CommandView::BonusOf(const Friends& member) {
-  GUI& gui = hud_.guiData();
+  DeckView& deck = hud_.deck();
   if (bonus_.empty()) {
-    for (CharaSlotView& slot : gui.Chara) {
+    for (CharaSlotView& slot : deck.Chara) {
       bonus_.push_back({.text = slot.Card.Num_Yasei,
                         .plus = slot.Card.Txt_Plus,
                         .icon = slot.Card.Img_Kp,

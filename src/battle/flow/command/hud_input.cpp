@@ -8,24 +8,24 @@ namespace battle {
 BattleInput::Widgets InputWidgetsOf(BattleHud& hud) {
   GUI& gui = hud.guiData();
   MenuGUI& menu = hud.menuGui();
-  BattleInput::Widgets widgets{.TouchActGage = gui.TouchActGage,
-                               .BtnPlayerSkill = gui.BtnPlayerSkill,
-                               .BtnInfoSkill = gui.BtnInfoSkill,
-                               .BtnMenu = gui.BtnMenu,
-                               .BtnAuto = gui.BtnAuto,
-                               .BtnFast = gui.BtnFast,
-                               .BtnAutoLock = gui.BtnAutoLock,
+  BattleInput::Widgets widgets{.TouchActGage = gui.actGauge.TouchActGage,
+                               .BtnPlayerSkill = gui.masterSkill.BtnPlayerSkill,
+                               .BtnInfoSkill = gui.masterSkill.BtnInfoSkill,
+                               .BtnMenu = gui.bar.BtnMenu,
+                               .BtnAuto = gui.bar.BtnAuto,
+                               .BtnFast = gui.bar.BtnFast,
+                               .BtnAutoLock = gui.bar.BtnAutoLock,
                                .btnInfo = menu.btnInfo,
                                .btnRetire = menu.btnRetire,
                                .btnCancel = menu.btnCancel,
                                .btnClose = menu.btnClose,
                                .menuWindow = hud.menuPanel(),
                                .tutorialPanel = &hud.tutorialPanel};
-  for (CharaSlotView& slot : gui.Chara) {
+  for (CharaSlotView& slot : gui.deck.Chara) {
     widgets.TouchChara.push_back(slot.TouchCollision);
     widgets.TouchWait.push_back(slot.StaySkill.root);
   }
-  for (ArtsGlowView& glow : gui.EffArtsOk) widgets.TouchArts.push_back(glow.TouchCollision);
+  for (ArtsGlowView& glow : gui.deck.EffArtsOk) widgets.TouchArts.push_back(glow.TouchCollision);
   return widgets;
 }
 

@@ -157,20 +157,24 @@ void Endings::StopVoices() {
 }
 
 void Endings::ClearScreen(bool defeat) {
-  GUI& gui = screen_.hud.guiData();
+  BannersView& banners = screen_.hud.banners();
+  ChainView& chain = screen_.hud.chain();
+  CutInsView& cutIns = screen_.hud.cutIns();
+  TickleView& tickle = screen_.hud.tickle();
   for (const Ref<CguiAECtrl>& counter :
-       {gui.ChainCountAE, gui.PvpChainCountAE, gui.TickleStartAE, gui.TickleResultAE}) {
+       {chain.ChainCountAE, chain.PvpChainCountAE, tickle.TickleStartAE, tickle.TickleResultAE}) {
     counter->GetNode().SetActive(false);
   }
-  for (const Ref<CguiAECtrl>& cutIn :
-       {gui.BeatActAE, gui.ActionActAE, gui.TryActAE, gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE}) {
+  for (const Ref<CguiAECtrl>& cutIn : {cutIns.BeatActAE, cutIns.ActionActAE, cutIns.TryActAE, cutIns.PvpBeatActAE,
+                                       cutIns.PvpActionActAE, cutIns.PvpTryActAE}) {
     if (Node* parent = cutIn->GetNode().RawParent()) parent->SetActive(false);
   }
-  for (const Ref<AEImage>& banner : {gui.RareInAE, gui.BossInAE, gui.BattleStartAE}) banner->GetNode().SetActive(false);
+  for (const Ref<AEImage>& banner : {banners.RareInAE, banners.BossInAE, banners.BattleStartAE})
+    banner->GetNode().SetActive(false);
   if (defeat) {
-    gui.TryActPlasmAE->GetNode().SetActive(false);
-    gui.ChainFrontAE->GetNode().SetActive(false);
-    if (Node* parent = gui.ChainBackAE->GetNode().RawParent()) parent->SetActive(false);
+    cutIns.TryActPlasmAE->GetNode().SetActive(false);
+    chain.ChainFrontAE->GetNode().SetActive(false);
+    if (Node* parent = chain.ChainBackAE->GetNode().RawParent()) parent->SetActive(false);
   }
   for (const Ref<Node>& camera : screen_.upkeep.charaCamera) {
     if (camera) camera->SetActive(false);
@@ -178,15 +182,15 @@ void Endings::ClearScreen(bool defeat) {
 }
 
 void Endings::EndCutIns() {
-  GUI& gui = screen_.hud.guiData();
-  for (const Ref<CguiAECtrl>& cutIn :
-       {gui.BeatActAE, gui.ActionActAE, gui.TryActAE, gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE}) {
+  CutInsView& cutIns = screen_.hud.cutIns();
+  for (const Ref<CguiAECtrl>& cutIn : {cutIns.BeatActAE, cutIns.ActionActAE, cutIns.TryActAE, cutIns.PvpBeatActAE,
+                                       cutIns.PvpActionActAE, cutIns.PvpTryActAE}) {
     const Node* parent = cutIn->GetNode().RawParent();
     if (parent && parent->IsActive() && cutIn->GetAnimeType() != CguiAECtrl::AmimeType::END) {
       cutIn->PlayAnimation(CguiAECtrl::AmimeType::END);
     }
   }
-  gui.TryActPlasmAE->GetNode().SetActive(false);
+  cutIns.TryActPlasmAE->GetNode().SetActive(false);
 }
 
 void Endings::LineUpForTheResult() {
@@ -287,11 +291,12 @@ void Endings::PlayVictory() {
     }
     SoundManager::Play("prd_se_result_victory");
     args.bgm = std::string(VictoryMusicOf(args.bgm));
-    GUI& gui = screen_.hud.guiData();
-    gui.ResultAE->GetNode().SetActive(true);
-    if (const Ref<CguiReplaceAECtrl> clips = gui.ResultAE->GetNode().Get<CguiReplaceAECtrl>()) clips->Replace("WIN");
-    gui.ResultAE->SetPlayOutTime(gui.ResultAE->duration());
-    gui.ResultAE->SetPlayTime(0);
+    BannersView& banners = screen_.hud.banners();
+    banners.ResultAE->GetNode().SetActive(true);
+    if (const Ref<CguiReplaceAECtrl> clips = banners.ResultAE->GetNode().Get<CguiReplaceAECtrl>())
+      clips->Replace("WIN");
+    banners.ResultAE->SetPlayOutTime(banners.ResultAE->duration());
+    banners.ResultAE->SetPlayTime(0);
   }
   SoundManager::PlayBGM(args.bgm);
 }
@@ -487,7 +492,7 @@ void Endings::PlayDefeat(bool backToLine) {
 void Endings::GameLose() {
   Battle& b = state_.b();
   StepState& machine = state_.machine;
-  GUI& gui = screen_.hud.guiData();
+  TacticsView& tactics = screen_.hud.tactics();
   switch (machine.subStep) {
     case SUBSTEP::Init: {
       if (machine.stepCtr == kSetUpFrame) {
@@ -498,7 +503,7 @@ void Endings::GameLose() {
         StopVoices();
         TimeManager::SetTimeScale(1);
       }
-      if (gui.TacticsEndScoreAE->GetNode().IsActive() && !gui.TacticsEndScoreAE->end()) return;
+      if (tactics.TacticsEndScoreAE->GetNode().IsActive() && !tactics.TacticsEndScoreAE->end()) return;
       if (b.pvpBattle || b.friendWild) {
         StartVersusDefeat();
         SoundManager::StopBGM(kVersusDefeatFade);

@@ -104,7 +104,7 @@ void OpeningSteps::ShowBanner(AEImage& banner) {
 
 void OpeningSteps::WarnOfWave(bool training) {
   const Battle& b = state_.b();
-  GUI& gui = hud_.guiData();
+  BannersView& banners = hud_.banners();
   const WaveWarning warning = WaveWarningOf(b.rare, b.boss);
   if (warning == WaveWarning::kNone) {
     state_.machine.SetTimer(0);
@@ -112,7 +112,7 @@ void OpeningSteps::WarnOfWave(bool training) {
   }
   const bool rare = warning == WaveWarning::kRare;
   if (training) state_.reqCamera = CameraType::Boss;
-  ShowBanner(rare ? *gui.RareInAE : *gui.BossInAE);
+  ShowBanner(rare ? *banners.RareInAE : *banners.BossInAE);
   SoundManager::Play(rare ? "prd_se_warning_rare_enemy" : "prd_se_warning");
   state_.machine.SetTimer(kWarningTime);
 }
@@ -127,7 +127,8 @@ bool OpeningSteps::PartyEntered(const std::vector<Friends*>& party) const {
 void OpeningSteps::GameStart() {
   Battle& b = state_.b();
   StepState& machine = state_.machine;
-  GUI& gui = hud_.guiData();
+  BannersView& banners = hud_.banners();
+  TacticsView& tactics = hud_.tactics();
   bool ready = false;
   switch (machine.subStep) {
     case SUBSTEP::Init: {
@@ -136,9 +137,9 @@ void OpeningSteps::GameStart() {
       machine.subStep = opening.next;
       if (kind != OpeningKind::kTraining) machine.SetTimer(opening.timer);
       if (!opening.banner.empty()) {
-        ShowBanner(*gui.BattleStartAE);
-        gui.BattleStartAE->SetPlayOutTime(gui.BattleStartAE->duration());
-        LabelBanner(gui.BattleStart, opening.banner);
+        ShowBanner(*banners.BattleStartAE);
+        banners.BattleStartAE->SetPlayOutTime(banners.BattleStartAE->duration());
+        LabelBanner(banners.BattleStart, opening.banner);
         SoundManager::Play(opening.sound);
       }
       ForEachMember(b, [this](Chara& chr) {
@@ -154,7 +155,7 @@ void OpeningSteps::GameStart() {
       machine.subStep = SUBSTEP::Confirm;
       break;
     case SUBSTEP::Confirm:
-      if (gui.BattleStartAE->GetNode().IsActive()) break;
+      if (banners.BattleStartAE->GetNode().IsActive()) break;
       machine.subStep = SUBSTEP::Term;
       WarnOfWave(false);
       break;
@@ -171,13 +172,13 @@ void OpeningSteps::GameStart() {
   if (b.pvpTraining != 0) {
     if (machine.IsTimeOut() && pvpAuthFlg == kDuelScores) {
       pvpAuthFlg = kDuelBarriers;
-      ShowDigits(gui.TacticsPlasmOwn, b.plyPlasm);
-      ShowDigits(gui.TacticsPlasmEnemy, b.vssPlasm);
-      for (AEImage* banner : {gui.TacticsPlasmScoreAE.Get(), gui.TacticsAttackAE.Get()}) {
+      ShowDigits(tactics.TacticsPlasmOwn, b.plyPlasm);
+      ShowDigits(tactics.TacticsPlasmEnemy, b.vssPlasm);
+      for (AEImage* banner : {tactics.TacticsPlasmScoreAE.Get(), tactics.TacticsAttackAE.Get()}) {
         ShowBanner(*banner);
-        banner->SetPlayOutTime(gui.BattleStartAE->duration());
+        banner->SetPlayOutTime(banners.BattleStartAE->duration());
       }
-      LabelBanner(gui.TacticsAttack, b.pvpTraining > 0 ? "First" : "Late");
+      LabelBanner(tactics.TacticsAttack, b.pvpTraining > 0 ? "First" : "Late");
       SoundManager::Play(b.pvpTraining > 0 ? "prd_se_training_turn_first" : "prd_se_training_turn_second");
       machine.SetTimer(kPlasmScoreTime);
     } else if (machine.IsTimeOut() && pvpAuthFlg == kDuelBarriers) {
@@ -205,7 +206,7 @@ void OpeningSteps::GameStart() {
 
 void OpeningSteps::RunAuthRow(int row) {
   Battle& b = state_.b();
-  GUI& gui = hud_.guiData();
+  BannersView& banners = hud_.banners();
   const auto playOn = [this](const std::vector<Friends*>& side, const std::string& name) {
     for (const Friends* member : side) PlayOn(state_.fighters.Find(*member), name);
   };
@@ -238,9 +239,9 @@ void OpeningSteps::RunAuthRow(int row) {
       playMotion(b.versus, CharaMotionDefine::ActKey::SCENARIO_STAND_BY, kStandByFade, kStandByFadeLower);
       break;
     case kAuthTrainingBanner:
-      ShowBanner(*gui.BattleStartAE);
-      gui.BattleStartAE->SetPlayOutTime(gui.BattleStartAE->duration());
-      LabelBanner(gui.BattleStart, "TRAINING");
+      ShowBanner(*banners.BattleStartAE);
+      banners.BattleStartAE->SetPlayOutTime(banners.BattleStartAE->duration());
+      LabelBanner(banners.BattleStart, "TRAINING");
       SoundManager::Play("prd_se_battle_start");
       break;
     case kAuthTrainingBarrier:
@@ -282,7 +283,7 @@ void OpeningSteps::FinishStart() {
 void OpeningSteps::WaveStart() {
   Battle& b = state_.b();
   StepState& machine = state_.machine;
-  GUI& gui = hud_.guiData();
+  BannersView& banners = hud_.banners();
   if (machine.subStep == SUBSTEP::Init) {
     machine.subStep = SUBSTEP::Term;
     StartWave(b);
@@ -332,15 +333,15 @@ void OpeningSteps::WaveStart() {
   camera_.cameraBattleFov = CameraConst::battleFieldOfView;
   camera_.cameraBattleSpeed = CameraConst::battleBaseCameraSpd1;
   const WaveDigits digits = WaveDigitsOf(b.currentWave, b.numberWave);
-  gui.AnimNumWaveC1->Replace(digits.current1);
-  gui.AnimNumWaveC2->Replace(digits.current10);
-  gui.AnimNumWaveC2->GetNode().SetActive(digits.showCurrent10);
-  gui.AnimNumWaveM1->Replace(digits.number1);
-  gui.AnimNumWaveM2->Replace(digits.number2);
-  gui.AnimNumWaveM2->GetNode().SetActive(digits.showNumber2);
-  gui.AnimWaveAE->SetPlayTime(0);
+  banners.AnimNumWaveC1->Replace(digits.current1);
+  banners.AnimNumWaveC2->Replace(digits.current10);
+  banners.AnimNumWaveC2->GetNode().SetActive(digits.showCurrent10);
+  banners.AnimNumWaveM1->Replace(digits.number1);
+  banners.AnimNumWaveM2->Replace(digits.number2);
+  banners.AnimNumWaveM2->GetNode().SetActive(digits.showNumber2);
+  banners.AnimWaveAE->SetPlayTime(0);
   if (b.pvpBattle || b.trainingBattle) return;
-  gui.AnimWave->SetActive(true);
+  banners.AnimWave->SetActive(true);
   if (b.currentWave >= b.numberWave) SoundManager::Play("prd_se_final_wave_start");
 }
 

@@ -159,20 +159,20 @@ bool PauseOverlays::OnTutorialSkipAnswer(int index) {
 
 bool PauseOverlays::TrainingMission() {
   Battle& b = state_.b();
-  GUI& gui = hud_.guiData();
+  TrainingView& training = hud_.training();
   if (b.trainingMissionStep == TrainingMissionStep::Due) {
     if (b.trainingMissionList.empty()) {
       b.trainingMissionStep = TrainingMissionStep::Idle;
       return true;
     }
-    for (AEImage* banner : {gui.TrainingMissionAE1.Get(), gui.TrainingMissionAE2.Get()}) Rewind(*banner);
+    for (AEImage* banner : {training.TrainingMissionAE1.Get(), training.TrainingMissionAE2.Get()}) Rewind(*banner);
     SoundManager::Play("prd_se_info_mission_complete");
     TimeManager::SetPause(true);
     b.trainingMissionStep = TrainingMissionStep::Playing;
     return false;
   }
   if (b.trainingMissionStep == TrainingMissionStep::Playing) {
-    if (!gui.TrainingMissionAE1->end()) return false;
+    if (!training.TrainingMissionAE1->end()) return false;
     TimeManager::SetPause(false);
     AnimeRestart();
     b.trainingMissionStep = TrainingMissionStep::Idle;
@@ -184,9 +184,10 @@ bool PauseOverlays::TrainingMission() {
 
 bool PauseOverlays::Tactics() {
   Battle& b = state_.b();
-  GUI& gui = hud_.guiData();
+  CommandBarView& bar = hud_.bar();
+  TacticsView& tactics = hud_.tactics();
   if ((b.tacticsStep & kBannerPlaying) != 0) {
-    if (!gui.TacticsAE->end()) return false;
+    if (!tactics.TacticsAE->end()) return false;
     TimeManager::SetPause(false);
     AnimeRestart();
     b.tacticsStep &= ~kBannerPlaying;
@@ -195,17 +196,17 @@ bool PauseOverlays::Tactics() {
   const auto showBanner = [&](AEImage& banner, const Ref<CguiTextCtrl>& text, const DeckInfo& deck, int bit) {
     if (text && deck.tacticsSkill) text->SetText(deck.tacticsSkill->skillInfo);
     Rewind(banner);
-    Rewind(*gui.TacticsAE);
+    Rewind(*tactics.TacticsAE);
     TimeManager::SetPause(true);
     b.tacticsStep = (b.tacticsStep & ~bit) | kBannerPlaying;
     SoundManager::Play("prd_se_training_operation");
   };
   if ((b.tacticsStep & kPlayerBanner) != 0) {
-    showBanner(*gui.TacticsPlayerAE, gui.TacticsPlayerTxt, state_.resultArgs->deck, kPlayerBanner);
+    showBanner(*tactics.TacticsPlayerAE, tactics.TacticsPlayerTxt, state_.resultArgs->deck, kPlayerBanner);
     return false;
   }
   if ((b.tacticsStep & kVersusBanner) != 0) {
-    showBanner(*gui.TacticsVersusAE, gui.TacticsVersusTxt, state_.resultArgs->pvpDeck.value_or(DeckInfo()),
+    showBanner(*tactics.TacticsVersusAE, tactics.TacticsVersusTxt, state_.resultArgs->pvpDeck.value_or(DeckInfo()),
                kVersusBanner);
     return false;
   }
@@ -213,7 +214,7 @@ bool PauseOverlays::Tactics() {
   for (const auto& [chr, name] : std::exchange(b.tacticsEff, {})) {
     if (!chr) {
       // The total counts from what it shows to the new power.
-      b.wildPowerBF = ParseInt(gui.NumYaseiTotal->Text()).value_or(0);
+      b.wildPowerBF = ParseInt(bar.NumYaseiTotal->Text()).value_or(0);
       hud_.SetNumYaseiTotal(b.wildPower / 10);
       continue;
     }

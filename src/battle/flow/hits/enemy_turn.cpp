@@ -163,14 +163,14 @@ void EnemyTurn::Scheduled(bool isEnd) {
     if (isEnd) b.scheduleActionDup.clear();
     if (hud_) {
       hud_->waitDisp = 0;
-      for (StaySkillView& icon : hud_->guiData().EnemyScheduledSkillListAE) icon.ae->GetNode().SetActive(false);
+      hud_->HideScheduledSkills(Side::Versus);
     }
     const std::size_t before = b.scheduleActionDup.size();
     FireSchedules(b, b.enemySchedules, isEnd);
     m.SetTimer(b.scheduleActionDup.size() > before ? kScheduledTime : 0);
     m.stepCtr = kAfterSetUp;
   } else if (hud_) {
-    hud_->DispScheduledSkill(hud_->guiData().EnemyScheduledSkillListAE);
+    hud_->DispScheduledSkill(Side::Versus);
   }
   if (m.IsTimeOut()) m.subStep = isEnd ? SUBSTEP::Poison : SUBSTEP::Prepare;
 }

@@ -100,20 +100,16 @@ void TurnScreen::SetBattleCamera(const BattleCameraSetting& setting) {
 void TurnScreen::StartPlayerTurn() { hud_.actionCardTime = 100; }
 
 void TurnScreen::ShowTurnBanner(int turn, const std::string& caption, const TurnBanner& banner) {
-  GUI& gui = hud_.guiData();
-  hud_.menuGui().numTurn->SetText(std::to_string(turn));
-  gui.numTurn->SetText(caption);
-  gui.AnimNumTurn1->Replace(banner.first);
-  gui.AnimNumTurn2->GetNode().SetActive(banner.second.has_value());
-  if (banner.second) gui.AnimNumTurn2->Replace(*banner.second);
-  gui.AnimTurnAE->SetPlayTime(0);
-  gui.AnimTurn->SetActive(true);
+  hud_.ShowTurnCounter(turn, caption, banner);
+  BannersView& banners = hud_.banners();
+  banners.AnimTurnAE->SetPlayTime(0);
+  banners.AnimTurn->SetActive(true);
 }
 
 bool TurnScreen::DeckShown() const { return deck_.IsDeckShown(); }
 
 int TurnScreen::WildPowerShown() const {
-  const std::string& text = hud_.guiData().NumYaseiTotal->Text();
+  const std::string& text = hud_.bar().NumYaseiTotal->Text();
   int shown = 0;
   std::from_chars(text.data(), text.data() + text.size(), shown);
   return shown;
@@ -139,11 +135,11 @@ void TurnScreen::DropEnemyLines() { popUps_.DropEnemyLines(); }
 // ----- Scheduled and waiting skills.
 
 std::vector<StaySkillView>& TurnScreen::StayList(Side side) const {
-  return side == Side::Player ? hud_.guiData().StaySkill : hud_.guiData().PvpStaySkill;
+  return side == Side::Player ? hud_.skillPopUps().StaySkill : hud_.skillPopUps().PvpStaySkill;
 }
 
 std::vector<StaySkillView>& TurnScreen::ScheduledList(Side side) const {
-  return side == Side::Player ? hud_.guiData().ScheduledSkillListAE : hud_.guiData().EnemyScheduledSkillListAE;
+  return side == Side::Player ? hud_.skillPopUps().ScheduledSkillListAE : hud_.skillPopUps().EnemyScheduledSkillListAE;
 }
 
 void TurnScreen::HideScheduledSkills(Side side) {
@@ -189,7 +185,7 @@ void TurnScreen::PlayCardImages(const FriendsCommand& cmd) {
 }
 
 void TurnScreen::EndChainCount(Side side) {
-  const Ref<CguiAECtrl>& counter = side == Side::Player ? hud_.guiData().ChainCountAE : hud_.guiData().PvpChainCountAE;
+  const Ref<CguiAECtrl>& counter = side == Side::Player ? hud_.chain().ChainCountAE : hud_.chain().PvpChainCountAE;
   if (counter->GetAnimeType() != AmimeType::END) counter->PlayAnimation(AmimeType::END);
 }
 
@@ -202,7 +198,7 @@ void TurnScreen::DispChainCount(Side side) {
 }
 
 void TurnScreen::StartChainProduction(Side side, const FriendsCommand& head, int n, const ChainOption& option) {
-  GUI& gui = hud_.guiData();
+  ChainView& chain = hud_.chain();
   // The members' cameras split the screen between them; the main camera leaves the side's layers to them.
   int j = 0;
   for (const std::weak_ptr<FriendsCommand>& link : head.chainLst) {
@@ -232,22 +228,22 @@ void TurnScreen::StartChainProduction(Side side, const FriendsCommand& head, int
   if (camera_.camera) camera_.camera->SetCullingMask(camera_.camera->CullingMask() & ~OwnLayers(side));
 
   const std::string clip = ChainClipName(n);
-  gui.ChainFrontAE->GetNode().SetActive(true);
-  ReplaceClip(gui.ChainFrontAE, clip);
-  gui.ChainFrontAE->PlayAnimation(side == Side::Player && head.arts < 1 ? AmimeType::START : AmimeType::START_SUB);
-  gui.ChainFront.Img_Num->Replace(n);
-  gui.ChainFront.Img_Flag->Replace(option.flag);
-  gui.ChainFront.Txt_Option->SetText(option.label);
-  gui.ChainFront.Num_Option->SetText(option.value);
-  ShowParent(gui.ChainBackAE, true);
-  ReplaceClip(gui.ChainBackAE, clip);
-  gui.ChainBackAE->PlayAnimation(AmimeType::START);
+  chain.ChainFrontAE->GetNode().SetActive(true);
+  ReplaceClip(chain.ChainFrontAE, clip);
+  chain.ChainFrontAE->PlayAnimation(side == Side::Player && head.arts < 1 ? AmimeType::START : AmimeType::START_SUB);
+  chain.ChainFront.Img_Num->Replace(n);
+  chain.ChainFront.Img_Flag->Replace(option.flag);
+  chain.ChainFront.Txt_Option->SetText(option.label);
+  chain.ChainFront.Num_Option->SetText(option.value);
+  ShowParent(chain.ChainBackAE, true);
+  ReplaceClip(chain.ChainBackAE, clip);
+  chain.ChainBackAE->PlayAnimation(AmimeType::START);
   PlaySe(ChainStartSound(n));
   HideWaitSkills(side);
 }
 
 bool TurnScreen::ChainBannerPlays() const {
-  const Ref<CguiAECtrl>& back = hud_.guiData().ChainBackAE;
+  const Ref<CguiAECtrl>& back = hud_.chain().ChainBackAE;
   return ParentShown(back) && back->GetAnimeType() == AmimeType::START && back->IsPlaying();
 }
 
@@ -265,13 +261,13 @@ void TurnScreen::EndChainProduction(Side side) {
 // ----- The action cards.
 
 TurnScreen::ActionCards TurnScreen::Cards(Side side) const {
-  const GUI& gui = hud_.guiData();
-  if (side == Side::Player) return {gui.BeatActAE, gui.ActionActAE, gui.TryActAE};
-  return {gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE};
+  const CutInsView& cutIns = hud_.cutIns();
+  if (side == Side::Player) return {cutIns.BeatActAE, cutIns.ActionActAE, cutIns.TryActAE};
+  return {cutIns.PvpBeatActAE, cutIns.PvpActionActAE, cutIns.PvpTryActAE};
 }
 
 const ActionCutInView& TurnScreen::Gauge(Side side) const {
-  return side == Side::Player ? hud_.guiData().ActionAct : hud_.guiData().PvpActionAct;
+  return side == Side::Player ? hud_.cutIns().ActionAct : hud_.cutIns().PvpActionAct;
 }
 
 void TurnScreen::ShowKpGauge(Side side, const FriendsCommand& cmd, float shown) const {
@@ -295,8 +291,8 @@ void TurnScreen::StartActionCard(Side side, const FriendsCommand& cmd) {
       ShowParent(cards.tryAct, true);
       cards.tryAct->PlayAnimation(AmimeType::START);
       if (side == Side::Player) {
-        hud_.guiData().TryActPlasmAE->GetNode().SetActive(true);
-        hud_.guiData().TryActPlasmAE->PauseAnimation(AmimeType::START, 0);
+        hud_.cutIns().TryActPlasmAE->GetNode().SetActive(true);
+        hud_.cutIns().TryActPlasmAE->PauseAnimation(AmimeType::START, 0);
       }
       break;
     case CharaDef::OrderCardType::ACTION: {
@@ -320,7 +316,7 @@ void TurnScreen::StartActionCard(Side side, const FriendsCommand& cmd) {
     case CharaDef::OrderCardType::BEAT:
       ShowParent(cards.beat, true);
       if (chr.specialAttack) {
-        (side == Side::Player ? hud_.guiData().BeatAct : hud_.guiData().PvpBeatAct)
+        (side == Side::Player ? hud_.cutIns().BeatAct : hud_.cutIns().PvpBeatAct)
             .Txt_SkillName->SetText(chr.specialAttack->actionName);
       }
       cards.beat->PlayAnimation(AmimeType::START);
@@ -355,8 +351,8 @@ void TurnScreen::ShowActionCard(Side side, const FriendsCommand& cmd, bool lande
     }
   }
   if (side == Side::Player && ParentShown(cards.tryAct)) {
-    const Ref<CguiAECtrl>& plasm = hud_.guiData().TryActPlasmAE;
-    if (plasm->GetImage().playSpeed < 0.5F && cards.tryAct->GetImage().playTime() >= hud_.guiData().TryActMove) {
+    const Ref<CguiAECtrl>& plasm = hud_.cutIns().TryActPlasmAE;
+    if (plasm->GetImage().playSpeed < 0.5F && cards.tryAct->GetImage().playTime() >= hud_.cutIns().TryActMove) {
       plasm->ResumeAnimation();
       PlaySe("prd_se_plasm_charge");
     }
@@ -369,7 +365,7 @@ void TurnScreen::HideActionCards(Side side) {
   const ActionCards cards = Cards(side);
   for (const Ref<CguiAECtrl>& card : {cards.beat, cards.action, cards.tryAct}) ShowParent(card, false);
   if (side != Side::Player) return;
-  hud_.guiData().TryActPlasmAE->GetNode().SetActive(false);
+  hud_.cutIns().TryActPlasmAE->GetNode().SetActive(false);
   hud_.ClearActionCards();
 }
 
@@ -409,15 +405,15 @@ void TurnScreen::LoadProduction(const TurnSide& side, const FriendsCommand& cmd)
 bool TurnScreen::ProductionLoaded() const { return !state_.authPlayer || state_.authPlayer->IsFinishInitialize(); }
 
 void TurnScreen::PlayProduction(const FriendsCommand& cmd) {
-  GUI& gui = hud_.guiData();
+  CutInsView& cutIns = hud_.cutIns();
   if (state_.authPlayer) state_.authPlayer->PlayAuth(false);
-  gui.PelkanoArtsAE->GetNode().SetActive(true);
-  ReplaceClip(gui.PelkanoArtsAE, cmd.synergy ? "MAX" : "NORMAL");
-  gui.PelkanoArtsAE->PlayAnimation(AmimeType::START);
-  gui.PelkanoArts.Txt_CharaName->SetText(cmd.chara->charaName);
-  gui.PelkanoArts.Txt_SkillName->SetText(cmd.chara->arts ? cmd.chara->arts->actionName : "");
-  gui.PelkanoFadeAE->GetNode().SetActive(true);
-  gui.PelkanoFadeAE->PlayAnimation(AmimeType::START);
+  cutIns.PelkanoArtsAE->GetNode().SetActive(true);
+  ReplaceClip(cutIns.PelkanoArtsAE, cmd.synergy ? "MAX" : "NORMAL");
+  cutIns.PelkanoArtsAE->PlayAnimation(AmimeType::START);
+  cutIns.PelkanoArts.Txt_CharaName->SetText(cmd.chara->charaName);
+  cutIns.PelkanoArts.Txt_SkillName->SetText(cmd.chara->arts ? cmd.chara->arts->actionName : "");
+  cutIns.PelkanoFadeAE->GetNode().SetActive(true);
+  cutIns.PelkanoFadeAE->PlayAnimation(AmimeType::START);
   if (camera_.camera) camera_.camera->GetNode().SetActive(false);
 }
 
@@ -446,15 +442,15 @@ void TurnScreen::SetDeadCamera(Vec3 pos, Vec3 lok, bool follow) {
 }
 
 void TurnScreen::StartTickle() {
-  const Ref<CguiAECtrl>& start = hud_.guiData().TickleStartAE;
+  const Ref<CguiAECtrl>& start = hud_.tickle().TickleStartAE;
   start->GetNode().SetActive(true);
   start->PlayAnimation(AmimeType::START);
 }
 
-bool TurnScreen::TickleStartPlays() const { return hud_.guiData().TickleStartAE->IsPlaying(); }
+bool TurnScreen::TickleStartPlays() const { return hud_.tickle().TickleStartAE->IsPlaying(); }
 
 void TurnScreen::StartLaugh(const TurnSide& side, const Chara& chr, Vec3 effectPos) {
-  hud_.guiData().TickleStartAE->GetNode().SetActive(false);
+  hud_.tickle().TickleStartAE->GetNode().SetActive(false);
   const FighterView* view = state_.fighters.Find(chr);
   const int layer = view && view->obj ? view->obj->Layer() : EffectManager::DEFAULT_LAYER;
   effTickle = EffectManager::InstantiateEffect("Ef_buff_tickling", upkeep_.effect, layer);
@@ -476,15 +472,15 @@ void TurnScreen::EndLaugh() {
 }
 
 void TurnScreen::ShowTickleResult(const TurnSide& side, bool tickled) {
-  GUI& gui = hud_.guiData();
-  gui.TickleResultAE->GetNode().SetActive(true);
-  ReplaceClip(gui.TickleResultAE, std::string(tickled ? side.tickledClip : side.resistedClip));
-  gui.TickleResultAE->PlayAnimation(AmimeType::START);
+  TickleView& tickle = hud_.tickle();
+  tickle.TickleResultAE->GetNode().SetActive(true);
+  ReplaceClip(tickle.TickleResultAE, std::string(tickled ? side.tickledClip : side.resistedClip));
+  tickle.TickleResultAE->PlayAnimation(AmimeType::START);
 }
 
-bool TurnScreen::TickleResultPlays() const { return hud_.guiData().TickleResultAE->IsPlaying(); }
+bool TurnScreen::TickleResultPlays() const { return hud_.tickle().TickleResultAE->IsPlaying(); }
 
-void TurnScreen::HideTickleResult() { hud_.guiData().TickleResultAE->GetNode().SetActive(false); }
+void TurnScreen::HideTickleResult() { hud_.tickle().TickleResultAE->GetNode().SetActive(false); }
 
 // ----- The ticks.
 

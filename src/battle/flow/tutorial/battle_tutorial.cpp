@@ -41,16 +41,17 @@ void SetActive(const Ref<Node>& node, bool active) {
 
 TutorialWidgets TutorialWidgetsOf(const GUI& gui) {
   const LessonTargetsView targets(*gui.root);
-  TutorialWidgets widgets{.actionChain = targets.actionChain,
-                          .beatChain = targets.beatChain,
-                          .wildPowerTotal = gui.NumYaseiTotal->GetNode().Parent(),
-                          .actionInfo = targets.actionInfo,
-                          .actionGauge = gui.ActGageBase,
-                          .skillButton = &gui.BtnPlayerSkill->GetNode(),
-                          .skillInfoButton = &gui.BtnInfoSkill->GetNode(),
-                          .cards = Select(gui.Chara, [](const CharaSlotView& slot) { return slot.TouchCollision; }),
-                          .arts = Select(gui.EffArtsOk, [](const ArtsGlowView& glow) { return glow.TouchCollision; }),
-                          .windowYes = [] { return Ref<Node>(&CanvasManager::HdlOpenWindowBasic().choiceR()); }};
+  TutorialWidgets widgets{
+      .actionChain = targets.actionChain,
+      .beatChain = targets.beatChain,
+      .wildPowerTotal = gui.bar.NumYaseiTotal->GetNode().Parent(),
+      .actionInfo = targets.actionInfo,
+      .actionGauge = gui.actGauge.ActGageBase,
+      .skillButton = &gui.masterSkill.BtnPlayerSkill->GetNode(),
+      .skillInfoButton = &gui.masterSkill.BtnInfoSkill->GetNode(),
+      .cards = Select(gui.deck.Chara, [](const CharaSlotView& slot) { return slot.TouchCollision; }),
+      .arts = Select(gui.deck.EffArtsOk, [](const ArtsGlowView& glow) { return glow.TouchCollision; }),
+      .windowYes = [] { return Ref<Node>(&CanvasManager::HdlOpenWindowBasic().choiceR()); }};
   return widgets;
 }
 

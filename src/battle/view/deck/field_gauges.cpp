@@ -130,8 +130,9 @@ struct FieldGauges::Templates {
 FieldGauges::FieldGauges(BattleSceneState& state, const CommandDeck& deck) : state_(state), deck_(deck) {}
 FieldGauges::~FieldGauges() = default;
 
-void FieldGauges::Setup(const GUI& gui, Ref<gfx::Camera> fieldCamera) {
-  const GaugeHoldersView holders(*gui.root);
+void FieldGauges::Setup(Node& hud, Ref<gfx::Camera> fieldCamera) {
+  const GaugeHoldersView holders(hud);
+  holders.HpGage->SetAsFirstSibling();
   hpGageHolder_ = holders.HpGage;
   numDamageHolder_ = holders.NumDamage;
   slotCards_ = holders.Chara;

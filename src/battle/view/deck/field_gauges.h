@@ -62,9 +62,10 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
 
   // ----- Scene and battle.
 
-  // The HUD's holders under which the gauges and the numbers go, and its slot cards, whose lanes and status row a
-  // party member's notices use; the field camera through which the gauges are placed.
-  void Setup(const GUI& gui, Ref<gfx::Camera> fieldCamera);
+  // The HUD's holders under which the gauges and the numbers go (the gauges' under all the rest of the HUD), and its
+  // slot cards, whose lanes and status row a party member's notices use; the field camera through which the gauges
+  // are placed. `hud` is the HUD's root.
+  void Setup(Node& hud, Ref<gfx::Camera> fieldCamera);
   void OnEnableScene() override;
   void OnDisableScene() override;
   // The gauges of the party and of the opponent's party.

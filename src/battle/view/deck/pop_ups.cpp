@@ -29,14 +29,14 @@ PopUps::PopUps(BattleSceneState& state, const CommandDeck& deck, const BattleCam
     : state_(state), deck_(deck), camera_(camera) {}
 PopUps::~PopUps() = default;
 
-void PopUps::Setup(const GUI& gui) {
-  Node& idle = Node::Create("PopUpInfoIdle", gui.root);
+void PopUps::Setup(const NoticesView& notices) {
+  Node& idle = Node::Create("PopUpInfoIdle", notices.root);
   idle.SetActive(false);
   Node& node = Resources::Instantiate(kPopUpInfo, idle);
   widget_ = std::make_unique<Widget>(node);
   widget_->idle = idle;
-  widget_->cardAnchor = gui.PopUpInfoCard;
-  widget_->actionAnchor = gui.PopUpInfoAction;
+  widget_->cardAnchor = notices.PopUpInfoCard;
+  widget_->actionAnchor = notices.PopUpInfoAction;
   widget_->view.Btn_Close->AddOnClickListener({this, &PopUps::OnClickClose});
 }
 

@@ -16,7 +16,7 @@
 namespace battle {
 
 class CommandDeck;
-struct GUI;
+struct NoticesView;
 
 class PopUps final : public ScenePart, public Presenter {
  public:
@@ -27,7 +27,7 @@ class PopUps final : public ScenePart, public Presenter {
 
   // The widget waits in a hidden holder of its own on the HUD, and shows under the HUD's `PopUpInfoCard` for the
   // player's lines and under its `PopUpInfoAction` for the others.
-  void Setup(const GUI& gui);
+  void Setup(const NoticesView& notices);
   void OnEnableScene() override;
   // CheckPopupInfo.
   bool Update() override;

@@ -26,6 +26,7 @@
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/widgets/record_view.h"
 
 namespace battle {
 
@@ -183,15 +184,14 @@ struct PvpCoinView : View<PvpCoinView> {
   Ref<Node> PvPMode_x3 = Bind("PvPMode_x3");
 };
 
-// SceneBattle's HUD over the field ("GUI_BattleFront"), the field `guiData` of the screen.
-struct GUI : View<GUI> {
-  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleFront", ""}};
-  explicit GUI(Node& root);
+// The HUD over the field ("GUI_BattleFront") is bound by part: each part of the screen binds what it shows under the
+// HUD's root in a view of its own, and the HUD hands each view to the parts that show it.
+inline constexpr const char* kBattleFrontTemplate = "SceneBattle/GUI/Prefab/GUI_BattleFront";
 
- private:
-  views::Gathering gathering_;
-
- public:
+// The master skill's button, its note and its cut-in.
+struct MasterSkillView : View<MasterSkillView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
   Ref<Node> PlayerSkill = Bind("PlayerSkill");
   Ref<AEImage> PlayerSkillAE = Bind<AEImage>("PlayerSkill/AEImage");
   Ref<CguiButtonCtrl> BtnPlayerSkill = Bind<CguiButtonCtrl>("PlayerSkill/PlayerSkill/Btn_PlayerSkill");
@@ -200,20 +200,38 @@ struct GUI : View<GUI> {
   Ref<CguiTextCtrl> RemPlayerSkill = Bind<CguiTextCtrl>("PlayerSkill/PlayerSkill/Btn_PlayerSkill/BaseImage/Num_Act");
   Ref<CguiTextCtrl> LvPlayerSkill = Bind<CguiTextCtrl>("PlayerSkill/PlayerSkill/Btn_PlayerSkill/BaseImage/Num_Lv");
   Ref<Node> PlayerSkillBan = Bind("PlayerSkill/PlayerSkill/Btn_PlayerSkill/AEImage_MarkBan");
-  Ref<Node> TacticsSkill = Bind("TacticsSkill");
-  Ref<CguiAECtrl> TacticsSkillAE = Bind<CguiAECtrl>("TacticsSkill/AEImage");
-  Ref<CguiReplaceSpriteCtrl> IconTacticsSkill =
-      Bind<CguiReplaceSpriteCtrl>("TacticsSkill/TacticsSkill/BaseImage/Icon_TactiksSkill");
+  Ref<ExAnimator> InfoPlayerSkill = Bind<ExAnimator>("Info_PlayerSkill");
+  Ref<CguiTextCtrl> InfoPlayerSkillName = Bind<CguiTextCtrl>("Info_PlayerSkill/Img_NameBase/Txt_SkillName");
+  Ref<CguiTextCtrl> InfoPlayerSkillInfo = Bind<CguiTextCtrl>("Info_PlayerSkill/Txt_Info");
+  Ref<CguiTextCtrl> NumPlayerSkill = Bind<CguiTextCtrl>("Info_PlayerSkill/Num_Times");
+  Ref<CguiButtonCtrl> BtnInfoSkill = Bind<CguiButtonCtrl>("Info_PlayerSkill/Btn_OK");
+  Ref<Node> AnimPlayerSkill = Bind("Anim_PlayerSkillCutIn");
+  Ref<AEImage> AnimPlayerSkillAE = Bind<AEImage>("Anim_PlayerSkillCutIn/AEImage");
+  Ref<CguiTextCtrl> AnimPlayerSkillName = Bind<CguiTextCtrl>("Anim_PlayerSkillCutIn/Img_NameBase/Txt_SkillName");
+};
 
-  // The deck: one slot, arts glow and double glow per party position.
+// The deck: one slot, arts glow and double glow per party position, the deck's motion, the rows of chosen and of
+// playing cards, and the place where unused cards and chain marks wait.
+struct DeckView : View<DeckView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
   Ref<Node> DeckAll = Bind("DeckAll");
   std::vector<CharaSlotView> Chara = BindViews<CharaSlotView>("DeckAll/Chara0");
   std::vector<ArtsGlowView> EffArtsOk = BindViews<ArtsGlowView>("DeckAll/Eff_ArtsOK_Front0");
   std::vector<ArtsGlowView> EffArtsOkDbl = BindViews<ArtsGlowView>("DeckAll/Eff_MPdouble_ArtsOK_Front0");
   Ref<AEImage> DeckAllAE = Bind<AEImage>("DeckAll/AEImage_CardCtr");
   Ref<CguiReplaceAECtrl> DeckAllClips = Bind<CguiReplaceAECtrl>("DeckAll/AEImage_CardCtr");
+  Ref<Node> SelectCard = Bind("CardDone_Center");
+  Ref<ExAnimator> AnimSelectCard = Bind<ExAnimator>("CardDone_Center");
+  Ref<Node> ActionCard = Bind("CardDone_Top");
+  Ref<ExAnimator> AnimActionCard = Bind<ExAnimator>("CardDone_Top");
+  Ref<Node> OrderCard = Bind("OrderCard");
+};
 
-  // The extra-action gauge and the card counter.
+// The extra-action gauge and the card counter.
+struct ActGaugeView : View<ActGaugeView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
   Ref<Node> ActInfoAll = Bind("ActInfoAll");
   Ref<Node> ActGageBase = Bind("ActInfoAll/ActGage_Base");
   Ref<CguiImageCtrl> ActGageGage = Bind<CguiImageCtrl>("ActInfoAll/ActGage_Base/ActGage_Gage");
@@ -239,8 +257,12 @@ struct GUI : View<GUI> {
   Ref<AEImage> ActInfoBackAE = Bind<AEImage>("ActInfoAll/AEImage_ActLight_Back");
   Ref<AEImage> ActInfoFrontAE = Bind<AEImage>("ActInfoAll/AEImage_ActLight_Front");
   Ref<Node> ActGageBan = Bind("ActInfoAll/AEImage_MarkBan");
+};
 
-  // The counters and the switches.
+// The command bar: the counters (wave, turn, wild-power total, the card texts) and the switches.
+struct CommandBarView : View<CommandBarView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
   Ref<Node> TimeAll = Bind("TimeAll");
   Ref<Node> MenuAll = Bind("MenuAll");
   Ref<CguiToggleButtonCtrl> BtnAuto = Bind<CguiToggleButtonCtrl>("MenuAll/Btn_Auto");
@@ -256,19 +278,25 @@ struct GUI : View<GUI> {
   Ref<CguiTextCtrl> NumYaseiTotal = Bind<CguiTextCtrl>("TimeAll/YaseiInfo/Num_Yasei_Total");
   Ref<CguiReplaceSpriteCtrl> NumYaseiCondition =
       Bind<CguiReplaceSpriteCtrl>("TimeAll/YaseiInfo/Num_Yasei_Total/Img_Condition");
+  Ref<CguiTextCtrl> numWave = Bind<CguiTextCtrl>("TimeAll/Num_Wave");
+  Ref<CguiTextCtrl> numTurn = Bind<CguiTextCtrl>("TimeAll/Num_Turn");
+  Ref<CguiTextCtrl> CardInfo = Bind<CguiTextCtrl>("TimeAll/CardInfo");
+  Ref<CguiTextCtrl> CardInfoV = Bind<CguiTextCtrl>("TimeAll/CardInfoV");
+};
+
+// The plasm share over the field as the command phase shares the wild power.
+struct PlasmShareView : View<PlasmShareView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
   Ref<Node> PlasmShare = Bind("AEImage_PlasmShare");
   Ref<CguiAECtrl> PlasmShareCmnAE = Bind<CguiAECtrl>("AEImage_PlasmShare/AEImage_PlasmShare_Cmn");
   std::vector<Ref<AEImage>> PlasmShareAE = BindList<AEImage>("AEImage_PlasmShare/AEImage_PlasmShare");
-  Ref<CguiTextCtrl> numWave = Bind<CguiTextCtrl>("TimeAll/Num_Wave");
-  Ref<CguiTextCtrl> numTurn = Bind<CguiTextCtrl>("TimeAll/Num_Turn");
+};
 
-  // The rows of chosen and of playing cards.
-  Ref<Node> SelectCard = Bind("CardDone_Center");
-  Ref<ExAnimator> AnimSelectCard = Bind<ExAnimator>("CardDone_Center");
-  Ref<Node> ActionCard = Bind("CardDone_Top");
-  Ref<ExAnimator> AnimActionCard = Bind<ExAnimator>("CardDone_Top");
-
-  // The turn and wave banners.
+// The turn and wave banners, the one-shot banners of the battle's start and end, and the field's fade and caution.
+struct BannersView : View<BannersView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
   Ref<Node> AnimTurn = Bind("Anim_Turn");
   Ref<AEImage> AnimTurnAE = Bind<AEImage>("Anim_Turn/AEImage");
   Ref<CguiReplaceSpriteCtrl> AnimNumTurn1 = Bind<CguiReplaceSpriteCtrl>("Anim_Turn/Num_Turn/Num_Turn01");
@@ -282,27 +310,21 @@ struct GUI : View<GUI> {
   Ref<CguiReplaceSpriteCtrl> AnimNumWaveC2 = Bind<CguiReplaceSpriteCtrl>("Anim_Wave/WaveAll/Num_Wave_Current02");
   Ref<CguiReplaceSpriteCtrl> AnimNumWaveM1 = Bind<CguiReplaceSpriteCtrl>("Anim_Wave/WaveAll/Num_Wave_Max01");
   Ref<CguiReplaceSpriteCtrl> AnimNumWaveM2 = Bind<CguiReplaceSpriteCtrl>("Anim_Wave/WaveAll/Num_Wave_Max02");
-
-  // The master skill's note and cut-in.
-  Ref<ExAnimator> InfoPlayerSkill = Bind<ExAnimator>("Info_PlayerSkill");
-  Ref<CguiTextCtrl> InfoPlayerSkillName = Bind<CguiTextCtrl>("Info_PlayerSkill/Img_NameBase/Txt_SkillName");
-  Ref<CguiTextCtrl> InfoPlayerSkillInfo = Bind<CguiTextCtrl>("Info_PlayerSkill/Txt_Info");
-  Ref<CguiTextCtrl> NumPlayerSkill = Bind<CguiTextCtrl>("Info_PlayerSkill/Num_Times");
-  Ref<CguiButtonCtrl> BtnInfoSkill = Bind<CguiButtonCtrl>("Info_PlayerSkill/Btn_OK");
-  Ref<Node> AnimPlayerSkill = Bind("Anim_PlayerSkillCutIn");
-  Ref<AEImage> AnimPlayerSkillAE = Bind<AEImage>("Anim_PlayerSkillCutIn/AEImage");
-  Ref<CguiTextCtrl> AnimPlayerSkillName = Bind<CguiTextCtrl>("Anim_PlayerSkillCutIn/Img_NameBase/Txt_SkillName");
-
-  // The one-shot banners and the productions' layers.
   Ref<AEImage> RareInAE = Bind<AEImage>("AEImage_RareEnemyIn");
   Ref<AEImage> BossInAE = Bind<AEImage>("AEImage_BossIn");
   Ref<AEImage> BattleStartAE = Bind<AEImage>("AEImage_BattleStart");
   BannerView BattleStart = BindView<BannerView>("AEImage_BattleStart");
   Ref<AEImage> ResultAE = Bind<AEImage>("AEImage_Result");
   BannerView Result = BindView<BannerView>("AEImage_Result");
-  PelkanoArtsView PelkanoArts = BindView<PelkanoArtsView>("AEImage_PelkanoArtsAuth");
-  Ref<CguiAECtrl> PelkanoArtsAE = PelkanoArts.ae;
-  Ref<CguiAECtrl> PelkanoFadeAE = Bind<CguiAECtrl>("AEImage_PelkanoArtsAuth_Fade");
+  // Huge enemies' white fade, and the captain's absence.
+  Ref<CguiAECtrl> HugeFadeAE = Bind<CguiAECtrl>("AEImage_WhiteFade");
+  Ref<CguiAECtrl> CaptainCautionAE = Bind<CguiAECtrl>("AEImage_Caution");
+};
+
+// The chain banner's two layers and the chain counters of the party and of the opponent.
+struct ChainView : View<ChainView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
   ChainFrontView ChainFront = BindView<ChainFrontView>("AEImage_Chain_Front");
   Ref<CguiAECtrl> ChainFrontAE = ChainFront.ae;
   // The chain banner, which holds its back layer.
@@ -310,15 +332,43 @@ struct GUI : View<GUI> {
   Ref<CguiAECtrl> ChainBackAE = Bind<CguiAECtrl>("AEImage_Chain_Back/AEImage");
   ChainCountView ChainCount = BindView<ChainCountView>("AEImage_ChainCount");
   Ref<CguiAECtrl> ChainCountAE = ChainCount.ae;
+  ChainCountView PvpChainCount = BindView<ChainCountView>("AEImage_ChainCount_PvPEnemy");
+  Ref<CguiAECtrl> PvpChainCountAE = PvpChainCount.ae;
+};
+
+// The turn's cut-ins: the arts title with its fade, and each side's BEAT, ACTION and TRY banners.
+struct CutInsView : View<CutInsView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
+  PelkanoArtsView PelkanoArts = BindView<PelkanoArtsView>("AEImage_PelkanoArtsAuth");
+  Ref<CguiAECtrl> PelkanoArtsAE = PelkanoArts.ae;
+  Ref<CguiAECtrl> PelkanoFadeAE = Bind<CguiAECtrl>("AEImage_PelkanoArtsAuth_Fade");
   BeatCutInView BeatAct = BindView<BeatCutInView>("AEImage_OrederCutIn_R");
   Ref<CguiAECtrl> BeatActAE = BeatAct.ae;
   ActionCutInView ActionAct = BindView<ActionCutInView>("AEImage_OrederCutIn_B");
   Ref<CguiAECtrl> ActionActAE = ActionAct.ae;
   Ref<Node> TryAct = Bind("AEImage_OrederCutIn_G");
   Ref<CguiAECtrl> TryActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G/AEImage");
-  // Set when the holder is prepared: the play-in time of TryActAE's animation after its MAX type has played.
+  // Set when the HUD is prepared: the play-in time of TryActAE's animation after its MAX type has played.
   float TryActMove = 0;
   Ref<CguiAECtrl> TryActPlasmAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G/AEImage_TryPlasmUp");
+  BeatCutInView PvpBeatAct = BindView<BeatCutInView>("AEImage_OrederCutIn_R_PvPEnemy");
+  Ref<CguiAECtrl> PvpBeatActAE = PvpBeatAct.ae;
+  ActionCutInView PvpActionAct = BindView<ActionCutInView>("AEImage_OrederCutIn_B_PvPEnemy");
+  Ref<CguiAECtrl> PvpActionActAE = PvpActionAct.ae;
+  Ref<Node> PvpTryAct = Bind("AEImage_OrederCutIn_G_PvPEnemy");
+  Ref<CguiAECtrl> PvpTryActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G_PvPEnemy/AEImage");
+
+  // The holders of the cut-ins, the party's and then the opponent's, which the turn shows and hides.
+  std::array<Ref<Node>, 6> CutIns() const {
+    return {BeatAct.root, ActionAct.root, TryAct, PvpBeatAct.root, PvpActionAct.root, PvpTryAct};
+  }
+};
+
+// The waiting skills' and the scheduled skills' pop-ups of both sides.
+struct SkillPopUpsView : View<SkillPopUpsView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
   std::vector<StaySkillView> StaySkill = BindViews<StaySkillView>("StaySkill/AEImage_StaySkill0");
   // A HUD without the node has no scheduled skills of its own side.
   std::vector<StaySkillView> ScheduledSkillListAE =
@@ -326,48 +376,47 @@ struct GUI : View<GUI> {
   std::vector<StaySkillView> EnemyScheduledSkillListAE =
       BindViews<StaySkillView>("EnemyScheduledSkill/AEImage_ScheduledSkill0");
   Ref<Node> EnemyScheduledSkill = Bind("EnemyScheduledSkill");
-  Ref<Node> HpGage = Bind("HpGage");
-  Ref<Node> NumDamage = Bind("NumDamage");
-  Ref<Node> OrderCard = Bind("OrderCard");
-
-  // The opponent's twins.
-  ChainCountView PvpChainCount = BindView<ChainCountView>("AEImage_ChainCount_PvPEnemy");
-  Ref<CguiAECtrl> PvpChainCountAE = PvpChainCount.ae;
-  BeatCutInView PvpBeatAct = BindView<BeatCutInView>("AEImage_OrederCutIn_R_PvPEnemy");
-  Ref<CguiAECtrl> PvpBeatActAE = PvpBeatAct.ae;
-  ActionCutInView PvpActionAct = BindView<ActionCutInView>("AEImage_OrederCutIn_B_PvPEnemy");
-  Ref<CguiAECtrl> PvpActionActAE = PvpActionAct.ae;
-  Ref<Node> PvpTryAct = Bind("AEImage_OrederCutIn_G_PvPEnemy");
-  Ref<CguiAECtrl> PvpTryActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G_PvPEnemy/AEImage");
   std::vector<StaySkillView> PvpStaySkill = BindViews<StaySkillView>("StaySkill_PvPEnemy/AEImage_StaySkill0");
   Ref<Node> PvpStaySkillGroup = Bind("StaySkill_PvPEnemy");
-  PvpCoinView PvpCoin = BindView<PvpCoinView>("PvP_CutInInfo_Get");
-  Ref<ExAnimator> PvpCoinGet = PvpCoin.anim;
+};
 
-  // The notices of a long press.
+// The notices' places: the notes of a long press, and the anchors of the pop-up lines, the player's and the others'.
+struct NoticesView : View<NoticesView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
   Ref<ExAnimator> ArtsInfo = Bind<ExAnimator>("TapInfo_PelkanoMiracle");
   Ref<ExAnimator> StatInfo = Bind<ExAnimator>("TapInfo_BattleStatus");
+  Ref<Node> PopUpInfoCard = Bind("Null_PopUpInfo_Card");
+  Ref<Node> PopUpInfoAction = Bind("Null_PopUpInfo_Action");
+};
 
-  // Training and PvP training.
+// Training and PvP training: the mission banner, the score holders with their rows, the PvP training score and the
+// coin notice of a PvP battle.
+struct TrainingView : View<TrainingView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
   Ref<AEImage> TrainingMissionAE1 = Bind<AEImage>("AEImage_Training_MissionClear/Bg");
   Ref<AEImage> TrainingMissionAE2 = Bind<AEImage>("AEImage_Training_MissionClear/MissionClear");
-  // The score holders, and their rows.
   Ref<Node> TrainingScoreLAll = Bind("Training_ScoreL");
   Ref<Node> TrainingScoreRAll = Bind("Training_ScoreR");
   Ref<ui::HorizontalLayout> TrainingScoreL = Bind<ui::HorizontalLayout>("Training_ScoreL/ScoreAll");
   Ref<ui::HorizontalLayout> TrainingScoreR = Bind<ui::HorizontalLayout>("Training_ScoreR/ScoreAll");
   std::vector<Ref<CguiTextCtrl>> TrainingScoreDigitsL = BindList<CguiTextCtrl>("Training_ScoreL/ScoreAll/Num_Score");
   std::vector<Ref<CguiTextCtrl>> TrainingScoreDigitsR = BindList<CguiTextCtrl>("Training_ScoreR/ScoreAll/Num_Score");
-  Ref<Node> PopUpInfoCard = Bind("Null_PopUpInfo_Card");
-  Ref<Node> PopUpInfoAction = Bind("Null_PopUpInfo_Action");
-  Ref<CguiTextCtrl> CardInfo = Bind<CguiTextCtrl>("TimeAll/CardInfo");
-  Ref<CguiTextCtrl> CardInfoV = Bind<CguiTextCtrl>("TimeAll/CardInfoV");
   Ref<CguiTextCtrl> PvpTrainingScore = Bind<CguiTextCtrl>("TimeAll/PvpTrainingScore");
   Ref<CguiTextCtrl> PvpTrainingScoreV = Bind<CguiTextCtrl>("TimeAll/PvpTrainingScoreV");
+  PvpCoinView PvpCoin = BindView<PvpCoinView>("PvP_CutInInfo_Get");
+  Ref<ExAnimator> PvpCoinGet = PvpCoin.anim;
+};
 
-  // Huge enemies, the captain's absence, tactics and tickling.
-  Ref<CguiAECtrl> HugeFadeAE = Bind<CguiAECtrl>("AEImage_WhiteFade");
-  Ref<CguiAECtrl> CaptainCautionAE = Bind<CguiAECtrl>("AEImage_Caution");
+// The tactics: the skill's button, the banners of the duel's start, attack and end, and its plasm score.
+struct TacticsView : View<TacticsView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
+  Ref<Node> TacticsSkill = Bind("TacticsSkill");
+  Ref<CguiAECtrl> TacticsSkillAE = Bind<CguiAECtrl>("TacticsSkill/AEImage");
+  Ref<CguiReplaceSpriteCtrl> IconTacticsSkill =
+      Bind<CguiReplaceSpriteCtrl>("TacticsSkill/TacticsSkill/BaseImage/Icon_TactiksSkill");
   Ref<AEImage> TacticsPlasmScoreAE = Bind<AEImage>("AEImage_Tactics_PlasmScore");
   // The digits of each side's plasm total on the duel's score banner, hundreds first, where its look has them.
   std::array<Ref<CguiTextCtrl>, 3> TacticsPlasmOwn{
@@ -388,13 +437,39 @@ struct GUI : View<GUI> {
   Ref<CguiTextCtrl> TacticsPlayerTxt = BindOptional<CguiTextCtrl>("AEImage_Tactics/AEImage_OwnTactics/Txt");
   Ref<CguiTextCtrl> TacticsVersusTxt = BindOptional<CguiTextCtrl>("AEImage_Tactics/AEImage_EnemyTactics/Txt");
   Ref<AEImage> TacticsEndScoreAE = Bind<AEImage>("AEImage_TacticsEnd_ToalDmage");
+};
+
+// Tickling's start and result banners.
+struct TickleView : View<TickleView> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  using View::View;
   Ref<CguiAECtrl> TickleStartAE = Bind<CguiAECtrl>("AEImage_Tickling_start");
   Ref<CguiAECtrl> TickleResultAE = Bind<CguiAECtrl>("AEImage_Tickling_result");
+};
 
-  // The holders of the cut-ins, the party's and then the opponent's, which the turn shows and hides.
-  std::array<Ref<Node>, 6> CutIns() const {
-    return {BeatAct.root, ActionAct.root, TryAct, PvpBeatAct.root, PvpActionAct.root, PvpTryAct};
-  }
+// SceneBattle's HUD over the field: only the list of its parts' views, bound once when the scene builds its panels,
+// which names every node that the template lacks in one error. The field gauges bind their holders themselves.
+struct GUI : View<GUI> {
+  static constexpr ViewPlace kPlaces[] = {{kBattleFrontTemplate, ""}};
+  explicit GUI(Node& root);
+
+ private:
+  views::Gathering gathering_;
+
+ public:
+  MasterSkillView masterSkill = BindView<MasterSkillView>("");
+  DeckView deck = BindView<DeckView>("");
+  ActGaugeView actGauge = BindView<ActGaugeView>("");
+  CommandBarView bar = BindView<CommandBarView>("");
+  PlasmShareView plasmShare = BindView<PlasmShareView>("");
+  BannersView banners = BindView<BannersView>("");
+  ChainView chain = BindView<ChainView>("");
+  CutInsView cutIns = BindView<CutInsView>("");
+  SkillPopUpsView skillPopUps = BindView<SkillPopUpsView>("");
+  NoticesView notices = BindView<NoticesView>("");
+  TrainingView training = BindView<TrainingView>("");
+  TacticsView tactics = BindView<TacticsView>("");
+  TickleView tickle = BindView<TickleView>("");
 };
 
 // The back of the deck ("GUI_BattleBack"), drawn behind the slot cameras.
@@ -417,6 +492,23 @@ struct BackGUI : View<BackGUI> {
   std::vector<BackSlotView> Chara = BindViews<BackSlotView>("DeckAll/Chara0");
 };
 
+// What the battle menu shows of the battle, on the nodes of its template that bind them: the wave's caption and
+// counter, the turn, and the missions' heading.
+struct MenuValues {
+  std::string waveCaption;
+  std::string wave;
+  std::string turn;
+  std::string missionTitle;
+  RECORD(waveCaption, wave, turn, missionTitle);
+};
+// A mission's row of the menu: whether it shows, its line, and its mark, which a training battle leaves out.
+struct MissionRowValues {
+  bool shown = false;
+  std::string text;
+  bool marked = false;
+  RECORD(shown, text, marked);
+};
+
 // The battle menu ("GUI_BattleMenu_Window"), the field `menuGui` of the screen.
 struct MenuGUI : View<MenuGUI> {
   static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleMenu_Window", ""}};
@@ -431,20 +523,43 @@ struct MenuGUI : View<MenuGUI> {
   Ref<CguiButtonCtrl> btnRetire = Bind<CguiButtonCtrl>("Base/Window/ButtonR");
   Ref<CguiButtonCtrl> btnCancel = Bind<CguiButtonCtrl>("Base/Window/ButtonL");
   Ref<CguiButtonCtrl> btnClose = Bind<CguiButtonCtrl>("Base/Window/BtnClose");
-  Ref<CguiTextCtrl> txtWave = Bind<CguiTextCtrl>("Base/Window/Box01/Param01/Txt_01");
-  Ref<CguiTextCtrl> numWave = Bind<CguiTextCtrl>("Base/Window/Box01/Param01/Num01");
-  Ref<CguiTextCtrl> numTurn = Bind<CguiTextCtrl>("Base/Window/Box01/Param02/Num02");
+  RecordView<MenuValues> values = BindView<RecordView<MenuValues>>("");
   Ref<ui::HorizontalLayout> icnCharaBase = Bind<ui::HorizontalLayout>("Base/Window/Box00/Icon_Chara");
   std::vector<Ref<CguiRawImageCtrl>> icnChara = BindList<CguiRawImageCtrl>("Base/Window/Box00/Icon_Chara/Icon_Chara");
-  // A mission's row: its line, and the mark that a training battle leaves out.
+  // A mission's row.
   struct MissionRowView : View<MissionRowView> {
     using View::View;
-    Ref<CguiTextCtrl> Txt = Bind<CguiTextCtrl>("Txt");
-    Ref<Node> Img = Bind("Img");
+    RecordView<MissionRowValues> values = BindView<RecordView<MissionRowValues>>("");
   };
-  // The missions' heading and rows.
-  Ref<CguiTextCtrl> missionTitle = Bind<CguiTextCtrl>("Base/Window/Box03/Title");
   std::vector<MissionRowView> missionRows = BindViews<MissionRowView>("Base/Window/Box03/Mission");
+};
+
+// What the information window's status page shows of a member, on the nodes of its template that bind them: the level
+// and bond gauges with their numbers and the bond's event bonus, the event's tag, and the seven stats, each with the
+// board's and the event's bonuses where its box has them.
+struct InfoStatusRecord {
+  std::string level;
+  float levelFill = 1;
+  std::string bond;
+  float bondFill = 1;
+  std::string bondEvent;
+  bool eventShown = false;
+  std::string total, totalBoard;
+  std::string yasei;
+  std::string hp, hpBoard, hpEvent;
+  std::string atk, atkBoard, atkEvent;
+  std::string def, defBoard, defEvent;
+  std::string avoid, avoidBoard;
+  std::string pelkano;
+  RECORD(level, levelFill, bond, bondFill, bondEvent, eventShown, total, totalBoard, yasei, hp, hpBoard, hpEvent, atk,
+         atkBoard, atkEvent, def, defBoard, defEvent, avoid, avoidBoard, pelkano);
+};
+// The texts of a skill row: its kind, its name and its effect.
+struct SkillRowTexts {
+  std::string kind;
+  std::string name;
+  std::string info;
+  RECORD(kind, name, info);
 };
 
 // A member's information window ("GUI_BattleMenu_CharaInfoWindow"), the field `infoGui` of the screen. Its icons are
@@ -507,24 +622,15 @@ struct InfoGUI : View<InfoGUI> {
     std::vector<Ref<Node>> Param = {Bind("Param01"), Bind("Param02"), Bind("Param03")};
     Ref<Node> Txt_None = Bind("Txt_None");
   };
-  struct GaugeView : View<GaugeView> {
-    using View::View;
-    Ref<CguiTextCtrl> Num_Lv = Bind<CguiTextCtrl>("Num_Lv");
-  };
-  // A stat: its number, and the board's and the event's bonuses where the stat has them.
+  // A stat's number, whose colour tells an event's bonus.
   struct StatView : View<StatView> {
     using View::View;
     Ref<CguiTextCtrl> Num = Bind<CguiTextCtrl>("Num");
-    // Only the stats that the board or an event raise have these.
-    Ref<CguiTextCtrl> Num_BoardPlus = BindOptional<CguiTextCtrl>("Num_BoardPlus");
-    Ref<CguiTextCtrl> Num_EventEffect = BindOptional<CguiTextCtrl>("Num_EventEffect");
   };
   // A row of the skill tab; only the miracle's has its card and its MP.
   struct SkillRowView : View<SkillRowView> {
     using View::View;
-    Ref<CguiTextCtrl> Txt_Kind = Bind<CguiTextCtrl>("Txt_Kind");
-    Ref<CguiTextCtrl> Txt_Name = Bind<CguiTextCtrl>("Txt_Name");
-    Ref<CguiTextCtrl> Txt_Info = Bind<CguiTextCtrl>("Txt_Info");
+    RecordView<SkillRowTexts> texts = BindView<RecordView<SkillRowTexts>>("");
     Ref<CguiTextCtrl> Num_Lv = Bind<CguiTextCtrl>("Num_Lv");
     Ref<CguiTextCtrl> Num_Mp = BindOptional<CguiTextCtrl>("Num_Mp");
     Ref<CguiReplaceSpriteCtrl> Icon_OrderCard = BindOptional<CguiReplaceSpriteCtrl>("Icon_OrderCard");
@@ -532,13 +638,7 @@ struct InfoGUI : View<InfoGUI> {
     Ref<CguiTextCtrl> Txt_LockInfo = Bind<CguiTextCtrl>("Disable/Mark_Lock/Content/Txt_LockInfo");
   };
   PhotoPanelView photoPanel = BindView<PhotoPanelView>("All/Left/CurrentInfo");
-  Ref<Node> infEventEffect = Bind("All/RightBase/Info_Status/Box01/Info_EventEffect");
-  GaugeView gageLv = BindView<GaugeView>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_Lv");
-  Ref<ui::Image> gageLvFill = Bind<ui::Image>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_Lv/Img_Gage");
-  GaugeView gageHeart = BindView<GaugeView>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_HeartLv");
-  Ref<ui::Image> gageHeartFill = Bind<ui::Image>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_HeartLv/Img_HeartGage");
-  Ref<CguiTextCtrl> gageHeartEvent =
-      Bind<CguiTextCtrl>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_HeartLv/Num_EventEffect");
+  RecordView<InfoStatusRecord> status = BindView<RecordView<InfoStatusRecord>>("All/RightBase/Info_Status/Box01");
   // In the order total, wild release, HP, attack, defence, avoidance, wild point.
   std::vector<StatView> stats = {BindView<StatView>("All/RightBase/Info_Status/Box01/Parameter/Info_Total"),
                                  BindView<StatView>("All/RightBase/Info_Status/Box01/Parameter/Info_Yasei"),

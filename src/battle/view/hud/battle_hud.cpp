@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/command/command_rules.h"
 #include "battle/flow/endings/ending_rules.h"
 #include "battle/rules/buffs/buffs.h"
 #include "battle/view/field/battle_camera.h"
@@ -122,49 +123,49 @@ void BattleHud::CreatePanels() {
 
 void BattleHud::PrepareGui() {
   GUI& gui = *guiData_;
-  Once(*gui.PlayerSkillAE, false);
-  gui.DeckAllAE->playLoop = false;
-  gui.DeckAllAE->autoPlay = false;
-  gui.DeckAllAE->SetPlayTime(2.5F);
-  for (ArtsGlowView& glow : gui.EffArtsOk) LoopHidden(*glow.ae);
-  for (ArtsGlowView& glow : gui.EffArtsOkDbl) LoopHidden(*glow.ae);
-  Once(*gui.ActGageAE, false);
-  Once(*gui.ActInfoBackAE, false);
-  Once(*gui.ActInfoFrontAE, false);
-  gui.AnimSelectCard->defaultState.clear();
-  gui.AnimActionCard->defaultState.clear();
-  Once(*gui.AnimTurnAE, true);
-  Once(*gui.AnimTurnActAE, false);
-  gui.AnimTurnActAE->SetPlayOutTime(gui.AnimTurnAE->duration());
-  Once(*gui.AnimWaveAE, true);
-  Once(*gui.AnimPlayerSkillAE, true);
-  Once(*gui.RareInAE, true);
-  Once(*gui.BossInAE, true);
-  Once(*gui.BattleStartAE, true);
-  Once(*gui.ResultAE, false);
+  Once(*gui.masterSkill.PlayerSkillAE, false);
+  gui.deck.DeckAllAE->playLoop = false;
+  gui.deck.DeckAllAE->autoPlay = false;
+  gui.deck.DeckAllAE->SetPlayTime(2.5F);
+  for (ArtsGlowView& glow : gui.deck.EffArtsOk) LoopHidden(*glow.ae);
+  for (ArtsGlowView& glow : gui.deck.EffArtsOkDbl) LoopHidden(*glow.ae);
+  Once(*gui.actGauge.ActGageAE, false);
+  Once(*gui.actGauge.ActInfoBackAE, false);
+  Once(*gui.actGauge.ActInfoFrontAE, false);
+  gui.deck.AnimSelectCard->defaultState.clear();
+  gui.deck.AnimActionCard->defaultState.clear();
+  Once(*gui.banners.AnimTurnAE, true);
+  Once(*gui.banners.AnimTurnActAE, false);
+  gui.banners.AnimTurnActAE->SetPlayOutTime(gui.banners.AnimTurnAE->duration());
+  Once(*gui.banners.AnimWaveAE, true);
+  Once(*gui.masterSkill.AnimPlayerSkillAE, true);
+  Once(*gui.banners.RareInAE, true);
+  Once(*gui.banners.BossInAE, true);
+  Once(*gui.banners.BattleStartAE, true);
+  Once(*gui.banners.ResultAE, false);
   // The TRY banner's move: the play-in time that its whole animation leaves.
-  gui.TryActAE->PlayAnimation(AmimeType::MAX);
-  gui.TryActMove = gui.TryActAE->GetImage().playInTime();
-  for (std::vector<StaySkillView>* list : {&gui.StaySkill, &gui.PvpStaySkill}) {
+  gui.cutIns.TryActAE->PlayAnimation(AmimeType::MAX);
+  gui.cutIns.TryActMove = gui.cutIns.TryActAE->GetImage().playInTime();
+  for (std::vector<StaySkillView>* list : {&gui.skillPopUps.StaySkill, &gui.skillPopUps.PvpStaySkill}) {
     for (StaySkillView& icon : *list) {
       Once(*icon.ae, true);
       Once(*icon.FrontAE, true);
       icon.ae->GetNode().SetActive(false);
     }
   }
-  gui.PvpStaySkillGroup->SetActive(true);
-  for (std::vector<StaySkillView>* list : {&gui.ScheduledSkillListAE, &gui.EnemyScheduledSkillListAE}) {
+  gui.skillPopUps.PvpStaySkillGroup->SetActive(true);
+  for (std::vector<StaySkillView>* list :
+       {&gui.skillPopUps.ScheduledSkillListAE, &gui.skillPopUps.EnemyScheduledSkillListAE}) {
     for (StaySkillView& icon : *list) {
       Once(*icon.ae, true);
       icon.ae->GetNode().SetActive(false);
     }
   }
-  gui.EnemyScheduledSkill->SetActive(true);
-  for (const Ref<AEImage>& ae :
-       {gui.TrainingMissionAE1, gui.TrainingMissionAE2, gui.TacticsAE, gui.TacticsPlayerAE, gui.TacticsVersusAE})
+  gui.skillPopUps.EnemyScheduledSkill->SetActive(true);
+  for (const Ref<AEImage>& ae : {gui.training.TrainingMissionAE1, gui.training.TrainingMissionAE2,
+                                 gui.tactics.TacticsAE, gui.tactics.TacticsPlayerAE, gui.tactics.TacticsVersusAE})
     Unscaled(*ae);
-  gui.HpGage->SetAsFirstSibling();
-  gui.Tactics->SetAsLastSibling();
+  gui.tactics.Tactics->SetAsLastSibling();
 
   for (const Ref<CguiRawImageCtrl>& icon : menuGui_->icnChara) icon->SetTexture(nullptr);
   infoGui_->infSkillScroll->sensitivity = 42;
@@ -200,84 +201,98 @@ void BattleHud::ResetWidgets() {
   GUI& gui = *guiData_;
   backGui_->DeckAll->SetActive(false);
   for (const Ref<Node>& node :
-       {gui.PlayerSkill, gui.TacticsSkill, gui.DeckAll, gui.ActInfoAll, gui.TimeAll, gui.MenuAll, gui.PlasmShare,
-        gui.SelectCard, gui.ActionCard, gui.AnimTurn, gui.AnimTurnAct, gui.AnimWave, gui.AnimPlayerSkill})
+       {gui.masterSkill.PlayerSkill, gui.tactics.TacticsSkill, gui.deck.DeckAll, gui.actGauge.ActInfoAll,
+        gui.bar.TimeAll, gui.bar.MenuAll, gui.plasmShare.PlasmShare, gui.deck.SelectCard, gui.deck.ActionCard,
+        gui.banners.AnimTurn, gui.banners.AnimTurnAct, gui.banners.AnimWave, gui.masterSkill.AnimPlayerSkill})
     node->SetActive(false);
-  gui.TacticsSkillAE->PauseAnimationLastFrame(AmimeType::END);
-  Show(gui.ActInfoBackAE, false);
-  Show(gui.ActInfoFrontAE, false);
-  gui.ActInfoFrontAE->playLoop = false;
-  gui.ActInfo->alpha = 0;
-  Show(gui.InfoPlayerSkill, false);
+  gui.tactics.TacticsSkillAE->PauseAnimationLastFrame(AmimeType::END);
+  Show(gui.actGauge.ActInfoBackAE, false);
+  Show(gui.actGauge.ActInfoFrontAE, false);
+  gui.actGauge.ActInfoFrontAE->playLoop = false;
+  gui.actGauge.ActInfo->alpha = 0;
+  Show(gui.masterSkill.InfoPlayerSkill, false);
 
-  for (const Ref<AEImage>& ae : {gui.RareInAE, gui.BossInAE, gui.BattleStartAE, gui.ResultAE, gui.TacticsPlasmScoreAE,
-                                 gui.TacticsAttackAE, gui.TacticsEndScoreAE})
+  for (const Ref<AEImage>& ae :
+       {gui.banners.RareInAE, gui.banners.BossInAE, gui.banners.BattleStartAE, gui.banners.ResultAE,
+        gui.tactics.TacticsPlasmScoreAE, gui.tactics.TacticsAttackAE, gui.tactics.TacticsEndScoreAE})
     Show(ae, false);
-  for (const Ref<CguiAECtrl>& ae :
-       {gui.PelkanoArtsAE, gui.PelkanoFadeAE, gui.ChainFrontAE, gui.ChainCountAE, gui.TryActPlasmAE,
-        gui.PvpChainCountAE, gui.CaptainCautionAE, gui.TickleStartAE, gui.TickleResultAE})
+  for (const Ref<CguiAECtrl>& ae : {gui.cutIns.PelkanoArtsAE, gui.cutIns.PelkanoFadeAE, gui.chain.ChainFrontAE,
+                                    gui.chain.ChainCountAE, gui.cutIns.TryActPlasmAE, gui.chain.PvpChainCountAE,
+                                    gui.banners.CaptainCautionAE, gui.tickle.TickleStartAE, gui.tickle.TickleResultAE})
     Show(ae, false);
   // The chain banner is its back layer's holder; the layer itself stays shown within it.
-  gui.ChainBack->SetActive(false);
-  Show(gui.ChainBackAE, true);
-  for (const Ref<Node>& cutIn : gui.CutIns()) cutIn->SetActive(false);
-  for (const Ref<ExAnimator>& notice : {gui.PvpCoinGet, gui.ArtsInfo, gui.StatInfo}) Show(notice, false);
-  for (const Ref<AEImage>& ae :
-       {gui.TrainingMissionAE1, gui.TrainingMissionAE2, gui.TacticsAE, gui.TacticsPlayerAE, gui.TacticsVersusAE})
+  gui.chain.ChainBack->SetActive(false);
+  Show(gui.chain.ChainBackAE, true);
+  for (const Ref<Node>& cutIn : gui.cutIns.CutIns()) cutIn->SetActive(false);
+  for (const Ref<ExAnimator>& notice : {gui.training.PvpCoinGet, gui.notices.ArtsInfo, gui.notices.StatInfo})
+    Show(notice, false);
+  for (const Ref<AEImage>& ae : {gui.training.TrainingMissionAE1, gui.training.TrainingMissionAE2,
+                                 gui.tactics.TacticsAE, gui.tactics.TacticsPlayerAE, gui.tactics.TacticsVersusAE})
     ae->SetPlayTime(ae->playOutTime());
-  gui.TrainingScoreLAll->SetActive(false);
-  gui.TrainingScoreRAll->SetActive(false);
-  Show(gui.HugeFadeAE, false);
-  gui.HugeFadeAE->PauseAnimation(AmimeType::START, {this, &BattleHud::HideHugeFade});
+  gui.training.TrainingScoreLAll->SetActive(false);
+  gui.training.TrainingScoreRAll->SetActive(false);
+  Show(gui.banners.HugeFadeAE, false);
+  gui.banners.HugeFadeAE->PauseAnimation(AmimeType::START, {this, &BattleHud::HideHugeFade});
 }
 
 void BattleHud::ShowWaveCounter(const Battle& b) {
   const std::optional<std::string> counter = WaveCounterOf(b.currentWave, b.numberWave, b.trainingBattle);
   if (!counter) return;
-  menuGui_->numWave->SetText(*counter);
-  guiData_->numWave->SetText("WAVE " + *counter);
+  menuValues_.wave = *counter;
+  menuGui_->values.Show(menuValues_);
+  guiData_->bar.numWave->SetText("WAVE " + *counter);
+}
+
+void BattleHud::ShowTurnCounter(int turn, const std::string& caption, const TurnBanner& banner) {
+  GUI& gui = *guiData_;
+  gui.bar.numTurn->SetText(caption);
+  menuValues_.turn = std::to_string(turn);
+  menuGui_->values.Show(menuValues_);
+  gui.banners.AnimNumTurn1->Replace(banner.first);
+  gui.banners.AnimNumTurn2->GetNode().SetActive(banner.second.has_value());
+  if (banner.second) gui.banners.AnimNumTurn2->Replace(*banner.second);
 }
 
 void BattleHud::ShowStart(const BattleSetup& setup) {
   GUI& gui = *guiData_;
   const Battle& battle = state_.b();
-  gui.PlayerSkillBan->SetActive(battle.noCaptain || battle.pvpTraining != 0);
+  gui.masterSkill.PlayerSkillBan->SetActive(battle.noCaptain || battle.pvpTraining != 0);
 
   // The master skill and the tactics, by their kinds.
   const Shared<MasterStaticSkill> master = battle.masterSkill ? battle.masterSkill->staticData : nullptr;
   const int masterType = master ? static_cast<int>(master->type) : 1;
-  gui.IconPlayerSkill->Replace(masterType);
+  gui.masterSkill.IconPlayerSkill->Replace(masterType);
   const std::string skillName = master ? master->skillName : "";
-  gui.InfoPlayerSkillName->SetText(skillName);
-  gui.AnimPlayerSkillName->SetText(skillName);
-  gui.InfoPlayerSkillInfo->SetText(
+  gui.masterSkill.InfoPlayerSkillName->SetText(skillName);
+  gui.masterSkill.AnimPlayerSkillName->SetText(skillName);
+  gui.masterSkill.InfoPlayerSkillInfo->SetText(
       master && master->type == MasterStaticSkill::Type::RESURRECT ? "選擇要復活的朋友" : "請選擇要交換的指令旗標");
-  gui.LvPlayerSkill->SetText(battle.masterSkill ? "Lv." + std::to_string(battle.masterSkill->dynamicData.level) : "0");
+  gui.masterSkill.LvPlayerSkill->SetText(
+      battle.masterSkill ? "Lv." + std::to_string(battle.masterSkill->dynamicData.level) : "0");
   const Shared<TacticsStaticSkill>& tactics = battle.deck.tacticsSkill;
-  gui.IconTacticsSkill->Replace(tactics ? static_cast<int>(tactics->type) : 1);
+  gui.tactics.IconTacticsSkill->Replace(tactics ? static_cast<int>(tactics->type) : 1);
 
   // The menu: the wave's caption, the missions' heading and a row for each of their lines.
   MenuGUI& menu = *menuGui_;
-  menu.txtWave->SetText(setup.screen.waveCaption);
-  if (battle.trainingBattle) menu.numWave->SetText("0");
-  menu.missionTitle->SetText(setup.screen.missionTitle);
+  menuValues_.waveCaption = setup.screen.waveCaption;
+  if (battle.trainingBattle) menuValues_.wave = "0";
+  menuValues_.missionTitle = setup.screen.missionTitle;
+  menu.values.Show(menuValues_);
+  const std::vector<std::string>& lines = setup.screen.missionLines;
   for (std::size_t row = 0; row < menu.missionRows.size(); ++row) {
-    const MenuGUI::MissionRowView& line = menu.missionRows.at(row);
-    const bool shown = row < setup.screen.missionLines.size();
-    line.root->SetActive(shown);
-    if (!shown) continue;
-    line.Txt->SetText(setup.screen.missionLines.at(row));
-    line.Img->SetActive(!battle.trainingBattle);
+    const bool shown = row < lines.size();
+    menu.missionRows.at(row).values.Show(
+        {.shown = shown, .text = shown ? lines.at(row) : "", .marked = shown && !battle.trainingBattle});
   }
 
   // The arts glows of each slot take the colour of its member's fully grown arts.
-  for (std::size_t slot = 0; slot < gui.EffArtsOk.size(); ++slot) {
+  for (std::size_t slot = 0; slot < gui.deck.EffArtsOk.size(); ++slot) {
     const auto member = std::ranges::find_if(
         battle.player, [slot](const Friends* ply) { return ply->number == static_cast<int>(slot) + 1; });
     std::string clip = "NORMAL";
     if (member != battle.player.end() && (*member)->arts && (*member)->artsMax)
       clip = ArtsClip((*member)->arts->authParam.SynergyFlag);
-    for (ArtsGlowView* glow : {&gui.EffArtsOk.at(slot), &gui.EffArtsOkDbl.at(slot)}) {
+    for (ArtsGlowView* glow : {&gui.deck.EffArtsOk.at(slot), &gui.deck.EffArtsOkDbl.at(slot)}) {
       glow->clips->Replace(clip);
       glow->ae->SetPlayTime(glow->ae->playOutTime());
     }
@@ -290,36 +305,39 @@ void BattleHud::ShowSwitches(const BattleSetup& setup) {
   GUI& gui = *guiData_;
   const Battle& battle = state_.b();
   const bool pvpTraining = battle.pvpTraining != 0;
-  gui.BtnAuto->SetToggleIndex(battle.autoOrder > 0 ? 1 : 0);
+  gui.bar.BtnAuto->SetToggleIndex(battle.autoOrder > 0 ? 1 : 0);
   const bool locked = battle.autoOrder < 0 || pvpTraining;
-  gui.BtnAutoLock->SetActive(locked);
-  if (const Ref<ui::Image> lock = gui.BtnAutoLock->Get<ui::Image>())
+  gui.bar.BtnAutoLock->SetActive(locked);
+  if (const Ref<ui::Image> lock = gui.bar.BtnAutoLock->Get<ui::Image>())
     lock->SetColor(pvpTraining ? Color::Clear() : Color::White());
-  gui.BtnAutoBan->SetActive(battle.noCaptain);
-  gui.BtnAutoLamp->SetActive(pvpTraining);
+  gui.bar.BtnAutoBan->SetActive(battle.noCaptain);
+  gui.bar.BtnAutoLamp->SetActive(pvpTraining);
   // Before the button is enabled or disabled, whose greying starts from this colour.
-  gui.BtnAutoTxt->SetTextDefaultColor(gui.BtnAutoTxtColors->GetGameObjectById(locked ? "DISABLE" : "NORMAL"));
-  gui.BtnAuto->SetActEnable(!locked && !battle.noCaptain);
-  Show(gui.AnimAutoInfo, false);
-  gui.AnimAutoInfoTxt->SetText(pvpTraining ? "不可解除" : "不可自動");
-  gui.BtnFast->SetToggleIndex(battle.timeScale > 0 ? 1 : 0);
+  gui.bar.BtnAutoTxt->SetTextDefaultColor(gui.bar.BtnAutoTxtColors->GetGameObjectById(locked ? "DISABLE" : "NORMAL"));
+  gui.bar.BtnAuto->SetActEnable(!locked && !battle.noCaptain);
+  Show(gui.bar.AnimAutoInfo, false);
+  gui.bar.AnimAutoInfoTxt->SetText(pvpTraining ? "不可解除" : "不可自動");
+  gui.bar.BtnFast->SetToggleIndex(battle.timeScale > 0 ? 1 : 0);
 
   // The gauge and the counters from nothing.
-  for (const Ref<CguiImageCtrl>& image : {gui.ActGageGage, gui.ActGageGageAdd, gui.ActGageGageAdd2})
+  for (const Ref<CguiImageCtrl>& image :
+       {gui.actGauge.ActGageGage, gui.actGauge.ActGageGageAdd, gui.actGauge.ActGageGageAdd2})
     image->GetImage().SetFill(0);
-  for (const Ref<CguiReplaceSpriteCtrl>& sprite : gui.ActGageSprites) sprite->Replace(1);
-  gui.ActGageGageFlash->SetActive(false);
-  for (const Ref<CguiTextCtrl>& text : {gui.NumActBefore, gui.NumActAfter, gui.NumUseBefore.text, gui.NumUseAfter.text})
+  for (const Ref<CguiReplaceSpriteCtrl>& sprite : gui.actGauge.ActGageSprites) sprite->Replace(1);
+  gui.actGauge.ActGageGageFlash->SetActive(false);
+  for (const Ref<CguiTextCtrl>& text : {gui.actGauge.NumActBefore, gui.actGauge.NumActAfter,
+                                        gui.actGauge.NumUseBefore.text, gui.actGauge.NumUseAfter.text})
     text->SetText("0");
-  gui.NumActBeforeGradient->SetGameObjectById("1");
-  gui.NumActAfterGradient->SetGameObjectById("1");
-  gui.ActGageBan->SetActive(battle.noCaptain);
+  gui.actGauge.NumActBeforeGradient->SetGameObjectById("1");
+  gui.actGauge.NumActAfterGradient->SetGameObjectById("1");
+  gui.actGauge.ActGageBan->SetActive(battle.noCaptain);
   SetNumYaseiTotal(0);
   dspCount = 0;
 
-  Show(gui.numWave, setup.screen.showWaveNumber);
-  menuGui_->numTurn->SetText("1");
-  gui.numTurn->SetText(setup.screen.turnCaption);
+  Show(gui.bar.numWave, setup.screen.showWaveNumber);
+  menuValues_.turn = "1";
+  menuGui_->values.Show(menuValues_);
+  gui.bar.numTurn->SetText(setup.screen.turnCaption);
   ui::HorizontalLayout& icons = *menuGui_->icnCharaBase;
   if (icons.spacing != static_cast<float>(setup.screen.menuIconSpacing)) {
     icons.spacing = static_cast<float>(setup.screen.menuIconSpacing);
@@ -330,12 +348,12 @@ void BattleHud::ShowSwitches(const BattleSetup& setup) {
   const TutorialUtil::Sequence sequence =
       setup.battleArgs ? setup.battleArgs->tutorialSequence : TutorialUtil::Sequence::INVALID;
   const bool switches = sequence == TutorialUtil::Sequence::INVALID || sequence == TutorialUtil::Sequence::BATTLE_03;
-  Show(gui.BtnAuto, switches);
-  Show(gui.BtnFast, switches);
-  Show(gui.BtnMenu, !Shown(tutorialPanel));
+  Show(gui.bar.BtnAuto, switches);
+  Show(gui.bar.BtnFast, switches);
+  Show(gui.bar.BtnMenu, !Shown(tutorialPanel));
 }
 
-void BattleHud::HideHugeFade() { Show(guiData_->HugeFadeAE, false); }
+void BattleHud::HideHugeFade() { Show(guiData_->banners.HugeFadeAE, false); }
 
 void BattleHud::OnDisableScene() {
   // Whatever the battle left showing on them goes with the battle, not into the next scene.
@@ -352,7 +370,7 @@ void BattleHud::DispGui() {
   frame_ = {.cameraType = camera_.cameraType,
             .commandCamera = camera_.cameraType == CameraType::Command,
             .battleCamera = IsBattleCamera(camera_.cameraType)};
-  frame_.chainStart = Shown(gui.ChainBack) && gui.ChainBackAE->GetAnimeType() == AmimeType::START;
+  frame_.chainStart = Shown(gui.chain.ChainBack) && gui.chain.ChainBackAE->GetAnimeType() == AmimeType::START;
   if (frame_.commandCamera) {
     for (HudShare* share : shares_) share->DispCommandDeck(frame_);
   } else {
@@ -368,31 +386,31 @@ void BattleHud::DispGui() {
   for (HudShare* share : shares_) share->DispFieldGauges(frame_);
   TrainingScoreHolders();
   CaptainCaution();
-  gui.PvpTrainingScore->SetText("");
-  gui.PvpTrainingScoreV->SetText("");
+  gui.training.PvpTrainingScore->SetText("");
+  gui.training.PvpTrainingScoreV->SetText("");
   for (HudShare* share : shares_) share->DispSlotPictures(frame_);
 }
 
-void BattleHud::HideTacticsSkill() { guiData_->TacticsSkill->SetActive(false); }
+void BattleHud::HideTacticsSkill() { guiData_->tactics.TacticsSkill->SetActive(false); }
 
 void BattleHud::CommandBar() {
   GUI& gui = *guiData_;
   const Battle& battle = state_.b();
   const StepState& machine = state_.machine;
-  if (Shown(gui.SelectCard) && !gui.AnimSelectCard->ExIsPlaying()) gui.SelectCard->SetActive(false);
-  if (Shown(gui.PlayerSkill)) {
-    AEImage& ae = *gui.PlayerSkillAE;
+  if (Shown(gui.deck.SelectCard) && !gui.deck.AnimSelectCard->ExIsPlaying()) gui.deck.SelectCard->SetActive(false);
+  if (Shown(gui.masterSkill.PlayerSkill)) {
+    AEImage& ae = *gui.masterSkill.PlayerSkillAE;
     if (ae.playOutTime() < 1.1F) {
       ae.SetPlayTime(2);
       ae.SetPlayOutTime(ae.duration());
     } else if (ae.end()) {
-      gui.PlayerSkill->SetActive(false);
+      gui.masterSkill.PlayerSkill->SetActive(false);
     }
   }
-  if (Shown(gui.TacticsSkill) && gui.TacticsSkillAE->GetAnimeType() != AmimeType::END)
-    gui.TacticsSkillAE->PlayAnimation(AmimeType::END, {this, &BattleHud::HideTacticsSkill});
-  if (Shown(gui.AnimPlayerSkill)) gui.AnimPlayerSkill->SetActive(false);
-  if (Shown(gui.InfoPlayerSkill)) Show(gui.InfoPlayerSkill, false);
+  if (Shown(gui.tactics.TacticsSkill) && gui.tactics.TacticsSkillAE->GetAnimeType() != AmimeType::END)
+    gui.tactics.TacticsSkillAE->PlayAnimation(AmimeType::END, {this, &BattleHud::HideTacticsSkill});
+  if (Shown(gui.masterSkill.AnimPlayerSkill)) gui.masterSkill.AnimPlayerSkill->SetActive(false);
+  if (Shown(gui.masterSkill.InfoPlayerSkill)) Show(gui.masterSkill.InfoPlayerSkill, false);
 
   // The HUD stands aside while a training battle's opening production plays.
   const bool trainingProduction = battle.trainingBattle &&
@@ -403,43 +421,44 @@ void BattleHud::CommandBar() {
                        .production = ProductionShown(),
                        .chainStart = frame_.chainStart};
   if (BarHidden(facts)) {
-    if (!Shown(gui.ChainBack)) gui.ActInfoAll->SetActive(false);
-    gui.TimeAll->SetActive(false);
-    gui.MenuAll->SetActive(MenuShownWhileBarHidden(Shown(gui.MenuAll), facts));
-    if (Shown(gui.MenuAll)) {
-      Show(gui.BtnMenu, false);
-      Show(gui.BtnFast, false);
-      Show(gui.BtnAuto, true);
+    if (!Shown(gui.chain.ChainBack)) gui.actGauge.ActInfoAll->SetActive(false);
+    gui.bar.TimeAll->SetActive(false);
+    gui.bar.MenuAll->SetActive(MenuShownWhileBarHidden(Shown(gui.bar.MenuAll), facts));
+    if (Shown(gui.bar.MenuAll)) {
+      Show(gui.bar.BtnMenu, false);
+      Show(gui.bar.BtnFast, false);
+      Show(gui.bar.BtnAuto, true);
     }
-    gui.ActionCard->SetActive(false);
+    gui.deck.ActionCard->SetActive(false);
     frame_.panelFresh = false;
     return;
   }
-  if (!Shown(gui.ActInfoAll)) {
-    for (const Ref<AEImage>& ae : {gui.ActGageAE, gui.ActInfoBackAE, gui.ActInfoFrontAE}) Show(ae, false);
-    Show(gui.ActGageExtra, false);
-    gui.ActInfoFrontAE->playLoop = false;
+  if (!Shown(gui.actGauge.ActInfoAll)) {
+    for (const Ref<AEImage>& ae : {gui.actGauge.ActGageAE, gui.actGauge.ActInfoBackAE, gui.actGauge.ActInfoFrontAE})
+      Show(ae, false);
+    Show(gui.actGauge.ActGageExtra, false);
+    gui.actGauge.ActInfoFrontAE->playLoop = false;
     frame_.panelFresh = true;
   } else {
     frame_.panelFresh = false;
   }
-  gui.ActInfo->alpha = 0;
-  gui.TimeAll->SetActive(true);
-  gui.MenuAll->SetActive(true);
-  if (!Shown(gui.BtnMenu) && !Shown(tutorialPanel)) Show(gui.BtnMenu, true);
-  Show(gui.BtnFast, true);
-  Show(gui.BtnAuto, true);
-  if (!Shown(gui.ActionCard)) {
-    const Ref<anim::ClipState> start = gui.AnimSelectCard->FindState("START");
-    if (!Shown(gui.SelectCard) || (start && start->Time() > 0.4F)) {
-      gui.ActionCard->SetActive(true);
-      if (const Ref<anim::ClipState> playing = gui.AnimActionCard->FindState("START")) playing->speed = 1;
+  gui.actGauge.ActInfo->alpha = 0;
+  gui.bar.TimeAll->SetActive(true);
+  gui.bar.MenuAll->SetActive(true);
+  if (!Shown(gui.bar.BtnMenu) && !Shown(tutorialPanel)) Show(gui.bar.BtnMenu, true);
+  Show(gui.bar.BtnFast, true);
+  Show(gui.bar.BtnAuto, true);
+  if (!Shown(gui.deck.ActionCard)) {
+    const Ref<anim::ClipState> start = gui.deck.AnimSelectCard->FindState("START");
+    if (!Shown(gui.deck.SelectCard) || (start && start->Time() > 0.4F)) {
+      gui.deck.ActionCard->SetActive(true);
+      if (const Ref<anim::ClipState> playing = gui.deck.AnimActionCard->FindState("START")) playing->speed = 1;
     }
   }
 }
 
 void BattleHud::ActionCardRow() {
-  Node& row = *guiData_->ActionCard;
+  Node& row = *guiData_->deck.ActionCard;
   if (row.ChildCount() == 0) return;
   const float w = row.Child(0).GetRect().Size().x;
   const float t = std::clamp(actionCardTime * 10, 0.0F, 1.0F);
@@ -453,53 +472,55 @@ void BattleHud::CleanUpProductions() {
   const auto hideEnded = [](const Ref<AEImage>& ae) {
     if (Shown(ae) && ae->end()) Show(ae, false);
   };
-  hideEnded(gui.BattleStartAE);
-  if (Shown(gui.AnimWave) && gui.AnimWaveAE->end()) gui.AnimWave->SetActive(false);
-  if (Shown(gui.AnimTurn) && gui.AnimTurnAE->end()) {
-    gui.AnimTurn->SetActive(false);
-    gui.AnimTurnAct->SetActive(false);
+  hideEnded(gui.banners.BattleStartAE);
+  if (Shown(gui.banners.AnimWave) && gui.banners.AnimWaveAE->end()) gui.banners.AnimWave->SetActive(false);
+  if (Shown(gui.banners.AnimTurn) && gui.banners.AnimTurnAE->end()) {
+    gui.banners.AnimTurn->SetActive(false);
+    gui.banners.AnimTurnAct->SetActive(false);
   }
-  hideEnded(gui.RareInAE);
-  hideEnded(gui.BossInAE);
-  hideEnded(gui.ResultAE);
-  if (Shown(gui.PvpCoinGet) && !gui.PvpCoinGet->ExIsPlaying()) Show(gui.PvpCoinGet, false);
-  if (Shown(gui.ArtsInfo) && gui.ArtsInfo->ExIsCurrent(ExCguiStatus::END) && !gui.ArtsInfo->ExIsPlaying())
-    Show(gui.ArtsInfo, false);
-  if (Shown(gui.StatInfo) &&
-      (gui.StatInfo->ExIsCurrent(ExCguiStatus::END) || gui.StatInfo->ExIsCurrent(ExCguiStatus::END_SUB)) &&
-      !gui.StatInfo->ExIsPlaying())
-    Show(gui.StatInfo, false);
+  hideEnded(gui.banners.RareInAE);
+  hideEnded(gui.banners.BossInAE);
+  hideEnded(gui.banners.ResultAE);
+  if (Shown(gui.training.PvpCoinGet) && !gui.training.PvpCoinGet->ExIsPlaying()) Show(gui.training.PvpCoinGet, false);
+  if (Shown(gui.notices.ArtsInfo) && gui.notices.ArtsInfo->ExIsCurrent(ExCguiStatus::END) &&
+      !gui.notices.ArtsInfo->ExIsPlaying())
+    Show(gui.notices.ArtsInfo, false);
+  if (Shown(gui.notices.StatInfo) &&
+      (gui.notices.StatInfo->ExIsCurrent(ExCguiStatus::END) ||
+       gui.notices.StatInfo->ExIsCurrent(ExCguiStatus::END_SUB)) &&
+      !gui.notices.StatInfo->ExIsPlaying())
+    Show(gui.notices.StatInfo, false);
 
   const AuthPlayer* auth = camera_.authPlayer;
   const bool productionOver = !auth || auth->IsFinished() || !auth->GetNode().IsActive();
-  if (Shown(gui.PelkanoArtsAE) && !gui.PelkanoArtsAE->IsPlaying()) {
-    if (gui.PelkanoArtsAE->GetAnimeType() == AmimeType::START) {
-      gui.PelkanoArtsAE->PlayAnimation(AmimeType::LOOP);
+  if (Shown(gui.cutIns.PelkanoArtsAE) && !gui.cutIns.PelkanoArtsAE->IsPlaying()) {
+    if (gui.cutIns.PelkanoArtsAE->GetAnimeType() == AmimeType::START) {
+      gui.cutIns.PelkanoArtsAE->PlayAnimation(AmimeType::LOOP);
     } else if (productionOver) {
-      gui.PelkanoArtsAE->PauseAnimation(AmimeType::START);
-      Show(gui.PelkanoArtsAE, false);
+      gui.cutIns.PelkanoArtsAE->PauseAnimation(AmimeType::START);
+      Show(gui.cutIns.PelkanoArtsAE, false);
     }
   }
-  if (Shown(gui.PelkanoFadeAE) && !gui.PelkanoFadeAE->IsPlaying()) {
-    if (gui.PelkanoFadeAE->GetAnimeType() != AmimeType::START) {
-      gui.PelkanoFadeAE->PauseAnimation(AmimeType::START);
-      Show(gui.PelkanoFadeAE, false);
+  if (Shown(gui.cutIns.PelkanoFadeAE) && !gui.cutIns.PelkanoFadeAE->IsPlaying()) {
+    if (gui.cutIns.PelkanoFadeAE->GetAnimeType() != AmimeType::START) {
+      gui.cutIns.PelkanoFadeAE->PauseAnimation(AmimeType::START);
+      Show(gui.cutIns.PelkanoFadeAE, false);
     } else if (productionOver || auth->GetTime() >= auth->GetLength() - 0.3333F) {
-      gui.PelkanoFadeAE->PlayAnimation(AmimeType::END);
+      gui.cutIns.PelkanoFadeAE->PlayAnimation(AmimeType::END);
     }
   }
-  Node& banner = *gui.ChainBack;
-  if (banner.IsActive() && (!gui.ChainBackAE->IsPlaying() || state_.superSpeed)) {
+  Node& banner = *gui.chain.ChainBack;
+  if (banner.IsActive() && (!gui.chain.ChainBackAE->IsPlaying() || state_.superSpeed)) {
     const auto past = [](const CguiAECtrl& ae) { return ae.GetAnimeType() != AmimeType::START; };
-    if (past(*gui.ChainBackAE) || past(*gui.ChainFrontAE) || state_.superSpeed) {
-      Show(gui.ChainFrontAE, false);
+    if (past(*gui.chain.ChainBackAE) || past(*gui.chain.ChainFrontAE) || state_.superSpeed) {
+      Show(gui.chain.ChainFrontAE, false);
       banner.SetActive(false);
     } else {
-      gui.ChainBackAE->PlayAnimation(AmimeType::END);
-      gui.ChainFrontAE->PlayAnimation(AmimeType::END);
+      gui.chain.ChainBackAE->PlayAnimation(AmimeType::END);
+      gui.chain.ChainFrontAE->PlayAnimation(AmimeType::END);
     }
   }
-  for (const Ref<CguiAECtrl>& count : {gui.ChainCountAE, gui.PvpChainCountAE}) {
+  for (const Ref<CguiAECtrl>& count : {gui.chain.ChainCountAE, gui.chain.PvpChainCountAE}) {
     if (count && Shown(count) && count->GetAnimeType() == AmimeType::END && !count->IsPlaying()) Show(count, false);
   }
 }
@@ -511,72 +532,74 @@ void BattleHud::ExtraActionGauge() {
   const float shown = static_cast<float>(battle.oldAddAction) / static_cast<float>(addActionUse);
   const auto fill = [](const Ref<CguiImageCtrl>& image, float value) { image->GetImage().SetFill(value); };
   const auto restartGlows = [&gui](bool loop) {
-    for (const Ref<AEImage>& glow : {gui.ActInfoBackAE, gui.ActInfoFrontAE}) {
+    for (const Ref<AEImage>& glow : {gui.actGauge.ActInfoBackAE, gui.actGauge.ActInfoFrontAE}) {
       glow->playLoop = loop;
       Restart(*glow);
     }
   };
-  if (battle.oldAddAction != gauge.rest && (frame_.panelFresh || Shown(gui.ActInfoAll))) {
+  if (battle.oldAddAction != gauge.rest && (frame_.panelFresh || Shown(gui.actGauge.ActInfoAll))) {
     const bool rise = battle.oldAddAction < gauge.rest;
-    if (Shown(gui.ActGageAE)) {
-      AEImage& ae = *gui.ActGageAE;
-      fill(gui.ActGageGage, TravelledFill(shown, gauge.fill, ae.playTime(), ae.playOutTime()));
+    if (Shown(gui.actGauge.ActGageAE)) {
+      AEImage& ae = *gui.actGauge.ActGageAE;
+      fill(gui.actGauge.ActGageGage, TravelledFill(shown, gauge.fill, ae.playTime(), ae.playOutTime()));
       if (ae.end()) {
-        Show(gui.ActGageAE, false);
-        Show(gui.ActGageExtra, false);
+        Show(gui.actGauge.ActGageAE, false);
+        Show(gui.actGauge.ActGageExtra, false);
         battle.oldAddAction = gauge.rest;
       }
-    } else if (!(Shown(gui.ChainBack) && gui.ChainBackAE->GetImage().playTime() < 1.5F)) {
-      fill(gui.ActGageGage, Fraction(shown));
-      fill(gui.ActGageGageAdd, Fraction(gauge.fill));
-      fill(gui.ActGageGageAdd2, Fraction(gauge.fill));
-      gui.NumActBefore->SetText(std::to_string(battle.oldAddAction / addActionUse));
-      gui.NumActAfter->SetText(std::to_string(gauge.stock));
+    } else if (!(Shown(gui.chain.ChainBack) && gui.chain.ChainBackAE->GetImage().playTime() < 1.5F)) {
+      fill(gui.actGauge.ActGageGage, Fraction(shown));
+      fill(gui.actGauge.ActGageGageAdd, Fraction(gauge.fill));
+      fill(gui.actGauge.ActGageGageAdd2, Fraction(gauge.fill));
+      gui.actGauge.NumActBefore->SetText(std::to_string(battle.oldAddAction / addActionUse));
+      gui.actGauge.NumActAfter->SetText(std::to_string(gauge.stock));
       // The stock before the change stands at the gauge's other end only while a change of the stock plays; when the
       // two agree the gauge would read as a range from one to the other.
-      gui.NumActBefore->GetNode().SetActive(battle.oldAddAction / addActionUse != gauge.stock);
-      gui.ActGageClips->Replace(rise ? "UP" : "USE");
-      AEImage& ae = *gui.ActGageAE;
+      gui.actGauge.NumActBefore->GetNode().SetActive(battle.oldAddAction / addActionUse != gauge.stock);
+      gui.actGauge.ActGageClips->Replace(rise ? "UP" : "USE");
+      AEImage& ae = *gui.actGauge.ActGageAE;
       ae.SetPlayOutTime(ae.duration());
       Restart(ae);
       const bool gainText = rise && battle.playerSkillAdd > 1;
-      Show(gui.ActGageExtra, gainText);
+      Show(gui.actGauge.ActGageExtra, gainText);
       if (gainText) {
-        gui.ActGageExtra->SetText(GainText(battle.playerSkillAdd));
-        gui.ActGageExtraAnim->ExPlayAnimation(ExCguiStatus::START);
+        gui.actGauge.ActGageExtra->SetText(GainText(battle.playerSkillAdd));
+        gui.actGauge.ActGageExtraAnim->ExPlayAnimation(ExCguiStatus::START);
       }
       for (const std::string& sound : GaugeSounds(battle.oldAddAction, gauge.rest)) SoundManager::Play(sound);
     }
-    for (const Ref<CguiReplaceSpriteCtrl>& sprite : gui.ActGageSprites) sprite->Replace(gauge.stock + 1);
-    if (frame_.panelFresh) gui.ActInfoAll->SetActive(true);
-    gui.ActGageGageFlash->SetActive(gauge.stock > 0);
-    gui.NumActBeforeGradient->SetGameObjectById(std::to_string(gauge.stock + 1));
-    gui.NumActAfterGradient->SetGameObjectById(std::to_string(gauge.stock + 1));
-    if (Shown(gui.ActInfoFrontAE)) {
-      if (!gui.ActInfoFrontAE->playLoop && Shown(gui.ActInfoBackAE) && gui.ActInfoBackAE->end())
-        Show(gui.ActInfoBackAE, false);
+    for (const Ref<CguiReplaceSpriteCtrl>& sprite : gui.actGauge.ActGageSprites) sprite->Replace(gauge.stock + 1);
+    if (frame_.panelFresh) gui.actGauge.ActInfoAll->SetActive(true);
+    gui.actGauge.ActGageGageFlash->SetActive(gauge.stock > 0);
+    gui.actGauge.NumActBeforeGradient->SetGameObjectById(std::to_string(gauge.stock + 1));
+    gui.actGauge.NumActAfterGradient->SetGameObjectById(std::to_string(gauge.stock + 1));
+    if (Shown(gui.actGauge.ActInfoFrontAE)) {
+      if (!gui.actGauge.ActInfoFrontAE->playLoop && Shown(gui.actGauge.ActInfoBackAE) &&
+          gui.actGauge.ActInfoBackAE->end())
+        Show(gui.actGauge.ActInfoBackAE, false);
     } else if (rise) {
       restartGlows(false);
     }
     return;
   }
-  if (frame_.panelFresh) gui.ActInfoAll->SetActive(true);
-  AEImage& ae = *gui.ActGageAE;
-  if (Shown(gui.ActGageAE)) Show(gui.ActGageAE, false);
+  if (frame_.panelFresh) gui.actGauge.ActInfoAll->SetActive(true);
+  AEImage& ae = *gui.actGauge.ActGageAE;
+  if (Shown(gui.actGauge.ActGageAE)) Show(gui.actGauge.ActGageAE, false);
   const float end = ae.duration();
   if (ae.playOutTime() != end) ae.SetPlayOutTime(end);
   if (ae.playTime() != end) ae.SetPlayTime(end);
-  if (Shown(gui.ActGageExtra)) Show(gui.ActGageExtra, false);
-  for (const Ref<CguiImageCtrl>& image : {gui.ActGageGage, gui.ActGageGageAdd, gui.ActGageGageAdd2})
+  if (Shown(gui.actGauge.ActGageExtra)) Show(gui.actGauge.ActGageExtra, false);
+  for (const Ref<CguiImageCtrl>& image :
+       {gui.actGauge.ActGageGage, gui.actGauge.ActGageGageAdd, gui.actGauge.ActGageGageAdd2})
     fill(image, Fraction(gauge.fill));
-  gui.NumActBefore->SetText(std::to_string(gauge.stock));
-  gui.NumActAfter->SetText(std::to_string(gauge.stock));
-  gui.NumActBefore->GetNode().SetActive(false);
+  gui.actGauge.NumActBefore->SetText(std::to_string(gauge.stock));
+  gui.actGauge.NumActAfter->SetText(std::to_string(gauge.stock));
+  gui.actGauge.NumActBefore->GetNode().SetActive(false);
   if (gauge.stock < 1) {
-    Show(gui.ActInfoBackAE, false);
-    Show(gui.ActInfoFrontAE, false);
-    gui.ActInfoFrontAE->playLoop = false;
-  } else if (!Shown(gui.ActInfoFrontAE) || !gui.ActInfoFrontAE->playLoop) {
+    Show(gui.actGauge.ActInfoBackAE, false);
+    Show(gui.actGauge.ActInfoFrontAE, false);
+    gui.actGauge.ActInfoFrontAE->playLoop = false;
+  } else if (!Shown(gui.actGauge.ActInfoFrontAE) || !gui.actGauge.ActInfoFrontAE->playLoop) {
     restartGlows(true);
   }
 }
@@ -591,8 +614,8 @@ void BattleHud::CardCounter() {
     const int index = GradationIndex(value);
     for (int i = 0; i < static_cast<int>(counter.effects.size()); ++i) counter.effects.at(i)->SetEnabled(i == index);
   };
-  show(gui.NumUseBefore, dspCount);
-  show(gui.NumUseAfter, c);
+  show(gui.actGauge.NumUseBefore, dspCount);
+  show(gui.actGauge.NumUseAfter, c);
   dspCount = c;
 }
 
@@ -602,19 +625,20 @@ void BattleHud::AutoNoticeStep() {
     state_.autoInfo = 0;
     return;
   }
-  const auto [notice, autoInfo] = battle::AutoNoticeStep(
-      {.autoInfo = state_.autoInfo, .shown = Shown(gui.AnimAutoInfo), .playing = gui.AnimAutoInfo->ExIsPlaying()});
+  const auto [notice, autoInfo] = battle::AutoNoticeStep({.autoInfo = state_.autoInfo,
+                                                          .shown = Shown(gui.bar.AnimAutoInfo),
+                                                          .playing = gui.bar.AnimAutoInfo->ExIsPlaying()});
   state_.autoInfo = autoInfo;
   switch (notice) {
     case AutoNotice::kShow:
-      Show(gui.AnimAutoInfo, true);
-      gui.AnimAutoInfo->ExPlayAnimation(ExCguiStatus::START);
+      Show(gui.bar.AnimAutoInfo, true);
+      gui.bar.AnimAutoInfo->ExPlayAnimation(ExCguiStatus::START);
       break;
     case AutoNotice::kClose:
-      gui.AnimAutoInfo->ExPlayAnimation(ExCguiStatus::END);
+      gui.bar.AnimAutoInfo->ExPlayAnimation(ExCguiStatus::END);
       break;
     case AutoNotice::kHidden:
-      Show(gui.AnimAutoInfo, false);
+      Show(gui.bar.AnimAutoInfo, false);
       break;
     case AutoNotice::kNone:
       break;
@@ -628,48 +652,48 @@ void BattleHud::TrainingScoreHolders() {
   const auto holder = [](Node& node, bool shown) {
     if (node.IsActive() != shown) node.SetActive(shown);
   };
-  holder(*gui.TrainingScoreLAll, training && frame_.commandCamera);
-  holder(*gui.TrainingScoreRAll, training && frame_.battleCamera);
+  holder(*gui.training.TrainingScoreLAll, training && frame_.commandCamera);
+  holder(*gui.training.TrainingScoreRAll, training && frame_.battleCamera);
 }
 
 void BattleHud::CaptainCaution() {
   GUI& gui = *guiData_;
-  CguiAECtrl& caution = *gui.CaptainCautionAE;
+  CguiAECtrl& caution = *gui.banners.CaptainCautionAE;
   if (CaptainCautionWanted(state_.b().noCaptain, frame_.productionBusy, state_.machine.step)) {
-    if (!Shown(gui.CaptainCautionAE)) {
-      Show(gui.CaptainCautionAE, true);
+    if (!Shown(gui.banners.CaptainCautionAE)) {
+      Show(gui.banners.CaptainCautionAE, true);
       caution.PlayAnimation(AmimeType::START);
     } else if (!caution.IsPlaying()) {
       caution.PlayAnimation(AmimeType::LOOP);
     }
     return;
   }
-  if (!Shown(gui.CaptainCautionAE)) return;
+  if (!Shown(gui.banners.CaptainCautionAE)) return;
   if (caution.GetAnimeType() != AmimeType::END) {
     caution.PlayAnimation(AmimeType::END);
   } else if (!caution.IsPlaying()) {
-    Show(gui.CaptainCautionAE, false);
+    Show(gui.banners.CaptainCautionAE, false);
   }
 }
 
 void BattleHud::DispCardInfo() {
-  guiData_->CardInfo->SetText("");
-  guiData_->CardInfoV->SetText("");
+  guiData_->bar.CardInfo->SetText("");
+  guiData_->bar.CardInfoV->SetText("");
 }
 
 void BattleHud::SetNumYaseiTotal(int wp) {
-  guiData_->NumYaseiTotal->SetText(std::to_string(wp));
-  guiData_->NumYaseiCondition->Replace(YaseiCondition(wp));
+  guiData_->bar.NumYaseiTotal->SetText(std::to_string(wp));
+  guiData_->bar.NumYaseiCondition->Replace(YaseiCondition(wp));
 }
 
 void BattleHud::DispChainCount() {
   GUI& gui = *guiData_;
-  ShowChainCount(gui.ChainCount);
+  ShowChainCount(gui.chain.ChainCount);
 }
 
 void BattleHud::DispPvpChainCount() {
   GUI& gui = *guiData_;
-  ShowChainCount(gui.PvpChainCount);
+  ShowChainCount(gui.chain.PvpChainCount);
 }
 
 void BattleHud::ShowChainCount(const ChainCountView& counter) {
@@ -683,19 +707,19 @@ void BattleHud::ShowChainCount(const ChainCountView& counter) {
 
 void BattleHud::DispWaitAction(const Friends& ply) {
   const int slot = ply.number - 1;
-  if (slot < 0 || slot >= static_cast<int>(guiData_->Chara.size())) return;
+  if (slot < 0 || slot >= static_cast<int>(guiData_->deck.Chara.size())) return;
   const int activationNum = ply.waitAction ? ply.waitAction->activationNum : 0;
-  DispWaitAction(guiData_->Chara.at(slot).StaySkill, ply.isWaitAct, WaitUsesLeft(activationNum, ply.waitCount),
+  DispWaitAction(guiData_->deck.Chara.at(slot).StaySkill, ply.isWaitAct, WaitUsesLeft(activationNum, ply.waitCount),
                  WaitLocked(ply));
 }
 
 void BattleHud::DispWaitAction(const Ref<Node>& tmp) {
   Battle& battle = state_.b();
   if (!tmp || battle.noCaptain || battle.pvpTraining != 0) return;
-  const auto slotOf =
-      std::ranges::find_if(guiData_->Chara, [&tmp](const CharaSlotView& slot) { return slot.StaySkill.root == tmp; });
-  if (slotOf == guiData_->Chara.end()) return;
-  const int number = static_cast<int>(slotOf - guiData_->Chara.begin()) + 1;
+  const auto slotOf = std::ranges::find_if(guiData_->deck.Chara,
+                                           [&tmp](const CharaSlotView& slot) { return slot.StaySkill.root == tmp; });
+  if (slotOf == guiData_->deck.Chara.end()) return;
+  const int number = static_cast<int>(slotOf - guiData_->deck.Chara.begin()) + 1;
   const auto member =
       std::ranges::find_if(battle.player, [number](const Friends* ply) { return ply->number == number; });
   if (member == battle.player.end()) return;
@@ -763,11 +787,12 @@ void BattleHud::DispScheduledSkill(std::vector<StaySkillView>& lst) {
 }
 
 std::vector<StaySkillView>& BattleHud::WaitSkillsOf(Side side) {
-  return side == Side::Player ? guiData_->StaySkill : guiData_->PvpStaySkill;
+  return side == Side::Player ? guiData_->skillPopUps.StaySkill : guiData_->skillPopUps.PvpStaySkill;
 }
 
 std::vector<StaySkillView>& BattleHud::ScheduledSkillsOf(Side side) {
-  return side == Side::Player ? guiData_->ScheduledSkillListAE : guiData_->EnemyScheduledSkillListAE;
+  return side == Side::Player ? guiData_->skillPopUps.ScheduledSkillListAE
+                              : guiData_->skillPopUps.EnemyScheduledSkillListAE;
 }
 
 void BattleHud::HideWaitSkills(Side side) {
@@ -788,7 +813,7 @@ void BattleHud::ShowStatus(const Chara& chr) {
 }
 
 void BattleHud::Park(const Ref<Node>& object) {
-  if (object) object->SetParent(guiData_->OrderCard);
+  if (object) object->SetParent(guiData_->deck.OrderCard);
 }
 
 void BattleHud::ParkMarker(FriendsCommand& cmd) {

@@ -26,6 +26,7 @@ namespace battle {
 // row of playing cards that they own. A part overrides what it has and adds itself with `AddShare`.
 class BattleCamera;
 class BattleSetup;
+struct TurnBanner;
 
 class HudShare {
  public:
@@ -76,6 +77,8 @@ class BattleHud final : public ScenePart, public Presenter {
   void ShowSwitches(const BattleSetup& setup);
   // The wave counters of the HUD and the menu, as a wave starts and as a stored battle resumes.
   void ShowWaveCounter(const Battle& b);
+  // The turn counters of the HUD (`caption`) and the menu (`turn`), and the turn banner's number, as a turn opens.
+  void ShowTurnCounter(int turn, const std::string& caption, const TurnBanner& banner);
 
   // The refresh of one frame, after the step, the effects, HugeModelDisp and the camera; the scene skips it while a
   // tactics banner waits to be played (bit 0 or 1 of `tacticsStep`).
@@ -131,8 +134,22 @@ class BattleHud final : public ScenePart, public Presenter {
   // left the question; true, so that the window closes. `tutorialSkill` is the tutorial's pointer at the answer.
   bool SkillWindow(int index, bool& tutorialSkill);
 
-  // The holders, built once with the panels.
+  // The holders, built once with the panels. The front panel's is the list of its parts' views, of which each part of
+  // the screen asks for those that it shows.
   GUI& guiData() { return *guiData_; }
+  MasterSkillView& masterSkill() { return guiData_->masterSkill; }
+  DeckView& deck() { return guiData_->deck; }
+  ActGaugeView& actGauge() { return guiData_->actGauge; }
+  CommandBarView& bar() { return guiData_->bar; }
+  PlasmShareView& plasmShare() { return guiData_->plasmShare; }
+  BannersView& banners() { return guiData_->banners; }
+  ChainView& chain() { return guiData_->chain; }
+  CutInsView& cutIns() { return guiData_->cutIns; }
+  SkillPopUpsView& skillPopUps() { return guiData_->skillPopUps; }
+  NoticesView& notices() { return guiData_->notices; }
+  TrainingView& training() { return guiData_->training; }
+  TacticsView& tactics() { return guiData_->tactics; }
+  TickleView& tickle() { return guiData_->tickle; }
   BackGUI& backGui() { return *backGui_; }
   MenuGUI& menuGui() { return *menuGui_; }
   InfoGUI& infoGui() { return *infoGui_; }
@@ -217,6 +234,8 @@ class BattleHud final : public ScenePart, public Presenter {
   std::optional<InfoGUI> infoGui_;
 
   GuiFrame frame_;
+  // What the menu shows; each of its values is kept until its moment comes again, as the menu is shown anew.
+  MenuValues menuValues_;
   // The skinned meshes of each huge enemy's model, found once it has loaded.
   std::unordered_map<const Enemy*, std::vector<Ref<Node>>> hugeMeshes_;
 };

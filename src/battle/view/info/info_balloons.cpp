@@ -61,17 +61,17 @@ InfoBalloons::InfoBalloons(BattleSceneState& state, BattleHud& hud, FieldGauges&
 InfoBalloons::~InfoBalloons() = default;
 
 void InfoBalloons::Setup() {
-  GUI& gui = hud_.guiData();
+  DeckView& deck = hud_.deck();
   const auto attach = [this](const Ref<Node>& area) {
     if (!area) return;
     area->GetOrAdd<CguiTouchTrigger>().AddListener(nullptr, {this, [this, area] { OnClickArtsInfo(area.Get()); }},
                                                    {this, [this] { OnClickArtsInfo(nullptr); }});
   };
-  for (CharaSlotView& slot : gui.Chara) {
+  for (CharaSlotView& slot : deck.Chara) {
     attach(slot.TouchCollision);
     attach(slot.StaySkill.root);
   }
-  for (ArtsGlowView& glow : gui.EffArtsOk) attach(glow.TouchCollision);
+  for (ArtsGlowView& glow : deck.EffArtsOk) attach(glow.TouchCollision);
   for (const Ref<Node>& row : view_->Grid) rows_.push_back(std::make_unique<InfoBuffRow>(*row));
   view_->ArtsInfo->GetNode().SetActive(false);
   view_->StatInfo->GetNode().SetActive(false);
@@ -111,17 +111,17 @@ StatusPage InfoBalloons::PageOf(const Chara& chr) const { return statusOf ? stat
 
 InfoBalloons::Pressed InfoBalloons::PressedOf(Node* tmp) const {
   Pressed pressed;
-  GUI& gui = hud_.guiData();
+  DeckView& deck = hud_.deck();
   Battle& b = state_.b();
   if (tmp && b.tutorialStep == TutorialStep::NONE && b.playerSkillExec <= 0) {
     std::vector<Ref<Node>> cards;
     std::vector<Ref<Node>> arts;
     std::vector<Ref<Node>> waits;
-    for (CharaSlotView& slot : gui.Chara) {
+    for (CharaSlotView& slot : deck.Chara) {
       cards.push_back(slot.TouchCollision);
       waits.push_back(slot.StaySkill.root);
     }
-    for (ArtsGlowView& glow : gui.EffArtsOk) arts.push_back(glow.TouchCollision);
+    for (ArtsGlowView& glow : deck.EffArtsOk) arts.push_back(glow.TouchCollision);
     pressed.card = SlotOf(cards, tmp);
     if (pressed.card == 0) pressed.card = SlotOf(arts, tmp);
     pressed.wait = SlotOf(waits, tmp);
@@ -146,7 +146,7 @@ InfoBalloons::Pressed InfoBalloons::PressedOf(Node* tmp) const {
 void InfoBalloons::OnClickArtsInfo(Node* tmp) {
   // A press may come while the scene is entered, before there is a battle.
   if (!state_.battle) return;
-  GUI& gui = hud_.guiData();
+  DeckView& deck = hud_.deck();
   InfoBalloonsView& v = *view_;
   Battle& b = state_.b();
   Vec2 touch{};
@@ -166,7 +166,7 @@ void InfoBalloons::OnClickArtsInfo(Node* tmp) {
     Friends* m = MemberNumbered(b, a);
     if (m) page = PageOf(*m);
     if (m && page.stat && !page.stat->empty() && page.statIcon &&
-        OnStatusRow(page, gui.Chara.at(static_cast<std::size_t>(a - 1)).TouchCollision, touch)) {
+        OnStatusRow(page, deck.Chara.at(static_cast<std::size_t>(a - 1)).TouchCollision, touch)) {
       a = w = 0;
       chr = m;
     } else if (m) {

@@ -43,8 +43,29 @@ struct OrderCardMarkView : View<OrderCardMarkView> {
 
 void Advance(AEImage& image) { image.SetPlayTime(image.playTime() + kFrameTime); }
 
-void SetText(const Ref<CguiTextCtrl>& text, const std::string& value) {
-  if (text) text->SetText(value);
+// What the status page's nodes show of a member's values; the boxes without a bonus have no node for it.
+InfoStatusRecord StatusRecordOf(const InfoStatusValues& v) {
+  return {.level = v.level,
+          .levelFill = v.levelFill,
+          .bond = v.bond,
+          .bondFill = v.bondFill,
+          .bondEvent = v.bondEvent,
+          .eventShown = v.eventShown,
+          .total = v.total.num,
+          .totalBoard = v.total.board,
+          .yasei = v.yasei.num,
+          .hp = v.hp.num,
+          .hpBoard = v.hp.board,
+          .hpEvent = v.hp.event,
+          .atk = v.atk.num,
+          .atkBoard = v.atk.board,
+          .atkEvent = v.atk.event,
+          .def = v.def.num,
+          .defBoard = v.def.board,
+          .defEvent = v.def.event,
+          .avoid = v.avoid.num,
+          .avoidBoard = v.avoid.board,
+          .pelkano = v.pelkano.num};
 }
 
 void UseColor(const Ref<CguiTextCtrl>& text, bool event) {
@@ -312,21 +333,9 @@ void InfoWindow::ShowStatus(const Friends& ply, const CharaPackData& p, const Bo
   }
   Friends& member = const_cast<Friends&>(ply);
   const InfoStatusValues v = InfoStatusOf(ply, p, bonus, culWildPoint(state_.b(), member), need, needK, maxKizunaLevel);
-  gui.infEventEffect->SetActive(v.eventShown);
-  gui.gageLv.Num_Lv->SetText(v.level);
-  gui.gageLvFill->SetFill(v.levelFill);
-  gui.gageHeart.Num_Lv->SetText(v.bond);
-  gui.gageHeartFill->SetFill(v.bondFill);
-  gui.gageHeartEvent->SetText(v.bondEvent);
+  gui.status.Show(StatusRecordOf(v));
   const InfoStatusValues::Row* rows[] = {&v.total, &v.yasei, &v.hp, &v.atk, &v.def, &v.avoid, &v.pelkano};
-  for (std::size_t i = 0; i < gui.stats.size(); ++i) {
-    const InfoStatusValues::Row& row = *rows[i];
-    InfoGUI::StatView& stat = gui.stats.at(i);
-    stat.Num->SetText(row.num);
-    UseColor(stat.Num, row.eventGradient);
-    SetText(stat.Num_BoardPlus, row.board);
-    SetText(stat.Num_EventEffect, row.event);
-  }
+  for (std::size_t i = 0; i < gui.stats.size(); ++i) UseColor(gui.stats.at(i).Num, rows[i]->eventGradient);
 }
 
 void InfoWindow::ShowSkills() {
@@ -339,9 +348,7 @@ void InfoWindow::ShowSkills() {
       row.root->SetActive(false);
       continue;
     }
-    row.Txt_Kind->SetText(s->typ);
-    row.Txt_Name->SetText(s->name);
-    row.Txt_Info->SetText(s->effect);
+    row.texts.Show({.kind = s->typ, .name = s->name, .info = s->effect});
     RectTransform& rect = row.root->GetRect();
     rect.SetSizeDelta({rect.SizeDelta().x, SkillRowHeight(s->effect)});
     row.Num_Lv->GetNode().SetActive(s->level != 0);

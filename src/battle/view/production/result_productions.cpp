@@ -45,14 +45,14 @@ LayerMask EnemyLayers() { return MaskOfLayer(GameLayer::kFieldEnemy) | MaskOfLay
 
 ResultProductions::ResultProductions(BattleSceneState& state, ResultScreen screen) : state_(state), screen_(screen) {}
 
-void ResultProductions::OnEnableScene() { LabelBanner(screen_.hud.guiData().Result, "WIN"); }
+void ResultProductions::OnEnableScene() { LabelBanner(screen_.hud.banners().Result, "WIN"); }
 
 void ResultProductions::ShowBanner(const std::string& clip) {
-  GUI& gui = screen_.hud.guiData();
-  gui.ResultAE->GetNode().SetActive(true);
-  LabelBanner(gui.Result, clip);
-  gui.ResultAE->SetPlayOutTime(gui.ResultAE->duration());
-  gui.ResultAE->SetPlayTime(0);
+  BannersView& banners = screen_.hud.banners();
+  banners.ResultAE->GetNode().SetActive(true);
+  LabelBanner(banners.Result, clip);
+  banners.ResultAE->SetPlayOutTime(banners.ResultAE->duration());
+  banners.ResultAE->SetPlayTime(0);
 }
 
 CharaModelHandle& ResultProductions::MakeMascot(Node& parent, const std::string& name, int clothes, ActKey motion) {
@@ -179,7 +179,7 @@ void ResultProductions::SetupTrainingResultAuth() {
 void ResultProductions::SetPvpCoin() {
   const Shared<PvPEndResult> r = DataManager::DmPvp().GetLastPvPEndResult();
   const SceneBattleArgs& start = state_.resultArgs->battleArgs;
-  const PvpCoinView& window = screen_.hud.guiData().PvpCoin;
+  const PvpCoinView& window = screen_.hud.training().PvpCoin;
   const int getPvpCoin = r ? r->getPvpCoin : 0;
   const int campaign = !r ? 0 : start.pvpTraining > 0 ? r->bonusAddCoin : r->campaignAddCoin;
   window.Num->SetText("×" + std::to_string(getPvpCoin));

@@ -24,9 +24,9 @@ TrainingScore::TrainingScore(BattleSceneState& state, BattleHud& hud, BattleVoic
 
 void TrainingScore::Bind() {
   if (left_) return;
-  GUI& gui = hud_.guiData();
-  left_.emplace(*gui.TrainingScoreLAll);
-  right_.emplace(*gui.TrainingScoreRAll);
+  TrainingView& training = hud_.training();
+  left_.emplace(*training.TrainingScoreLAll);
+  right_.emplace(*training.TrainingScoreRAll);
 }
 
 void TrainingScore::OnEnableScene() { trainingScoreNR = false; }

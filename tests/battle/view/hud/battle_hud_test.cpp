@@ -8,6 +8,8 @@
 #include <utf8.h>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/command/command_rules.h"
+#include "battle/view/deck/field_gauges.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/banner_labels.h"
 #include "battle/view/hud/result_args_start.h"
@@ -45,6 +47,10 @@ class BattleHudTest : public ShellTest {
   }
 
   GUI& gui() { return hud->guiData(); }
+  // A text of the menu, by its place in the template.
+  std::string MenuText(std::string_view path) { return hud->menuGui().root->At<CguiTextCtrl>(path).Text(); }
+  // Where the gauges put the damage numbers.
+  Ref<Node> numDamage() { return GaugeHoldersView(*hud->frontPanel()).NumDamage; }
   Battle& b() { return state.b(); }
   // One frame of the scene's presentation: the refresh, then the widgets' own updates.
   void Frame(int frames = 1) {
@@ -82,11 +88,11 @@ std::string FailureOf(const std::function<void()>& bind) {
 }
 
 TEST_F(BattleHudTest, TheHoldersBindTheirTemplatesWithTheGaugesBelowAndTheTacticsAbove) {
-  EXPECT_EQ(gui().Chara.size(), 5U);
-  EXPECT_EQ(gui().EffArtsOk.size(), 5U);
-  EXPECT_EQ(gui().StaySkill.size(), 5U);
-  EXPECT_EQ(gui().ScheduledSkillListAE.size(), 3U);
-  EXPECT_EQ(gui().PlasmShareAE.size(), 5U);
+  EXPECT_EQ(gui().deck.Chara.size(), 5U);
+  EXPECT_EQ(gui().deck.EffArtsOk.size(), 5U);
+  EXPECT_EQ(gui().skillPopUps.StaySkill.size(), 5U);
+  EXPECT_EQ(gui().skillPopUps.ScheduledSkillListAE.size(), 3U);
+  EXPECT_EQ(gui().plasmShare.PlasmShareAE.size(), 5U);
   EXPECT_EQ(hud->menuGui().icnChara.size(), 5U);
   EXPECT_EQ(hud->infoGui().scrSkill.size(), 5U);
   EXPECT_EQ(hud->backGui().Chara.size(), 5U);
@@ -94,9 +100,9 @@ TEST_F(BattleHudTest, TheHoldersBindTheirTemplatesWithTheGaugesBelowAndTheTactic
   EXPECT_EQ(front.Child(0).Name(), "HpGage");
   EXPECT_EQ(front.Child(front.ChildCount() - 1).Name(), "AEImage_Tactics");
   // The waiting skills of the opponent start hidden within their shown group.
-  EXPECT_TRUE(gui().PvpStaySkillGroup->IsActive());
-  EXPECT_FALSE(gui().PvpStaySkill.front().ae->GetNode().IsActive());
-  EXPECT_TRUE(gui().EnemyScheduledSkill->IsActive());
+  EXPECT_TRUE(gui().skillPopUps.PvpStaySkillGroup->IsActive());
+  EXPECT_FALSE(gui().skillPopUps.PvpStaySkill.front().ae->GetNode().IsActive());
+  EXPECT_TRUE(gui().skillPopUps.EnemyScheduledSkill->IsActive());
 }
 
 TEST_F(BattleHudTest, TheDebugWindowWaitsEmptyAndHiddenUnderTheSystemWindows) {
@@ -110,6 +116,56 @@ TEST_F(BattleHudTest, TheDebugWindowWaitsEmptyAndHiddenUnderTheSystemWindows) {
   // The battle's own windows wait above it, hidden too.
   EXPECT_GT(hud->menuPanel()->SiblingIndex(), 0);
   EXPECT_GT(hud->infoPanel()->SiblingIndex(), 0);
+}
+
+TEST_F(BattleHudTest, TheInformationWindowShowsEachValueOfTheStatusPageInItsBox) {
+  InfoGUI& info = hud->infoGui();
+  info.status.Show({.level = "30/40",
+                    .levelFill = 0.5F,
+                    .bond = "3/10",
+                    .bondFill = 0.25F,
+                    .bondEvent = "+1",
+                    .eventShown = true,
+                    .total = "9000",
+                    .totalBoard = "+90",
+                    .yasei = "8",
+                    .hp = "100",
+                    .hpBoard = "+10",
+                    .hpEvent = "+11",
+                    .atk = "200",
+                    .atkBoard = "+20",
+                    .atkEvent = "+22",
+                    .def = "300",
+                    .defBoard = "+30",
+                    .defEvent = "+33",
+                    .avoid = "4",
+                    .avoidBoard = "+4",
+                    .pelkano = "5"});
+  Node& page = info.root->At("All/RightBase/Info_Status/Box01");
+  const std::pair<const char*, const char*> boxes[] = {{"Base_Lv/Gage_Lv/Num_Lv", "30/40"},
+                                                       {"Base_Lv/Gage_HeartLv/Num_Lv", "3/10"},
+                                                       {"Base_Lv/Gage_HeartLv/Num_EventEffect", "+1"},
+                                                       {"Parameter/Info_Total/Num", "9000"},
+                                                       {"Parameter/Info_Total/Num_BoardPlus", "+90"},
+                                                       {"Parameter/Info_Yasei/Num", "8"},
+                                                       {"Parameter/Info_HP/Num", "100"},
+                                                       {"Parameter/Info_HP/Num_BoardPlus", "+10"},
+                                                       {"Parameter/Info_HP/Num_EventEffect", "+11"},
+                                                       {"Parameter/Info_Atack/Num", "200"},
+                                                       {"Parameter/Info_Atack/Num_BoardPlus", "+20"},
+                                                       {"Parameter/Info_Atack/Num_EventEffect", "+22"},
+                                                       {"Parameter/Info_Guard/Num", "300"},
+                                                       {"Parameter/Info_Guard/Num_BoardPlus", "+30"},
+                                                       {"Parameter/Info_Guard/Num_EventEffect", "+33"},
+                                                       {"Parameter/Info_ArtsLv/Num", "4"},
+                                                       {"Parameter/Info_ArtsLv/Num_BoardPlus", "+4"},
+                                                       {"Parameter/Info_Pelkano/Num", "5"}};
+  for (const auto& [path, text] : boxes) EXPECT_EQ(page.At<CguiTextCtrl>(path).Text(), text) << path;
+  EXPECT_FLOAT_EQ(page.At<ui::Image>("Base_Lv/Gage_Lv/Img_Gage").Fill(), 0.5F);
+  EXPECT_FLOAT_EQ(page.At<ui::Image>("Base_Lv/Gage_HeartLv/Img_HeartGage").Fill(), 0.25F);
+  EXPECT_TRUE(page.At("Info_EventEffect").IsActive());
+  info.status.Show({});
+  EXPECT_FALSE(page.At("Info_EventEffect").IsActive());
 }
 
 TEST_F(BattleHudTest, AHolderNamesEveryPathThatItsTemplateLacksInOneError) {
@@ -131,51 +187,51 @@ TEST_F(BattleHudTest, AHolderNamesEveryPathThatItsTemplateLacksInOneError) {
   Node& whole = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
   whole.At("ScheduledSkill").DestroyNow();
   const GUI gui(whole);
-  EXPECT_THAT(gui.ScheduledSkillListAE, IsEmpty());
-  EXPECT_EQ(gui.EnemyScheduledSkillListAE.size(), 3U);
+  EXPECT_THAT(gui.skillPopUps.ScheduledSkillListAE, IsEmpty());
+  EXPECT_EQ(gui.skillPopUps.EnemyScheduledSkillListAE.size(), 3U);
 }
 
 TEST_F(BattleHudTest, TheCommandBarHidesOutsidePlayAndComesBackFresh) {
   // A battle starts with the bar hidden; the first refresh in play brings it in fresh.
-  EXPECT_FALSE(gui().TimeAll->IsActive());
+  EXPECT_FALSE(gui().bar.TimeAll->IsActive());
   hud->DispGui();
   EXPECT_TRUE(hud->Frame().panelFresh);
   Frame(2);
-  EXPECT_TRUE(gui().TimeAll->IsActive());
-  EXPECT_TRUE(gui().MenuAll->IsActive());
+  EXPECT_TRUE(gui().bar.TimeAll->IsActive());
+  EXPECT_TRUE(gui().bar.MenuAll->IsActive());
   EXPECT_FALSE(hud->Frame().panelFresh);
 
   state.machine.Enter(STEP::GameClear);
   Frame();
-  EXPECT_FALSE(gui().TimeAll->IsActive());
-  EXPECT_FALSE(gui().MenuAll->IsActive());
-  EXPECT_FALSE(gui().ActInfoAll->IsActive());
-  EXPECT_FALSE(gui().ActionCard->IsActive());
+  EXPECT_FALSE(gui().bar.TimeAll->IsActive());
+  EXPECT_FALSE(gui().bar.MenuAll->IsActive());
+  EXPECT_FALSE(gui().actGauge.ActInfoAll->IsActive());
+  EXPECT_FALSE(gui().deck.ActionCard->IsActive());
 
   // Back in play the bar shows again, with its gauge's animations reset, once.
   state.machine.Enter(STEP::CommandSelect);
-  gui().ActInfoFrontAE->GetNode().SetActive(true);
-  gui().ActInfoFrontAE->playLoop = true;
+  gui().actGauge.ActInfoFrontAE->GetNode().SetActive(true);
+  gui().actGauge.ActInfoFrontAE->playLoop = true;
   hud->DispGui();
   EXPECT_TRUE(hud->Frame().panelFresh);
-  EXPECT_TRUE(gui().TimeAll->IsActive());
-  EXPECT_TRUE(gui().MenuAll->IsActive());
-  EXPECT_TRUE(gui().ActInfoAll->IsActive());
-  EXPECT_FALSE(gui().ActGageAE->GetNode().IsActive());
-  EXPECT_FALSE(gui().ActInfoFrontAE->GetNode().IsActive());
-  EXPECT_EQ(gui().ActInfo->alpha, 0);
+  EXPECT_TRUE(gui().bar.TimeAll->IsActive());
+  EXPECT_TRUE(gui().bar.MenuAll->IsActive());
+  EXPECT_TRUE(gui().actGauge.ActInfoAll->IsActive());
+  EXPECT_FALSE(gui().actGauge.ActGageAE->GetNode().IsActive());
+  EXPECT_FALSE(gui().actGauge.ActInfoFrontAE->GetNode().IsActive());
+  EXPECT_EQ(gui().actGauge.ActInfo->alpha, 0);
   hud->DispGui();
   EXPECT_FALSE(hud->Frame().panelFresh);
 
   // The menu button stays behind the tutorial's panel.
   Node& panel = Node::Create("Tutorial");
   hud->tutorialPanel = panel;
-  gui().BtnMenu->GetNode().SetActive(false);
+  gui().bar.BtnMenu->GetNode().SetActive(false);
   Frame();
-  EXPECT_FALSE(gui().BtnMenu->GetNode().IsActive());
+  EXPECT_FALSE(gui().bar.BtnMenu->GetNode().IsActive());
   panel.SetActive(false);
   Frame();
-  EXPECT_TRUE(gui().BtnMenu->GetNode().IsActive());
+  EXPECT_TRUE(gui().bar.BtnMenu->GetNode().IsActive());
 }
 
 TEST_F(BattleHudTest, AGaugeRiseAnimatesOnceWithItsSoundsAndThenRests) {
@@ -184,13 +240,13 @@ TEST_F(BattleHudTest, AGaugeRiseAnimatesOnceWithItsSoundsAndThenRests) {
   b().addAction = 150;
   b().playerSkillAdd = 1.5F;
   hud->DispGui();
-  EXPECT_TRUE(gui().ActGageAE->GetNode().IsActive());
-  EXPECT_EQ(gui().NumActBefore->Text(), "0");
-  EXPECT_EQ(gui().NumActAfter->Text(), "1");
-  EXPECT_TRUE(gui().NumActBefore->GetNode().IsActive());
-  EXPECT_TRUE(gui().ActGageExtra->GetNode().IsActive());
-  EXPECT_EQ(gui().ActGageExtra->Text(), "獲得點數1.5倍");
-  EXPECT_TRUE(gui().ActGageGageFlash->IsActive());
+  EXPECT_TRUE(gui().actGauge.ActGageAE->GetNode().IsActive());
+  EXPECT_EQ(gui().actGauge.NumActBefore->Text(), "0");
+  EXPECT_EQ(gui().actGauge.NumActAfter->Text(), "1");
+  EXPECT_TRUE(gui().actGauge.NumActBefore->GetNode().IsActive());
+  EXPECT_TRUE(gui().actGauge.ActGageExtra->GetNode().IsActive());
+  EXPECT_EQ(gui().actGauge.ActGageExtra->Text(), "獲得點數1.5倍");
+  EXPECT_TRUE(gui().actGauge.ActGageGageFlash->IsActive());
   RunFrames(1);
   EXPECT_THAT(TakeCues(), ElementsAre("prd_se_action_right_add_charge", "prd_se_action_right_add_gain"));
   EXPECT_EQ(b().oldAddAction, 0);
@@ -200,27 +256,28 @@ TEST_F(BattleHudTest, AGaugeRiseAnimatesOnceWithItsSoundsAndThenRests) {
     hud->DispGui();
     return b().oldAddAction == 150;
   }));
-  EXPECT_FALSE(gui().ActGageAE->GetNode().IsActive());
-  EXPECT_FALSE(gui().ActGageExtra->GetNode().IsActive());
+  EXPECT_FALSE(gui().actGauge.ActGageAE->GetNode().IsActive());
+  EXPECT_FALSE(gui().actGauge.ActGageExtra->GetNode().IsActive());
   Frame(2);
   EXPECT_THAT(TakeCues(), IsEmpty());
-  for (const Ref<CguiImageCtrl>& image : {gui().ActGageGage, gui().ActGageGageAdd, gui().ActGageGageAdd2})
+  for (const Ref<CguiImageCtrl>& image :
+       {gui().actGauge.ActGageGage, gui().actGauge.ActGageGageAdd, gui().actGauge.ActGageGageAdd2})
     EXPECT_NEAR(image->GetImage().Fill(), 0.5F, 1e-5);
-  EXPECT_EQ(gui().NumActBefore->Text(), "1");
-  EXPECT_EQ(gui().NumActAfter->Text(), "1");
+  EXPECT_EQ(gui().actGauge.NumActBefore->Text(), "1");
+  EXPECT_EQ(gui().actGauge.NumActAfter->Text(), "1");
   // At rest the gauge shows its stock once, not as a range from it to itself.
-  EXPECT_FALSE(gui().NumActBefore->GetNode().IsActive());
-  EXPECT_TRUE(gui().NumActAfter->GetNode().IsActive());
+  EXPECT_FALSE(gui().actGauge.NumActBefore->GetNode().IsActive());
+  EXPECT_TRUE(gui().actGauge.NumActAfter->GetNode().IsActive());
   // With an action in stock the glows loop.
-  EXPECT_TRUE(gui().ActInfoFrontAE->GetNode().IsActive());
-  EXPECT_TRUE(gui().ActInfoFrontAE->playLoop);
+  EXPECT_TRUE(gui().actGauge.ActInfoFrontAE->GetNode().IsActive());
+  EXPECT_TRUE(gui().actGauge.ActInfoFrontAE->playLoop);
 
   // Spending it sounds the use alone, without the gain's text.
   b().addCount = 1;
   hud->DispGui();
   RunFrames(1);
   EXPECT_THAT(TakeCues(), ElementsAre("prd_se_action_right_add_use"));
-  EXPECT_FALSE(gui().ActGageExtra->GetNode().IsActive());
+  EXPECT_FALSE(gui().actGauge.ActGageExtra->GetNode().IsActive());
   ASSERT_TRUE(RunUntil([this] {
     hud->DispGui();
     return b().oldAddAction == 50;
@@ -228,24 +285,24 @@ TEST_F(BattleHudTest, AGaugeRiseAnimatesOnceWithItsSoundsAndThenRests) {
   // A gain that leaves the stock as it was fills the bar without a second number.
   b().addAction = 180;
   hud->DispGui();
-  EXPECT_TRUE(gui().ActGageAE->GetNode().IsActive());
-  EXPECT_EQ(gui().NumActAfter->Text(), "0");
-  EXPECT_FALSE(gui().NumActBefore->GetNode().IsActive());
+  EXPECT_TRUE(gui().actGauge.ActGageAE->GetNode().IsActive());
+  EXPECT_EQ(gui().actGauge.NumActAfter->Text(), "0");
+  EXPECT_FALSE(gui().actGauge.NumActBefore->GetNode().IsActive());
 }
 
 TEST_F(BattleHudTest, APendingGaugeChangeWaitsForTheChainBannersFirstSecondAndAHalf) {
   Frame();
-  Node& banner = *gui().ChainBackAE->GetNode().Parent();
+  Node& banner = *gui().chain.ChainBackAE->GetNode().Parent();
   banner.SetActive(true);
-  gui().ChainBackAE->PlayAnimation(CguiAECtrl::AmimeType::START);
+  gui().chain.ChainBackAE->PlayAnimation(CguiAECtrl::AmimeType::START);
   b().addAction = 40;
   hud->DispGui();
   EXPECT_TRUE(hud->Frame().chainStart);
-  EXPECT_TRUE(gui().ActInfoAll->IsActive());
-  EXPECT_FALSE(gui().ActGageAE->GetNode().IsActive());
-  gui().ChainBackAE->GetImage().SetPlayTime(1.6F);
+  EXPECT_TRUE(gui().actGauge.ActInfoAll->IsActive());
+  EXPECT_FALSE(gui().actGauge.ActGageAE->GetNode().IsActive());
+  gui().chain.ChainBackAE->GetImage().SetPlayTime(1.6F);
   hud->DispGui();
-  EXPECT_TRUE(gui().ActGageAE->GetNode().IsActive());
+  EXPECT_TRUE(gui().actGauge.ActGageAE->GetNode().IsActive());
 }
 
 TEST_F(BattleHudTest, TheCardCounterShowsTheCardsLeftInTheGradationOfTheirCount) {
@@ -257,14 +314,14 @@ TEST_F(BattleHudTest, TheCardCounterShowsTheCardsLeftInTheGradationOfTheirCount)
   b().addCount = 1;
   b().plyCmd = {MakeShared<FriendsCommand>(), MakeShared<FriendsCommand>()};
   Frame();
-  EXPECT_EQ(gui().NumUseAfter.text->Text(), "2");
-  EXPECT_THAT(enabled(gui().NumUseAfter), ElementsAre(true, false, false));
+  EXPECT_EQ(gui().actGauge.NumUseAfter.text->Text(), "2");
+  EXPECT_THAT(enabled(gui().actGauge.NumUseAfter), ElementsAre(true, false, false));
   b().addCount = 2;
   b().plyCmd.clear();
   Frame();
-  EXPECT_EQ(gui().NumUseBefore.text->Text(), "2");
-  EXPECT_EQ(gui().NumUseAfter.text->Text(), "5");
-  EXPECT_THAT(enabled(gui().NumUseAfter), ElementsAre(false, false, true));
+  EXPECT_EQ(gui().actGauge.NumUseBefore.text->Text(), "2");
+  EXPECT_EQ(gui().actGauge.NumUseAfter.text->Text(), "5");
+  EXPECT_THAT(enabled(gui().actGauge.NumUseAfter), ElementsAre(false, false, true));
 }
 
 TEST_F(BattleHudTest, TheCommandBarCountsTheWavesAsTheyCome) {
@@ -272,13 +329,13 @@ TEST_F(BattleHudTest, TheCommandBarCountsTheWavesAsTheyCome) {
   for (const auto& [wave, shown] : {std::pair{1, "WAVE 1/3"}, {2, "WAVE 2/3"}, {3, "WAVE 3/3"}}) {
     b().currentWave = wave;
     hud->ShowWaveCounter(b());
-    EXPECT_EQ(gui().numWave->Text(), shown);
+    EXPECT_EQ(gui().bar.numWave->Text(), shown);
   }
   // A battle resumed at its first wave, after another battle ended at its last, shows its own.
   hud->OnEnableScene();
   b().currentWave = 1;
   hud->ShowWaveCounter(b());
-  EXPECT_EQ(gui().numWave->Text(), "WAVE 1/3");
+  EXPECT_EQ(gui().bar.numWave->Text(), "WAVE 1/3");
 }
 
 // A stored battle resumes in the wave that it was stored in, with no wave's start to write the counter.
@@ -289,24 +346,24 @@ TEST_F(BattleHudTest, AResumedBattleShowsTheWaveThatItWasStoredIn) {
   hud->OnEnableScene();
   b().currentWave = 2;
   hud->OnStartSceneFade();
-  EXPECT_EQ(gui().numWave->Text(), "WAVE 2/3");
-  EXPECT_EQ(hud->menuGui().numWave->Text(), "2/3");
+  EXPECT_EQ(gui().bar.numWave->Text(), "WAVE 2/3");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "2/3");
 }
 
 TEST_F(BattleHudTest, ARefreshWithoutChangeChangesNothing) {
   b().addAction = 120;
   b().addCount = 0;
   b().trainingBattle = true;
-  gui().PvpTrainingScore->SetText("x");
+  gui().training.PvpTrainingScore->SetText("x");
   ASSERT_TRUE(RunUntil([this] {
     hud->DispGui();
     return b().oldAddAction == 120;
   }));
   Frame(3);
-  EXPECT_EQ(gui().PvpTrainingScore->Text(), "");
-  EXPECT_EQ(gui().PvpTrainingScoreV->Text(), "");
-  EXPECT_TRUE(gui().TrainingScoreR->GetNode().Parent()->IsActive());
-  EXPECT_FALSE(gui().TrainingScoreL->GetNode().Parent()->IsActive());
+  EXPECT_EQ(gui().training.PvpTrainingScore->Text(), "");
+  EXPECT_EQ(gui().training.PvpTrainingScoreV->Text(), "");
+  EXPECT_TRUE(gui().training.TrainingScoreR->GetNode().Parent()->IsActive());
+  EXPECT_FALSE(gui().training.TrainingScoreL->GetNode().Parent()->IsActive());
 
   // What the screen shows: every node's state, text and fill.
   const auto look = [this] {
@@ -330,18 +387,18 @@ TEST_F(BattleHudTest, TheCaptainsCautionComesAndGoes) {
   b().noCaptain = true;
   state.machine.Enter(STEP::WaveStart);
   Frame();
-  EXPECT_TRUE(gui().CaptainCautionAE->GetNode().IsActive());
-  EXPECT_EQ(gui().CaptainCautionAE->GetAnimeType(), CguiAECtrl::AmimeType::START);
+  EXPECT_TRUE(gui().banners.CaptainCautionAE->GetNode().IsActive());
+  EXPECT_EQ(gui().banners.CaptainCautionAE->GetAnimeType(), CguiAECtrl::AmimeType::START);
   ASSERT_TRUE(RunUntil([this] {
     hud->DispGui();
-    return gui().CaptainCautionAE->GetAnimeType() == CguiAECtrl::AmimeType::LOOP;
+    return gui().banners.CaptainCautionAE->GetAnimeType() == CguiAECtrl::AmimeType::LOOP;
   }));
   state.machine.Enter(STEP::GameClear);
   hud->DispGui();
-  EXPECT_EQ(gui().CaptainCautionAE->GetAnimeType(), CguiAECtrl::AmimeType::END);
+  EXPECT_EQ(gui().banners.CaptainCautionAE->GetAnimeType(), CguiAECtrl::AmimeType::END);
   ASSERT_TRUE(RunUntil([this] {
     hud->DispGui();
-    return !gui().CaptainCautionAE->GetNode().IsActive();
+    return !gui().banners.CaptainCautionAE->GetNode().IsActive();
   }));
 }
 
@@ -357,13 +414,13 @@ TEST_F(BattleHudTest, TheWaitingSkillMarkShowsItsUsesAndSwitchesOnATouch) {
   asleep.buff.push_back(Share(Buff{.buffType = BuffType::SLEEP, .turn = 2}));
   for (const Friends* ply : b().player) hud->DispWaitAction(*ply);
 
-  WaitMarkView& usedMark = gui().Chara.at(0).StaySkill;
+  WaitMarkView& usedMark = gui().deck.Chara.at(0).StaySkill;
   EXPECT_FALSE(usedMark.BaseImage->GetNode().IsActive());
   EXPECT_EQ(usedMark.Txt_StaySkill->Text(), "<size=12>待機 </size> 0");
-  WaitMarkView& freeMark = gui().Chara.at(1).StaySkill;
+  WaitMarkView& freeMark = gui().deck.Chara.at(1).StaySkill;
   EXPECT_TRUE(freeMark.Img_Mugen->IsActive());
   EXPECT_EQ(freeMark.Txt_StaySkill->Text(), "<size=12>待機 </size>    ");
-  WaitMarkView& asleepMark = gui().Chara.at(2).StaySkill;
+  WaitMarkView& asleepMark = gui().deck.Chara.at(2).StaySkill;
   EXPECT_TRUE(asleepMark.Mark_Lock_StaySkill->IsActive());
   EXPECT_EQ(asleepMark.Txt_StaySkill->Text(), "<size=12>待機 </size> 3");
 
@@ -385,7 +442,7 @@ TEST_F(BattleHudTest, TheWaitingSkillMarkShowsItsUsesAndSwitchesOnATouch) {
 }
 
 TEST_F(BattleHudTest, WaitingSkillsPopUpOneAtATimeWhileIconsAreFree) {
-  std::vector<StaySkillView>& icons = gui().StaySkill;
+  std::vector<StaySkillView>& icons = gui().skillPopUps.StaySkill;
   icons.at(0).ae->GetNode().SetActive(true);
   icons.at(1).ae->GetNode().SetActive(true);
   hud->waitIcon = {{.paralysis = true}, {.silence = true}, {}, {}};
@@ -420,36 +477,36 @@ TEST_F(BattleHudTest, AWaitingSkillPopsUpWithItsMembersIconOnItsSidesList) {
   state.fighters.Of(member).icon = icon;
   hud->AddWaitIcon(member, false, true);
   hud->DispWaitSkill(Side::Versus);
-  EXPECT_TRUE(gui().PvpStaySkill.front().ae->GetNode().IsActive());
-  EXPECT_EQ(gui().PvpStaySkill.front().Icon_Chara->GetNode().Get<ui::RawImage>()->GetTexture(), icon);
-  EXPECT_FALSE(gui().StaySkill.front().ae->GetNode().IsActive());
+  EXPECT_TRUE(gui().skillPopUps.PvpStaySkill.front().ae->GetNode().IsActive());
+  EXPECT_EQ(gui().skillPopUps.PvpStaySkill.front().Icon_Chara->GetNode().Get<ui::RawImage>()->GetTexture(), icon);
+  EXPECT_FALSE(gui().skillPopUps.StaySkill.front().ae->GetNode().IsActive());
 }
 
 TEST_F(BattleHudTest, TheChainCounterTakesTheClipAndTheSoundOfItsCount) {
   b().chainCount = 3;
   TakeCues();
   hud->DispChainCount();
-  EXPECT_TRUE(gui().ChainCountAE->GetNode().IsActive());
-  EXPECT_EQ(gui().ChainCountAE->GetImage().sourceClip(), gui().ChainCount.clips->GetSourceClipById("03"));
-  EXPECT_EQ(gui().ChainCount.Num->Text(), "3");
+  EXPECT_TRUE(gui().chain.ChainCountAE->GetNode().IsActive());
+  EXPECT_EQ(gui().chain.ChainCountAE->GetImage().sourceClip(), gui().chain.ChainCount.clips->GetSourceClipById("03"));
+  EXPECT_EQ(gui().chain.ChainCount.Num->Text(), "3");
   RunFrames(1);
   EXPECT_THAT(TakeCues(), ElementsAre("prd_se_chain_3"));
   // It hides once its end has played.
-  gui().ChainCountAE->PlayAnimation(CguiAECtrl::AmimeType::END);
+  gui().chain.ChainCountAE->PlayAnimation(CguiAECtrl::AmimeType::END);
   ASSERT_TRUE(RunUntil([this] {
     hud->DispGui();
-    return !gui().ChainCountAE->GetNode().IsActive();
+    return !gui().chain.ChainCountAE->GetNode().IsActive();
   }));
 }
 
 TEST_F(BattleHudTest, TheSmallTextsShowTheirValues) {
-  gui().CardInfo->SetText("BEAT");
-  gui().CardInfoV->SetText("TRY");
+  gui().bar.CardInfo->SetText("BEAT");
+  gui().bar.CardInfoV->SetText("TRY");
   hud->DispCardInfo();
-  EXPECT_EQ(gui().CardInfo->Text(), "");
-  EXPECT_EQ(gui().CardInfoV->Text(), "");
+  EXPECT_EQ(gui().bar.CardInfo->Text(), "");
+  EXPECT_EQ(gui().bar.CardInfoV->Text(), "");
   hud->SetNumYaseiTotal(150);
-  EXPECT_EQ(gui().NumYaseiTotal->Text(), "150");
+  EXPECT_EQ(gui().bar.NumYaseiTotal->Text(), "150");
 }
 
 TEST_F(BattleHudTest, TheMasterSkillsAnswerMovesTheChoiceOnAndAlwaysClosesTheWindow) {
@@ -485,7 +542,7 @@ class RowObjects : public HudShare {
 };
 
 TEST_F(BattleHudTest, APlayedCommandTakesItsCardsAndMarkersOutOfTheRow) {
-  Node& row = *gui().ActionCard;
+  Node& row = *gui().deck.ActionCard;
   for (const char* name : {"Card0", "Card0Arts", "Card100", "Card100Arts", "Card200", "Card200Arts", "Mark0", "Mark1"})
     Node::CreatePanel(name, row);
   RowObjects objects(row);
@@ -512,7 +569,7 @@ TEST_F(BattleHudTest, APlayedCommandTakesItsCardsAndMarkersOutOfTheRow) {
   EXPECT_THAT(left, ElementsAre("Card200", "Card200Arts"));
   EXPECT_EQ(merged->mark, -1);
   EXPECT_EQ(next->mark, -1);
-  EXPECT_EQ(gui().OrderCard->Find("Mark1")->Parent()->Name(), "OrderCard");
+  EXPECT_EQ(gui().deck.OrderCard->Find("Mark1")->Parent()->Name(), "OrderCard");
   EXPECT_EQ(hud->actionCardTime, 0);
 
   // The rest of the row slides left by a card within a tenth of a second.
@@ -524,7 +581,7 @@ TEST_F(BattleHudTest, APlayedCommandTakesItsCardsAndMarkersOutOfTheRow) {
 }
 
 TEST_F(BattleHudTest, ATurnsEndTakesTheCardsThatItNeverPlayedOutOfTheRow) {
-  Node& row = *gui().ActionCard;
+  Node& row = *gui().deck.ActionCard;
   for (const char* name : {"Card0", "Card0Arts", "Card100", "Card100Arts", "Mark0"}) Node::CreatePanel(name, row);
   RowObjects objects(row);
   hud->AddShare(objects);
@@ -544,7 +601,7 @@ TEST_F(BattleHudTest, ATurnsEndTakesTheCardsThatItNeverPlayedOutOfTheRow) {
   hud->ClearActionCards();
   EXPECT_EQ(row.ChildCount(), 0);
   EXPECT_EQ(left->mark, -1);
-  EXPECT_EQ(gui().OrderCard->Find("Card100")->Parent()->Name(), "OrderCard");
+  EXPECT_EQ(gui().deck.OrderCard->Find("Card100")->Parent()->Name(), "OrderCard");
 }
 
 // The numbers draw over the gauge, the bands and the cut-ins, and a total stands clear of its hits; the row of playing
@@ -557,7 +614,7 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
                            "AEImage_Chain_Front", "Anim_Wave", "Anim_Turn", "AEImage_RareEnemyIn"})
     EXPECT_GT(numbers, front.At(over).SiblingIndex()) << over;
 
-  Node& row = *gui().ActionCard;
+  Node& row = *gui().deck.ActionCard;
   for (int i = 0; i < 5; ++i) Resources::Instantiate("SceneBattle/GUI/Prefab/Battle_OrderMini_Tokui", row);
   state.machine.Enter(STEP::PlayerTurn);
   hud->actionCardTime = 1;
@@ -565,7 +622,7 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
   ASSERT_TRUE(row.IsActiveInHierarchy());
   // A gauge stands no higher than 240 above the screen's centre (the screen's places count upwards).
   constexpr float kHighestGauge = 360 + 240;
-  const Rect switches = ui::ScreenRect(*gui().MenuAll);
+  const Rect switches = ui::ScreenRect(*gui().bar.MenuAll);
   const Rect counters = ui::ScreenRect(front.At("TimeAll/Base"));
   for (const Ref<Node>& card : row.Children()) {
     const Rect shown = ui::ScreenRect(*card);
@@ -578,8 +635,7 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
   // pops in, larger, after the hits have landed.
   constexpr Vec3 kHitPlaces[] = {{0, 0, 0}, {50, 20, 0}, {-50, 20, 0}, {50, -20, 0}, {-50, -20, 0}};
   const auto number = [this](std::string_view kind, Vec3 place, const std::string& text) -> Node& {
-    Node& shown =
-        Resources::Instantiate(fmt::format("SceneBattle/GUI/Prefab/Battle_Num_Damage_{}", kind), gui().NumDamage);
+    Node& shown = Resources::Instantiate(fmt::format("SceneBattle/GUI/Prefab/Battle_Num_Damage_{}", kind), numDamage());
     shown.SetLocalPosition(place);
     shown.At("AEImage/Content/Num").Require<ui::Label>().SetText(text);
     return shown.At("AEImage/Content/Num");
@@ -594,17 +650,17 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
       EXPECT_FALSE(ui::ScreenRect(total).Overlaps(ui::ScreenRect(*hit))) << hit->Path() << " at frame " << frame;
   }
 
-  gui().AnimWave->SetActive(true);
+  gui().banners.AnimWave->SetActive(true);
   RunFrames(1);
-  const Rect band = ui::ScreenRect(gui().AnimWaveAE->GetNode());
+  const Rect band = ui::ScreenRect(gui().banners.AnimWaveAE->GetNode());
   for (const char* digit : {"Num_Wave_Current01", "Slash", "Num_Wave_Max01"}) {
-    const Rect shown = ui::ScreenRect(gui().AnimWave->At("WaveAll/" + std::string(digit)));
+    const Rect shown = ui::ScreenRect(gui().banners.AnimWave->At("WaveAll/" + std::string(digit)));
     EXPECT_GE(shown.y, band.y) << digit;
     EXPECT_LE(shown.Max().y, band.Max().y) << digit;
   }
   // The wave's count and the turn's number fade out with their bands, so that neither stays over the next banner.
-  gui().AnimTurn->SetActive(true);
-  for (const Ref<AEImage>& ae : {gui().AnimWaveAE, gui().AnimTurnAE}) {
+  gui().banners.AnimTurn->SetActive(true);
+  for (const Ref<AEImage>& ae : {gui().banners.AnimWaveAE, gui().banners.AnimTurnAE}) {
     ae->autoPlay = false;
     ae->SetPlayTime(2.65F);
   }
@@ -613,8 +669,8 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
     EXPECT_LT(front.At(number).Require<ui::CanvasGroup>().alpha, 0.1F) << number;
 
   // The extra-action gauge and the card counter stand in the top band, above the field's gauges.
-  const Rect gauge = ui::ScreenRect(*gui().ActInfoAll);
-  const Rect counter = ui::ScreenRect(gui().ActInfo->GetNode());
+  const Rect gauge = ui::ScreenRect(*gui().actGauge.ActInfoAll);
+  const Rect counter = ui::ScreenRect(gui().actGauge.ActInfo->GetNode());
   EXPECT_GT(gauge.y, kHighestGauge);
   EXPECT_GT(counter.y, kHighestGauge);
   for (const Rect& top : {switches, counters}) {
@@ -625,6 +681,29 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
        {"AEImage_OrederCutIn_R", "AEImage_OrederCutIn_B", "AEImage_OrederCutIn_G", "Anim_Turn/AEImage",
         "Anim_Wave/AEImage", "AEImage_RareEnemyIn", "AEImage_BossIn", "AEImage_ChainCount"})
     EXPECT_FALSE(gauge.Overlaps(ui::ScreenRect(front.At(band)))) << band;
+}
+
+TEST_F(BattleHudTest, AQuestBattlesMenuMarksItsMissionsAndKeepsEachCounterUntilItsMoment) {
+  b().currentWave = 2;
+  b().numberWave = 3;
+  setup.screen = {.waveCaption = "WAVE", .missionTitle = "任務", .missionLines = {"打倒全部敵人", "不讓朋友倒下"}};
+  setup.battleArgs = MakeShared<SceneBattleArgs>();
+  hud->OnEnableScene();
+  hud->OnStartSceneFade();
+  const MenuGUI& menu = hud->menuGui();
+  for (std::size_t row = 0; row < menu.missionRows.size(); ++row) {
+    const bool shown = row < 2;
+    EXPECT_EQ(menu.missionRows[row].root->IsActive(), shown) << row;
+    if (shown) EXPECT_TRUE(menu.missionRows[row].root->At("Img").IsActive()) << row;
+  }
+  EXPECT_EQ(MenuText("Base/Window/Box03/Mission02/Txt"), "不讓朋友倒下");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param02/Num02"), "1");
+
+  // A turn's counter leaves the wave's as it was, and the bar's caption and the menu's count both follow the turn.
+  hud->ShowTurnCounter(4, "回合 4", TurnBannerOf(4));
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "2/3");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param02/Num02"), "4");
+  EXPECT_EQ(gui().bar.numTurn->Text(), "回合 4");
 }
 
 TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
@@ -643,20 +722,20 @@ TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
   setup.battleArgs = MakeShared<SceneBattleArgs>();
   hud->OnEnableScene();
 
-  EXPECT_EQ(gui().InfoPlayerSkillName->Text(), "重生之歌");
-  EXPECT_EQ(gui().InfoPlayerSkillInfo->Text(), "選擇要復活的朋友");
-  EXPECT_EQ(gui().LvPlayerSkill->Text(), "Lv.3");
-  EXPECT_TRUE(gui().PlayerSkillBan->IsActive());
+  EXPECT_EQ(gui().masterSkill.InfoPlayerSkillName->Text(), "重生之歌");
+  EXPECT_EQ(gui().masterSkill.InfoPlayerSkillInfo->Text(), "選擇要復活的朋友");
+  EXPECT_EQ(gui().masterSkill.LvPlayerSkill->Text(), "Lv.3");
+  EXPECT_TRUE(gui().masterSkill.PlayerSkillBan->IsActive());
   // The master skill and the tactic show the badges of their kinds.
   const auto badge = [](const CguiReplaceSpriteCtrl& icon) {
     return icon.GetNode().Require<ui::Image>().GetSprite()->name;
   };
-  EXPECT_EQ(badge(*gui().IconPlayerSkill), "icon_playerskill_02");
-  EXPECT_EQ(badge(*gui().IconTacticsSkill), "icon_tacticsskill_02");
+  EXPECT_EQ(badge(*gui().masterSkill.IconPlayerSkill), "icon_playerskill_02");
+  EXPECT_EQ(badge(*gui().tactics.IconTacticsSkill), "icon_tacticsskill_02");
   MenuGUI& menu = hud->menuGui();
-  EXPECT_EQ(menu.txtWave->Text(), "擊倒數");
-  EXPECT_EQ(menu.numWave->Text(), "0");
-  EXPECT_EQ(menu.missionTitle->Text(), "道場任務");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Txt_01"), "擊倒數");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "0");
+  EXPECT_EQ(MenuText("Base/Window/Box03/Title"), "道場任務");
   ASSERT_EQ(menu.missionRows.size(), 4U);
   EXPECT_EQ(menu.missionRows[1].root->At<CguiTextCtrl>("Txt").Text(), "　我方全體體力20％回復");
   EXPECT_FALSE(menu.missionRows[1].root->At("Img").IsActive());
@@ -664,22 +743,22 @@ TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
   EXPECT_EQ(menu.icnCharaBase->spacing, 56);
 
   // In PvP training the auto button is locked with its lamp lit, and says it cannot be released.
-  EXPECT_TRUE(gui().BtnAutoLock->IsActive());
-  EXPECT_TRUE(gui().BtnAutoLamp->IsActive());
-  EXPECT_FALSE(gui().BtnAuto->ActEnable());
-  EXPECT_EQ(gui().AnimAutoInfoTxt->Text(), "不可解除");
-  EXPECT_FALSE(gui().numWave->GetNode().IsActive());
-  EXPECT_EQ(gui().numTurn->Text(), "回合 1/10");
-  EXPECT_EQ(gui().NumUseAfter.text->Text(), "0");
+  EXPECT_TRUE(gui().bar.BtnAutoLock->IsActive());
+  EXPECT_TRUE(gui().bar.BtnAutoLamp->IsActive());
+  EXPECT_FALSE(gui().bar.BtnAuto->ActEnable());
+  EXPECT_EQ(gui().bar.AnimAutoInfoTxt->Text(), "不可解除");
+  EXPECT_FALSE(gui().bar.numWave->GetNode().IsActive());
+  EXPECT_EQ(gui().bar.numTurn->Text(), "回合 1/10");
+  EXPECT_EQ(gui().actGauge.NumUseAfter.text->Text(), "0");
 
   // A tutorial lesson before the last one offers no switches.
   setup.battleArgs->tutorialSequence = TutorialUtil::Sequence::BATTLE_01;
   hud->ShowSwitches(setup);
-  EXPECT_FALSE(gui().BtnAuto->GetNode().IsActive());
-  EXPECT_FALSE(gui().BtnFast->GetNode().IsActive());
+  EXPECT_FALSE(gui().bar.BtnAuto->GetNode().IsActive());
+  EXPECT_FALSE(gui().bar.BtnFast->GetNode().IsActive());
   setup.battleArgs->tutorialSequence = TutorialUtil::Sequence::BATTLE_03;
   hud->ShowSwitches(setup);
-  EXPECT_TRUE(gui().BtnAuto->GetNode().IsActive());
+  EXPECT_TRUE(gui().bar.BtnAuto->GetNode().IsActive());
 }
 
 // The auto button's text shows its colour entry: the plain one while the button answers, the locked one while the lock
@@ -777,8 +856,8 @@ TEST_F(BattleHudTest, TheHudInPlayShowsItsTextsWhole) {
   b().playerSkillAdd = 1.5F;
   b().chainCount = 3;
   hud->SetNumYaseiTotal(120);
-  gui().numWave->SetText("WAVE 2/3");
-  gui().numTurn->SetText("回合 4");
+  gui().bar.numWave->SetText("WAVE 2/3");
+  gui().bar.numTurn->SetText("回合 4");
   Frame(3);
   hud->DispChainCount();
   hud->waitIcon = {{.icon = gfx::Texture::White(), .paralysis = true}, {.icon = gfx::Texture::White()}};
@@ -786,7 +865,7 @@ TEST_F(BattleHudTest, TheHudInPlayShowsItsTextsWhole) {
     hud->DispWaitSkill(Side::Player);
     Frame();
   }
-  EXPECT_TRUE(gui().ActGageExtra->GetNode().IsActive());
+  EXPECT_TRUE(gui().actGauge.ActGageExtra->GetNode().IsActive());
   EXPECT_THAT(CutShort(*hud->frontPanel()), IsEmpty());
   if (folder) gfx::Display::Get().SavePng(fmt::format("{}/battle_hud.png", folder));
 }
@@ -820,9 +899,9 @@ TEST_F(BattleHudTest, ABannerShowsTheTextAndClipOfItsLabel) {
       {"AEImage_Result", "WIN", "勝利！"},
       {"AEImage_BattleStart", "PVP", "對戰開始"},
   };
-  const std::map<std::string, const BannerView*> bound = {{"AEImage_BattleStart", &gui().BattleStart},
-                                                          {"AEImage_Tactics_Attack", &gui().TacticsAttack},
-                                                          {"AEImage_Result", &gui().Result}};
+  const std::map<std::string, const BannerView*> bound = {{"AEImage_BattleStart", &gui().banners.BattleStart},
+                                                          {"AEImage_Tactics_Attack", &gui().tactics.TacticsAttack},
+                                                          {"AEImage_Result", &gui().banners.Result}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.banner + " " + test.label);
     Node& banner = hud->frontPanel()->At(test.banner);

@@ -21,10 +21,30 @@ class ObjectViewsTest : public WorldTest {
 
 TEST_F(ObjectViewsTest, EveryHolderIsListedForTheOfflineCheck) {
   const auto names = Select(views::All(), &ViewKind::name);
-  for (const char* name :
-       {"battle::GUI", "battle::BackGUI", "battle::MenuGUI", "battle::InfoGUI", "battle::StatSlotView",
-        "battle::StatusNoticeView", "battle::FieldGaugeView", "battle::PopUpView", "battle::HandCardView",
-        "battle::SelectCardView", "battle::ActionCardView"})
+  for (const char* name : {"battle::GUI",
+                           "battle::MasterSkillView",
+                           "battle::DeckView",
+                           "battle::ActGaugeView",
+                           "battle::CommandBarView",
+                           "battle::PlasmShareView",
+                           "battle::BannersView",
+                           "battle::ChainView",
+                           "battle::CutInsView",
+                           "battle::SkillPopUpsView",
+                           "battle::NoticesView",
+                           "battle::TrainingView",
+                           "battle::TacticsView",
+                           "battle::TickleView",
+                           "battle::BackGUI",
+                           "battle::MenuGUI",
+                           "battle::InfoGUI",
+                           "battle::StatSlotView",
+                           "battle::StatusNoticeView",
+                           "battle::FieldGaugeView",
+                           "battle::PopUpView",
+                           "battle::HandCardView",
+                           "battle::SelectCardView",
+                           "battle::ActionCardView"})
     EXPECT_THAT(names, Contains(name));
 }
 

@@ -61,12 +61,12 @@ class BalloonsTest : public ShellTest {
       ply.waitAction = Share(CharaStaticWaitSkill{.skillName = "鼓舞", .skillEffect = "全體ＭＰ增加5"});
       state.b().player.push_back(&ply);
     }
-    hud->guiData().DeckAll->SetActive(true);
+    hud->guiData().deck.DeckAll->SetActive(true);
   }
 
   Friends& Member(int number) { return *state.b().player.at(static_cast<std::size_t>(number - 1)); }
-  Node& Card(int number) { return *hud->guiData().Chara.at(static_cast<std::size_t>(number - 1)).TouchCollision; }
-  Node& Wait(int number) { return *hud->guiData().Chara.at(static_cast<std::size_t>(number - 1)).StaySkill.root; }
+  Node& Card(int number) { return *hud->guiData().deck.Chara.at(static_cast<std::size_t>(number - 1)).TouchCollision; }
+  Node& Wait(int number) { return *hud->guiData().deck.Chara.at(static_cast<std::size_t>(number - 1)).StaySkill.root; }
   Node& Balloon(std::string_view path) { return hud->frontPanel()->At(path); }
   std::string Text(std::string_view path) { return Balloon(path).Require<CguiTextCtrl>().Text(); }
 
@@ -106,17 +106,17 @@ TEST_F(BalloonsTest, AMemberWithoutAMiracleShowsTheNoteAndItsPanelGrowsWithALong
 
 TEST_F(BalloonsTest, ReleasingClosesWhatIsOpenAndTheTutorialOpensNothing) {
   balloons->OnClickArtsInfo(&Card(1));
-  hud->guiData().ArtsInfo->ExPauseAnimationLastFrame("START");
+  hud->guiData().notices.ArtsInfo->ExPauseAnimationLastFrame("START");
   balloons->OnClickArtsInfo(nullptr);
-  EXPECT_TRUE(hud->guiData().ArtsInfo->ExIsCurrent("END"));
+  EXPECT_TRUE(hud->guiData().notices.ArtsInfo->ExIsCurrent("END"));
   state.b().tutorialStep = TutorialStep::START1;
   balloons->OnClickArtsInfo(&Card(2));
-  EXPECT_TRUE(hud->guiData().ArtsInfo->ExIsCurrent("END"));
+  EXPECT_TRUE(hud->guiData().notices.ArtsInfo->ExIsCurrent("END"));
 }
 
 TEST_F(BalloonsTest, AHeldStatusRowListsThePageThatTheRowShows) {
   stat = {{.typ = POISON, .turn = 2}, {.typ = STUN, .turn = 1}, {.typ = AVOID, .updw = 1, .turn = 3}};
-  Node& row = *hud->guiData().Chara.at(0).Card.StatusAll;
+  Node& row = *hud->guiData().deck.Chara.at(0).Card.StatusAll;
   for (int i = 0; i < 2; ++i) Node::Create("Stat" + std::to_string(i), row);
   shownChara = &Member(1);
   page = {.stat = &stat, .statIdx = 1, .statIcon = row};

@@ -133,7 +133,7 @@ TEST_F(StatusDisplayTest, EachMemberPagesTheRowOnItsOwnSlotCard) {
   Give(first, {.buffType = POISON, .coefficient = 1});
   Give(second, {.buffType = STUN, .coefficient = 1});
   gauges.CreateGauges(b());
-  const std::vector<CharaSlotView>& cards = hud->guiData().Chara;
+  const std::vector<CharaSlotView>& cards = hud->guiData().deck.Chara;
   EXPECT_EQ(gauges.StatIconOf(first), cards.at(0).Card.StatusAll);
   EXPECT_EQ(gauges.StatIconOf(second), cards.at(1).Card.StatusAll);
   for (const Friends* member : {&first, &second}) {

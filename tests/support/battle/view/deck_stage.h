@@ -30,9 +30,9 @@ class DeckStage : public ShellTest {
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
     camera = field->At("Camera").Require<gfx::Camera>();
     deck.Setup(hud->guiData(), hud->backGui(), *field, camera);
-    gauges.Setup(hud->guiData(), camera);
+    gauges.Setup(*hud->frontPanel(), camera);
     deck.SetGauges(gauges);
-    popUps.Setup(hud->guiData());
+    popUps.Setup(hud->guiData().notices);
     hud->AddShare(deck);
     hud->AddShare(gauges);
     for (ScenePart* part : std::initializer_list<ScenePart*>{&deck, &gauges, &popUps}) part->OnEnableScene();
@@ -45,6 +45,8 @@ class DeckStage : public ShellTest {
 
   Battle& b() { return state.b(); }
   const GUI& gui() { return hud->guiData(); }
+  // Where the gauges put the damage numbers.
+  Ref<Node> numDamage() { return GaugeHoldersView(*hud->frontPanel()).NumDamage; }
   // One frame of the presentation: the HUD's refresh with the deck's and the gauges' shares, the pop-ups, then the
   // widgets' own updates.
   void Frame(int frames = 1) {
@@ -74,7 +76,7 @@ class DeckStage : public ShellTest {
       if (card->cid == ply.idx * 100 + k) return card;
     return nullptr;
   }
-  bool Parked(const Ref<Node>& object) { return object->Parent() == gui().OrderCard.Get(); }
+  bool Parked(const Ref<Node>& object) { return object->Parent() == gui().deck.OrderCard.Get(); }
 
   SeededRandom random{5};
   BattleSceneState state;
