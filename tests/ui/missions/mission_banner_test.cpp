@@ -1,7 +1,7 @@
 // The mission banner lies above everything but the fade, so on every shape of screen it must keep clear of what the
 // player needs while it shows: the titles of the windows, the header's title, buttons, level and stamina, the back
-// button of the character view, the tabs of screens and windows, and the period and prompt of a login campaign. With
-// QUORREL_PICTURES set to a folder, each case is kept as a picture there.
+// button of the character view, the tabs of screens and windows, the footer and the buttons at a screen's foot, and the
+// period and prompt of a login campaign. With QUORREL_PICTURES set to a folder, each case is kept as a picture there.
 #include <cstdlib>
 
 #include "core/scene/scene_manager.h"
@@ -165,6 +165,30 @@ TEST_P(MissionBanner, LeavesTheTabsOfScreensAndWindowsFree) {
     PutNoticeAway();
     screen.SetActive(false);
   }
+}
+
+// The footer and the buttons at a screen's foot are what a player reaches for next, as the banner comes: after a
+// draw, its result's ways on.
+TEST_P(MissionBanner, LeavesTheFooterAndTheButtonsAtAScreensFootFree) {
+  CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
+  menu.SetupMenuByHome(nullptr);
+  // The home's bar shows its footer once the scene's frames ask for it.
+  for (int frame = 0; frame < 30; ++frame) {
+    menu.UpdateMenu(true);
+    RunFrames();
+  }
+  ExpectClear(ShowNotice("the footer"), menu.GetNode(),
+              {"FooterMenu/Btn_01", "FooterMenu/Btn_02", "FooterMenu/Btn_03", "FooterMenu/Btn_04", "FooterMenu/Btn_05",
+               "FooterMenu/Btn_06"},
+              "the footer");
+  PutNoticeAway();
+
+  Node& result = Resources::Instantiate("SceneGacha/GUI/Prefab/GUI_GachaResult", panel);
+  result.SetActive(true);
+  RunFrames(30);
+  ExpectClear(ShowNotice("the draw's result"), result,
+              {"Buttons/Btn_Friends", "Buttons/Btn_Party", "Buttons/Btn_Onemore", "Buttons/Btn_Next"},
+              "the draw's result");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MissionBanner,
