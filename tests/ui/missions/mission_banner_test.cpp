@@ -9,12 +9,15 @@
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/button.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_item_window_ctrl.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -88,6 +91,9 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60)) << name;
   }
 
+ protected:
+  static SelMissionProgressCtrl& Banners() { return CanvasManager::HdlMissionProgressCtrl(); }
+
  private:
   void Keep(std::string_view name) {
     if (!pictures_) return;
@@ -96,8 +102,6 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     RunFrames();
     gfx::Display::Get().SavePng(fmt::format("{}/banner-{}-{}x{}.png", pictures_, name, size.x, size.y));
   }
-  static SelMissionProgressCtrl& Banners() { return CanvasManager::HdlMissionProgressCtrl(); }
-
   int lastMissionId_ = 0;
   const char* pictures_ = std::getenv("QUORREL_PICTURES");
 };
@@ -189,6 +193,24 @@ TEST_P(MissionBanner, LeavesTheFooterAndTheButtonsAtAScreensFootFree) {
   ExpectClear(ShowNotice("the draw's result"), result,
               {"Buttons/Btn_Friends", "Buttons/Btn_Party", "Buttons/Btn_Onemore", "Buttons/Btn_Next"},
               "the draw's result");
+}
+
+// No place is clear on every screen, so a touch on the banner answers for what lies below it, and only the cross puts
+// it away.
+TEST_P(MissionBanner, ATouchGoesThroughTheBannerAndOnlyItsCrossPutsItAway) {
+  Node& below = Node::CreatePanel("Below", panel);
+  below.Add<ui::Button>();
+  below.Add<CguiCollider>();
+  int taps = 0;
+  below.Add<CguiButtonCtrl>().AddOnClickListener(Unowned([count = &taps] { ++*count; }));
+  ShowNotice("over a button");
+  Node& root = Banners().GetNode().Child(0);
+  Tap(root.At("MissionInfo/Txt_Mission"));
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(root.IsActiveInHierarchy());
+  Tap(root.At("MissionInfo/Cmn_Btn_Close"));
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(RunUntil([&] { return !root.IsActiveInHierarchy(); }, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MissionBanner,
