@@ -61,8 +61,12 @@ void SceneCharaEdit::OnCreateScene() {
     button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SceneCharaEdit::OnClickButton},
                                CguiButtonCtrl::SoundType::DEFAULT);
   }
-  guiData->CharaGrowCampaignKind->SetText("朋友成長");
-  guiData->PhotoGrowCampaignKind->SetText("相片強化");
+  // The tile names the kind already; the balloon above it only says that a campaign is on.
+  for (const auto& [kind, text] :
+       {std::pair{guiData->CharaGrowCampaignKind, "朋友成長"}, std::pair{guiData->PhotoGrowCampaignKind, "相片強化"}}) {
+    kind->SetText(text);
+    kind->GetNode().SetActive(false);
+  }
   guiData->baseObj->SetActive(false);
   screens_ = chara_edit::MakeScreens();
   for (auto& [mode, screen] : screens_) screen->Init(panel, *this);

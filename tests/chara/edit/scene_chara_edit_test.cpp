@@ -95,6 +95,18 @@ TEST_F(SceneCharaEditTest, WithoutARecordTheTopMenuShowsAndItsReturnLeadsHome) {
   EXPECT_TRUE(Reached(SceneName::SceneHome));
 }
 
+// A growth tile names its kind, so the balloon of a campaign over it keeps the kind's text hidden.
+TEST_F(SceneCharaEditTest, TheCampaignBalloonsOfTheGrowthTilesKeepTheirKindsHidden) {
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
+  RunFrames(30);
+  const SceneCharaEdit::GUI& gui = *Scene().guiData;
+  for (const auto& [kind, text] :
+       {std::pair{gui.CharaGrowCampaignKind, "朋友成長"}, std::pair{gui.PhotoGrowCampaignKind, "相片強化"}}) {
+    EXPECT_EQ(kind->GetLabel().Text(), text);
+    EXPECT_FALSE(kind->GetNode().IsActive()) << text;
+  }
+}
+
 // A friend who joined leaves the shops and the friends' missions to be asked for anew: the entry asks for each that
 // is due, and for neither when none is.
 TEST_F(SceneCharaEditTest, TheEntryAsksAnewForTheShopsAndMissionsThatAFriendsJoiningMadeDue) {

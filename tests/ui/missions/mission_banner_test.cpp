@@ -1,7 +1,7 @@
 // The mission banner lies above everything but the fade, so on every shape of screen it must keep clear of what the
 // player needs while it shows: the titles of the windows, the header's title, buttons, level and stamina, the back
-// button of the character view, the tabs of screens and windows, and the period and prompt of a login campaign. With
-// QUORREL_PICTURES set to a folder, each case is kept as a picture there.
+// button of the character view, the tabs of screens and windows, the footer and the buttons at a screen's foot, and the
+// period and prompt of a login campaign. With QUORREL_PICTURES set to a folder, each case is kept as a picture there.
 #include <cstdlib>
 
 #include "core/scene/scene_manager.h"
@@ -9,12 +9,15 @@
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/button.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_item_window_ctrl.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -88,6 +91,9 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60)) << name;
   }
 
+ protected:
+  static SelMissionProgressCtrl& Banners() { return CanvasManager::HdlMissionProgressCtrl(); }
+
  private:
   void Keep(std::string_view name) {
     if (!pictures_) return;
@@ -96,8 +102,6 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     RunFrames();
     gfx::Display::Get().SavePng(fmt::format("{}/banner-{}-{}x{}.png", pictures_, name, size.x, size.y));
   }
-  static SelMissionProgressCtrl& Banners() { return CanvasManager::HdlMissionProgressCtrl(); }
-
   int lastMissionId_ = 0;
   const char* pictures_ = std::getenv("QUORREL_PICTURES");
 };
@@ -165,6 +169,48 @@ TEST_P(MissionBanner, LeavesTheTabsOfScreensAndWindowsFree) {
     PutNoticeAway();
     screen.SetActive(false);
   }
+}
+
+// The footer and the buttons at a screen's foot are what a player reaches for next, as the banner comes: after a
+// draw, its result's ways on.
+TEST_P(MissionBanner, LeavesTheFooterAndTheButtonsAtAScreensFootFree) {
+  CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
+  menu.SetupMenuByHome(nullptr);
+  // The home's bar shows its footer once the scene's frames ask for it.
+  for (int frame = 0; frame < 30; ++frame) {
+    menu.UpdateMenu(true);
+    RunFrames();
+  }
+  ExpectClear(ShowNotice("the footer"), menu.GetNode(),
+              {"FooterMenu/Btn_01", "FooterMenu/Btn_02", "FooterMenu/Btn_03", "FooterMenu/Btn_04", "FooterMenu/Btn_05",
+               "FooterMenu/Btn_06"},
+              "the footer");
+  PutNoticeAway();
+
+  Node& result = Resources::Instantiate("SceneGacha/GUI/Prefab/GUI_GachaResult", panel);
+  result.SetActive(true);
+  RunFrames(30);
+  ExpectClear(ShowNotice("the draw's result"), result,
+              {"Buttons/Btn_Friends", "Buttons/Btn_Party", "Buttons/Btn_Onemore", "Buttons/Btn_Next"},
+              "the draw's result");
+}
+
+// No place is clear on every screen, so a touch on the banner answers for what lies below it, and only the cross puts
+// it away.
+TEST_P(MissionBanner, ATouchGoesThroughTheBannerAndOnlyItsCrossPutsItAway) {
+  Node& below = Node::CreatePanel("Below", panel);
+  below.Add<ui::Button>();
+  below.Add<CguiCollider>();
+  int taps = 0;
+  below.Add<CguiButtonCtrl>().AddOnClickListener(Unowned([count = &taps] { ++*count; }));
+  ShowNotice("over a button");
+  Node& root = Banners().GetNode().Child(0);
+  Tap(root.At("MissionInfo/Txt_Mission"));
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(root.IsActiveInHierarchy());
+  Tap(root.At("MissionInfo/Cmn_Btn_Close"));
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(RunUntil([&] { return !root.IsActiveInHierarchy(); }, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MissionBanner,
