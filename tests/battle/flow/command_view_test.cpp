@@ -114,7 +114,7 @@ TEST_F(CommandViewTest, AMembersBonusShowsInTenthsOfAPercentWithItsPlus) {
 
 // The bonus and its plus show the colour of its level: from a pale cream below 20% to red from 60%.
 TEST_F(CommandViewTest, AMembersBonusShowsTheColourOfItsLevel) {
-  Node& text = gui().Chara[1].root->At("Card/Num_Yasei");
+  Node& text = gui().deck.Chara[1].root->At("Card/Num_Yasei");
   const struct {
     int shown;
     Color colour;

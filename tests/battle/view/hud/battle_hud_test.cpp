@@ -783,8 +783,8 @@ TEST_F(BattleHudTest, TheAutoButtonsTextShowsTheColourOfItsState) {
     b().pvpTraining = c.pvpTraining;
     b().noCaptain = c.noCaptain;
     hud->ShowSwitches(setup);
-    const Color entry = gui().BtnAutoTxtColors->GetGameObjectById(c.colour);
-    EXPECT_EQ(gui().BtnAutoTxt->GetLabel().GetColor(), c.dimmed ? entry * dim : entry) << c.what;
+    const Color entry = gui().bar.BtnAutoTxtColors->GetGameObjectById(c.colour);
+    EXPECT_EQ(gui().bar.BtnAutoTxt->GetLabel().GetColor(), c.dimmed ? entry * dim : entry) << c.what;
   }
 }
 
