@@ -57,6 +57,27 @@ TEST_F(ThreadPoolTest, AJobThatThrowsCompletesAsFailedAndLeavesItsWorker) {
   EXPECT_TRUE(next->isCompleted() && !next->isFailed());
 }
 
+// However quickly a worker ends a job, the frames see it end in a later frame than the one that started it: a routine
+// that waits for it takes as many frames on a busy machine as on an idle one, and a run on a stepped clock repeats.
+TEST_F(ThreadPoolTest, AJobIsReadyForTheFramesFromTheFrameAfterItsStart) {
+  const auto quick = ThreadPool::Invoke([] { return 7; });
+  Drain();
+  EXPECT_TRUE(quick->isCompleted());
+  EXPECT_FALSE(quick->isReady());
+  RunFrames();
+  EXPECT_TRUE(quick->isReady());
+  EXPECT_EQ(quick->result(), 7);
+
+  // One that the frames waited for ends when the worker ends it.
+  std::latch released(1);
+  const auto slow = ThreadPool::Invoke([&] { released.wait(); });
+  RunFrames(3);
+  EXPECT_FALSE(slow->isReady());
+  released.count_down();
+  Drain();
+  EXPECT_TRUE(slow->isReady());
+}
+
 TEST_F(ThreadPoolTest, StoppingFinishesTheRunningJobAndDropsTheWaiting) {
   pool.SetThreadsMax(1);
   std::latch started(2);

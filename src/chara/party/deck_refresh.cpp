@@ -60,6 +60,8 @@ Shared<QuestOnePackData> QuestOf(int questOneId) {
 
 std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
 
+bool SameChara(int a, int b) { return DataManager::DmChara().CheckSameChara(a, b); }
+
 }  // namespace
 
 int DeckRefresh::GetEventId(int questOneId, bool onlyGrowth) {
@@ -173,134 +175,193 @@ void DeckRefresh::ChangeDeckInfo(int deckId) {
   if (deck.Btn_PhotoRemove) deck.Btn_PhotoRemove->SetActEnable(e.SlotEditing().HasRemovablePhoto());
 }
 
-void DeckRefresh::DrawSlots(int eventId) {
-  SelCharaDeckCtrl& e = editor_;
-  const CharaDeckGUI::CharaDeck& deck = e.guiData->charaDeck;
-  UserDeckData& party = *e.currentDeckClone;
-  const int helperIndex = party.GetHelperIndex();
-  const bool questKnown = e.isEnemyInfo;
-  const std::vector<BonusCharaData> bonus =
-      e.questOneId < 1 ? std::vector<BonusCharaData>{} : DataManager::DmChara().GetBonusCharaDataList(eventId);
-  const Shared<QuestOnePackData> quest = QuestOf(e.questOneId);
-  const bool noTavi = quest && quest->questOne->QuestCategory == QuestStaticQuestOne::QuestOneCategory::NoTavi;
-  const bool noEffectPhoto = DataManagerDeck::CheckDisableDropIcon(e.setupParam.deckCategory, e.setupParam.pvpSeasonId);
-  const auto same = [](int a, int b) { return DataManager::DmChara().CheckSameChara(a, b); };
-  const std::vector<Shared<PhotoPackData>> helperPhotos =
-      e.helperPackData && HasIndex(e.helperPackData->HelperCharaSetList, e.setupParam.attrIndex)
-          ? e.helperPackData->HelperCharaSetList.at(e.setupParam.attrIndex).helpPhotoList
-          : std::vector<Shared<PhotoPackData>>{};
+// What the slots of one drawing share, and what they add up to.
+struct DeckRefresh::SlotsDraw {
+  int eventId = 0;
+  int helperIndex = 0;
+  bool questKnown = false;
+  std::vector<BonusCharaData> bonus;
+  bool noTavi = false;
+  bool noEffectPhoto = false;
+  std::vector<Shared<PhotoPackData>> helperPhotos;
 
   DeckTotals::OrderCardCounts cards;
   std::vector<DeckTotals::SlotStatus> statuses;
   std::vector<Shared<PhotoPackData>> effectPhotos;
-  for (int i = 0; i < Count(deck.iconCharaPacks) && i < Count(party.charaIdList); ++i) {
-    IconChara& icon = *deck.iconCharaPacks[i].iconChara;
-    const bool isHelper = i == helperIndex;
-    // Own means the very object of the character manager; each empty slot keeps an invalid one of its own.
-    Shared<CharaPackData> chara =
-        isHelper ? e.helperCharaData : DataManager::DmChara().GetUserCharaData(party.charaIdList[i]);
-    if (!chara) chara = e.SlotEditing().EmptySlotChara(i);
-    icon.chara = chara;
+};
 
-    if (chara->staticData) {
-      std::vector<CharaDef::OrderCardType> types;
-      for (const CharaOrderCard& card : chara->staticData->orderCardList) types.push_back(card.type);
-      DeckTotals::AddOrderCards(cards, types);
-    }
-    e.Saving().DrawOrderCardRow(i, chara);
+// One slot being drawn.
+struct DeckRefresh::SlotDraw {
+  int index = 0;
+  IconChara& icon;
+  bool isHelper = false;
+  Shared<CharaPackData> chara;
+  bool banned = false;
+  std::vector<Shared<PhotoPackData>> photos;
+};
 
-    const bool photoView = e.currentMode == Mode::PHOTO_TOP && (!isHelper || questKnown);
-    const bool accessoryView = e.currentMode == Mode::ACCESSORY_TOP && (!isHelper || questKnown);
-    Show(icon.PhotoIconView, photoView);
-    Show(icon.PhotoIconKind, !isHelper || questKnown);
-    Show(icon.AccessoryIconView, accessoryView);
+void DeckRefresh::DrawSlots(int eventId) {
+  const CharaDeckGUI::CharaDeck& deck = editor_.guiData->charaDeck;
+  const UserDeckData& party = *editor_.currentDeckClone;
+  SlotsDraw draw = BeginSlots(eventId);
+  for (int i = 0; i < Count(deck.iconCharaPacks) && i < Count(party.charaIdList); ++i) DrawSlot(draw, i);
+  DrawOrderCardTotals(draw.cards);
+  DrawStaySkills();
+  DrawPartyTotals(draw);
+}
 
-    IconCharaCtrl& charaIcon = *icon.iconCharaSet.iconCharaCtrl;
-    Shared<DetailParamSetting> detail;
-    if (!e.isTutorial) {
-      detail = e.SlotEditing().DetailOf(isHelper     ? DetailParamSetting::Preset::OTHER_WITH_PELKABOARD
-                                        : questKnown ? DetailParamSetting::Preset::NO_VIEW
-                                                     : DetailParamSetting::Preset::MINE_EASY);
-    }
-    if (chara->IsInvalid()) {
-      charaIcon.Setup(nullptr);
-    } else if (isHelper && e.helperPackData) {
-      charaIcon.SetupHelper(chara, e.helperPackData, SortFilterDefine::SortType::LEVEL, false, detail);
-    } else {
-      charaIcon.Setup(chara, SortFilterDefine::SortType::LEVEL, false, detail, isHelper ? 0 : eventId, -1,
-                      e.questOneId);
-    }
-    if (!chara->IsInvalid()) {
-      charaIcon.DispPhotoPocketLevel(true);
-      charaIcon.DispAttributeMark(e.enemyAttribute);
-      if (noEffectPhoto) charaIcon.DispMarkEvent(false, false);
-    }
-    if (icon.Base_CharaBlank) icon.Base_CharaBlank->GetNode().SetActive(chara->IsInvalid());
+DeckRefresh::SlotsDraw DeckRefresh::BeginSlots(int eventId) const {
+  const SelCharaDeckCtrl& e = editor_;
+  const Shared<QuestOnePackData> quest = QuestOf(e.questOneId);
+  return {
+      .eventId = eventId,
+      .helperIndex = e.currentDeckClone->GetHelperIndex(),
+      .questKnown = e.isEnemyInfo,
+      .bonus = e.questOneId < 1 ? std::vector<BonusCharaData>{} : DataManager::DmChara().GetBonusCharaDataList(eventId),
+      .noTavi = quest && quest->questOne->QuestCategory == QuestStaticQuestOne::QuestOneCategory::NoTavi,
+      .noEffectPhoto = DataManagerDeck::CheckDisableDropIcon(e.setupParam.deckCategory, e.setupParam.pvpSeasonId),
+      .helperPhotos = e.helperPackData && HasIndex(e.helperPackData->HelperCharaSetList, e.setupParam.attrIndex)
+                          ? e.helperPackData->HelperCharaSetList.at(e.setupParam.attrIndex).helpPhotoList
+                          : std::vector<Shared<PhotoPackData>>{},
+  };
+}
 
-    const bool banned = DeckTotals::IsBanned(noTavi, chara->id, same);
-    Show(icon.banObj, banned);
+void DeckRefresh::DrawSlot(SlotsDraw& draw, int i) {
+  SelCharaDeckCtrl& e = editor_;
+  SlotDraw slot{
+      .index = i, .icon = *e.guiData->charaDeck.iconCharaPacks[i].iconChara, .isHelper = i == draw.helperIndex};
+  // Own means the very object of the character manager; each empty slot keeps an invalid one of its own.
+  slot.chara =
+      slot.isHelper ? e.helperCharaData : DataManager::DmChara().GetUserCharaData(e.currentDeckClone->charaIdList[i]);
+  if (!slot.chara) slot.chara = e.SlotEditing().EmptySlotChara(i);
+  slot.icon.chara = slot.chara;
 
-    std::vector<Shared<PhotoPackData>> slotPhotos;
-    const std::vector<std::int64_t> ids =
-        HasIndex(party.equipPhotoList, i) ? party.equipPhotoList[i] : std::vector<std::int64_t>{};
-    for (int j = 0; j < Count(ids) && j < Count(icon.iconPhotoCtrl); ++j) {
-      Shared<PhotoPackData> photo;
-      if (isHelper) {
-        photo = HasIndex(helperPhotos, j) ? helperPhotos[j] : nullptr;
-      } else if (ids[j] != 0) {
-        photo = DataManager::DmPhoto().GetUserPhotoData(ids[j]);
-      }
-      const bool present = photo && !photo->IsInvalid();
-      const std::vector<CharaDynamicData::PPParam> pockets =
-          chara->dynamicData ? chara->dynamicData->PhotoPocket() : std::vector<CharaDynamicData::PPParam>{};
-      const bool open = HasIndex(pockets, j) && pockets[j].Flag;
-      const int level = HasIndex(pockets, j) ? pockets[j].Step : 0;
-      IconPhotoCtrl& photoIcon = *icon.iconPhotoCtrl[j];
-      photoIcon.Setup(present ? photo : nullptr, SortFilterDefine::SortType::LEVEL, !e.isTutorial, false, e.questOneId,
-                      isHelper);
-      if (noEffectPhoto && present) photoIcon.DispDrop(false, 0);
-      if (HasIndex(icon.iconPhotoKind, j)) {
-        const int kind = present ? static_cast<int>(photo->staticData->baseData.type) : -1;
-        icon.iconPhotoKind[j]->Replace(kind);
-      }
-      const bool isBond = present && photo->staticData->baseData.kizunaPhotoFlg;
-      const bool unusable = DeckTotals::IsUnusableBondPhoto(
-          present, isBond, !chara->IsInvalid(), present ? photo->dynamicData.photoId : 0,
-          chara->staticData ? chara->staticData->baseData.kizunaPhotoId : 0);
-      CharaDeckGUI::DecorationPhotoFrame(icon, j, present, open, isBond, unusable, level, isHelper);
-      slotPhotos.push_back(photo);
-      if (DeckTotals::IsEffectivePhoto(present, open, unusable, banned)) effectPhotos.push_back(photo);
-      photoIcon.AddOnUpdateLockListener({&photoIcon, [this](IconPhotoCtrl&) { ChangeDeckInfo(-1); }});
-    }
-
-    if (icon.iconAccessoryCtrl) {
-      // The slot shows what she wears, or an empty slot.
-      const Shared<OwnedAccessory> worn = chara->dynamicData ? chara->dynamicData->accessory : nullptr;
-      if (worn) icon.iconAccessoryCtrl->Setup({.acce = worn, .sortType = SortFilterDefine::SortType::LEVEL});
-      icon.iconAccessoryCtrl->SetupNoEquipIcon(worn);
-      CharaDeckGUI::DecorationAccessoryFrame(&icon, !chara->IsInvalid(), isHelper);
-    }
-
-    DeckTotals::SlotStatus status{.valid = !chara->IsInvalid() && chara->dynamicData, .banned = banned};
-    if (status.valid) {
-      std::vector<Shared<PhotoPackData>> counted;
-      for (const Shared<PhotoPackData>& photo : slotPhotos)
-        counted.push_back(photo ? photo : PhotoPackData::MakeInvalid());
-      status.withBonus = PrjUtil::CalcBattleParamByChara(*chara->dynamicData, counted, bonus);
-      status.withoutBonus = PrjUtil::CalcBattleParamByChara(*chara->dynamicData, counted);
-      const PelkaBoardBonusParam::Map& board = DataManager::DmPelkaBoard().PelkaBoardBonusParamMap();
-      if (chara->staticData && board.contains(chara->staticData->baseData.attribute)) {
-        status.pelka = board.at(chara->staticData->baseData.attribute);
-      }
-    }
-    statuses.push_back(status);
+  if (slot.chara->staticData) {
+    std::vector<CharaDef::OrderCardType> types;
+    for (const CharaOrderCard& card : slot.chara->staticData->orderCardList) types.push_back(card.type);
+    DeckTotals::AddOrderCards(draw.cards, types);
   }
+  e.Saving().DrawOrderCardRow(i, slot.chara);
 
+  DrawSlotChara(draw, slot);
+  slot.banned = DeckTotals::IsBanned(draw.noTavi, slot.chara->id, SameChara);
+  Show(slot.icon.banObj, slot.banned);
+  DrawSlotPhotos(draw, slot);
+  DrawSlotAccessory(slot);
+  draw.statuses.push_back(SlotStatusOf(draw, slot));
+}
+
+void DeckRefresh::DrawSlotChara(const SlotsDraw& draw, SlotDraw& slot) {
+  SelCharaDeckCtrl& e = editor_;
+  IconChara& icon = slot.icon;
+  const Shared<CharaPackData>& chara = slot.chara;
+  const bool isHelper = slot.isHelper;
+  const bool photoView = e.currentMode == Mode::PHOTO_TOP && (!isHelper || draw.questKnown);
+  const bool accessoryView = e.currentMode == Mode::ACCESSORY_TOP && (!isHelper || draw.questKnown);
+  Show(icon.PhotoIconView, photoView);
+  Show(icon.PhotoIconKind, !isHelper || draw.questKnown);
+  Show(icon.AccessoryIconView, accessoryView);
+
+  IconCharaCtrl& charaIcon = *icon.iconCharaSet.iconCharaCtrl;
+  Shared<DetailParamSetting> detail;
+  if (!e.isTutorial) {
+    detail = e.SlotEditing().DetailOf(isHelper          ? DetailParamSetting::Preset::OTHER_WITH_PELKABOARD
+                                      : draw.questKnown ? DetailParamSetting::Preset::NO_VIEW
+                                                        : DetailParamSetting::Preset::MINE_EASY);
+  }
+  if (chara->IsInvalid()) {
+    charaIcon.Setup(nullptr);
+  } else if (isHelper && e.helperPackData) {
+    charaIcon.SetupHelper(chara, e.helperPackData, SortFilterDefine::SortType::LEVEL, false, detail);
+  } else {
+    charaIcon.Setup(chara, SortFilterDefine::SortType::LEVEL, false, detail, isHelper ? 0 : draw.eventId, -1,
+                    e.questOneId);
+  }
+  if (!chara->IsInvalid()) {
+    charaIcon.DispPhotoPocketLevel(true);
+    charaIcon.DispAttributeMark(e.enemyAttribute);
+    if (draw.noEffectPhoto) charaIcon.DispMarkEvent(false, false);
+  }
+  if (icon.Base_CharaBlank) icon.Base_CharaBlank->GetNode().SetActive(chara->IsInvalid());
+}
+
+void DeckRefresh::DrawSlotPhotos(SlotsDraw& draw, SlotDraw& slot) {
+  SelCharaDeckCtrl& e = editor_;
+  const UserDeckData& party = *e.currentDeckClone;
+  IconChara& icon = slot.icon;
+  const Shared<CharaPackData>& chara = slot.chara;
+  const bool isHelper = slot.isHelper;
+  const std::vector<std::int64_t> ids =
+      HasIndex(party.equipPhotoList, slot.index) ? party.equipPhotoList[slot.index] : std::vector<std::int64_t>{};
+  for (int j = 0; j < Count(ids) && j < Count(icon.iconPhotoCtrl); ++j) {
+    Shared<PhotoPackData> photo;
+    if (isHelper) {
+      photo = HasIndex(draw.helperPhotos, j) ? draw.helperPhotos[j] : nullptr;
+    } else if (ids[j] != 0) {
+      photo = DataManager::DmPhoto().GetUserPhotoData(ids[j]);
+    }
+    const bool present = photo && !photo->IsInvalid();
+    const std::vector<CharaDynamicData::PPParam> pockets =
+        chara->dynamicData ? chara->dynamicData->PhotoPocket() : std::vector<CharaDynamicData::PPParam>{};
+    const bool open = HasIndex(pockets, j) && pockets[j].Flag;
+    const int level = HasIndex(pockets, j) ? pockets[j].Step : 0;
+    IconPhotoCtrl& photoIcon = *icon.iconPhotoCtrl[j];
+    photoIcon.Setup(present ? photo : nullptr, SortFilterDefine::SortType::LEVEL, !e.isTutorial, false, e.questOneId,
+                    isHelper);
+    if (draw.noEffectPhoto && present) photoIcon.DispDrop(false, 0);
+    if (HasIndex(icon.iconPhotoKind, j)) {
+      const int kind = present ? static_cast<int>(photo->staticData->baseData.type) : -1;
+      icon.iconPhotoKind[j]->Replace(kind);
+    }
+    const bool isBond = present && photo->staticData->baseData.kizunaPhotoFlg;
+    const bool unusable =
+        DeckTotals::IsUnusableBondPhoto(present, isBond, !chara->IsInvalid(), present ? photo->dynamicData.photoId : 0,
+                                        chara->staticData ? chara->staticData->baseData.kizunaPhotoId : 0);
+    CharaDeckGUI::DecorationPhotoFrame(icon, j, present, open, isBond, unusable, level, isHelper);
+    slot.photos.push_back(photo);
+    if (DeckTotals::IsEffectivePhoto(present, open, unusable, slot.banned)) draw.effectPhotos.push_back(photo);
+    photoIcon.AddOnUpdateLockListener({&photoIcon, [this](IconPhotoCtrl&) { ChangeDeckInfo(-1); }});
+  }
+}
+
+void DeckRefresh::DrawSlotAccessory(const SlotDraw& slot) {
+  IconChara& icon = slot.icon;
+  if (!icon.iconAccessoryCtrl) return;
+  // The slot shows what she wears, or an empty slot.
+  const Shared<OwnedAccessory> worn = slot.chara->dynamicData ? slot.chara->dynamicData->accessory : nullptr;
+  if (worn) icon.iconAccessoryCtrl->Setup({.acce = worn, .sortType = SortFilterDefine::SortType::LEVEL});
+  icon.iconAccessoryCtrl->SetupNoEquipIcon(worn);
+  CharaDeckGUI::DecorationAccessoryFrame(&icon, !slot.chara->IsInvalid(), slot.isHelper);
+}
+
+DeckTotals::SlotStatus DeckRefresh::SlotStatusOf(const SlotsDraw& draw, const SlotDraw& slot) {
+  const Shared<CharaPackData>& chara = slot.chara;
+  DeckTotals::SlotStatus status{.valid = !chara->IsInvalid() && chara->dynamicData, .banned = slot.banned};
+  if (!status.valid) return status;
+  std::vector<Shared<PhotoPackData>> counted;
+  for (const Shared<PhotoPackData>& photo : slot.photos)
+    counted.push_back(photo ? photo : PhotoPackData::MakeInvalid());
+  status.withBonus = PrjUtil::CalcBattleParamByChara(*chara->dynamicData, counted, draw.bonus);
+  status.withoutBonus = PrjUtil::CalcBattleParamByChara(*chara->dynamicData, counted);
+  const PelkaBoardBonusParam::Map& board = DataManager::DmPelkaBoard().PelkaBoardBonusParamMap();
+  if (chara->staticData && board.contains(chara->staticData->baseData.attribute)) {
+    status.pelka = board.at(chara->staticData->baseData.attribute);
+  }
+  return status;
+}
+
+void DeckRefresh::DrawOrderCardTotals(const DeckTotals::OrderCardCounts& cards) {
+  const CharaDeckGUI::CharaDeck& deck = editor_.guiData->charaDeck;
   SetText(deck.Txt_Deck_Red, std::to_string(cards.red));
   SetText(deck.Txt_Deck_Blue, std::to_string(cards.blue));
   SetText(deck.Txt_Deck_Green, std::to_string(cards.green));
-  e.Saving().DrawOrderCardTotals(cards.red, cards.blue, cards.green);
+  editor_.Saving().DrawOrderCardTotals(cards.red, cards.blue, cards.green);
+}
 
+void DeckRefresh::DrawStaySkills() {
+  SelCharaDeckCtrl& e = editor_;
+  const CharaDeckGUI::CharaDeck& deck = e.guiData->charaDeck;
+  const UserDeckData& party = *e.currentDeckClone;
   for (int i = 0; i < Count(deck.Btn_StaySkills) && i < Count(party.waitSkillList); ++i) {
     const bool on = party.waitSkillList[i];
     deck.Btn_StaySkills[i]->SetToggleIndex(on ? 1 : 0);
@@ -313,8 +374,11 @@ void DeckRefresh::DrawSlots(int eventId) {
       }
     }
   }
+}
 
-  const DeckTotals::Totals totals = DeckTotals::SumDeckStatus(statuses);
+void DeckRefresh::DrawPartyTotals(const SlotsDraw& draw) {
+  const CharaDeckGUI::CharaDeck& deck = editor_.guiData->charaDeck;
+  const DeckTotals::Totals totals = DeckTotals::SumDeckStatus(draw.statuses);
   const auto number = [](const Ref<CguiTextCtrl>& text, int value, int base) {
     if (!text) return;
     text->SetText(FormatNumber(value, "#,0"));
@@ -326,10 +390,10 @@ void DeckRefresh::DrawSlots(int eventId) {
   number(deck.Txt_DEF, totals.def, totals.baseDef);
 
   if (deck.Info_PhotoEffect) {
-    if (noEffectPhoto) {
+    if (draw.noEffectPhoto) {
       deck.Info_PhotoEffect->Setup(InfoPhotoItemEffectCtrl::SetupParam{});
     } else {
-      deck.Info_PhotoEffect->Setup(InfoPhotoItemEffectCtrl::SetupParam{.photoPackDatas = effectPhotos});
+      deck.Info_PhotoEffect->Setup(InfoPhotoItemEffectCtrl::SetupParam{.photoPackDatas = draw.effectPhotos});
     }
   }
 }

@@ -2,6 +2,7 @@
 // the totals, the order cards, the waiting skills, the leader skill or tactics and the quest's enemies.
 #pragma once
 
+#include "data/deck/deck_totals.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
 class SelCharaDeckCtrl;
@@ -20,7 +21,21 @@ class DeckRefresh {
   static void ShowMasterSkillLevel(const Ref<CguiTextCtrl>& text, int skillId);
 
  private:
+  struct SlotsDraw;
+  struct SlotDraw;
+
+  // The slots in order, then the order cards' totals, the waiting skills and the party's totals.
   void DrawSlots(int eventId);
+  SlotsDraw BeginSlots(int eventId) const;
+  // The character, her order cards, her icon, her ban, her photos, her accessory and her share of the totals.
+  void DrawSlot(SlotsDraw& draw, int i);
+  void DrawSlotChara(const SlotsDraw& draw, SlotDraw& slot);
+  void DrawSlotPhotos(SlotsDraw& draw, SlotDraw& slot);
+  static void DrawSlotAccessory(const SlotDraw& slot);
+  static DeckTotals::SlotStatus SlotStatusOf(const SlotsDraw& draw, const SlotDraw& slot);
+  void DrawOrderCardTotals(const DeckTotals::OrderCardCounts& cards);
+  void DrawStaySkills();
+  void DrawPartyTotals(const SlotsDraw& draw);
   void DrawSkillBox();
   void DrawEnemies();
 

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
 #include "engine/base/error.h"
+#include "engine/base/frame_time.h"
 
 namespace ORVFW::Thread {
 
@@ -17,6 +19,10 @@ class AsyncResult {
 
   // Also true for a job that threw.
   bool isCompleted() const { return completed_; }
+  // Completed, as the frames see it: never in the frame that started the job, however soon a worker took it up and
+  // ended it, so that what the game does with the result follows its frames and not the speed of the threads. A
+  // routine that waits for a job waits for this.
+  bool isReady() const { return FrameTime::Frame() != startFrame_ && isCompleted(); }
   bool isFailed() const { return isCompleted() && failed_; }
 
   // The default of T until the job has returned.
@@ -46,6 +52,8 @@ class AsyncResult {
   }
 
   Stored result_{};
+  // The frame that made it, which is the frame that started the job.
+  std::int64_t startFrame_ = FrameTime::Frame();
   bool failed_ = false;
   std::atomic<bool> completed_ = false;
 };

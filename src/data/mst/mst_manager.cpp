@@ -37,7 +37,7 @@ Task<MstTable> OnWorker(std::string type, Job job) {
       return MstTable();
     }
   });
-  co_await Until([&] { return work->isCompleted(); });
+  co_await Until([&] { return work->isReady(); });
   co_return work->TakeResult();
 }
 

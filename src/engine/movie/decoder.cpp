@@ -315,38 +315,16 @@ void Decoder::AwaitAll() {
   }
 }
 
-void Decoder::Work(std::filesystem::path file, int firstFrame, bool loop) {
-  WorkerState& state = shared_;
-  const auto finish = [&state](bool failed) {
-    {
-      const std::scoped_lock hold(state.lock);
-      (failed ? state.failed : state.ended) = true;
-      if (state.sound) state.sound->End();
-    }
-    state.changed.notify_all();
-  };
-
-  Session session;
-  if (!session.Open(file)) {
-    LogLine(fmt::format("The movie {} cannot be opened", file.filename().string()));
-    return finish(true);
-  }
-  const MovieInfo info = session.Info();
+// The worker's side of one run: it paints the pictures and hears the sound of what the codecs give.
+struct Decoder::Worker {
+  Session& session;
+  WorkerState& state;
+  MovieInfo info;
   Shared<audio::Stream> sound;
-  if (session.soundStream >= 0) {
-    sound = MakeShared<audio::Stream>(session.sound->sample_rate, std::min(session.sound->ch_layout.nb_channels, 2));
-  }
-  {
-    const std::scoped_lock hold(state.lock);
-    state.info = info;
-    state.sound = sound;
-  }
-  state.changed.notify_all();
-  if (firstFrame > 0) session.SeekTo(firstFrame);
-
   int lap = 0;
   int lastSequence = -1;
-  const auto paint = [&](const AVFrame& decoded) {
+
+  void Paint(const AVFrame& decoded) {
     const int index = session.IndexOf(decoded);
     if (index < session.firstIndex) return;
     gfx::Picture picture;
@@ -361,8 +339,9 @@ void Decoder::Work(std::filesystem::path file, int firstFrame, bool loop) {
     lastSequence = lap + index;
     const std::scoped_lock hold(state.lock);
     state.ready.push_back({lastSequence, index, std::move(picture)});
-  };
-  const auto hear = [&](const AVFrame& decoded) {
+  }
+
+  void Hear(const AVFrame& decoded) {
     const double from = static_cast<double>(session.firstIndex) / info.framesPerSecond;
     const int channels = sound->Channels();
     const int skipped =
@@ -373,51 +352,93 @@ void Decoder::Work(std::filesystem::path file, int firstFrame, bool loop) {
       for (int channel = 0; channel < channels; ++channel) session.samples.push_back(SampleOf(decoded, channel, index));
     }
     sound->Put(session.samples);
-  };
+  }
+
   // Sends a packet, or null to drain what the codec still holds: without that the last frames would be lost.
   // A codec on threads may refuse a packet until its frames are taken; then it is sent again.
-  const auto decode = [&](AVCodecContext* codec, const AVPacket* packet, const auto& take) {
+  template <class Take>
+  void Decode(AVCodecContext* codec, const AVPacket* packet, Take take) {
     for (int sent = avcodec_send_packet(codec, packet);; sent = avcodec_send_packet(codec, packet)) {
       while (avcodec_receive_frame(codec, session.frame) >= 0) {
-        take(*session.frame);
+        (this->*take)(*session.frame);
         av_frame_unref(session.frame);
       }
       if (sent != AVERROR(EAGAIN)) return;
     }
-  };
+  }
 
-  for (;;) {
-    {
-      std::unique_lock hold(state.lock);
-      if (static_cast<int>(state.ready.size()) >= kFramesAhead && !state.stopping) {
-        state.waiting = true;
-        state.changed.notify_all();
-        state.changed.wait(hold,
-                           [&state] { return state.stopping || static_cast<int>(state.ready.size()) < kFramesAhead; });
-        state.waiting = false;
-      }
-      if (state.stopping) return;
+  void Take(const AVPacket& packet) {
+    if (packet.stream_index == session.pictureStream) {
+      Decode(session.picture, &packet, &Worker::Paint);
+    } else if (packet.stream_index == session.soundStream) {
+      Decode(session.sound, &packet, &Worker::Hear);
     }
+  }
+
+  void Drain() {
+    Decode(session.picture, nullptr, &Worker::Paint);
+    if (session.sound) Decode(session.sound, nullptr, &Worker::Hear);
+  }
+};
+
+void Decoder::Work(std::filesystem::path file, int firstFrame, bool loop) {
+  Session session;
+  if (!session.Open(file)) {
+    LogLine(fmt::format("The movie {} cannot be opened", file.filename().string()));
+    return FinishWork(true);
+  }
+  Worker worker{.session = session, .state = shared_, .info = session.Info()};
+  if (session.soundStream >= 0) {
+    worker.sound =
+        MakeShared<audio::Stream>(session.sound->sample_rate, std::min(session.sound->ch_layout.nb_channels, 2));
+  }
+  {
+    const std::scoped_lock hold(shared_.lock);
+    shared_.info = worker.info;
+    shared_.sound = worker.sound;
+  }
+  shared_.changed.notify_all();
+  if (firstFrame > 0) session.SeekTo(firstFrame);
+
+  while (AwaitRoom()) {
     const int read = av_read_frame(session.container, session.packet);
     if (read == AVERROR_EOF) {
-      decode(session.picture, nullptr, paint);
-      if (session.sound) decode(session.sound, nullptr, hear);
-      if (!loop || lastSequence < lap) return finish(false);
-      lap = lastSequence + 1;
+      worker.Drain();
+      if (!loop || worker.lastSequence < worker.lap) return FinishWork(false);
+      worker.lap = worker.lastSequence + 1;
       session.SeekTo(0);
       continue;
     }
     if (read < 0) {
       LogLine(fmt::format("The movie {} is damaged", file.filename().string()));
-      return finish(true);
+      return FinishWork(true);
     }
-    if (session.packet->stream_index == session.pictureStream) {
-      decode(session.picture, session.packet, paint);
-    } else if (session.packet->stream_index == session.soundStream) {
-      decode(session.sound, session.packet, hear);
-    }
+    worker.Take(*session.packet);
     av_packet_unref(session.packet);
   }
+}
+
+bool Decoder::AwaitRoom() {
+  WorkerState& state = shared_;
+  std::unique_lock hold(state.lock);
+  if (static_cast<int>(state.ready.size()) >= kFramesAhead && !state.stopping) {
+    state.waiting = true;
+    state.changed.notify_all();
+    state.changed.wait(hold,
+                       [&state] { return state.stopping || static_cast<int>(state.ready.size()) < kFramesAhead; });
+    state.waiting = false;
+  }
+  return !state.stopping;
+}
+
+void Decoder::FinishWork(bool failed) {
+  WorkerState& state = shared_;
+  {
+    const std::scoped_lock hold(state.lock);
+    (failed ? state.failed : state.ended) = true;
+    if (state.sound) state.sound->End();
+  }
+  state.changed.notify_all();
 }
 
 }  // namespace movie

@@ -105,7 +105,13 @@ class Decoder {
     bool waiting = false;
   };
 
+  struct Worker;
+
+  // The worker thread: opens the movie, then decodes ahead of the frame loop until it is stopped or at the end.
   void Work(std::filesystem::path file, int firstFrame, bool loop);
+  // Waits while enough frames are ready; false once the decoder is stopping.
+  bool AwaitRoom();
+  void FinishWork(bool failed);
   void TakeDueFrames();
   void UpdateSound(double seconds);
 

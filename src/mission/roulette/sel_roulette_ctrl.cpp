@@ -85,17 +85,25 @@ Routine ExeRoulette(Ref<Node> parentTr) {
   co_await ExeRoulettePerformance(std::move(parentTr), *check->rouletteData);
 }
 
-Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
-  // Without its model the wheel could not turn, and the presentation would never end.
-  const int modelId = roulette::RouletteModelId(rouletteData);
-  if (!Exists(ModelPathOf(modelId))) co_return;
-  struct Cleanup {
-    ~Cleanup() { Uninit(); }
-  } const cleanup;
+namespace {
 
+// What one run shows, and what it shows it for. The routines below are awaited by the run, whose frame keeps the
+// sheet and the taps.
+struct Sheet {
+  RouletteData data;
+  Taps* taps = nullptr;
+  GuiRoulette gui;
+  Ref<CguiAECtrl> leaves;
+  Ref<Node> result;
+  Ref<RenderTextureChara> chara;
+  Ref<RenderTextureChara> model;
+};
+
+bool Skipped() { return Current().allSkip; }
+
+// The sheet, the leaves and the result's presentation, hidden; the teller out of sight and the wheel turned away.
+Sheet BuildSheet(const Ref<Node>& parentTr, const RouletteData& rouletteData, int modelId, Taps& taps) {
   State& state = Current();
-  const auto skipped = [&state] { return state.allSkip; };
-  Taps taps;
   GuiRoulette gui(*AssetManager::InstantiateAssetData(std::string(GuiRoulette::kTemplate), parentTr));
   gui.baseObj->SetAsFirstSibling();
   state.guiData = gui.baseObj;
@@ -132,20 +140,29 @@ Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
   model.fieldOfView = kFieldOfView;
   model.SetCameraPosition(kModelCameraAway);
   model.Setup(modelId, 2, ActKey::INVALID);
-  const Ref<RenderTextureChara> charaRef = chara;
-  const Ref<RenderTextureChara> modelRef = model;
 
   if (roulette::IsRestart(rouletteData))
     gui.cutInBG->SetRawImage(roulette::TextureOr(rouletteData.texturePath, roulette::DEFAULT_CUTIN_TEX_PATH, Exists));
+  return {.data = rouletteData,
+          .taps = &taps,
+          .gui = std::move(gui),
+          .leaves = leaves,
+          .result = result,
+          .chara = chara,
+          .model = model};
+}
 
-  co_await WithTimeLimit(kModelLoadSeconds, model.SetupFinished());
-  if (!modelRef || !modelRef->FinishedSetup) co_return;
-
-  // The leaves cover the sheet, the model turns to face the player, and the leaves go.
+// The leaves cover the sheet, the model turns to face the player, and the leaves go; the teller comes in and speaks
+// until the player taps.
+Routine Greet(Sheet& sheet) {
+  const RouletteData& rouletteData = sheet.data;
+  Taps& taps = *sheet.taps;
+  GuiRoulette& gui = sheet.gui;
+  RenderTextureChara& chara = *sheet.chara;
   SoundManager::Play("prd_se_login_bonus_leaf");
-  co_await leaves->Play(START);
-  model.SetCameraPosition(kModelCameraNear);
-  co_await leaves->Play(END);
+  co_await sheet.leaves->Play(START);
+  sheet.model->SetCameraPosition(kModelCameraNear);
+  co_await sheet.leaves->Play(END);
 
   chara.postion = kCharaShown;
   chara.OnValidate();
@@ -161,39 +178,56 @@ Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
   gui.CharSerif->GetNode().SetActive(!rouletteData.startText.empty());
   taps.requested = false;
   co_await Until([&] { return taps.requested; });
+}
 
+// The wheel's turn, which the skip button ends at its last frame; none when the data gives no spin.
+Task<std::optional<roulette::Spin>> Turn(Sheet& sheet) {
+  const RouletteData& rouletteData = sheet.data;
+  GuiRoulette& gui = sheet.gui;
+  RenderTextureChara& model = *sheet.model;
   gui.Touch->SetActive(false);
   gui.Btn_Skip->GetNode().SetActive(true);
   const std::optional<roulette::Spin> spin = roulette::ChooseSpin(rouletteData, GameRandom());
-  if (!spin) co_return;
+  if (!spin) co_return std::nullopt;
   const audio::Playback spinSe = SoundManager::Play("prd_se_roulette_startstop");
   const std::string spinMotion = roulette::MotionName(spin->key);
-  if (!co_await FinishedBefore(model.PlayToEnd(spinMotion, 0), skipped))
+  if (!co_await FinishedBefore(model.PlayToEnd(spinMotion, 0), Skipped))
     model.SetAnimation(spinMotion, false, kMotionEnd, nullptr);
   spinSe.Stop();
+  co_return spin;
+}
 
-  if (roulette::IsRestart(rouletteData)) {
-    gui.cutInParent->SetActive(true);
-    const audio::Playback cutInSe = SoundManager::Play("prd_se_roulette_cutin");
-    co_await FinishedBefore(Seconds(kCutInSeconds), skipped);
-    const audio::Playback restartSe = SoundManager::Play("prd_se_roulette_startstop2");
-    const std::string restartMotion = roulette::MotionName(spin->restartKey);
-    Routine restart = model.PlayToEnd(restartMotion, 0);
-    co_await FinishedBefore(Seconds(kSurpriseAfter), skipped);
-    chara.SetFacePack(FacePackData::Id2PackData("FACE_WHAT_1_D"));
-    chara.SetAnimation(ActKey::SURPRISE, false, Unowned([charaRef] {
-                         if (charaRef) charaRef->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
-                       }));
-    if (!co_await FinishedBefore(std::move(restart), skipped)) {
-      model.SetAnimation(restartMotion, false, kMotionEnd, nullptr);
-      cutInSe.Stop();
-      restartSe.Stop();
-    }
+// The cut-in, and the wheel's second turn, at which the teller is surprised.
+Routine TurnAgain(Sheet& sheet, roulette::Spin spin) {
+  RenderTextureChara& chara = *sheet.chara;
+  RenderTextureChara& model = *sheet.model;
+  sheet.gui.cutInParent->SetActive(true);
+  const audio::Playback cutInSe = SoundManager::Play("prd_se_roulette_cutin");
+  co_await FinishedBefore(Seconds(kCutInSeconds), Skipped);
+  const audio::Playback restartSe = SoundManager::Play("prd_se_roulette_startstop2");
+  const std::string restartMotion = roulette::MotionName(spin.restartKey);
+  Routine restart = model.PlayToEnd(restartMotion, 0);
+  co_await FinishedBefore(Seconds(kSurpriseAfter), Skipped);
+  chara.SetFacePack(FacePackData::Id2PackData("FACE_WHAT_1_D"));
+  chara.SetAnimation(ActKey::SURPRISE, false, Unowned([charaRef = sheet.chara] {
+                       if (charaRef) charaRef->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
+                     }));
+  if (!co_await FinishedBefore(std::move(restart), Skipped)) {
+    model.SetAnimation(restartMotion, false, kMotionEnd, nullptr);
+    cutInSe.Stop();
+    restartSe.Stop();
   }
+}
 
+// The result, the teller's joy, and the tap that ends the run.
+Routine ShowResult(Sheet& sheet) {
+  const RouletteData& rouletteData = sheet.data;
+  Taps& taps = *sheet.taps;
+  GuiRoulette& gui = sheet.gui;
+  RenderTextureChara& chara = *sheet.chara;
   gui.Btn_Skip->GetNode().SetActive(false);
   SoundManager::Play(roulette::ResultSound(rouletteData));
-  if (result) result->SetActive(true);
+  if (sheet.result) sheet.result->SetActive(true);
   gui.cutInParent->SetActive(false);
   gui.Txt_Serif->SetText(rouletteData.endText);
   gui.CharSerif->GetNode().SetActive(!rouletteData.endText.empty());
@@ -205,6 +239,27 @@ Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
   gui.Touch->SetActive(true);
   chara.SetAnimation(ActKey::SCENARIO_STAND_BY, true);
   co_await Until([&] { return taps.requested; });
+}
+
+}  // namespace
+
+Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
+  // Without its model the wheel could not turn, and the presentation would never end.
+  const int modelId = roulette::RouletteModelId(rouletteData);
+  if (!Exists(ModelPathOf(modelId))) co_return;
+  struct Cleanup {
+    ~Cleanup() { Uninit(); }
+  } const cleanup;
+
+  Taps taps;
+  Sheet sheet = BuildSheet(parentTr, rouletteData, modelId, taps);
+  co_await WithTimeLimit(kModelLoadSeconds, sheet.model->SetupFinished());
+  if (!sheet.model || !sheet.model->FinishedSetup) co_return;
+  co_await Greet(sheet);
+  const std::optional<roulette::Spin> spin = co_await Turn(sheet);
+  if (!spin) co_return;
+  if (roulette::IsRestart(rouletteData)) co_await TurnAgain(sheet, *spin);
+  co_await ShowResult(sheet);
 }
 
 }  // namespace SelRouletteCtrl

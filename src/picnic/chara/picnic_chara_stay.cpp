@@ -187,74 +187,26 @@ Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {
   for (;;) {
     if (!cc->hdl) co_return;
     if (!StageReady()) {
-      PlayMotion(*cc->hdl, cc->fly ? H_HOM_FLY_WAIT0 : H_HOM_WAIT0, true, CharaMotions::kCut);
-      co_await Until([this, cc] { return StageReady() || !cc->hdl; });
+      co_await WaitForStage(cc);
       if (!cc->hdl) co_return;
-      cc->pos = ChkPos(cc->pos, cc->no);
-      SetCharaStay(*cc);
     }
     CharaModelHandle& model = *cc->hdl;
-    const int place = cc->pos.place;
-    const bool busy = std::ranges::any_of(state_.charaList, [](const Shared<CharaCtrl>& r) {
-      return r->IsPlaced() && r->hdl && (r->mov != Mov::kStay || CharaMotions::IsOneShot(*r->hdl));
-    });
-    switch (cc->pos.play) {
-      case GameType::Hana: {
-        if (busy || model.IsCurrentAnimation(PIC_HANAICHIMONME)) break;
-        std::vector<float> dancing;
-        for (const Shared<CharaCtrl>& r : state_.charaList) {
-          if (r->hdl) dancing.push_back(CharaMotions::TimeOf(*r->hdl, PIC_HANAICHIMONME));
-        }
-        if (StartsDancing(place, dancing)) PlayMotion(model, PIC_HANAICHIMONME, true);
-        break;
+    if (cc->pos.play == GameType::Kenpa) {
+      const Hop hop = StayKenpa(*cc);
+      if (hop == Hop::kDone) {
+        cc->pos = {GameType::Kenpa, kLastComerPlace};
+        HandOver(*cc, charaIn(cc));
+        co_return;
       }
-      case GameType::Sit:
-        if (model.IsPlaying() && model.IsLoopAnimation()) Sit(model, CharaMotions::kUsual);
-        break;
-      case GameType::Kick:
-        if (Ended(model) || (cc->fly && model.IsCurrentAnimation(H_HOM_WAIT0)))
-          PlayMotion(model, cc->fly ? H_HOM_FLY_WAIT0 : H_HOM_WAIT0, true);
-        break;
-      case GameType::Catch:
-      case GameType::Badmint:
-      case GameType::Hane:
-        PlayIfEnded(model, StayMotion(cc->pos, cc->hand));
-        break;
-      case GameType::Kenpa: {
-        const Hop hop = StayKenpa(*cc);
-        if (hop == Hop::kWait) {
-          // A waiter goes back to the queue, or to the start once it is free.
-          cc->pos = {};
-          break;
-        }
-        if (hop == Hop::kDone) {
-          cc->pos = {GameType::Kenpa, kLastComerPlace};
-          HandOver(*cc, charaIn(cc));
-          co_return;
-        }
+      if (hop == Hop::kStay) {
         if (ChgChara(cc)) co_return;
         co_await NextFrame();
         continue;
       }
-      case GameType::FireWork:
-        if (model.IsPlaying() && model.IsLoopAnimation()) Sit(model, CharaMotions::kHold);
-        break;
-      case GameType::Train:
-        StayTrain(cc, pendingNotes);
-        break;
-      case GameType::Snow:
-        // Two build snowmen, two sit and watch, one rolls the snowball.
-        if (place == 0 || place == 1) {
-          Cycle(model, place == 0 ? std::span<const ActKey>(snowMan1) : std::span<const ActKey>(snowMan2));
-        } else if (place == 2 || place == 3) {
-          Sit(model, CharaMotions::kHold);
-        } else {
-          RollSnowBall(model);
-        }
-        break;
-      default:
-        PlayIfEnded(model, H_HOM_WAIT0);
-        break;
+      // A waiter goes back to the queue, or to the start once it is free.
+      cc->pos = {};
+    } else {
+      PlayStayMotion(cc, pendingNotes);
     }
     FollowFlying(*cc);
     if (ChgChara(cc)) co_return;
@@ -272,6 +224,64 @@ Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {
     cc->pos = n;
     HandOver(*cc, charaIn(cc));
     co_return;
+  }
+}
+
+Routine PicnicCharas::WaitForStage(Shared<CharaCtrl> cc) {
+  PlayMotion(*cc->hdl, cc->fly ? H_HOM_FLY_WAIT0 : H_HOM_WAIT0, true, CharaMotions::kCut);
+  co_await Until([this, cc] { return StageReady() || !cc->hdl; });
+  if (!cc->hdl) co_return;
+  cc->pos = ChkPos(cc->pos, cc->no);
+  SetCharaStay(*cc);
+}
+
+void PicnicCharas::PlayStayMotion(const Shared<CharaCtrl>& cc, TrainNotes& pendingNotes) {
+  CharaModelHandle& model = *cc->hdl;
+  const int place = cc->pos.place;
+  switch (cc->pos.play) {
+    case GameType::Hana: {
+      const bool busy = std::ranges::any_of(state_.charaList, [](const Shared<CharaCtrl>& r) {
+        return r->IsPlaced() && r->hdl && (r->mov != Mov::kStay || CharaMotions::IsOneShot(*r->hdl));
+      });
+      if (busy || model.IsCurrentAnimation(PIC_HANAICHIMONME)) break;
+      std::vector<float> dancing;
+      for (const Shared<CharaCtrl>& r : state_.charaList) {
+        if (r->hdl) dancing.push_back(CharaMotions::TimeOf(*r->hdl, PIC_HANAICHIMONME));
+      }
+      if (StartsDancing(place, dancing)) PlayMotion(model, PIC_HANAICHIMONME, true);
+      break;
+    }
+    case GameType::Sit:
+      if (model.IsPlaying() && model.IsLoopAnimation()) Sit(model, CharaMotions::kUsual);
+      break;
+    case GameType::Kick:
+      if (Ended(model) || (cc->fly && model.IsCurrentAnimation(H_HOM_WAIT0)))
+        PlayMotion(model, cc->fly ? H_HOM_FLY_WAIT0 : H_HOM_WAIT0, true);
+      break;
+    case GameType::Catch:
+    case GameType::Badmint:
+    case GameType::Hane:
+      PlayIfEnded(model, StayMotion(cc->pos, cc->hand));
+      break;
+    case GameType::FireWork:
+      if (model.IsPlaying() && model.IsLoopAnimation()) Sit(model, CharaMotions::kHold);
+      break;
+    case GameType::Train:
+      StayTrain(cc, pendingNotes);
+      break;
+    case GameType::Snow:
+      // Two build snowmen, two sit and watch, one rolls the snowball.
+      if (place == 0 || place == 1) {
+        Cycle(model, place == 0 ? std::span<const ActKey>(snowMan1) : std::span<const ActKey>(snowMan2));
+      } else if (place == 2 || place == 3) {
+        Sit(model, CharaMotions::kHold);
+      } else {
+        RollSnowBall(model);
+      }
+      break;
+    default:
+      PlayIfEnded(model, H_HOM_WAIT0);
+      break;
   }
 }
 

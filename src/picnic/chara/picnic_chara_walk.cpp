@@ -123,81 +123,19 @@ Routine PicnicCharas::charaIn(Shared<CharaCtrl> cc) {
     }
     CharaModelHandle& model = *cc->hdl;
     Node& node = model.GetNode();
-    Target t = TargetPos(cc->pos, node.Position());
+    const Target t = TargetPos(cc->pos, node.Position());
     const float dist = Distance(node.Position(), t.cp);
     float d = Dt();
     Balon* held = cc->pos.In(GameType::Balon) ? HeldBalloon(*cc) : nullptr;
-    if (held) {
-      CharaMotions::Follow(model, nullptr);
-      d *= kBalloonPace;
-      if (held->time > kLookAfter && dist > 1 && model.GetMotionTime(true) < kFreshFrames) {
-        held->time = kLookAgain;
-        model.PlayAnimation(ActKey::PIC_BALLOON_LOOK, false, kLookSpeed, 0, 0);
-        model.enabledFaceMotion = true;
-      }
-    }
+    if (held) d *= ParadeBalloon(model, *held, dist);
     if (dist > d) {
-      const bool inStride = WalkMotions::InStride(model);
-      d *= model.IsCurrentAnimation(ActKey::PIC_BALLOON_LOOK) ? 0 : WalkMotions::SpeedShare(model);
-      std::vector<Vec3> others;
-      for (const Shared<CharaCtrl>& other : state_.charaList) {
-        if (other == cc || other->bf < 1 || !other->hdl || !other->hdl->IsFinishInitialize()) continue;
-        if (other->pos.In(GameType::Train)) continue;
-        others.push_back(other->hdl->GetHaraPos());
-      }
-      const float share = AvoidShare(node.Position(), node.Forward(), others);
-      d *= share;
-      bool watching = false;
-      if (cc->pos.In(GameType::Balon) && !held) {
-        const Watch watch = WatchBalloons(*cc, inStride);
-        watching = watch.stops;
-        d *= watch.share;
-      }
-      if (!held && !watching && !inStride &&
-          !model.IsCurrentAnimation(WalkMotions::Of(WalkMotions::Step::kStart, cc->fly))) {
-        WalkMotions::Start(model, cc->fly, CharaMotions::kSoft);
-        model.enabledFaceMotion = true;
-      }
-      // A hop-scotch waiter who comes beside the hopping line while the hopper hops stops there to watch.
-      if (cc->pos.In(GameType::Kenpa) && cc->pos.place >= kFirstWaiter) {
-        const auto hopper = std::ranges::find_if(state_.charaList, [](const Shared<CharaCtrl>& r) {
-          return r->hdl && r->pos == Pos{GameType::Kenpa, 0} && r->hdl->IsCurrentAnimation(ActKey::PIC_KENKENPA_LP);
-        });
-        if (hopper != state_.charaList.end()) {
-          const Ground g = MakeGround();
-          const Vec3 line = Turn(g.yaw, {0, 0, kHopLine});
-          const Vec3 at = CharaYaw::Flat(node.Position()) - g.anchor;
-          float q = glm::dot(at, line);
-          if (q >= 0) q = glm::length(at - line * q / glm::dot(line, line));
-          if (share > kWatchRoom && q > kWatchNear && q < kWatchFar) cc->pos = {GameType::Kenpa, kWatcher};
-        }
-      }
-      const Vec3 from = node.Position();
-      node.SetPosition(from + (t.cp - from) * std::clamp(d / dist, 0.0F, 1.0F));
-      Face(node, t.cp);
+      WalkOn(cc, t.cp, dist, d, held != nullptr);
       co_await NextFrame();
       continue;
     }
     const bool lastComerDone = cc->pos == Pos{GameType::Kenpa, kLastComer} && !CharaMotions::IsOneShot(model);
     if (Wanders(cc->pos) || lastComerDone) {
-      // On to another spot: she turns in place, stepping on, and walks again once she faces it.
-      CharaMotions::Follow(model, nullptr);
-      cc->pos = ChkPos({}, cc->no);
-      for (;;) {
-        if (!cc->hdl) break;
-        const float step = Dt();
-        t = TargetPos(cc->pos, node.Position());
-        const float yaw = CharaYaw::Of(node);
-        const float turn = CharaYaw::Delta(yaw, CharaYaw::Facing(node.Position(), t.cp));
-        if (std::abs(turn) <= kTurnRate * step) break;
-        if (model.IsPlaying() && model.IsLoopAnimation()) {
-          CharaYaw::Set(node, yaw + std::clamp(turn, -kTurnRate * step, kTurnRate * step));
-          node.SetPosition(node.Position() + CharaYaw::Flat(node.Forward()) * step);
-        } else {
-          SetCharaMove(*cc);
-        }
-        co_await NextFrame();
-      }
+      co_await TurnToNextSpot(cc);
       continue;
     }
     if (cc->pos == Pos{GameType::Kenpa, kLastComer}) {
@@ -205,23 +143,107 @@ Routine PicnicCharas::charaIn(Shared<CharaCtrl> cc) {
       co_await NextFrame();
       continue;
     }
-    // Arrived: she stops, sliding onto her spot and turning to what she faces there along the stop motion.
-    WalkMotions::Stop(model, cc->fly, CharaMotions::kSoft);
-    model.enabledFaceMotion = true;
-    const Vec3 start = node.Position();
-    const float startYaw = CharaYaw::Of(node);
-    co_await NextFrame();
-    while (cc->hdl && StageReady() && model.IsPlaying()) {
-      t = TargetPos(cc->pos, node.Position());
-      const float time = std::clamp(model.GetAnimationTime(), 0.0F, 1.0F);
-      node.SetPosition(start + (t.cp - start) * time);
-      CharaYaw::Set(node, startYaw + CharaYaw::Delta(startYaw, CharaYaw::Facing(node.Position(), t.tp)) * time);
-      co_await NextFrame();
-    }
-    if (cc->hdl && StageReady()) SetCharaStay(*cc);
+    co_await StopOnSpot(cc);
     HandOver(*cc, charaStay(cc));
     co_return;
   }
+}
+
+float PicnicCharas::ParadeBalloon(CharaModelHandle& model, Balon& held, float dist) {
+  CharaMotions::Follow(model, nullptr);
+  if (held.time > kLookAfter && dist > 1 && model.GetMotionTime(true) < kFreshFrames) {
+    held.time = kLookAgain;
+    model.PlayAnimation(ActKey::PIC_BALLOON_LOOK, false, kLookSpeed, 0, 0);
+    model.enabledFaceMotion = true;
+  }
+  return kBalloonPace;
+}
+
+void PicnicCharas::WalkOn(const Shared<CharaCtrl>& cc, Vec3 target, float dist, float d, bool held) {
+  CharaModelHandle& model = *cc->hdl;
+  Node& node = model.GetNode();
+  const bool inStride = WalkMotions::InStride(model);
+  d *= model.IsCurrentAnimation(ActKey::PIC_BALLOON_LOOK) ? 0 : WalkMotions::SpeedShare(model);
+  std::vector<Vec3> others;
+  for (const Shared<CharaCtrl>& other : state_.charaList) {
+    if (other == cc || other->bf < 1 || !other->hdl || !other->hdl->IsFinishInitialize()) continue;
+    if (other->pos.In(GameType::Train)) continue;
+    others.push_back(other->hdl->GetHaraPos());
+  }
+  const float share = AvoidShare(node.Position(), node.Forward(), others);
+  d *= share;
+  bool watching = false;
+  if (cc->pos.In(GameType::Balon) && !held) {
+    const Watch watch = WatchBalloons(*cc, inStride);
+    watching = watch.stops;
+    d *= watch.share;
+  }
+  if (!held && !watching && !inStride &&
+      !model.IsCurrentAnimation(WalkMotions::Of(WalkMotions::Step::kStart, cc->fly))) {
+    WalkMotions::Start(model, cc->fly, CharaMotions::kSoft);
+    model.enabledFaceMotion = true;
+  }
+  WatchHopper(*cc, share);
+  const Vec3 from = node.Position();
+  node.SetPosition(from + (target - from) * std::clamp(d / dist, 0.0F, 1.0F));
+  Face(node, target);
+}
+
+void PicnicCharas::WatchHopper(CharaCtrl& cc, float share) {
+  // A hop-scotch waiter who comes beside the hopping line while the hopper hops stops there to watch.
+  if (!cc.pos.In(GameType::Kenpa) || cc.pos.place < kFirstWaiter) return;
+  const auto hopper = std::ranges::find_if(state_.charaList, [](const Shared<CharaCtrl>& r) {
+    return r->hdl && r->pos == Pos{GameType::Kenpa, 0} && r->hdl->IsCurrentAnimation(ActKey::PIC_KENKENPA_LP);
+  });
+  if (hopper == state_.charaList.end()) return;
+  const Ground g = MakeGround();
+  const Vec3 line = Turn(g.yaw, {0, 0, kHopLine});
+  const Vec3 at = CharaYaw::Flat(cc.hdl->GetNode().Position()) - g.anchor;
+  float q = glm::dot(at, line);
+  if (q >= 0) q = glm::length(at - line * q / glm::dot(line, line));
+  if (share > kWatchRoom && q > kWatchNear && q < kWatchFar) cc.pos = {GameType::Kenpa, kWatcher};
+}
+
+Routine PicnicCharas::TurnToNextSpot(Shared<CharaCtrl> cc) {
+  // On to another spot: she turns in place, stepping on, and walks again once she faces it.
+  CharaModelHandle& model = *cc->hdl;
+  Node& node = model.GetNode();
+  CharaMotions::Follow(model, nullptr);
+  cc->pos = ChkPos({}, cc->no);
+  for (;;) {
+    if (!cc->hdl) break;
+    const float step = Dt();
+    const Target t = TargetPos(cc->pos, node.Position());
+    const float yaw = CharaYaw::Of(node);
+    const float turn = CharaYaw::Delta(yaw, CharaYaw::Facing(node.Position(), t.cp));
+    if (std::abs(turn) <= kTurnRate * step) break;
+    if (model.IsPlaying() && model.IsLoopAnimation()) {
+      CharaYaw::Set(node, yaw + std::clamp(turn, -kTurnRate * step, kTurnRate * step));
+      node.SetPosition(node.Position() + CharaYaw::Flat(node.Forward()) * step);
+    } else {
+      SetCharaMove(*cc);
+    }
+    co_await NextFrame();
+  }
+}
+
+Routine PicnicCharas::StopOnSpot(Shared<CharaCtrl> cc) {
+  // Arrived: she stops, sliding onto her spot and turning to what she faces there along the stop motion.
+  CharaModelHandle& model = *cc->hdl;
+  Node& node = model.GetNode();
+  WalkMotions::Stop(model, cc->fly, CharaMotions::kSoft);
+  model.enabledFaceMotion = true;
+  const Vec3 start = node.Position();
+  const float startYaw = CharaYaw::Of(node);
+  co_await NextFrame();
+  while (cc->hdl && StageReady() && model.IsPlaying()) {
+    const Target t = TargetPos(cc->pos, node.Position());
+    const float time = std::clamp(model.GetAnimationTime(), 0.0F, 1.0F);
+    node.SetPosition(start + (t.cp - start) * time);
+    CharaYaw::Set(node, startYaw + CharaYaw::Delta(startYaw, CharaYaw::Facing(node.Position(), t.tp)) * time);
+    co_await NextFrame();
+  }
+  if (cc->hdl && StageReady()) SetCharaStay(*cc);
 }
 
 Routine PicnicCharas::charaOut(Shared<CharaCtrl> cc) {

@@ -95,6 +95,20 @@ class PicnicCharas final : public ScenePart {
   Routine charaOut(Shared<CharaCtrl> cc);
   Routine charaStay(Shared<CharaCtrl> cc);
 
+  // The steps of charaIn. With her balloon she parades at this share of her speed, looking up at it now and then.
+  float ParadeBalloon(CharaModelHandle& model, Balon& held, float dist);
+  // One frame of her walk to `target`, `d` the distance that the frame allows before her motion, the others and the
+  // balloons slow her.
+  void WalkOn(const Shared<CharaCtrl>& cc, Vec3 target, float dist, float d, bool held);
+  // A hop-scotch waiter beside the hopping line becomes its watcher.
+  void WatchHopper(CharaCtrl& cc, float share);
+  Routine TurnToNextSpot(Shared<CharaCtrl> cc);
+  Routine StopOnSpot(Shared<CharaCtrl> cc);
+  // The steps of charaStay: the wait for the stage, and the motion that her play asks of her place (but the
+  // hop-scotch's).
+  Routine WaitForStage(Shared<CharaCtrl> cc);
+  void PlayStayMotion(const Shared<CharaCtrl>& cc, TrainNotes& pendingNotes);
+
   PicnicState& state_;
   RandomSource* random_;
 };

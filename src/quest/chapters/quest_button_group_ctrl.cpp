@@ -181,66 +181,99 @@ void QuestButtonGroupCtrl::ResetQuestGroupButton(GuiQuestGroup& bar) const {
   bar.childAnim->ExPauseAnimationLastFrame(ExCguiStatus::END);
 }
 
+// Whether a bar shows, can be played, shows its lock and may show that it is new.
+struct QuestButtonGroupCtrl::BarAccess {
+  bool shown = true;
+  bool playable = false;
+  bool locked = false;
+  bool newShows = true;
+};
+
 void QuestButtonGroupCtrl::FillGroup(GuiQuestGroup& bar, int barIndex, const QuestStaticQuestGroup& group,
                                      const QuestStaticChapter& chapter) {
-  const DateTime entry = setupParam.timeStampInScene;
   bar.lockText.clear();
   bar.button->GetNode().SetName(std::to_string(group.questGroupId));
   bar.dispPriority = group.dispPriority;
-  const auto listed = QuestListRules::ListedQuests(group, *Quests().QuestDynamicData);
+  const std::vector<Shared<QuestStaticQuestOne>> listed =
+      QuestListRules::ListedQuests(group, *Quests().QuestDynamicData);
   const int rest = Quests().CalcRestPlayNumByQuestGroupId(group.questGroupId);
   bar.Num_Count->SetText(QuestListRules::RestCountText(rest));
   bar.Num_Count->GetNode().SetActive(rest >= 0);
   bar.Campaign->SetActive(selectData.questCategory == Category::GROW &&
                           QuestUtil::CheckCampaignQuestGroup(group.questGroupId));
 
-  bool shown = true;
-  bool playable = rest != 0;
-  bool locked = rest == 0;
-  bool newShows = true;
+  BarAccess access{.playable = rest != 0, .locked = rest == 0};
   if (selectData.questCategory == Category::EVENT) {
-    const bool started = group.startDatetime <= entry;
-    playable = started && rest != 0;
-    locked = !playable;
-    newShows = started;
-    if (!started) bar.lockText = group.startDatetime.Format(kStartPattern);
-    if (const auto event = EventOf(selectData)) {
-      const int kind = static_cast<int>(event->eventCategory);
-      if (kind == kScenarioEvent && group.HideUnreleasedBelt) shown = started;
-      if (const auto coopMap = CoopMapOf(selectData)) {
-        using GroupCategory = QuestStaticQuestGroup::GroupCategory;
-        if (group.QuestGroupCategory == GroupCategory::CoopNormal) shown = !coopMap->IsHardQuestOpen;
-        if (group.QuestGroupCategory == GroupCategory::CoopDifficult) {
-          shown = coopMap->IsHardQuestOpen;
-          const bool cleared = IsReleaseCleared(group);
-          playable = cleared;
-          locked = !cleared;
-          newShows = cleared;
-          const auto release = ReleaseOf(group);
-          if (!cleared && release) {
-            bar.lockText = release->questChapter->chapterName + release->questGroup->titleName + "通關完成後解放";
-          }
-        }
-      }
-    }
+    EventBarAccess(bar, group, rest, access);
   } else if (selectData.questCategory == Category::CHARA) {
-    const auto chara = DataManager::DmChara().GetUserCharaData(group.charaId);
-    const QuestListRules::CharaBar charaBar{.barIndex = barIndex,
-                                            .listedQuests = Count(listed),
-                                            .owned = chara != nullptr,
-                                            .artsLevel = chara ? chara->dynamicData->artsLevel : 0,
-                                            .kizunaLevel = chara ? chara->dynamicData->kizunaLevel : 0,
-                                            .targetCharaArtsLevel = group.targetCharaArtsLevel(),
-                                            .targetCharaKizunaLevel = group.targetCharaKizunaLevel()};
-    playable = QuestListRules::IsCharaBarPlayable(charaBar);
-    locked = !playable;
-    newShows = playable;
-    bar.lockText = QuestListRules::CharaBarLockText(charaBar);
+    CharaBarAccess(bar, barIndex, group, Count(listed), access);
   }
-  bar.root->SetActive(shown);
-  bar.button->SetActEnable(playable, true);
-  bar.markLockCtrl->SetActive(locked);
+  bar.root->SetActive(access.shown);
+  bar.button->SetActEnable(access.playable, true);
+  bar.markLockCtrl->SetActive(access.locked);
 
+  FillGroupTitle(bar, group, chapter, listed);
+  for (int index = 0; index < BATTLE_NUM_MAX; ++index) {
+    GuiQuest& gui = bar.questGui[index];
+    if (index < Count(listed)) {
+      FillQuest(gui, listed[index], rest);
+    } else {
+      gui.goBaseObj->SetActive(false);
+    }
+    gui.questListBarCmnInfo.root->SetActive(true);
+    gui.goMissionInfo->SetActive(true);
+    gui.BaseImageSA->ExPlayAnimation(infoModeMain ? ExCguiStatus::END : ExCguiStatus::START);
+  }
+  FillGroupMarks(bar, group, listed, access.newShows);
+}
+
+void QuestButtonGroupCtrl::EventBarAccess(GuiQuestGroup& bar, const QuestStaticQuestGroup& group, int rest,
+                                          BarAccess& access) const {
+  const bool started = group.startDatetime <= setupParam.timeStampInScene;
+  access.playable = started && rest != 0;
+  access.locked = !access.playable;
+  access.newShows = started;
+  if (!started) bar.lockText = group.startDatetime.Format(kStartPattern);
+  const auto event = EventOf(selectData);
+  if (!event) return;
+  const int kind = static_cast<int>(event->eventCategory);
+  if (kind == kScenarioEvent && group.HideUnreleasedBelt) access.shown = started;
+  const auto coopMap = CoopMapOf(selectData);
+  if (!coopMap) return;
+  using GroupCategory = QuestStaticQuestGroup::GroupCategory;
+  if (group.QuestGroupCategory == GroupCategory::CoopNormal) access.shown = !coopMap->IsHardQuestOpen;
+  if (group.QuestGroupCategory == GroupCategory::CoopDifficult) {
+    access.shown = coopMap->IsHardQuestOpen;
+    const bool cleared = IsReleaseCleared(group);
+    access.playable = cleared;
+    access.locked = !cleared;
+    access.newShows = cleared;
+    const auto release = ReleaseOf(group);
+    if (!cleared && release) {
+      bar.lockText = release->questChapter->chapterName + release->questGroup->titleName + "通關完成後解放";
+    }
+  }
+}
+
+void QuestButtonGroupCtrl::CharaBarAccess(GuiQuestGroup& bar, int barIndex, const QuestStaticQuestGroup& group,
+                                          int listedQuests, BarAccess& access) {
+  const auto chara = DataManager::DmChara().GetUserCharaData(group.charaId);
+  const QuestListRules::CharaBar charaBar{.barIndex = barIndex,
+                                          .listedQuests = listedQuests,
+                                          .owned = chara != nullptr,
+                                          .artsLevel = chara ? chara->dynamicData->artsLevel : 0,
+                                          .kizunaLevel = chara ? chara->dynamicData->kizunaLevel : 0,
+                                          .targetCharaArtsLevel = group.targetCharaArtsLevel(),
+                                          .targetCharaKizunaLevel = group.targetCharaKizunaLevel()};
+  access.playable = QuestListRules::IsCharaBarPlayable(charaBar);
+  access.locked = !access.playable;
+  access.newShows = access.playable;
+  bar.lockText = QuestListRules::CharaBarLockText(charaBar);
+}
+
+void QuestButtonGroupCtrl::FillGroupTitle(GuiQuestGroup& bar, const QuestStaticQuestGroup& group,
+                                          const QuestStaticChapter& chapter,
+                                          const std::vector<Shared<QuestStaticQuestOne>>& listed) const {
   const bool hard = isHard_;
   bar.Txt_TitleGrid->SetActive(true);
   bar.textChapterNum->SetText(chapter.chapterName + group.titleName);
@@ -256,23 +289,14 @@ void QuestButtonGroupCtrl::FillGroup(GuiQuestGroup& bar, int barIndex, const Que
   }
   bar.markLockCtrl->SetText(bar.lockText);
   bar.Mark_EventGrow->SetActive(QuestUtil::EnableEventGrowthExpUpFromGroupQuestId(group.questGroupId));
+}
 
-  for (int index = 0; index < BATTLE_NUM_MAX; ++index) {
-    GuiQuest& gui = bar.questGui[index];
-    if (index < Count(listed)) {
-      FillQuest(gui, listed[index], rest);
-    } else {
-      gui.goBaseObj->SetActive(false);
-    }
-    gui.questListBarCmnInfo.root->SetActive(true);
-    gui.goMissionInfo->SetActive(true);
-    gui.BaseImageSA->ExPlayAnimation(infoModeMain ? ExCguiStatus::END : ExCguiStatus::START);
-  }
-
+void QuestButtonGroupCtrl::FillGroupMarks(GuiQuestGroup& bar, const QuestStaticQuestGroup& group,
+                                          const std::vector<Shared<QuestStaticQuestOne>>& listed, bool newShows) const {
   const bool anyNew =
       std::ranges::any_of(listed, [](const auto& quest) { return StatusOf(quest->questId) == QuestOneStatus::NEW; });
   bar.Mark_New->SetActive(newShows && anyNew);
-  bar.BaseImage->Replace(QuestListRules::BaseSpriteId(selectData.questCategory, hard));
+  bar.BaseImage->Replace(QuestListRules::BaseSpriteId(selectData.questCategory, isHard_));
   const int complete = static_cast<int>(std::ranges::count_if(
       listed, [](const auto& quest) { return StatusOf(quest->questId) == QuestOneStatus::COMPLETE; }));
   if (bar.Num_MissionComp) bar.Num_MissionComp->SetText(fmt::format("{}/{}", complete, Count(group.questOneList)));

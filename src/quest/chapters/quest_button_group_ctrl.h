@@ -121,8 +121,18 @@ class QuestButtonGroupCtrl : public Component {
   void InternalQuestGroupButton(GuiQuestGroup& bar, bool isClickButton);
   void ExplainLockedBar(const GuiQuestGroup& bar, int barIndex, bool isClickButton) const;
   void ResetQuestGroupButton(GuiQuestGroup& bar) const;
+  struct BarAccess;
+  // The bar's name and count, its access, its title, its quests and its marks, in this order.
   void FillGroup(GuiQuestGroup& bar, int barIndex, const QuestStaticQuestGroup& group,
                  const QuestStaticChapter& chapter);
+  // An event's bar opens at its start; a co-op map's hard bars once their prerequisite is cleared.
+  void EventBarAccess(GuiQuestGroup& bar, const QuestStaticQuestGroup& group, int rest, BarAccess& access) const;
+  static void CharaBarAccess(GuiQuestGroup& bar, int barIndex, const QuestStaticQuestGroup& group, int listedQuests,
+                             BarAccess& access);
+  void FillGroupTitle(GuiQuestGroup& bar, const QuestStaticQuestGroup& group, const QuestStaticChapter& chapter,
+                      const std::vector<Shared<QuestStaticQuestOne>>& listed) const;
+  void FillGroupMarks(GuiQuestGroup& bar, const QuestStaticQuestGroup& group,
+                      const std::vector<Shared<QuestStaticQuestOne>>& listed, bool newShows) const;
   void FillQuest(GuiQuest& gui, const Shared<QuestStaticQuestOne>& questOne, int restGroupNum) const;
   void PlayInfo(GuiQuest& gui, bool settle) const;
   void PlayAll(bool opening);

@@ -146,27 +146,8 @@ WindowBuyConfirmNormal* ShopBuyFlow::CurrentNormal() {
 
 void ShopBuyFlow::OpenConfirm(const Shared<ShopData::ItemOne>& goods) {
   const ShopHoldings& holdings = SelShopCtrl::Holdings();
-  const Kind kind = Id2Kind(goods->itemId);
-  const bool kirakira = IsStone(goods->priceItemId);
-  const bool grow = ItemDef::IsGrowKindByShop(kind);
-  if (grow) {
-    WindowBuyConfirmGrow& window = kirakira ? *windowBuyConfirmGrowKiraKira : *windowBuyConfirmGrow;
-    windowBuyConfirmCurrent = &window;
-    charaGrowNeedInfoList = CharaGrowItemInfo::MakeCharaGrowNeedInfoList(goods->itemId);
-    (kirakira ? growRowsKiraKira_ : growRows_).Show(Count(charaGrowNeedInfoList));
-    window.Message_NotFriends->SetActive(charaGrowNeedInfoList.empty());
-  } else {
-    windowBuyConfirmCurrent = kirakira ? &*windowBuyConfirmKiraKira : &*windowBuyConfirmNormal;
-  }
-
-  itemData = goods;
-  replaceBeforeItemData = nullptr;
-  if (kind == Kind::CLOTHES && SelShopCtrl::GetUserHaveNum(goods->itemId) > 0) {
-    replaceBeforeItemData = goods;
-    itemData = goods->Clone();
-    itemData->itemId = ItemDef::ITEM_ID_CLOTH_COIN;
-    itemData->itemNum = holdings.ReplaceItemNum(goods->itemId);
-  }
+  ChooseConfirmWindow(goods);
+  TakeGoods(goods, holdings);
   const ItemBuyCheckResult check = ItemBuyCheck(itemData.Get(), holdings);
   owner_.RequestStatus(State::SHOP_BUY_CHECK);
   buyMax = CalcBuyItemMax(itemData.Get(), replaceBeforeItemData.Get(), holdings);
@@ -176,18 +157,48 @@ void ShopBuyFlow::OpenConfirm(const Shared<ShopData::ItemOne>& goods) {
   const Kind shownKind = Id2Kind(itemData->itemId);
   const bool isChara = shownKind == Kind::CHARA;
   info = item && shownKind != Kind::PHOTO && !isChara ? item->GetInfo() : "";
+  WarnOfAbsentWearer(shownKind);
+  ShowGoods(item, shownKind, isChara);
+  ShowBuyable(check, shownKind, isChara);
+}
 
-  tryingToBuyNotComeCharaClothes = false;
-  if (shownKind == Kind::CLOTHES) {
-    const Shared<CharaClothStatic> clothes = DataManager::DmChara().GetCharaClothesStaticData(itemData->itemId);
-    if (clothes && clothes->CharaId != 0 && !DataManager::DmChara().GetUserCharaData(clothes->CharaId)) {
-      isDispWarning = true;
-      tryingToBuyNotComeCharaClothes = true;
-    }
+void ShopBuyFlow::ChooseConfirmWindow(const Shared<ShopData::ItemOne>& goods) {
+  const Kind kind = Id2Kind(goods->itemId);
+  const bool kirakira = IsStone(goods->priceItemId);
+  if (!ItemDef::IsGrowKindByShop(kind)) {
+    windowBuyConfirmCurrent = kirakira ? &*windowBuyConfirmKiraKira : &*windowBuyConfirmNormal;
+    return;
   }
+  WindowBuyConfirmGrow& window = kirakira ? *windowBuyConfirmGrowKiraKira : *windowBuyConfirmGrow;
+  windowBuyConfirmCurrent = &window;
+  charaGrowNeedInfoList = CharaGrowItemInfo::MakeCharaGrowNeedInfoList(goods->itemId);
+  (kirakira ? growRowsKiraKira_ : growRows_).Show(Count(charaGrowNeedInfoList));
+  window.Message_NotFriends->SetActive(charaGrowNeedInfoList.empty());
+}
 
-  WindowBuyConfirm& window = Current();
-  BuyInfoView& view = window.info;
+void ShopBuyFlow::TakeGoods(const Shared<ShopData::ItemOne>& goods, const ShopHoldings& holdings) {
+  itemData = goods;
+  replaceBeforeItemData = nullptr;
+  if (Id2Kind(goods->itemId) == Kind::CLOTHES && SelShopCtrl::GetUserHaveNum(goods->itemId) > 0) {
+    replaceBeforeItemData = goods;
+    itemData = goods->Clone();
+    itemData->itemId = ItemDef::ITEM_ID_CLOTH_COIN;
+    itemData->itemNum = holdings.ReplaceItemNum(goods->itemId);
+  }
+}
+
+void ShopBuyFlow::WarnOfAbsentWearer(ItemDef::Kind shownKind) {
+  tryingToBuyNotComeCharaClothes = false;
+  if (shownKind != Kind::CLOTHES) return;
+  const Shared<CharaClothStatic> clothes = DataManager::DmChara().GetCharaClothesStaticData(itemData->itemId);
+  if (clothes && clothes->CharaId != 0 && !DataManager::DmChara().GetUserCharaData(clothes->CharaId)) {
+    isDispWarning = true;
+    tryingToBuyNotComeCharaClothes = true;
+  }
+}
+
+void ShopBuyFlow::ShowGoods(const Shared<ItemStaticBase>& item, ItemDef::Kind shownKind, bool isChara) {
+  BuyInfoView& view = Current().info;
   view.Txt_BuyItemName->SetText(ItemName(itemData->itemId));
   view.Txt_BuyItemInfo->SetText(info);
   view.Txt_BuyItemCount->SetText(Times(itemData->itemNum));
@@ -214,7 +225,11 @@ void ShopBuyFlow::OpenConfirm(const Shared<ShopData::ItemOne>& goods) {
     view.IconItem->Setup(item, {.useInfo = true, .useMaxDetail = true});
   }
   view.Txt_BuyItemReq->SetText(reqComment);
+}
 
+void ShopBuyFlow::ShowBuyable(const ItemBuyCheckResult& check, ItemDef::Kind shownKind, bool isChara) {
+  WindowBuyConfirm& window = Current();
+  BuyInfoView& view = window.info;
   notBuyPhoto = shownKind == Kind::PHOTO && !check.isBuy && check.ngReason == ItemBuyCheckResult::Reason::STACK_MAX;
   for (WindowBuyConfirmNormal* normal : {&*windowBuyConfirmNormal, &*windowBuyConfirmKiraKira}) {
     normal->Base_NotPhotoBuyInfo->SetActive(notBuyPhoto);

@@ -62,6 +62,13 @@ class ShopBuyFlow : public Tracked {
   Routine RequestWindowBuyEnd();
   Routine BuyEndUpdate();
   Routine WarnOfMissingChara();
+  // The steps of OpenConfirm: the window for the goods and their price, the goods shown (the coins that replace
+  // clothes she has), the warning for clothes of a friend she lacks, what the window shows, and whether she can buy.
+  void ChooseConfirmWindow(const Shared<ShopData::ItemOne>& goods);
+  void TakeGoods(const Shared<ShopData::ItemOne>& goods, const ShopHoldings& holdings);
+  void WarnOfAbsentWearer(ItemDef::Kind shownKind);
+  void ShowGoods(const Shared<ItemStaticBase>& item, ItemDef::Kind shownKind, bool isChara);
+  void ShowBuyable(const ItemBuyCheckResult& check, ItemDef::Kind shownKind, bool isChara);
   void BuyItemUpdate(bool enabled);
   void OnUpdateItem(GUIFriendsUsecaseLabel& row, int index);
   void OnClickGrowRow(std::optional<int> index);

@@ -38,6 +38,33 @@ constexpr float kDefaultCrossFade = 0.5F;
 // A look-at point stands before the camera, its x three times that of its place.
 constexpr float kFollowSpread = 3;
 constexpr float kFollowHeight = 1;
+
+// The moves in which a member walks on from beside her place, or off to beside it: how far to the side, which way
+// she faces while she walks, and at which speed.
+struct Walk {
+  CHARA_MOVE move;
+  bool in;
+  float side;
+  float facing;
+  int speed;
+};
+constexpr Walk kWalks[] = {
+    {CHARA_MOVE::DISAPPEAR_TO_RIGHT, false, kSideOffset, 90, 1},
+    {CHARA_MOVE::DISAPPEAR_FAST_RIGHT, false, kSideOffset, 90, 2},
+    {CHARA_MOVE::DISAPPEAR_TO_LEFT, false, -kSideOffset, -90, 1},
+    {CHARA_MOVE::DISAPPEAR_FAST_LEFT, false, -kSideOffset, -90, 2},
+    {CHARA_MOVE::APPEAR_FROM_RIGHT, true, kSideOffset, -90, 1},
+    {CHARA_MOVE::APPEAR_FAST_RIGHT, true, kSideOffset, -90, 2},
+    {CHARA_MOVE::APPEAR_FROM_LEFT, true, -kSideOffset, 90, 1},
+    {CHARA_MOVE::APPEAR_FAST_LEFT, true, -kSideOffset, 90, 2},
+};
+
+const Walk* FindWalk(CHARA_MOVE move) {
+  for (const Walk& walk : kWalks) {
+    if (walk.move == move) return &walk;
+  }
+  return nullptr;
+}
 constexpr const char* kGumletFaces = "Texture2D/ScenarioImage/";
 
 bool IsGumlet(std::string_view model) {
@@ -206,6 +233,14 @@ void ScenarioCast::OrderCharacter(const ScenarioRowData& data) {
   for (int i = 0; i < static_cast<int>(count); ++i) Apply(data, i);
 }
 
+// Where an entry puts a member, and what she plays as she arrives.
+struct ScenarioCast::Staging {
+  Vec3 position;
+  Vec3 rotation;
+  ActKey key = ActKey::INVALID;
+  float crossFade = 0;
+};
+
 void ScenarioCast::Apply(const ScenarioRowData& data, int entry) {
   Friend* found = MemberOf(data.ID[entry]);
   if (!found) return;
@@ -213,50 +248,50 @@ void ScenarioCast::Apply(const ScenarioRowData& data, int entry) {
   member.posID = data.mCharaPosition[entry];
   const CharaPosition* place = PositionAt(member.posID);
   if (!place) place = PositionAt(0);
-  ActKey key = data.mModelMotion[entry];
-  float crossFade = ScenarioDefine::MotionFadeIn(data.MotionFade(entry));
-  Vec3 position = place ? place->position : Vec3();
-  Vec3 rotation = place ? place->rotation : Vec3();
+  Staging staging{.position = place ? place->position : Vec3(),
+                  .rotation = place ? place->rotation : Vec3(),
+                  .key = data.mModelMotion[entry],
+                  .crossFade = ScenarioDefine::MotionFadeIn(data.MotionFade(entry))};
   const Vec3 scale = member.charaModelOffset ? member.charaModelOffset->scale : (place ? place->scale : Vec3(1));
-  if (member.charaModelOffset) position.y = member.charaModelOffset->position.y;
+  if (member.charaModelOffset) staging.position.y = member.charaModelOffset->position.y;
   if (!member.HasModel()) return;
-  CharaModelHandle& handle = *member.charaModelHandle;
   member.obj->SetLocalScale(scale);
 
-  const auto walkIn = [&](float side, float facing, int speed) {
-    handle.FadeIn(kFadeInQuick);
-    member.fTagPos = position.x;
-    member.fTagRot = rotation.y;
-    position.x += side;
-    rotation.y = facing;
-    member.bMove = speed;
-    crossFade = 0;
-  };
-  const auto walkOut = [&](float side, float facing, int speed) {
-    member.bMove = -speed;
-    member.fTagPos = position.x + side;
-    member.fTagRot = facing;
-  };
-  switch (data.mCharaMove[entry]) {
+  StartMove(member, data.mCharaMove[entry], staging);
+  member.obj->SetLocalPosition(staging.position);
+  member.obj->SetLocalEuler(staging.rotation);
+  PlayEntryMotion(member, data, entry, staging);
+  ShowEntryFace(member, data, entry);
+  ShowEntryEffect(member, data, entry);
+}
+
+void ScenarioCast::StartMove(Friend& member, CHARA_MOVE move, Staging& staging) {
+  CharaModelHandle& handle = *member.charaModelHandle;
+  Vec3& position = staging.position;
+  if (const Walk* walk = FindWalk(move)) {
+    if (walk->in) {
+      handle.FadeIn(kFadeInQuick);
+      member.fTagPos = position.x;
+      member.fTagRot = staging.rotation.y;
+      position.x += walk->side;
+      staging.rotation.y = walk->facing;
+      member.bMove = walk->speed;
+      staging.crossFade = 0;
+    } else {
+      member.bMove = -walk->speed;
+      member.fTagPos = position.x + walk->side;
+      member.fTagRot = walk->facing;
+    }
+    return;
+  }
+  switch (move) {
     case CHARA_MOVE::DISAPPEAR_FADE_OUT:
       handle.FadeOut(kFadeOutTime);
       member.bFade = -1;
       break;
-    case CHARA_MOVE::DISAPPEAR_TO_RIGHT:
-      walkOut(kSideOffset, 90, 1);
-      break;
-    case CHARA_MOVE::DISAPPEAR_FAST_RIGHT:
-      walkOut(kSideOffset, 90, 2);
-      break;
-    case CHARA_MOVE::DISAPPEAR_TO_LEFT:
-      walkOut(-kSideOffset, -90, 1);
-      break;
-    case CHARA_MOVE::DISAPPEAR_FAST_LEFT:
-      walkOut(-kSideOffset, -90, 2);
-      break;
     case CHARA_MOVE::DISAPPEAR_TO_UPWARD:
       member.bDisappear = true;
-      key = ActKey::BIRD_OUT;
+      staging.key = ActKey::BIRD_OUT;
       break;
     case CHARA_MOVE::DISAPPEAR_TO_DOWNWARD:
       member.bMove = -3;
@@ -266,71 +301,64 @@ void ScenarioCast::Apply(const ScenarioRowData& data, int entry) {
     case CHARA_MOVE::APPEAR_FADE_IN:
       handle.FadeIn(kFadeInSlow);
       member.bFade = 1;
-      crossFade = 0;
-      break;
-    case CHARA_MOVE::APPEAR_FROM_RIGHT:
-      walkIn(kSideOffset, -90, 1);
-      break;
-    case CHARA_MOVE::APPEAR_FAST_RIGHT:
-      walkIn(kSideOffset, -90, 2);
-      break;
-    case CHARA_MOVE::APPEAR_FROM_LEFT:
-      walkIn(-kSideOffset, 90, 1);
-      break;
-    case CHARA_MOVE::APPEAR_FAST_LEFT:
-      walkIn(-kSideOffset, 90, 2);
+      staging.crossFade = 0;
       break;
     case CHARA_MOVE::APPEAR_FROM_UPWARD:
       handle.FadeIn(kFadeInQuick);
       member.bMotion = true;
-      key = ActKey::BIRD_IN;
-      crossFade = 0;
+      staging.key = ActKey::BIRD_IN;
+      staging.crossFade = 0;
       break;
     case CHARA_MOVE::APPEAR_FROM_DOWNWARD:
       handle.FadeIn(kFadeInQuick);
       member.bMove = 3;
       member.fTagPos = position.y;
       position.y -= kVerticalOffset;
-      crossFade = 0;
+      staging.crossFade = 0;
       break;
     case CHARA_MOVE::DISAPPEAR_JUMP_OUT:
       member.bDisappear = true;
-      key = ActKey::JUMP_OUT;
+      staging.key = ActKey::JUMP_OUT;
       break;
     case CHARA_MOVE::APPEAR_JUMP_IN:
       handle.FadeIn(kFadeInJump);
       member.bMotion = true;
-      key = ActKey::JUMP_IN;
-      crossFade = 0;
+      staging.key = ActKey::JUMP_IN;
+      staging.crossFade = 0;
       break;
     default:
       break;
   }
-  member.obj->SetLocalPosition(position);
-  member.obj->SetLocalEuler(rotation);
+}
 
-  if (key == ActKey::INVALID) key = member.standby;
-  if (!(handle.IsCurrentAnimation(key) && handle.IsLoopAnimation())) {
-    const bool walking = std::abs(member.bMove) == 1 || std::abs(member.bMove) == 2;
-    handle.PlayAnimation(key, walking, 1, crossFade, crossFade);
-    member.standby = ScenarioRules::StandbyMotionOf(key);
-    member.standbyCF =
-        HasIndex(data.mMotionFade, entry) ? ScenarioDefine::MotionFadeOut(data.mMotionFade[entry]) : kDefaultCrossFade;
-  }
+void ScenarioCast::PlayEntryMotion(Friend& member, const ScenarioRowData& data, int entry, const Staging& staging) {
+  CharaModelHandle& handle = *member.charaModelHandle;
+  const ActKey key = staging.key == ActKey::INVALID ? member.standby : staging.key;
+  if (handle.IsCurrentAnimation(key) && handle.IsLoopAnimation()) return;
+  const bool walking = std::abs(member.bMove) == 1 || std::abs(member.bMove) == 2;
+  handle.PlayAnimation(key, walking, 1, staging.crossFade, staging.crossFade);
+  member.standby = ScenarioRules::StandbyMotionOf(key);
+  member.standbyCF =
+      HasIndex(data.mMotionFade, entry) ? ScenarioDefine::MotionFadeOut(data.mMotionFade[entry]) : kDefaultCrossFade;
+}
 
+void ScenarioCast::ShowEntryFace(Friend& member, const ScenarioRowData& data, int entry) {
+  CharaModelHandle& handle = *member.charaModelHandle;
   if (member.gumlet) {
     handle.SetGumletTex(kGumletFaces + data.mModelFaceId[entry]);
-  } else {
-    member.faceId = data.mModelFaceId[entry];
-    member.idleFaceId = data.IdleFaceId(entry);
-    SetFace(member, member.faceId);
-    const bool looks = HasIndex(data.mCharaFaceRot, entry) && data.mCharaFaceRot[entry];
-    const int placeIndex = PositionAt(member.posID) ? member.posID : 0;
-    member.follow = looks && HasIndex(mFollow, placeIndex) ? mFollow[placeIndex] : nullptr;
-    handle.eyeFollowObj = member.follow;
-    handle.headFollowObj = member.follow;
+    return;
   }
+  member.faceId = data.mModelFaceId[entry];
+  member.idleFaceId = data.IdleFaceId(entry);
+  SetFace(member, member.faceId);
+  const bool looks = HasIndex(data.mCharaFaceRot, entry) && data.mCharaFaceRot[entry];
+  const int placeIndex = PositionAt(member.posID) ? member.posID : 0;
+  member.follow = looks && HasIndex(mFollow, placeIndex) ? mFollow[placeIndex] : nullptr;
+  handle.eyeFollowObj = member.follow;
+  handle.headFollowObj = member.follow;
+}
 
+void ScenarioCast::ShowEntryEffect(Friend& member, const ScenarioRowData& data, int entry) {
   EffectManager::DestroyEffect(std::exchange(member.mEffData, nullptr));
   const int effect = EntryOr(data.mCharaEffect, entry, 0);
   if (effect >= 1 && HasIndex(mLoadEffect, effect - 1)) {

@@ -80,7 +80,13 @@ class ScenarioCast final : public ScenarioPart {
 
  private:
   void Settle(Friend& member);
+  struct Staging;
+  // The place, then the move's start, the motion, the face and the effect of one entry of a row.
   void Apply(const ScenarioRowData& data, int entry);
+  static void StartMove(Friend& member, ScenarioDefine::CHARA_MOVE move, Staging& staging);
+  static void PlayEntryMotion(Friend& member, const ScenarioRowData& data, int entry, const Staging& staging);
+  void ShowEntryFace(Friend& member, const ScenarioRowData& data, int entry);
+  void ShowEntryEffect(Friend& member, const ScenarioRowData& data, int entry);
   void ReturnToStandby(Friend& member, float crossFade);
   // True when this member has arrived; `done` is whether all before it have.
   bool MoveVertically(Friend& member, bool done, float deltaTime);

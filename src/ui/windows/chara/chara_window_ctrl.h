@@ -279,6 +279,8 @@ class CharaWindowCtrl : public Component, public SharedWindow {
   bool IsNormalChara(int index) const;
   void OnStartInfoStatus(int index, Node& page);
   void OnUpdateInfoStatus(int index, Node& page);
+  // The page kind's sign and numbers, and the event that a bonus page counts in.
+  void ShowStatusKind(const GUIInfoStatus& status, int index, const std::optional<::BonusCharaData>& bonus) const;
   void UpdateInfoStatusNumPage(const Ref<CguiTextCtrl>& text, int page) const;
   void UpdateSkill(int index, CharaUtil::GUISkillInfo& panel, bool notOwnedChara);
 

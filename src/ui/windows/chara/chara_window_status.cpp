@@ -39,6 +39,68 @@ void UseColor(const Ref<CguiTextCtrl>& text, bool event) {
   }
 }
 
+using Status = CharaWindowCtrl::GUIInfoStatus;
+
+// The rows of stats, the total in the event's colour when the page differs, and each raised stat.
+void ShowStats(const Status& status, const PrjUtil::ParamPreset& param, const CharaStaticData& s,
+               const CharaDynamicData* d, const Page& bonus, bool eventTotal) {
+  const auto texts =
+      CharaStatusPage::StatusTexts(param, d ? d->promoteNum : s.maxPromoteNum, s.maxPromoteNum, s.baseData.plasmPoint);
+  for (int row = 0; row < Count(texts); ++row) status.StatusTextList.at(row)->SetText(texts.at(row));
+  UseColor(status.StatusTextList.at(0), eventTotal);
+  UseColor(status.StatusTextList.at(2), bonus && bonus->hpBonusRatio != 0);
+  UseColor(status.StatusTextList.at(3), bonus && bonus->strBonusRatio != 0);
+  UseColor(status.StatusTextList.at(4), bonus && bonus->defBonusRatio != 0);
+}
+
+// The level and the bond level with their gauges; full when the window shows her fully raised.
+void ShowLevels(const Status& status, const CharaPackData& chara, const CharaDynamicData* d) {
+  const CharaStaticData& s = *chara.staticData;
+  const DataManagerChara& charas = DataManager::DmChara();
+  const int levelCap = CharaPackData::CalcLimitLevel(chara.id, s.baseData.rankLow, 0);
+  if (d) {
+    status.StatusTextLv->SetParams(d->level, d->limitLevel);
+    status.LvGage->GetImage().SetFill(
+        d->level >= d->limitLevel ? 1
+                                  : static_cast<float>(d->exp) / static_cast<float>(std::max<std::int64_t>(
+                                                                     1, charas.GetExpByNextLevel(chara.id, d->level))));
+  } else {
+    status.StatusTextLv->SetParams(levelCap, levelCap);
+    status.LvGage->GetImage().SetFill(1);
+  }
+  const int maxKizuna =
+      CharaStaticBase::maxKizunaLevel() + (chara.dynamicData ? chara.dynamicData->kizunaLimitOverNum : 0);
+  if (d) {
+    status.StatusTextKizunaLv->SetParams(d->kizunaLevel, maxKizuna);
+    const std::int64_t next = std::max<std::int64_t>(1, charas.GetKizunaExpForNextLevel(chara.id, d->kizunaLevel));
+    status.KizunaLvGage->GetImage().SetFill(
+        d->kizunaLevel >= maxKizuna ? 1 : static_cast<float>(d->kizunaExp) / static_cast<float>(next));
+  } else {
+    status.StatusTextKizunaLv->SetParams(CharaStaticBase::maxKizunaLevel(), CharaStaticBase::maxKizunaLevel());
+    status.KizunaLvGage->GetImage().SetFill(1);
+  }
+}
+
+void ShowCardsAndFlags(const Status& status, const CharaStaticData& s, const PrjUtil::ParamPreset& param) {
+  for (int slot = 0; slot < Count(status.guiOrderCardList); ++slot) {
+    status.guiOrderCardList.at(slot).Setup(HasIndex(s.orderCardList, slot) ? &s.orderCardList.at(slot) : nullptr);
+  }
+  status.Info_Flag_Action->SetText(CharaStatusPage::DamageFlagText(param.actionDamageRatio));
+  status.Info_Flag_Try->SetText(CharaStatusPage::DamageFlagText(param.tryDamageRatio));
+  status.Info_Flag_Beat->SetText(CharaStatusPage::DamageFlagText(param.beatDamageRatio));
+}
+
+// The PelkaBoard's bonus, and the page's bonus ratios.
+void ShowBonuses(const Status& status, const PelkaBoardBonusParam& board, const Page& bonus) {
+  const auto boardTexts = CharaStatusPage::BoardPlusTexts(board);
+  for (int line = 0; line < Count(boardTexts); ++line) ShowText(status.TxtBoardPlusList.at(line), boardTexts.at(line));
+  const std::array<int, 4> ratios = {bonus ? bonus->kizunaBonusRatio : 0, bonus ? bonus->hpBonusRatio : 0,
+                                     bonus ? bonus->strBonusRatio : 0, bonus ? bonus->defBonusRatio : 0};
+  for (int line = 0; line < Count(ratios); ++line) {
+    ShowText(status.TxtBonusRatioList.at(line), CharaStatusPage::BonusRatioText(ratios.at(line)));
+  }
+}
+
 // The order cards of each slot of a page, made once: tameru, tokui and yasei, each named with the slot's index.
 std::vector<CharaWindowCtrl::GUIOrderCard> MakeOrderCards(Node& grid) {
   if (grid.ChildCount() == 0) {
@@ -137,70 +199,31 @@ void CharaWindowCtrl::OnUpdateInfoStatus(int index, Node& page) {
   const std::vector<::BonusCharaData> bonuses = bonus ? std::vector{*bonus} : std::vector<::BonusCharaData>{};
   const PrjUtil::ParamPreset param =
       d ? PrjUtil::CalcParamByChara(*d, {}, bonuses) : PrjUtil::CalcShowWindowParamByChara(s, bonuses);
-  const auto texts =
-      CharaStatusPage::StatusTexts(param, d ? d->promoteNum : s.maxPromoteNum, s.maxPromoteNum, s.baseData.plasmPoint);
-  for (int row = 0; row < Count(texts); ++row) status.StatusTextList.at(row)->SetText(texts.at(row));
-  UseColor(status.StatusTextList.at(0), !IsNormalCharaParam(index));
-  UseColor(status.StatusTextList.at(2), bonus && bonus->hpBonusRatio != 0);
-  UseColor(status.StatusTextList.at(3), bonus && bonus->strBonusRatio != 0);
-  UseColor(status.StatusTextList.at(4), bonus && bonus->defBonusRatio != 0);
+  ShowStats(status, param, s, d, bonus, !IsNormalCharaParam(index));
+  ShowLevels(status, chara, d);
+  ShowCardsAndFlags(status, s, param);
+  ShowStatusKind(status, index, bonus);
+  const PelkaBoardBonusParam board =
+      m || !openParam->DispPelkaBordInfo()
+          ? PelkaBoardBonusParam{}
+          : PelkaBoardBonusParam::Of(DataManager::DmPelkaBoard().PelkaBoardBonusParamMap(), s.baseData.attribute);
+  ShowBonuses(status, board, bonus);
+  page.SetActive(true);
+}
 
-  const DataManagerChara& charas = DataManager::DmChara();
-  const int levelCap = CharaPackData::CalcLimitLevel(chara.id, s.baseData.rankLow, 0);
-  if (d) {
-    status.StatusTextLv->SetParams(d->level, d->limitLevel);
-    status.LvGage->GetImage().SetFill(
-        d->level >= d->limitLevel ? 1
-                                  : static_cast<float>(d->exp) / static_cast<float>(std::max<std::int64_t>(
-                                                                     1, charas.GetExpByNextLevel(chara.id, d->level))));
-  } else {
-    status.StatusTextLv->SetParams(levelCap, levelCap);
-    status.LvGage->GetImage().SetFill(1);
-  }
-  const int maxKizuna =
-      CharaStaticBase::maxKizunaLevel() + (chara.dynamicData ? chara.dynamicData->kizunaLimitOverNum : 0);
-  if (d) {
-    status.StatusTextKizunaLv->SetParams(d->kizunaLevel, maxKizuna);
-    const std::int64_t next = std::max<std::int64_t>(1, charas.GetKizunaExpForNextLevel(chara.id, d->kizunaLevel));
-    status.KizunaLvGage->GetImage().SetFill(
-        d->kizunaLevel >= maxKizuna ? 1 : static_cast<float>(d->kizunaExp) / static_cast<float>(next));
-  } else {
-    status.StatusTextKizunaLv->SetParams(CharaStaticBase::maxKizunaLevel(), CharaStaticBase::maxKizunaLevel());
-    status.KizunaLvGage->GetImage().SetFill(1);
-  }
-
-  for (int slot = 0; slot < Count(status.guiOrderCardList); ++slot) {
-    status.guiOrderCardList.at(slot).Setup(HasIndex(s.orderCardList, slot) ? &s.orderCardList.at(slot) : nullptr);
-  }
-  status.Info_Flag_Action->SetText(CharaStatusPage::DamageFlagText(param.actionDamageRatio));
-  status.Info_Flag_Try->SetText(CharaStatusPage::DamageFlagText(param.tryDamageRatio));
-  status.Info_Flag_Beat->SetText(CharaStatusPage::DamageFlagText(param.beatDamageRatio));
-
+void CharaWindowCtrl::ShowStatusKind(const GUIInfoStatus& status, int index, const Page& bonus) const {
+  const int pageCount = GetScrollCount();
   const bool event = !IsNormalChara(index);
   status.Info_StatusKind_Event->SetActive(pageCount >= 2 && event);
   status.Info_StatusKind_Normal->SetActive(pageCount >= 2 && !event);
   UpdateInfoStatusNumPage(status.Num_Page_Event, index);
   UpdateInfoStatusNumPage(status.Num_Page_Normal, index);
-  if (pageCount >= 2 && event && bonus) {
-    std::string name;
-    if (bonus->eventId == 0) {
-      name = "至 " + TimeManager::MakeTimeResidueText(TimeManager::Now(), bonus->endDatetime, true, true);
-    } else if (const Shared<EventData> data = DataManager::DmEvent().GetEventData(bonus->eventId)) {
-      name = data->eventName;
-    }
-    status.Txt_Event->SetParams(name);
+  if (pageCount < 2 || !event || !bonus) return;
+  std::string name;
+  if (bonus->eventId == 0) {
+    name = "至 " + TimeManager::MakeTimeResidueText(TimeManager::Now(), bonus->endDatetime, true, true);
+  } else if (const Shared<EventData> data = DataManager::DmEvent().GetEventData(bonus->eventId)) {
+    name = data->eventName;
   }
-
-  const PelkaBoardBonusParam board =
-      m || !openParam->DispPelkaBordInfo()
-          ? PelkaBoardBonusParam{}
-          : PelkaBoardBonusParam::Of(DataManager::DmPelkaBoard().PelkaBoardBonusParamMap(), s.baseData.attribute);
-  const auto boardTexts = CharaStatusPage::BoardPlusTexts(board);
-  for (int line = 0; line < Count(boardTexts); ++line) ShowText(status.TxtBoardPlusList.at(line), boardTexts.at(line));
-  const std::array<int, 4> ratios = {bonus ? bonus->kizunaBonusRatio : 0, bonus ? bonus->hpBonusRatio : 0,
-                                     bonus ? bonus->strBonusRatio : 0, bonus ? bonus->defBonusRatio : 0};
-  for (int line = 0; line < Count(ratios); ++line) {
-    ShowText(status.TxtBonusRatioList.at(line), CharaStatusPage::BonusRatioText(ratios.at(line)));
-  }
-  page.SetActive(true);
+  status.Txt_Event->SetParams(name);
 }
