@@ -53,7 +53,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
   std::string bytes;
   // Grown a chunk at a time, the text would hold up to twice the file for as long as it is kept.
-  struct stat about {};
+  struct stat about{};
   if (fstat(file, &about) == 0 && S_ISREG(about.st_mode)) bytes.reserve(static_cast<std::size_t>(about.st_size));
   std::array<char, 1 << 16> chunk;
   while (const ssize_t count = read(file, chunk.data(), chunk.size())) {

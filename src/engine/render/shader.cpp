@@ -1,6 +1,7 @@
 #include "engine/render/shader.h"
 
 #include <array>
+#include <utility>
 
 #include <epoxy/gl.h>
 
@@ -122,11 +123,25 @@ const Vec4* Shader::FindDefault(std::string_view property) const {
   return found ? &found->second : nullptr;
 }
 
+int Shader::ForgetUnused() {
+  int forgotten = 0;
+  for (const auto& [name, shader] : Registry()) {
+    for (auto& [keywords, program] : shader->variants_) {
+      if (std::exchange(program.used_, false) || !program.object_.Exists()) continue;
+      // Use builds a program without an object anew.
+      program.object_.Drop();
+      ++forgotten;
+    }
+  }
+  return forgotten;
+}
+
 const Program& Shader::Use(std::string_view keywords) const {
   auto variant = variants_.find(keywords);
   if (variant == variants_.end()) variant = variants_.try_emplace(std::string(keywords)).first;
   Program& program = variant->second;
   if (!program.object_.Exists()) program.Build(source_, keywords);
+  program.used_ = true;
   glUseProgram(program.object_.Name());
   return program;
 }
