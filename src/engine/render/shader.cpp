@@ -85,6 +85,12 @@ void Program::Build(const ShaderSource& source, std::string_view keywords) {
   AttachStage(program, GL_FRAGMENT_SHADER, fmt::format("{}{}#line 1\n{}", header, kFragmentOutput, source.fragment),
               source.name);
   glLinkProgram(program);
+  // The stages were only marked for deletion: attached, the device would keep their sources and compiled forms beside
+  // the program for as long as it lives.
+  std::array<GLuint, 2> stages{};
+  GLsizei attached = 0;
+  glGetAttachedShaders(program, stages.size(), &attached, stages.data());
+  for (int stage = 0; stage < attached; ++stage) glDetachShader(program, stages[stage]);
   GLint linked = 0;
   Message text{};
   glGetProgramiv(program, GL_LINK_STATUS, &linked);

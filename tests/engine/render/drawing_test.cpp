@@ -836,6 +836,16 @@ TEST_F(DrawingTest, AShaderVariantThatIsNotUsedLeavesTheDeviceAndIsCompiledAgain
   inverse.GetNode().SetActive(true);
   EXPECT_THAT(shown(), testing::Pair(Looks(kRed), Looks(kCyan))) << "compiled again";
   EXPECT_EQ(Shader::ForgetUnused(), 0);
+
+  // Nor does a compiled program keep its stages, whose sources and compiled forms the device would hold beside it.
+  Shader::ForgetUnused();
+  Shader::ForgetUnused();
+  kInverse.Use("FOG");
+  GLint program = 0;
+  GLint stages = -1;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  glGetProgramiv(static_cast<GLuint>(program), GL_ATTACHED_SHADERS, &stages);
+  EXPECT_EQ(stages, 0);
 }
 
 TEST_F(DrawingTest, ATargetTextureKeepsItsAlphaAndIsDrawnFirstOrOnDemand) {
