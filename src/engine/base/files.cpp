@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/error.h"
@@ -51,6 +52,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   const ScopeGuard closer([file] { close(file); });
 
   std::string bytes;
+  // Grown a chunk at a time, the text would hold up to twice the file for as long as it is kept.
+  struct stat about{};
+  if (fstat(file, &about) == 0 && S_ISREG(about.st_mode)) bytes.reserve(static_cast<std::size_t>(about.st_size));
   std::array<char, 1 << 16> chunk;
   while (const ssize_t count = read(file, chunk.data(), chunk.size())) {
     if (count < 0 && errno != EINTR) return std::nullopt;

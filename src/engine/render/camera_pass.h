@@ -13,7 +13,7 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options);
 // target with colours of its own, whatever lies below.
 bool DrawCameraPictureAhead(Camera& camera);
 // Drops what DrawCameraPictureAhead kept and was not used, at the end of the frame, and what cameras that have not
-// drawn for a while kept of their still things.
+// drawn for a while kept of their still things, also as a frame begins.
 void ForgetPicturesAhead();
 // Draws what belongs to no camera over the screen.
 void DrawOverlayPass();

@@ -69,6 +69,9 @@ void Display::Draw() {
   // A frame that draws the screen draws every running camera.
   DrawOwed();
   if (!drawing_) return;
+  // What went unused while no frame was drawn goes before this one draws, not beside what it draws.
+  RenderTexture::DropIdleTemporaries();
+  ForgetPicturesAhead();
   GlObject::DeleteDropped();
   const std::vector<Ref<Camera>> cameras = Cameras();
   const auto render = [](const Ref<Camera>& camera) {

@@ -1,6 +1,7 @@
 #include "engine/render/shader.h"
 
 #include <array>
+#include <utility>
 
 #include <epoxy/gl.h>
 
@@ -84,6 +85,12 @@ void Program::Build(const ShaderSource& source, std::string_view keywords) {
   AttachStage(program, GL_FRAGMENT_SHADER, fmt::format("{}{}#line 1\n{}", header, kFragmentOutput, source.fragment),
               source.name);
   glLinkProgram(program);
+  // The stages were only marked for deletion: attached, the device would keep their sources and compiled forms beside
+  // the program for as long as it lives.
+  std::array<GLuint, 2> stages{};
+  GLsizei attached = 0;
+  glGetAttachedShaders(program, stages.size(), &attached, stages.data());
+  for (int stage = 0; stage < attached; ++stage) glDetachShader(program, stages[stage]);
   GLint linked = 0;
   Message text{};
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -122,11 +129,25 @@ const Vec4* Shader::FindDefault(std::string_view property) const {
   return found ? &found->second : nullptr;
 }
 
+int Shader::ForgetUnused() {
+  int forgotten = 0;
+  for (const auto& [name, shader] : Registry()) {
+    for (auto& [keywords, program] : shader->variants_) {
+      if (std::exchange(program.used_, false) || !program.object_.Exists()) continue;
+      // Use builds a program without an object anew.
+      program.object_.Drop();
+      ++forgotten;
+    }
+  }
+  return forgotten;
+}
+
 const Program& Shader::Use(std::string_view keywords) const {
   auto variant = variants_.find(keywords);
   if (variant == variants_.end()) variant = variants_.try_emplace(std::string(keywords)).first;
   Program& program = variant->second;
   if (!program.object_.Exists()) program.Build(source_, keywords);
+  program.used_ = true;
   glUseProgram(program.object_.Name());
   return program;
 }

@@ -53,6 +53,8 @@ class Program {
   GlObject object_{GlObject::Kind::kProgram};
   std::vector<Uniform> uniforms_;
   std::vector<Uniform> properties_;
+  // Put in use since the last ForgetUnused.
+  bool used_ = false;
 };
 
 // Define a shader as a constant in the source file that needs it, which also registers its name:
@@ -73,6 +75,11 @@ class Shader {
 
   // While drawing: puts the variant with these macros ("FOG TINT=_Glow") in use. Throws when it does not compile.
   const Program& Use(std::string_view keywords = {}) const;
+
+  // Gives back the device's compiled program of every variant that has not been put in use since the last call, to be
+  // compiled again when it is next used: the device keeps its machine code for each one, and what a scene left uses
+  // would otherwise stay with it. The number given back.
+  static int ForgetUnused();
 
  private:
   ShaderSource source_;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kPngStart("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
 constexpr int kLargestSide = 16384;
+// A texture on the device is made transparent so many rows at a time, which spares a whole picture of zeros.
+constexpr int kRowsWipedAtOnce = 64;
 
 int BigEndianAt(std::string_view file, std::size_t offset) {
   std::uint32_t number = 0;
@@ -70,9 +72,40 @@ const Shared<Texture>& Texture::White() {
   return white;
 }
 
+Shared<Texture> Texture::OnTheDevice(Vec2Int size) {
+  const auto texture = MakeShared<Texture>(Picture{.size = size});
+  texture->onDevice_ = true;
+  return texture;
+}
+
+Picture& Texture::Paint(const PixelRect& area) {
+  if (!onDevice_) Fail("only a texture on the device is painted on");
+  if (!area.IsEmpty() && area.Within({{}, Size()}) != area)
+    Fail("the area {}x{} at {}, {} is outside the texture", area.size.x, area.size.y, area.min.x, area.min.y);
+  MayHaveChanged();
+  return painted_.emplace_back(area, Picture::Blank(area.size)).second;
+}
+
+void Texture::Wipe(Vec2Int size) {
+  if (!onDevice_) Fail("only a texture on the device is wiped");
+  picture_.size = size;
+  painted_.clear();
+  // Bind makes it anew.
+  uploadedSize_ = {};
+  sentPaint_ = lostPaint_ = false;
+  MayHaveChanged();
+}
+
+std::size_t Texture::HeldBytes() const {
+  std::size_t bytes = picture_.bytes.size() + file_.size();
+  for (const auto& [area, paint] : painted_) bytes += paint.bytes.size();
+  return bytes;
+}
+
 Picture& Texture::Edit() { return EditRows(0, kLargestSide); }
 
 Picture& Texture::EditRows(int first, int count) {
+  if (onDevice_) Fail("a texture on the device is painted on, not edited");
   if (!file_.empty()) picture_ = ReadPixels();
   file_.clear();
   MayHaveChanged();
@@ -82,6 +115,18 @@ Picture& Texture::EditRows(int first, int count) {
 }
 
 Picture Texture::ReadPixels() {
+  if (onDevice_) {
+    SendPaint();
+    Picture picture = Picture::Blank(Size());
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GlObject framebuffer(GlObject::Kind::kFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object_.Name(), 0);
+    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    return picture;
+  }
   if (file_.empty()) return picture_;
   if (std::optional<Picture> picture = Picture::Decode(file_)) return std::move(*picture);
   Report(Problem::Kind::kMissingAsset, fmt::format("the picture \"{}\" is damaged", name));
@@ -89,6 +134,14 @@ Picture Texture::ReadPixels() {
 }
 
 void Texture::Bind(int unit) {
+  if (onDevice_) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    SendPaint();
+    Select(unit);
+    drawn_ = true;
+    if (filter == Filter::kMipmapped && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    return;
+  }
   const bool whole = !object_.Exists() || uploadedSize_ != Size();
   Select(unit);
   const int staleRows = std::min(endStaleRow_, Height()) - firstStaleRow_;
@@ -103,6 +156,32 @@ void Texture::Bind(int unit) {
   drawn_ = true;
   firstStaleRow_ = endStaleRow_ = 0;
   if (filter == Filter::kMipmapped && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::SendPaint() {
+  if (!object_.Exists()) sampling_.reset();
+  const bool whole = !object_.Exists() || uploadedSize_ != Size();
+  glBindTexture(GL_TEXTURE_2D, object_.Name());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (whole) {
+    // Made anew with the paint of the last wipe already sent: the context that held it has gone.
+    lostPaint_ = sentPaint_;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const Picture clear = Picture::Blank({Width(), std::min(Height(), kRowsWipedAtOnce)});
+    for (int row = 0; row < Height(); row += clear.size.y) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, Width(), std::min(clear.size.y, Height() - row), GL_RGBA,
+                      GL_UNSIGNED_BYTE, clear.bytes.data());
+    }
+    uploadedSize_ = Size();
+    hasMipmaps_ = false;
+  }
+  for (const auto& [area, paint] : painted_) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.min.x, area.min.y, area.size.x, area.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    paint.bytes.data());
+    hasMipmaps_ = false;
+    sentPaint_ = true;
+  }
+  painted_.clear();
 }
 
 void Texture::Select(int unit) {

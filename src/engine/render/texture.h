@@ -1,7 +1,9 @@
 // Texture: a picture that shaders can read, with (0, 0) at its lower left corner and premultiplied alpha.
 #pragma once
 
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "engine/base/asset.h"
 #include "engine/base/shared.h"
@@ -24,6 +26,9 @@ class Texture : public Asset {
   static Shared<Texture> FromFile(std::string file);
   // One white pixel.
   static const Shared<Texture>& White();
+  // A transparent one that only the device holds once it is drawn: what is painted on it waits in main memory only
+  // until then. One that is only ever added to, as an atlas, is so held once rather than twice.
+  static Shared<Texture> OnTheDevice(Vec2Int size);
 
   Vec2Int Size() const { return picture_.size; }
   int Width() const { return Size().x; }
@@ -33,8 +38,19 @@ class Texture : public Asset {
   // which rows have changed, or else all of them are sent again.
   Picture& Edit();
   Picture& EditRows(int first, int count);
-  // Decodes if need be.
+  // Of a texture on the device, in place of editing: a picture of the area's size, bottom row first, that lands there
+  // as the texture is next drawn. It stays valid until the next call.
+  Picture& Paint(const PixelRect& area);
+  // Of a texture on the device: makes it transparent again, at this size.
+  void Wipe(Vec2Int size);
+  // Of a texture on the device: whether what was painted on it went with the device's context, so that it must be
+  // wiped and painted anew.
+  bool LostItsPaint() const { return lostPaint_ || (sentPaint_ && !object_.Exists()); }
+
+  // Decodes if need be; of a texture on the device, reads it back, which needs the context.
   virtual Picture ReadPixels();
+  // What the game holds of its picture: the pixels, its file, or what waits to be painted.
+  std::size_t HeldBytes() const;
   // Changes whenever what it holds may have changed.
   int Version() const { return version_; }
 
@@ -60,6 +76,8 @@ class Texture : public Asset {
 
  private:
   void Upload(const Picture& picture);
+  // Of a texture on the device: makes the device's copy if need be, and lays on it what was painted since.
+  void SendPaint();
 
   // Only its size, while the file stands in for it.
   Picture picture_;
@@ -72,6 +90,12 @@ class Texture : public Asset {
   bool hasMipmaps_ = false;
   // Drawn since the last ForgetUndrawn; only what Upload sends is ever forgotten.
   bool drawn_ = false;
+  // Whether the device alone holds its pixels, what waits to be painted, whether paint was sent since the last wipe,
+  // and whether it was lost since.
+  bool onDevice_ = false;
+  std::deque<std::pair<PixelRect, Picture>> painted_;
+  bool sentPaint_ = false;
+  bool lostPaint_ = false;
   int version_ = 0;
 };
 

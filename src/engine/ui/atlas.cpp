@@ -18,11 +18,12 @@ constexpr int kRgba = gfx::Picture::kRgba;
 
 }  // namespace
 
-Atlas::Atlas() : texture_(MakeShared<gfx::Texture>(gfx::Picture())) { StartOver(kFirstSide); }
+// Only the device holds the page: what is added is painted on it, and it is never read.
+Atlas::Atlas() : texture_(gfx::Texture::OnTheDevice(Vec2Int(kFirstSide))) { StartOver(kFirstSide); }
 
 void Atlas::StartOver(int side) {
   side_ = side;
-  texture_->Edit() = gfx::Picture::Blank(Vec2Int(side));
+  texture_->Wipe(Vec2Int(side));
   shelves_.clear();
   overflowed_ = false;
   startFrame_ = FrameTime::Frame();
@@ -31,6 +32,10 @@ void Atlas::StartOver(int side) {
 }
 
 bool Atlas::MakeRoom() {
+  if (texture_->LostItsPaint()) {
+    StartOver(side_);
+    return true;
+  }
   if (!overflowed_) return false;
   const bool quick = FrameTime::Frame() - startFrame_ < kQuickFrames;
   StartOver(side_ < kUsualSide || quick ? std::min(side_ * 2, kLargestSide) : side_);
@@ -56,12 +61,12 @@ Rect Atlas::Add(Vec2Int size, std::span<const std::uint8_t> rgba, Margin margin)
   const Vec2Int corner(shelf->used + 1, shelf->y + 1);
   shelf->used += padded.x;
 
-  gfx::Picture& page = texture_->EditRows(shelf->y, padded.y);
   const int reach = margin == Margin::kRepeatEdge ? 1 : 0;
+  gfx::Picture& paint = texture_->Paint({corner - reach, size + 2 * reach});
   const std::size_t rowBytes = static_cast<std::size_t>(size.x) * kRgba;
   for (int y = -reach; y < size.y + reach; ++y) {
     const std::uint8_t* from = rgba.subspan(std::clamp(y, 0, size.y - 1) * rowBytes, rowBytes).data();
-    std::uint8_t* to = &page.bytes[(static_cast<std::size_t>(corner.y + y) * side_ + corner.x) * kRgba];
+    std::uint8_t* to = &paint.bytes[(static_cast<std::size_t>(y + reach) * paint.size.x + reach) * kRgba];
     std::memcpy(to, from, rowBytes);
     if (margin == Margin::kClear) continue;
     std::memcpy(to - kRgba, from, kRgba);

@@ -30,7 +30,8 @@ class Atlas {
 
   // Copies premultiplied pixels, bottom row first, and gives their place; a useless one if there is no room.
   Rect Add(Vec2Int size, std::span<const std::uint8_t> rgba, Margin margin);
-  // If something found no room, starts over and answers true. It grows while it is small, or when it fills up quickly.
+  // If something found no room, or the device lost the page, starts over and answers true. It grows while it is small,
+  // or when it fills up quickly.
   bool MakeRoom();
 
  private:

@@ -142,6 +142,8 @@ class Compiler {
       Extend(curve, {(key.time + delay_) * script_.stretch, value * baking.factor + baking.offset}, key.ease);
     }
     lastTime_ = std::max(lastTime_, curve.keys.back().time);
+    // A clip is kept for as long as its screen: an eased span grown a key at a time would hold up to twice its keys.
+    curve.keys.shrink_to_fit();
     return curve;
   }
 

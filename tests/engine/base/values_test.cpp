@@ -122,6 +122,12 @@ TEST(Files, AWriteReplacesTheFileOrLeavesNothingBehind) {
   EXPECT_THROW(WriteFile(folder / "a", "onto a folder"), Error);
   EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.Path()), {}), 2);
   EXPECT_EQ(ReadFile(folder / "a"), std::nullopt);
+  // A file that is read to be kept, as a bundle, is held once: the text is no larger than the file.
+  const std::string large((1 << 20) + 1, 'z');
+  WriteFile(folder / "large", large);
+  const std::optional<std::string> read = ReadFile(folder / "large");
+  EXPECT_EQ(read, large);
+  EXPECT_LT(read->capacity(), large.size() + (1 << 16));
   for (const char* name : {"", ".", "..", "a/b", "a\\b"}) EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 

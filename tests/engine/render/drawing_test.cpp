@@ -1,7 +1,9 @@
+#include <epoxy/gl.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/collections.h"
 #include "engine/base/random.h"
+#include "engine/render/builtin_shaders.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/edge_smoothing.h"
@@ -38,6 +40,11 @@ const Shader kWholeSteps({.name = "test-whole-steps",
                                       "void main() { fragColor = 0.5 * (texture(_MainTex, vUv + uTexelSize * "
                                       "vec2(2, -1)) + texture(_MainTex, vUv - uTexelSize * vec2(3, 0))); }",
                           .state = kOverwrite});
+// Shows the complement of the tint.
+const Shader kInverse({.name = "test-inverse",
+                       .vertex = kMeshVertexSource,
+                       .fragment = "in vec4 vColor; void main() { fragColor = vec4(vColor.a - vColor.rgb, vColor.a); }",
+                       .defaults = {{"_Color", Vec4(1)}, {"_Alpha", Vec4(1)}}});
 
 class Rework final : public PostEffect {
  public:
@@ -403,6 +410,13 @@ TEST_F(DrawingTest, StillThingsAreKeptOnlyWhileWhatMovesCoversLessThanHalfOfTheP
   };
   EXPECT_THAT(drawsInFrames(12), testing::ElementsAre(1, 1, 1, 1)) << "the square is drawn in every frame";
   EXPECT_THAT(drawsInFrames(4), testing::ElementsAre(1, 1, 0, 0)) << "the square is kept";
+
+  // The driver draws a frame after many that it did not draw: what was kept for the last one goes before that frame
+  // draws, rather than beside what it draws.
+  Display::Get().ClearTarget();
+  RunFrames(200);
+  Display::Get().SetTarget({160, 90});
+  EXPECT_THAT(drawsInFrames(4), testing::ElementsAre(1, 1, 0, 0)) << "drawn anew, and kept again";
 }
 
 TEST_F(DrawingTest, AChangeToWhatAStillThingShowsOrHowItIsSeenShowsAtOnce) {
@@ -563,6 +577,29 @@ TEST_F(DrawingTest, ATemporaryTargetThatNobodyAsksForAgainIsDroppedAfterAWhileOf
   EXPECT_FALSE(borrowed.expired()) << "kept for a while, for the next who asks";
   RunFrames(200);
   EXPECT_TRUE(borrowed.expired());
+}
+
+// The driver draws a frame after many that it did not draw: what the frame before borrowed, and nobody asked for since,
+// is given back to the device before the frame draws, rather than held beside what it borrows.
+TEST_F(DrawingTest, ATemporaryTargetThatWentIdleWhileNothingWasDrawnIsGoneBeforeTheNextFrameDraws) {
+  GLint name = 0;
+  {
+    const Shared<RenderTexture> borrowed = RenderTexture::Temporary({.size = {64, 64}});
+    borrowed->Bind(0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  }
+  ASSERT_TRUE(glIsTexture(name));
+  Display::Get().ClearTarget();
+  RunFrames(200);
+  Display::Get().SetTarget({160, 90});
+  auto& effect = camera.GetNode().Add<Rework>();
+  std::optional<bool> keptWhileDrawing;
+  effect.work = [&](RenderTexture& source, RenderTexture& destination) {
+    keptWhileDrawing = glIsTexture(name);
+    Blit(source, destination, Material("test-rotate"));
+  };
+  RunFrames();
+  EXPECT_EQ(keptWhileDrawing, false);
 }
 
 TEST_F(DrawingTest, AnAreaOffTheCornerOfItsTargetIsOverwrittenInTwoPassesToThePixelsThatOnePassGivesIt) {
@@ -738,6 +775,77 @@ TEST_F(DrawingTest, APictureThatIsNotDrawnLeavesTheDeviceAndComesBackAsItWasWhen
   EXPECT_EQ(Texture::ForgetUndrawn(), 0U) << "both were drawn since";
   EXPECT_EQ(Texture::ForgetUndrawn(), 2 * kBytes);
   EXPECT_THAT(shows(edited), Looks(kBlue)) << "sent again with its edits";
+}
+
+// A texture that is only ever painted on, as an atlas, is held by the device alone: what is painted waits for the next
+// drawing, lands where it was painted over what was there, and stays when pictures that were not drawn are forgotten.
+TEST_F(DrawingTest, ATextureOnTheDeviceTakesItsPaintAtTheNextDrawingAndKeepsItThere) {
+  const Shared<Texture> page = Texture::OnTheDevice({2, 2});
+  page->filter = Filter::kNearest;
+  Material& material = AddShape(Color::White()).GetMaterial();
+  material.blend = Blend::kAlpha;
+  material.SetTexture("_MainTex", page);
+  camera.background = kBlue;
+  EXPECT_THAT(Shown(-10, -10), Looks(kBlue)) << "it starts transparent";
+
+  Picture& bottom = page->Paint({{0, 0}, {2, 1}});
+  bottom.Set(0, 0, kRed);
+  bottom.Set(1, 0, kGreen);
+  EXPECT_EQ(page->HeldBytes(), 2U * 4) << "until it is drawn";
+  EXPECT_THAT(Shown(-10, -10), Looks(kRed));
+  EXPECT_EQ(page->HeldBytes(), 0U);
+  page->Paint({{1, 1}, {1, 1}}).Set(0, 0, kRed);
+  RunFrames(2);
+  Texture::ForgetUndrawn();
+  EXPECT_EQ(Texture::ForgetUndrawn(), 0U) << "nothing of it is forgotten";
+  const Picture read = page->ReadPixels();
+  EXPECT_THAT(read.At(0, 0), Looks(kRed));
+  EXPECT_THAT(read.At(1, 0), Looks(kGreen));
+  EXPECT_EQ(read.At(0, 1).a, 0);
+  EXPECT_THAT(read.At(1, 1), Looks(kRed));
+  EXPECT_THAT(Shown(10, -10), Looks(kGreen));
+  EXPECT_THAT(Shown(10, 10), Looks(kRed));
+
+  page->Wipe({1, 1});
+  EXPECT_THAT(Shown(10, -10), Looks(kBlue)) << "wiped";
+  EXPECT_EQ(page->ReadPixels().size, Vec2Int(1, 1));
+  EXPECT_THROW(page->Edit(), Error);
+  EXPECT_THROW(page->Paint({{1, 0}, {1, 1}}), Error) << "outside it";
+}
+
+// What a scene that was left no longer draws with gives back its compiled programs, and one that draws with them again
+// finds them compiled anew, drawing as they did.
+TEST_F(DrawingTest, AShaderVariantThatIsNotUsedLeavesTheDeviceAndIsCompiledAgainWhenUsedAgain) {
+  AddShape(kRed, {-4, 0, 0});
+  MeshRenderer& inverse = AddShape(kRed, {4, 0, 0});
+  inverse.SetMaterial(MakeShared<Material>("test-inverse"));
+  // Whatever earlier drawing compiled.
+  Shader::ForgetUnused();
+  Shader::ForgetUnused();
+  const auto shown = [&] { return std::pair(Shown(-40), Shown(40)); };
+  constexpr Color kCyan{0, 1, 1};
+
+  EXPECT_THAT(shown(), testing::Pair(Looks(kRed), Looks(kCyan)));
+  EXPECT_EQ(Shader::ForgetUnused(), 0) << "all were used since the start";
+  inverse.GetNode().SetActive(false);
+  EXPECT_THAT(Shown(-40), Looks(kRed));
+  EXPECT_EQ(Shader::ForgetUnused(), 1) << "only the inverse went unused";
+  EXPECT_GT(Shader::ForgetUnused(), 0) << "nothing was drawn since";
+  EXPECT_EQ(Shader::ForgetUnused(), 0) << "each is forgotten once";
+
+  inverse.GetNode().SetActive(true);
+  EXPECT_THAT(shown(), testing::Pair(Looks(kRed), Looks(kCyan))) << "compiled again";
+  EXPECT_EQ(Shader::ForgetUnused(), 0);
+
+  // Nor does a compiled program keep its stages, whose sources and compiled forms the device would hold beside it.
+  Shader::ForgetUnused();
+  Shader::ForgetUnused();
+  kInverse.Use("FOG");
+  GLint program = 0;
+  GLint stages = -1;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  glGetProgramiv(static_cast<GLuint>(program), GL_ATTACHED_SHADERS, &stages);
+  EXPECT_EQ(stages, 0);
 }
 
 TEST_F(DrawingTest, ATargetTextureKeepsItsAlphaAndIsDrawnFirstOrOnDemand) {

@@ -96,6 +96,7 @@ TEST_F(Drawing, SpritesAndLettersShareOneCallAndSurviveAFullAtlas) {
   }
   Shoot();
   EXPECT_EQ(World::System<ui::Painter>().DrawCalls(), 1);
+  EXPECT_EQ(World::System<ui::Atlas>().GetTexture()->HeldBytes(), 0U) << "the device alone holds the page";
 
   std::u32string many;
   for (char32_t code = U'一' + 500; many.size() < 60; ++code) many += code;

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.h"
 #include "tests/support/ui/widget_test.h"
 #include "ui/ae/ae_layer_constraint.h"
+#include "ui/ae/ae_util.h"
 #include "ui/ae/bezier_line.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/ae/clip_script.h"
@@ -125,6 +126,18 @@ TEST_F(AEImageTest, AFaultyScriptIsRefused) {
   EXPECT_THROW(Compile(script), Error);
   script.layers["Dot"] = {.scale = {{1, {0}}, {0, {1}}}};
   EXPECT_THROW(Compile(script), Error);
+}
+
+// A compiled clip is kept for as long as its screen, and holds its keys without room to spare.
+TEST_F(AEImageTest, AnEasedSpanIsCompiledIntoStraightPiecesWithoutRoomToSpare) {
+  script.layers["Dot"].move = {{0, {0, 0}}, {1, {200, 100}, anim::Ease::kInOut}, {2, {0, 0}, anim::Ease::kOut}};
+  const Shared<SourceClip> clip = Compile(script);
+  const Layer* dot = Util::GetLayer(clip->compositions, "Dot");
+  ASSERT_TRUE(dot);
+  for (const AnimCurve* curve : {&dot->positionX, &dot->positionY}) {
+    EXPECT_GT(curve->keys.size(), 2U);
+    EXPECT_EQ(curve->keys.capacity(), curve->keys.size());
+  }
 }
 
 TEST_F(WorldTest, ABezierLineFollowsItsEnd) {
