@@ -400,6 +400,9 @@ struct KeptStill {
     Shared<RenderTexture> still;
     Shared<RenderTexture> drawn;
     std::vector<PixelRect> over;
+    // The still picture with its edges smoothed, for a camera that smooths its kept picture whole: made at the first
+    // frame that smooths ahead.
+    Shared<RenderTexture> smoothed;
   };
   std::vector<Entry> entries;
 };
@@ -516,10 +519,19 @@ Drawn DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part par
     }
   }
   if (kept && smoothAhead && plan.smooths && !plan.read) {
-    // Only the rest changes the picture in this frame, and smoothing reads only so far around a pixel.
+    // Only the rest changes the picture in this frame, and smoothing reads only so far around a pixel. Before the rest
+    // is drawn the picture holds the still things alone, so away from where the rest draws its smoothing is that of
+    // the still picture, which is smoothed once and copied: in software a copy costs far less than a pass.
     drawn.unsmoothed =
         Joined(Select(still->over, [&](const PixelRect& area) { return Grown(area, kSmoothingReach, whole); }));
-    SmoothEdges(picture, *plan.target, plan.pixels, Blend::kOpaque, Outside(*drawn.unsmoothed, whole));
+    KeptStill::Entry& entry = still->entry;
+    if (!entry.smoothed) {
+      entry.smoothed = MakeShared<RenderTexture>(TargetFormat{.size = format.size, .depth = false});
+      SmoothEdges(*entry.still, *entry.smoothed, whole, Blend::kOpaque);
+    }
+    for (const PixelRect& area : Outside(*drawn.unsmoothed, whole)) {
+      entry.smoothed->CopyDrawnTo(area, *plan.target, plan.pixels.min + area.min);
+    }
     picture.BeginDrawing(whole);
   }
   if (plan.read) SetScissor(*plan.read);
