@@ -30,10 +30,10 @@ class CharaStudio {
   void SetActive(bool active) const;
   // From 0 to 2: characters that are shown at the same time need different ones.
   void UseLayer(int index) const;
-  // The picture takes `size` units of the UI, and is drawn with as many pixels as they cover on the screen at the scale
-  // of its canvas, but no more than `size`: a larger picture would only be shrunk on its way to the screen.
+  // The picture takes `size` units of the UI, and is drawn with as many pixels as they cover on the screen, but no
+  // more than `size`: a larger picture would only be shrunk on its way to the screen.
   void Resize(Vec2Int size);
-  // Draws at the screen's pixels anew once the scale of the canvas has changed.
+  // Draws with the pixels that it now covers once they have stayed the same for a frame.
   void FitToScreen();
 
   void AddColliders(float height) const;
