@@ -320,6 +320,8 @@ struct Plan {
   // leaves a plain area as it is.
   std::optional<PixelRect> smoothed;
   std::optional<PixelRect> read;
+  // What the last effect gave to be added as the picture is smoothed onto the target, in place of adding it itself.
+  Shared<Texture> glow;
 };
 
 // What a camera that covers its target clears it to; nothing when what it draws fills every pixel.
@@ -400,6 +402,9 @@ struct KeptStill {
     Shared<RenderTexture> still;
     Shared<RenderTexture> drawn;
     std::vector<PixelRect> over;
+    // The still picture with its edges smoothed, for a camera that smooths its kept picture whole: made at the first
+    // frame that smooths ahead.
+    Shared<RenderTexture> smoothed;
   };
   std::vector<Entry> entries;
 };
@@ -466,10 +471,28 @@ void ClearAndDrawStill(const Plan& plan, RenderTexture& target, const PixelRect&
   target.CopyDrawnTo(area, *still->entry.still, {});
 }
 
-Shared<RenderTexture> ApplyEffects(const Plan& plan, Shared<RenderTexture> picture) {
+Shared<RenderTexture> ApplyEffects(Plan& plan, Shared<RenderTexture> picture) {
+  plan.glow = nullptr;
   for (const Ref<PostEffect>& effect : plan.effects) {
     const Shared<RenderTexture> next = RenderTexture::Temporary({.size = plan.pixels.size, .depth = false});
-    if (Guarded([&] { effect->Apply(*picture, *next); }, [&] { return effect->Describe(); })) picture = next;
+    // The smoothing on the way to the target may add the last one's glow.
+    const bool last = effect == plan.effects.back() && plan.smooths;
+    Shared<Texture> glow;
+    const bool applied = Guarded(
+        [&] {
+          if (last) {
+            glow = effect->ApplyOrGlow(*picture, *next);
+          } else {
+            effect->Apply(*picture, *next);
+          }
+        },
+        [&] { return effect->Describe(); });
+    if (!applied) continue;
+    if (glow) {
+      plan.glow = std::move(glow);
+    } else {
+      picture = next;
+    }
   }
   return picture;
 }
@@ -516,10 +539,19 @@ Drawn DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part par
     }
   }
   if (kept && smoothAhead && plan.smooths && !plan.read) {
-    // Only the rest changes the picture in this frame, and smoothing reads only so far around a pixel.
+    // Only the rest changes the picture in this frame, and smoothing reads only so far around a pixel. Before the rest
+    // is drawn the picture holds the still things alone, so away from where the rest draws its smoothing is that of
+    // the still picture, which is smoothed once and copied: in software a copy costs far less than a pass.
     drawn.unsmoothed =
         Joined(Select(still->over, [&](const PixelRect& area) { return Grown(area, kSmoothingReach, whole); }));
-    SmoothEdges(picture, *plan.target, plan.pixels, Blend::kOpaque, Outside(*drawn.unsmoothed, whole));
+    KeptStill::Entry& entry = still->entry;
+    if (!entry.smoothed) {
+      entry.smoothed = MakeShared<RenderTexture>(TargetFormat{.size = format.size, .depth = false});
+      SmoothEdges(*entry.still, *entry.smoothed, whole, Blend::kOpaque);
+    }
+    for (const PixelRect& area : Outside(*drawn.unsmoothed, whole)) {
+      entry.smoothed->CopyDrawnTo(area, *plan.target, plan.pixels.min + area.min);
+    }
     picture.BeginDrawing(whole);
   }
   if (plan.read) SetScissor(*plan.read);
@@ -533,7 +565,7 @@ Drawn DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part par
   return drawn;
 }
 
-Shared<RenderTexture> DrawPicture(const Plan& plan) {
+Shared<RenderTexture> DrawPicture(Plan& plan) {
   const std::optional<Color> color = plan.covers ? BackgroundOf(plan) : std::optional(Color::Clear());
   if (!plan.startsFromTarget) return ApplyEffects(plan, DrawOnPicture(plan, color, Pass::Part::kAll).picture);
   Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size, .samples = plan.samples});
@@ -609,12 +641,12 @@ void LayOver(RenderTexture& picture, const Plan& plan) {
   // The edges are smoothed on the way to the target, after the effects, which need the depth of what was drawn.
   if (plan.smooths) {
     CoverAround(plan);
-    return SmoothEdges(picture, *plan.target, plan.pixels, blend, plan.smoothed);
+    return SmoothEdges(picture, *plan.target, plan.pixels, blend, plan.smoothed, plan.glow);
   }
   CopyRegion(picture, picture.Whole(), *plan.target, plan.pixels, blend);
 }
 
-void Carry(const Plan& plan) {
+void Carry(Plan& plan) {
   switch (plan.way) {
     case Plan::Way::kNothing:
       return;
@@ -654,12 +686,13 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options) {
   auto& ahead = World::System<Ahead>().entries;
   if (auto* entry = plain ? FindWhere(ahead, [&](const auto& each) { return each.camera == &camera; }) : nullptr) {
     // Taken out first: it is drawn once.
-    const Ahead::Entry taken = std::move(*entry);
+    Ahead::Entry taken = std::move(*entry);
     std::erase_if(ahead, [&](const auto& each) { return each.camera == &camera; });
     if (taken.picture) return LayOver(*taken.picture, taken.plan);
     return Carry(taken.plan);
   }
-  Carry(PlanOf(camera, options));
+  Plan plan = PlanOf(camera, options);
+  Carry(plan);
 }
 
 bool DrawCameraPictureAhead(Camera& camera) {

@@ -19,11 +19,12 @@ inline constexpr int kLeastPixelsSmoothedInTwoPasses = 640 * 360;
 inline constexpr int kLeastOverwrittenPixelsSmoothedInTwoPasses = 320 * 240;
 
 // While drawing: covers the area of `destination` with all of `source`, whose edges it smooths, blended so; or only
-// that part of the area which lies over the part `within` of the source.
+// that part of the area which lies over the part `within` of the source. A `glow` over the whole source brightens
+// what it smooths, as PostEffect::ApplyOrGlow gives it.
 void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend,
-                 const std::optional<PixelRect>& within = std::nullopt);
+                 const std::optional<PixelRect>& within = std::nullopt, const Shared<Texture>& glow = nullptr);
 // The same over the parts of the area that lie over the parts `within` of the source, which do not overlap.
 void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend,
-                 std::span<const PixelRect> within);
+                 std::span<const PixelRect> within, const Shared<Texture>& glow = nullptr);
 
 }  // namespace gfx

@@ -15,6 +15,14 @@ class PostEffect : public Component {
   // Whether Apply would now hand the source on unchanged, with no other work that shows, as long as the camera draws
   // nothing of its own. A camera that keeps what lies below it and has only such effects is then not drawn at all.
   virtual bool LeavesUnchanged() { return false; }
+  // As Apply, for the last effect of a picture whose edges are smoothed on its way to the target. An effect whose work
+  // would only be to brighten the source by a glow (each colour c becoming c + glow × (1 − c)) may give that glow
+  // instead and leave `destination` as it is: the smoothing then adds it as it lays the source over, which spares a
+  // pass over every pixel. The edges are then found and smoothed before the glow, which a player does not see.
+  virtual Shared<Texture> ApplyOrGlow(RenderTexture& source, RenderTexture& destination) {
+    Apply(source, destination);
+    return nullptr;
+  }
 };
 
 // While drawing: covers `destination` with the source, stretched, or with a material that reads it as _MainTex. The

@@ -25,7 +25,19 @@ const ImageShader kComposite("field-composite", "uniform sampler2D _AlphaTex, _C
 }  // namespace
 
 void FieldAlpha::Apply(gfx::RenderTexture& source, gfx::RenderTexture& destination) {
+  Composite(RenderOverlays(GetNode().Require<gfx::Camera>(), source), source, destination);
+}
+
+Shared<gfx::Texture> FieldAlpha::ApplyOrGlow(gfx::RenderTexture& source, gfx::RenderTexture& destination) {
   const Overlays overlays = RenderOverlays(GetNode().Require<gfx::Camera>(), source);
+  // The composite would add the bloom as the smoothing does.
+  if (overlays.bloom && !overlays.alpha && !overlays.camouflage) return overlays.bloom;
+  Composite(overlays, source, destination);
+  return nullptr;
+}
+
+void FieldAlpha::Composite(const Overlays& overlays, gfx::RenderTexture& source,
+                           gfx::RenderTexture& destination) const {
   if (!overlays.alpha && !overlays.camouflage && !overlays.bloom) return source.CopyTo(destination);
   gfx::Material material(kComposite.Name());
   material.SetTexture("_AlphaTex", overlays.alpha);

@@ -8,6 +8,8 @@
 class FieldAlpha : public gfx::PostEffect {
  public:
   void Apply(gfx::RenderTexture& source, gfx::RenderTexture& destination) override;
+  // Gives the bloom alone, when nothing fades or is camouflaged.
+  Shared<gfx::Texture> ApplyOrGlow(gfx::RenderTexture& source, gfx::RenderTexture& destination) override;
   bool LeavesUnchanged() override;
   void OnDisable() override { alphaRT_.Release(); }
 
@@ -24,5 +26,7 @@ class FieldAlpha : public gfx::PostEffect {
   virtual bool SeesOverlays(const gfx::Camera& camera) const;
 
  private:
+  void Composite(const Overlays& overlays, gfx::RenderTexture& source, gfx::RenderTexture& destination) const;
+
   LayerImage alphaRT_{"Field Alpha Camera"};
 };

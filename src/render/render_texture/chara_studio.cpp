@@ -1,9 +1,11 @@
 #include "render/render_texture/chara_studio.h"
 
+#include "engine/platform/screen.h"
 #include "engine/render/collider.h"
 #include "engine/render/display.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/raw_image.h"
 #include "render/layers/game_layers.h"
@@ -58,11 +60,34 @@ void CharaStudio::UseLayer(int index) const {
   camera->SetCullingMask(MaskOfLayer(chara->Layer()));
 }
 
-void CharaStudio::Resize(Vec2Int size) const {
-  const int samples = std::min(kSamples, gfx::Display::Get().Samples());
-  camera->target = MakeShared<gfx::RenderTexture>(gfx::TargetFormat{.size = size, .samples = samples});
-  image->SetTexture(camera->target);
+void CharaStudio::Resize(Vec2Int size) {
+  size_ = size;
   image->GetNode().GetRect().SetSize(size);
+  camera->target = nullptr;
+  FitToScreen();
+}
+
+void CharaStudio::FitToScreen() {
+  // While the picture zooms, as a window that opens does, it keeps its pixels; they follow once the zoom has rested.
+  const Vec2Int wanted = PixelsOf(size_);
+  const bool rests = std::exchange(lastWanted_, wanted) == wanted;
+  if (camera->target && (camera->target->Size() == wanted || !rests)) return;
+  const int samples = std::min(kSamples, gfx::Display::Get().Samples());
+  camera->target = MakeShared<gfx::RenderTexture>(gfx::TargetFormat{.size = wanted, .samples = samples});
+  image->SetTexture(camera->target);
+}
+
+Vec2Int CharaStudio::PixelsOf(Vec2Int size) const {
+  const ui::Canvas* canvas = ui::Canvas::RootOf(image->GetNode());
+  if (!canvas || !canvas->IsRunning() || size.x <= 0 || size.y <= 0) return size;
+  // Rendered pixels for each unit of the picture.
+  const Vec2 scale = ui::ScreenRect(image->GetNode()).Size() / Vec2(size) * platform::Screen::Current().PixelScale();
+  const float least = std::min(scale.x, scale.y);
+  if (!(least > 0) || least >= 1) return size;
+  // Shrunk to less than half, a picture of several pixels for each shown one smooths the small figure as more samples
+  // would, and edge smoothing alone would show its steps: it then keeps twice the pixels.
+  const float kept = least >= 0.5F ? least : std::min(2 * least, 1.0F);
+  return glm::max(Vec2Int(glm::round(Vec2(size) * kept)), Vec2Int(1));
 }
 
 void CharaStudio::AddColliders(float height) const {

@@ -30,7 +30,11 @@ class CharaStudio {
   void SetActive(bool active) const;
   // From 0 to 2: characters that are shown at the same time need different ones.
   void UseLayer(int index) const;
-  void Resize(Vec2Int size) const;
+  // The picture takes `size` units of the UI, and is drawn with as many pixels as they cover on the screen, but no
+  // more than `size`: a larger picture would only be shrunk on its way to the screen.
+  void Resize(Vec2Int size);
+  // Draws with the pixels that it now covers once they have stayed the same for a frame.
+  void FitToScreen();
 
   void AddColliders(float height) const;
   // What a tap at a screen point meets, when nothing covers the picture there.
@@ -41,6 +45,10 @@ class CharaStudio {
   Ref<ui::RawImage> image;
 
  private:
+  Vec2Int PixelsOf(Vec2Int size) const;
+
   OwnedNode movedCamera_;
   OwnedNode movedChara_;
+  Vec2Int size_;
+  Vec2Int lastWanted_;
 };

@@ -97,6 +97,7 @@ void RenderTextureChara::OnDestroy() {
 }
 
 void RenderTextureChara::Update() {
+  Studio().FitToScreen();
   setupInternal_.Run();
   if (isSetupInternal_) reactions_->StepInterruptions();
   if (isSetupInternal_ && currentFinishCallback_ && !charaMH_->IsPlaying()) {

@@ -60,6 +60,24 @@ class Rework final : public PostEffect {
   };
 };
 
+// Rotates the channels, or as the last effect of a smoothed picture, gives a glow of half green instead.
+class Glow final : public PostEffect {
+ public:
+  void Apply(RenderTexture& source, RenderTexture& destination) override {
+    ++applied;
+    Blit(source, destination, Material("test-rotate"));
+  }
+  Shared<Texture> ApplyOrGlow(RenderTexture& /*source*/, RenderTexture& /*destination*/) override {
+    ++glowed;
+    glow->BeginDrawing(glow->Whole());
+    RenderTexture::Clear(Color{0, 0.5F, 0}, false);
+    return glow;
+  }
+  int applied = 0;
+  int glowed = 0;
+  Shared<RenderTexture> glow = MakeShared<RenderTexture>(TargetFormat{.size = {8, 8}, .depth = false});
+};
+
 // A shape that counts the times it is drawn.
 class CountedShape final : public MeshRenderer {
  public:
@@ -901,6 +919,42 @@ TEST_F(DrawingTest, PostEffectsChainAndABrokenOneIsSkipped) {
   };
   EXPECT_THAT(Shown(), Looks(kGreen));
   EXPECT_THAT(problems.texts, testing::ElementsAre(testing::HasSubstr("test-broken")));
+}
+
+TEST_F(DrawingTest, TheGlowOfTheLastEffectOfASmoothedPictureBrightensItOnTheWayToTheScreen) {
+  camera.background = kBlue;
+  AddShape(Color{0, 0, 0.5F});
+  // The effect before it turns blue to red.
+  camera.GetNode().Add<Rework>();
+  auto& glow = camera.GetNode().Add<Glow>();
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  // The larger picture is smoothed in two passes.
+  for (const Vec2Int& size : {Vec2Int(160, 90), Vec2Int(800, 450)}) {
+    SCOPED_TRACE(size.x);
+    display.SetTarget(size);
+    Picture picture;
+    const auto shown = [&] {
+      RunFrames();
+      picture = display.ReadPicture();
+      return std::pair(picture.At(size.x / 2, size.y / 2), picture.At(size.x * 15 / 16, size.y / 2));
+    };
+    glow.applied = glow.glowed = 0;
+    display.SetEdgeSmoothing(true);
+    // Each colour c becomes c + glow × (1 − c).
+    const auto [inside, around] = shown();
+    EXPECT_THAT(inside, Looks(Color{0.5F, 0.5F, 0}));
+    EXPECT_THAT(around, Looks(Color{1, 0.5F, 0}));
+    int unlit = 0;
+    for (int x = 0; x < size.x; ++x) unlit += std::abs(picture.At(x, size.y / 2).g - 0.5F) > 0.03F;
+    EXPECT_EQ(unlit, 0) << "along the smoothed edges too";
+    EXPECT_EQ(glow.applied, 0);
+    display.SetEdgeSmoothing(false);
+    const auto [applied, appliedAround] = shown();
+    EXPECT_THAT(applied, Looks(Color{0, 0.5F, 0})) << "applied, it turns red to green";
+    EXPECT_THAT(appliedAround, Looks(kGreen));
+    EXPECT_EQ(glow.glowed, 1);
+  }
 }
 
 TEST_F(DrawingTest, ACameraThatWouldHandOnWhatLiesBelowItUnchangedIsNotDrawn) {

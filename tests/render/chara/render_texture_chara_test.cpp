@@ -3,6 +3,7 @@
 #include "core/screen/safe_area_scaler.h"
 #include "core/touch/touch_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
 #include "tests/support/render/puppet_test.h"
 
 namespace {
@@ -148,6 +149,28 @@ TEST_F(CharaPicture, InterruptionsQueueOverwriteAndEndWithTheWidget) {
   RunFrames(60);
   EXPECT_FALSE(chara);
   EXPECT_FALSE(AssetManager::IsLoadFinishAssetData("Effects/info/" + kBlackEye));
+}
+
+TEST_F(CharaPicture, DrawsAsManyPixelsAsItCoversOnTheScreenOnceAZoomHasRested) {
+  widget.SetupRenderTexture(800, 600);
+  const auto pixels = [&] { return widget.GetNode().At<ui::RawImage>("Texture").GetTexture()->Size(); };
+  RunFrames(2);
+  EXPECT_EQ(pixels(), Vec2Int(800, 600)) << "at the scale of its canvas";
+  // As a window that closes zooms out: the picture keeps its pixels while the scale changes in every frame.
+  Node& panel = *widget.GetNode().Parent();
+  for (const float scale : {0.9F, 0.8F, 0.7F}) {
+    panel.SetLocalScale({scale, scale, 1});
+    RunFrames(1);
+    EXPECT_EQ(pixels(), Vec2Int(800, 600)) << scale;
+  }
+  RunFrames(1);
+  EXPECT_EQ(pixels(), Vec2Int(560, 420)) << "once it has rested";
+  panel.SetLocalScale({0.25F, 0.25F, 1});
+  RunFrames(2);
+  EXPECT_EQ(pixels(), Vec2Int(400, 300)) << "shrunk to less than half, at twice the pixels";
+  panel.SetLocalScale({2, 2, 1});
+  RunFrames(2);
+  EXPECT_EQ(pixels(), Vec2Int(800, 600)) << "never more than its own size";
 }
 
 }  // namespace
