@@ -89,21 +89,20 @@ TEST_F(DeckTest, TheDeckOpeningReadiesTheBarAndClearsTheLastTurnsCountersAndCutI
     if (b().player.empty()) Member(1, {});
     b().pvpTraining = c.pvpTraining;
     b().addAction = 2 * addActionUse;
-    const GUI& hudViews = gui();
-    hudViews.chain.ChainCountAE->GetNode().SetActive(true);
-    hudViews.cutIns.TryActPlasmAE->GetNode().SetActive(true);
-    for (const Ref<Node>& cutIn : hudViews.cutIns.CutIns()) cutIn->SetActive(true);
+    hud->chain().ChainCountAE->GetNode().SetActive(true);
+    hud->cutIns().TryActPlasmAE->GetNode().SetActive(true);
+    for (const Ref<Node>& cutIn : hud->cutIns().CutIns()) cutIn->SetActive(true);
     Frame();
     ASSERT_EQ(deck.State(), DeckState::Opening);
-    EXPECT_EQ(hudViews.banners.AnimTurn->IsActive(), c.turnBanner);
-    EXPECT_EQ(hudViews.banners.AnimTurnAct->IsActive(), c.extraBanner);
-    if (c.extraBanner) EXPECT_EQ(hudViews.banners.AnimNumTurnAct->Text(), "2");
-    EXPECT_TRUE(hudViews.actGauge.ActInfoAll->IsActive());
-    EXPECT_TRUE(hudViews.bar.TimeAll->IsActive());
-    EXPECT_TRUE(hudViews.bar.MenuAll->IsActive());
-    EXPECT_FALSE(hudViews.chain.ChainCountAE->GetNode().IsActive());
-    EXPECT_FALSE(hudViews.cutIns.TryActPlasmAE->GetNode().IsActive());
-    for (const Ref<Node>& cutIn : hudViews.cutIns.CutIns()) EXPECT_FALSE(cutIn->IsActive());
+    EXPECT_EQ(hud->banners().AnimTurn->IsActive(), c.turnBanner);
+    EXPECT_EQ(hud->banners().AnimTurnAct->IsActive(), c.extraBanner);
+    if (c.extraBanner) EXPECT_EQ(hud->banners().AnimNumTurnAct->Text(), "2");
+    EXPECT_TRUE(hud->actGauge().ActInfoAll->IsActive());
+    EXPECT_TRUE(hud->bar().TimeAll->IsActive());
+    EXPECT_TRUE(hud->bar().MenuAll->IsActive());
+    EXPECT_FALSE(hud->chain().ChainCountAE->GetNode().IsActive());
+    EXPECT_FALSE(hud->cutIns().TryActPlasmAE->GetNode().IsActive());
+    for (const Ref<Node>& cutIn : hud->cutIns().CutIns()) EXPECT_FALSE(cutIn->IsActive());
   }
 }
 
