@@ -56,8 +56,9 @@ struct SceneBattle::Parts {
     input.SetWidgets(InputWidgetsOf(hud));
     input.SetGaugeOwner(GaugeOwnerOf(state, gauges));
     deck.onCancelCard = {&input, &BattleInput::OnClickCancelCard};
+    deck.onOpens = {&hud, &BattleHud::OnDeckOpens};
     gauges.onTouchGage = {&input, &BattleInput::OnTouchNode};
-    guide.SetWidgets(TutorialWidgetsOf(hud.guiData()));
+    guide.SetWidgets(TutorialWidgetsOf(hud.deck(), hud.masterSkill(), hud.actGauge(), hud.bar()));
     enemyTurn.ShowOn(hud, popUps);
     pauses.SetInfoWindow(info);
     balloons.Setup();
@@ -77,7 +78,8 @@ struct SceneBattle::Parts {
     bool OnCreateSceneWait() override {
       if (std::exchange(wired_, true)) return true;
       Parts& p = parts_;
-      p.deck.Setup(p.hud.guiData(), p.hud.backGui(), *p.entry.field, p.camera.camera);
+      p.deck.Setup(p.hud.deck(), {p.hud.masterSkill(), p.hud.tactics(), p.hud.banners()}, p.hud.backGui(),
+                   *p.entry.field, p.camera.camera);
       p.gauges.Setup(*p.hud.frontPanel(), p.camera.camera);
       p.popUps.Setup(p.hud.notices());
       p.upkeep.charaCamera = p.deck.CharaCamera();

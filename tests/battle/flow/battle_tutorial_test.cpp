@@ -113,7 +113,7 @@ class BattleTutorialTest : public ShellTest, public Tracked {
 TEST_F(BattleTutorialTest, FindsEveryWidgetThatItFramesOnTheBattleScreen) {
   Node& front = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
   const GUI gui(front);
-  const TutorialWidgets found = TutorialWidgetsOf(gui);
+  const TutorialWidgets found = TutorialWidgetsOf(gui.deck, gui.masterSkill, gui.actGauge, gui.bar);
   for (const Ref<Node>& node : {found.actionChain, found.beatChain, found.wildPowerTotal, found.actionInfo,
                                 found.actionGauge, found.skillButton, found.skillInfoButton}) {
     EXPECT_TRUE(node);

@@ -30,7 +30,8 @@ class TimelineOnTheGauges : public ShellTest {
     hud->OnEnableScene();
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
     fieldCamera = field->At("Camera").Require<gfx::Camera>();
-    deck.Setup(hud->guiData(), hud->backGui(), *field, fieldCamera);
+    deck.Setup(hud->deck(), {hud->masterSkill(), hud->tactics(), hud->banners()}, hud->backGui(), *field, fieldCamera);
+    deck.onOpens = {&*hud, &BattleHud::OnDeckOpens};
     gauges.Setup(*hud->frontPanel(), fieldCamera);
     deck.SetGauges(gauges);
     hud->AddShare(deck);

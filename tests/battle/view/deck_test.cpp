@@ -73,6 +73,39 @@ TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterI
   EXPECT_FALSE(deck.CharaCamera()[0]->IsActive());
 }
 
+// As the deck opens for a turn the rest of the command bar is readied with it: the turn banner with the extra actions
+// that it brings (none in a training, no banner in a duel of tactics), the gauge and the card counter, the bar's
+// counters and menu, while the last turn's chain counters and cut-ins go.
+TEST_F(DeckTest, TheDeckOpeningReadiesTheBarAndClearsTheLastTurnsCountersAndCutIns) {
+  struct Case {
+    int pvpTraining;
+    bool turnBanner;
+    bool extraBanner;
+  };
+  for (const Case& c : {Case{0, true, true}, Case{1, true, false}, Case{-1, false, false}}) {
+    SCOPED_TRACE(c.pvpTraining);
+    hud->OnEnableScene();
+    deck.HideDeck();
+    if (b().player.empty()) Member(1, {});
+    b().pvpTraining = c.pvpTraining;
+    b().addAction = 2 * addActionUse;
+    hud->chain().ChainCountAE->GetNode().SetActive(true);
+    hud->cutIns().TryActPlasmAE->GetNode().SetActive(true);
+    for (const Ref<Node>& cutIn : hud->cutIns().CutIns()) cutIn->SetActive(true);
+    Frame();
+    ASSERT_EQ(deck.State(), DeckState::Opening);
+    EXPECT_EQ(hud->banners().AnimTurn->IsActive(), c.turnBanner);
+    EXPECT_EQ(hud->banners().AnimTurnAct->IsActive(), c.extraBanner);
+    if (c.extraBanner) EXPECT_EQ(hud->banners().AnimNumTurnAct->Text(), "2");
+    EXPECT_TRUE(hud->actGauge().ActInfoAll->IsActive());
+    EXPECT_TRUE(hud->bar().TimeAll->IsActive());
+    EXPECT_TRUE(hud->bar().MenuAll->IsActive());
+    EXPECT_FALSE(hud->chain().ChainCountAE->GetNode().IsActive());
+    EXPECT_FALSE(hud->cutIns().TryActPlasmAE->GetNode().IsActive());
+    for (const Ref<Node>& cutIn : hud->cutIns().CutIns()) EXPECT_FALSE(cutIn->IsActive());
+  }
+}
+
 TEST_F(DeckTest, ADeckThatTheCameraLeavesWhileItOpensClosesFromTheEndOfItsOpening) {
   Member(1, {});
   Frame(3);

@@ -40,7 +40,8 @@ class TurnScreenTest : public ShellTest {
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
     fieldCamera = field->At("Camera").Require<gfx::Camera>();
     camera.Setup(fieldCamera);
-    deck.Setup(hud.guiData(), hud.backGui(), *field, fieldCamera);
+    deck.Setup(hud.deck(), {hud.masterSkill(), hud.tactics(), hud.banners()}, hud.backGui(), *field, fieldCamera);
+    deck.onOpens = {&hud, &BattleHud::OnDeckOpens};
     gauges.Setup(*hud.frontPanel(), fieldCamera);
     popUps.Setup(hud.guiData().notices);
     hud.AddShare(deck);

@@ -6,26 +6,27 @@
 namespace battle {
 
 BattleInput::Widgets InputWidgetsOf(BattleHud& hud) {
-  GUI& gui = hud.guiData();
-  MenuGUI& menu = hud.menuGui();
-  BattleInput::Widgets widgets{.TouchActGage = gui.actGauge.TouchActGage,
-                               .BtnPlayerSkill = gui.masterSkill.BtnPlayerSkill,
-                               .BtnInfoSkill = gui.masterSkill.BtnInfoSkill,
-                               .BtnMenu = gui.bar.BtnMenu,
-                               .BtnAuto = gui.bar.BtnAuto,
-                               .BtnFast = gui.bar.BtnFast,
-                               .BtnAutoLock = gui.bar.BtnAutoLock,
+  const MasterSkillView& masterSkill = hud.masterSkill();
+  const CommandBarView& bar = hud.bar();
+  const MenuGUI& menu = hud.menuGui();
+  BattleInput::Widgets widgets{.TouchActGage = hud.actGauge().TouchActGage,
+                               .BtnPlayerSkill = masterSkill.BtnPlayerSkill,
+                               .BtnInfoSkill = masterSkill.BtnInfoSkill,
+                               .BtnMenu = bar.BtnMenu,
+                               .BtnAuto = bar.BtnAuto,
+                               .BtnFast = bar.BtnFast,
+                               .BtnAutoLock = bar.BtnAutoLock,
                                .btnInfo = menu.btnInfo,
                                .btnRetire = menu.btnRetire,
                                .btnCancel = menu.btnCancel,
                                .btnClose = menu.btnClose,
                                .menuWindow = hud.menuPanel(),
                                .tutorialPanel = &hud.tutorialPanel};
-  for (CharaSlotView& slot : gui.deck.Chara) {
+  for (const CharaSlotView& slot : hud.deck().Chara) {
     widgets.TouchChara.push_back(slot.TouchCollision);
     widgets.TouchWait.push_back(slot.StaySkill.root);
   }
-  for (ArtsGlowView& glow : gui.deck.EffArtsOk) widgets.TouchArts.push_back(glow.TouchCollision);
+  for (const ArtsGlowView& glow : hud.deck().EffArtsOk) widgets.TouchArts.push_back(glow.TouchCollision);
   return widgets;
 }
 

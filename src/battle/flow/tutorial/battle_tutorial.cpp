@@ -39,19 +39,19 @@ void SetActive(const Ref<Node>& node, bool active) {
 
 }  // namespace
 
-TutorialWidgets TutorialWidgetsOf(const GUI& gui) {
-  const LessonTargetsView targets(*gui.root);
-  TutorialWidgets widgets{
-      .actionChain = targets.actionChain,
-      .beatChain = targets.beatChain,
-      .wildPowerTotal = gui.bar.NumYaseiTotal->GetNode().Parent(),
-      .actionInfo = targets.actionInfo,
-      .actionGauge = gui.actGauge.ActGageBase,
-      .skillButton = &gui.masterSkill.BtnPlayerSkill->GetNode(),
-      .skillInfoButton = &gui.masterSkill.BtnInfoSkill->GetNode(),
-      .cards = Select(gui.deck.Chara, [](const CharaSlotView& slot) { return slot.TouchCollision; }),
-      .arts = Select(gui.deck.EffArtsOk, [](const ArtsGlowView& glow) { return glow.TouchCollision; }),
-      .windowYes = [] { return Ref<Node>(&CanvasManager::HdlOpenWindowBasic().choiceR()); }};
+TutorialWidgets TutorialWidgetsOf(const DeckView& deck, const MasterSkillView& masterSkill,
+                                  const ActGaugeView& actGauge, const CommandBarView& bar) {
+  const LessonTargetsView targets(*deck.root);
+  TutorialWidgets widgets{.actionChain = targets.actionChain,
+                          .beatChain = targets.beatChain,
+                          .wildPowerTotal = bar.NumYaseiTotal->GetNode().Parent(),
+                          .actionInfo = targets.actionInfo,
+                          .actionGauge = actGauge.ActGageBase,
+                          .skillButton = &masterSkill.BtnPlayerSkill->GetNode(),
+                          .skillInfoButton = &masterSkill.BtnInfoSkill->GetNode(),
+                          .cards = Select(deck.Chara, [](const CharaSlotView& slot) { return slot.TouchCollision; }),
+                          .arts = Select(deck.EffArtsOk, [](const ArtsGlowView& glow) { return glow.TouchCollision; }),
+                          .windowYes = [] { return Ref<Node>(&CanvasManager::HdlOpenWindowBasic().choiceR()); }};
   return widgets;
 }
 

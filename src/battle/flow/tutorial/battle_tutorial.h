@@ -43,9 +43,14 @@ struct TutorialWidgets {
   std::function<Ref<Node>()> windowYes;
 };
 
-struct GUI;
-// The guide's widgets among the HUD's holders, with the basic window's right answer.
-TutorialWidgets TutorialWidgetsOf(const GUI& gui);
+struct DeckView;
+struct MasterSkillView;
+struct ActGaugeView;
+struct CommandBarView;
+// The guide's widgets among the views of the HUD's parts (each bound at the front panel's root), with the basic
+// window's right answer.
+TutorialWidgets TutorialWidgetsOf(const DeckView& deck, const MasterSkillView& masterSkill,
+                                  const ActGaugeView& actGauge, const CommandBarView& bar);
 
 class BattleTutorial final : public TutorialDriver {
  public:

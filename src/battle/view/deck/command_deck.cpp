@@ -104,8 +104,12 @@ struct CommandDeck::Templates {
 CommandDeck::CommandDeck(BattleSceneState& state) : state_(state) {}
 CommandDeck::~CommandDeck() = default;
 
-void CommandDeck::Setup(const GUI& gui, const BackGUI& back, Node& field, Ref<gfx::Camera> fieldCamera) {
-  gui_ = &gui;
+void CommandDeck::Setup(const DeckView& deck, const DeckShares& shares, const BackGUI& back, Node& field,
+                        Ref<gfx::Camera> fieldCamera) {
+  deck_ = &deck;
+  masterSkill_ = &shares.masterSkill;
+  tactics_ = &shares.tactics;
+  banners_ = &shares.banners;
   back_ = &back;
   fieldCamera_ = std::move(fieldCamera);
   templates_ = std::make_unique<Templates>();
@@ -147,20 +151,20 @@ void CommandDeck::Setup(const GUI& gui, const BackGUI& back, Node& field, Ref<gf
     bgRest_.push_back(back.Chara[i].Bg->GetNode().LocalPosition());
   }
   prototype.Destroy();
-  for (const CharaSlotView& slot : gui.deck.Chara) dealPlace_.push_back(slot.Card.OrderCard_AECtrl);
-  firstCardGroup_ = gui.deck.Chara.front().Card.root->Get<ui::CanvasGroup>();
+  for (const CharaSlotView& slot : deck_->Chara) dealPlace_.push_back(slot.Card.OrderCard_AECtrl);
+  firstCardGroup_ = deck_->Chara.front().Card.root->Get<ui::CanvasGroup>();
 
   // The chain marks wait under the holding place, each at the left edge of the card that it joins to the one before.
-  const float rowWidth = templates_->row.front()->Instantiate(gui.deck.OrderCard).GetRect().Size().x;
-  const float miniWidth = templates_->mini.front()->Instantiate(gui.deck.OrderCard).GetRect().Size().x;
-  for (const Ref<Node>& sample : gui.deck.OrderCard->Children()) sample->DestroyNow();
+  const float rowWidth = templates_->row.front()->Instantiate(deck_->OrderCard).GetRect().Size().x;
+  const float miniWidth = templates_->mini.front()->Instantiate(deck_->OrderCard).GetRect().Size().x;
+  for (const Ref<Node>& sample : deck_->OrderCard->Children()) sample->DestroyNow();
   for (int i = 0; i < kChainMarks; ++i) {
-    Node& mark = Resources::Instantiate(kChainMark, gui.deck.OrderCard);
+    Node& mark = Resources::Instantiate(kChainMark, deck_->OrderCard);
     mark.SetName("ChainMark0" + std::to_string(i + 1));
     mark.SetLocalPosition({-0.5F * rowWidth, 0, 0});
     PlayFromTo(mark.Require<AEImage>(), 0, 1, mark.Require<AEImage>().duration(), true);
     selectChain_.push_back(mark);
-    Node& mini = Resources::Instantiate(kChainMarkMini, gui.deck.OrderCard);
+    Node& mini = Resources::Instantiate(kChainMarkMini, deck_->OrderCard);
     mini.SetName("ChainMarkMini0" + std::to_string(i + 1));
     mini.SetLocalPosition({-0.5F * miniWidth, 0, 0});
     AEImage& still = mini.Require<AEImage>();
@@ -207,7 +211,7 @@ void CommandDeck::CreateCards(const Battle& b) {
     const int param = card.card.param;
     const int condition = CardConditionOf(param);
     const std::string suffix = std::to_string(kind);
-    const Ref<Node>& holder = gui_->deck.OrderCard;
+    const Ref<Node>& holder = deck_->OrderCard;
 
     Node& chara = templates_->hand.at(kind)->Instantiate(holder);
     chara.SetName(prefix + "_chr" + suffix);
@@ -276,7 +280,7 @@ void CommandDeck::CreateCards(const Battle& b) {
 }
 
 void CommandDeck::MakeCardsOnce() {
-  if (!cardsMade_ && gui_ && state_.battle) CreateCards(state_.b());
+  if (!cardsMade_ && deck_ && state_.battle) CreateCards(state_.b());
 }
 
 Friends* CommandDeck::MemberAt(int slot) const {
@@ -286,25 +290,24 @@ Friends* CommandDeck::MemberAt(int slot) const {
 }
 
 DeckState CommandDeck::State() const {
-  if (!gui_) return DeckState::Closed;
-  const AEImage& open = *gui_->deck.DeckAllAE;
+  if (!deck_) return DeckState::Closed;
+  const AEImage& open = *deck_->DeckAllAE;
   return DeckStateOf(back_->DeckAll->IsActive(), open.autoPlay, open.playOutTime());
 }
 
 bool CommandDeck::IsDeckShown() const { return back_ && back_->DeckAll->IsActive(); }
 
-void CommandDeck::Park(Node& object) const { MoveUnder(object, gui_->deck.OrderCard); }
+void CommandDeck::Park(Node& object) const { MoveUnder(object, deck_->OrderCard); }
 
 // ----- Opening.
 
 void CommandDeck::Open() {
-  const GUI& gui = *gui_;
   const BackGUI& back = *back_;
   Battle& b = state_.b();
   back.DeckAll->SetActive(true);
-  gui.deck.SelectCard->SetActive(true);
-  gui.deck.AnimSelectCard->ExPauseAnimation(ExCguiStatus::START);
-  gui.deck.ActionCard->SetActive(false);
+  deck_->SelectCard->SetActive(true);
+  deck_->AnimSelectCard->ExPauseAnimation(ExCguiStatus::START);
+  deck_->ActionCard->SetActive(false);
   for (std::size_t i = 0; i < charaCamera_.size(); ++i) {
     Friends* member = MemberAt(static_cast<int>(i));
     charaCamera_[i]->Require<gfx::Camera>().SetEnabled(true);
@@ -317,7 +320,7 @@ void CommandDeck::Open() {
     slot.Bg->GetNode().SetActive(member != nullptr);
     slot.Bg->GetNode().SetLocalPosition(bgRest_.at(i));
     slot.Bg->GetRawImage().SetColor(Color::White());
-    const CharaSlotView& chara = gui.deck.Chara.at(i);
+    const CharaSlotView& chara = deck_->Chara.at(i);
     const std::array<Ref<Node>, 5> waiting = chara.Card.WaitingToBeShown();
     for (const Ref<Node>& part : chara.Card.root->Children())
       part->SetActive(member != nullptr && std::ranges::find(waiting, part) == waiting.end());
@@ -330,49 +333,27 @@ void CommandDeck::Open() {
     chara.Card.Num_HPChange->SetText("");
     chara.CharaSelectClips->Replace("SELECT");
     chara.CharaSelect->PauseAnimationLastFrame(AmimeType::START);
-    ShowArtsGlow(*gui.deck.EffArtsOk.at(i).ae, false);
-    gui.deck.EffArtsOkDbl.at(i).ae->SetEnabled(false);
+    ShowArtsGlow(*deck_->EffArtsOk.at(i).ae, false);
+    deck_->EffArtsOkDbl.at(i).ae->SetEnabled(false);
     slot.Eff_ArtsOK_Back->GetNode().SetActive(false);
     if (member) {
       if (gauges_) gauges_->HelHp(*member).clear();
       state_.fighters.Of(*member).dspAtr = -1;
     }
   }
-  gui.masterSkill.PlayerSkill->SetActive(false);
-  gui.tactics.TacticsSkill->SetActive(false);
-  gui.deck.DeckAll->SetActive(true);
-  gui.deck.DeckAllClips->Replace(b.currentWave <= 1 && b.turnCount < 2 ? "START" : "DEFAULT");
-  PlayFromTo(*gui.deck.DeckAllAE, 0, 0, kDeckOpenOut, false);
-  if (b.pvpTraining >= 0) {
-    gui.banners.AnimTurn->SetActive(true);
-    gui.banners.AnimTurnAE->SetPlayTime(0);
-    const int extra = b.addAction / addActionUse;
-    if (b.pvpTraining == 0 && extra > 0) {
-      gui.banners.AnimNumTurnAct->SetText(std::to_string(extra));
-      gui.banners.AnimTurnAct->SetActive(true);
-      gui.banners.AnimTurnActAE->SetPlayTime(0);
-    }
-  }
-  gui.actGauge.ActInfoAll->SetActive(true);
-  gui.actGauge.ActGageAE->GetNode().SetActive(false);
-  gui.actGauge.ActGageExtra->GetNode().SetActive(false);
-  gui.actGauge.ActInfoBackAE->GetNode().SetActive(false);
-  gui.actGauge.ActInfoFrontAE->GetNode().SetActive(false);
-  gui.actGauge.ActInfoFrontAE->playLoop = false;
-  gui.actGauge.ActInfo->alpha = 1;
-  gui.bar.TimeAll->SetActive(true);
-  gui.bar.MenuAll->SetActive(true);
-  for (const Ref<CguiAECtrl>* counter :
-       {&gui.chain.ChainCountAE, &gui.cutIns.TryActPlasmAE, &gui.chain.PvpChainCountAE})
-    (*counter)->GetNode().SetActive(false);
-  for (const Ref<Node>& cutIn : gui.cutIns.CutIns()) cutIn->SetActive(false);
+  masterSkill_->PlayerSkill->SetActive(false);
+  tactics_->TacticsSkill->SetActive(false);
+  deck_->DeckAll->SetActive(true);
+  deck_->DeckAllClips->Replace(b.currentWave <= 1 && b.turnCount < 2 ? "START" : "DEFAULT");
+  PlayFromTo(*deck_->DeckAllAE, 0, 0, kDeckOpenOut, false);
+  onOpens();
   SoundManager::Play("prd_se_member_window_display");
 }
 
 void CommandDeck::ComeIn(int slot, Friends* member) {
   const BackSlotView& back = back_->Chara.at(static_cast<std::size_t>(slot));
   back.root->SetActive(true);
-  gui_->deck.Chara.at(static_cast<std::size_t>(slot)).Card.Waiting->GetNode().SetActive(false);
+  deck_->Chara.at(static_cast<std::size_t>(slot)).Card.Waiting->GetNode().SetActive(false);
   if (!member) return;
   FighterView& fighter = state_.fighters.Of(*member);
   if (fighter.model) fighter.model->SetAlpha(1);
@@ -395,49 +376,47 @@ void CommandDeck::ComeIn(int slot, Friends* member) {
 }
 
 void CommandDeck::SlideIn() {
-  AEImage& open = *gui_->deck.DeckAllAE;
+  AEImage& open = *deck_->DeckAllAE;
   if (open.end()) open.autoPlay = false;
   for (std::size_t i = 0; i < back_->Chara.size(); ++i) {
     if (back_->Chara[i].root->IsActive()) continue;
     if (SlotComesIn(static_cast<int>(i), open.autoPlay, open.playTime()))
       ComeIn(static_cast<int>(i), MemberAt(static_cast<int>(i)));
   }
-  deckPosY = gui_->deck.Chara.front().Card.root->LocalPosition().y;
+  deckPosY = deck_->Chara.front().Card.root->LocalPosition().y;
 }
 
 void CommandDeck::ShowArtsMarks() {
-  const GUI& gui = *gui_;
   Battle& b = state_.b();
   float backPhase = 0;
   float frontPhase = 0;
   for (const Friends* member : b.player) {
     const std::size_t n = static_cast<std::size_t>(member->number - 1);
-    if (n >= gui.deck.EffArtsOk.size()) continue;
+    if (n >= deck_->EffArtsOk.size()) continue;
     const AEImage& backMark = *back_->Chara.at(n).Eff_ArtsOK_Back;
     if (backMark.GetNode().IsActive()) backPhase = backMark.playTime();
-    for (const ArtsGlowView* front : {&gui.deck.EffArtsOk[n], &gui.deck.EffArtsOkDbl[n]})
+    for (const ArtsGlowView* front : {&deck_->EffArtsOk[n], &deck_->EffArtsOkDbl[n]})
       if (front->ae->IsEnabled()) frontPhase = front->ae->playTime();
   }
   for (const Friends* member : b.player) {
     const std::size_t n = static_cast<std::size_t>(member->number - 1);
-    if (n >= gui.deck.EffArtsOk.size()) continue;
+    if (n >= deck_->EffArtsOk.size()) continue;
     const bool ready = CheckArts(b, *member);
     AEImage& backMark = *back_->Chara.at(n).Eff_ArtsOK_Back;
     if (ready && !backMark.GetNode().IsActive()) backMark.SetPlayTime(backPhase);
     backMark.GetNode().SetActive(ready);
-    AEImage& front = *gui.deck.EffArtsOk[n].ae;
+    AEImage& front = *deck_->EffArtsOk[n].ae;
     if (ready && !front.IsEnabled()) front.SetPlayTime(frontPhase);
     ShowArtsGlow(front, ready);
-    gui.deck.EffArtsOkDbl[n].ae->SetEnabled(false);
+    deck_->EffArtsOkDbl[n].ae->SetEnabled(false);
     back_->Chara.at(n).Bg->GetNode().SetActive(!ready);
   }
 }
 
 void CommandDeck::ShowPlayerSkill() {
-  const GUI& gui = *gui_;
   Battle& b = state_.b();
-  AEImage& ae = *gui.masterSkill.PlayerSkillAE;
-  if (gui.masterSkill.PlayerSkill->IsActive()) {
+  AEImage& ae = *masterSkill_->PlayerSkillAE;
+  if (masterSkill_->PlayerSkill->IsActive()) {
     const float out = ae.playOutTime();
     if (out < 1.1F) {
       if (b.playerSkill < 0) {
@@ -446,16 +425,16 @@ void CommandDeck::ShowPlayerSkill() {
       } else if (b.playerSkillExec > 0) {
         ae.SetPlayTime(kSkillUseFrom);
         ae.SetPlayOutTime(kSkillUseOut);
-        gui.masterSkill.AnimPlayerSkill->SetActive(true);
-        gui.masterSkill.AnimPlayerSkillAE->SetPlayTime(0);
+        masterSkill_->AnimPlayerSkill->SetActive(true);
+        masterSkill_->AnimPlayerSkillAE->SetPlayTime(0);
       }
     } else if (out >= 2) {
-      if (ae.end() || b.playerSkill > 0) gui.masterSkill.PlayerSkill->SetActive(false);
+      if (ae.end() || b.playerSkill > 0) masterSkill_->PlayerSkill->SetActive(false);
     } else if (b.playerSkillExec < 1) {
-      gui.masterSkill.PlayerSkill->SetActive(false);
+      masterSkill_->PlayerSkill->SetActive(false);
     }
-  } else if (b.playerSkill > 0 && b.playerSkillExec == 0 && !gui.deck.DeckAllAE->autoPlay) {
-    gui.masterSkill.PlayerSkill->SetActive(true);
+  } else if (b.playerSkill > 0 && b.playerSkillExec == 0 && !deck_->DeckAllAE->autoPlay) {
+    masterSkill_->PlayerSkill->SetActive(true);
     ae.autoPlay = true;
     ae.SetPlayTime(0);
     ae.SetPlayOutTime(kSkillEnterOut);
@@ -463,25 +442,23 @@ void CommandDeck::ShowPlayerSkill() {
 }
 
 void CommandDeck::ShowTactics() {
-  const GUI& gui = *gui_;
   Battle& b = state_.b();
-  if (b.pvpTraining != 0 && !gui.tactics.TacticsSkill->IsActive() && !gui.deck.DeckAllAE->autoPlay && b.tacticsPlayer) {
-    gui.tactics.TacticsSkill->SetActive(true);
-    gui.tactics.TacticsSkillAE->PlayAnimation(
-        AmimeType::START, {this, [this] { gui_->tactics.TacticsSkillAE->PlayAnimation(AmimeType::LOOP); }});
+  if (b.pvpTraining != 0 && !tactics_->TacticsSkill->IsActive() && !deck_->DeckAllAE->autoPlay && b.tacticsPlayer) {
+    tactics_->TacticsSkill->SetActive(true);
+    tactics_->TacticsSkillAE->PlayAnimation(
+        AmimeType::START, {this, [this] { tactics_->TacticsSkillAE->PlayAnimation(AmimeType::LOOP); }});
   }
 }
 
 void CommandDeck::ShowSkillCounts() {
-  const GUI& gui = *gui_;
   Battle& b = state_.b();
-  if (gui.masterSkill.AnimPlayerSkill->IsActive() && gui.masterSkill.AnimPlayerSkillAE->end())
-    gui.masterSkill.AnimPlayerSkill->SetActive(false);
-  gui.masterSkill.RemPlayerSkill->GetNode().SetActive(b.playerSkillMax >= 0 && !b.infinitePlayerSkill);
-  gui.masterSkill.RemPlayerSkill->SetText("剩餘<size=28>" + std::to_string(b.playerSkillMax - b.playerSkillCount) +
-                                          "</size>");
-  gui.masterSkill.NumPlayerSkill->SetText("還有<size=32>" + std::to_string(b.playerSkillCard) + "次</size>");
-  ExAnimator& notice = *gui.masterSkill.InfoPlayerSkill;
+  if (masterSkill_->AnimPlayerSkill->IsActive() && masterSkill_->AnimPlayerSkillAE->end())
+    masterSkill_->AnimPlayerSkill->SetActive(false);
+  masterSkill_->RemPlayerSkill->GetNode().SetActive(b.playerSkillMax >= 0 && !b.infinitePlayerSkill);
+  masterSkill_->RemPlayerSkill->SetText("剩餘<size=28>" + std::to_string(b.playerSkillMax - b.playerSkillCount) +
+                                        "</size>");
+  masterSkill_->NumPlayerSkill->SetText("還有<size=32>" + std::to_string(b.playerSkillCard) + "次</size>");
+  ExAnimator& notice = *masterSkill_->InfoPlayerSkill;
   const auto handAnims = [this, &b](bool onlyDown) {
     std::vector<AEImage*> anims;
     for (const Friends* member : b.player) {
@@ -490,7 +467,7 @@ void CommandDeck::ShowSkillCounts() {
     }
     return anims;
   };
-  if (b.playerSkillExec > 0 && !gui.masterSkill.AnimPlayerSkill->IsActive()) {
+  if (b.playerSkillExec > 0 && !masterSkill_->AnimPlayerSkill->IsActive()) {
     if (!(notice.GetNode().IsActive() && notice.ExIsCurrent(ExCguiStatus::START))) {
       notice.GetNode().SetActive(true);
       notice.ExPlayAnimation(ExCguiStatus::START);
@@ -522,9 +499,8 @@ void CommandDeck::ShowSkillCounts() {
 }
 
 void CommandDeck::LayOutSelectedRow() {
-  const GUI& gui = *gui_;
   Battle& b = state_.b();
-  const std::vector<Ref<Node>> row = gui.deck.SelectCard->Children();
+  const std::vector<Ref<Node>> row = deck_->SelectCard->Children();
   const int n = static_cast<int>(row.size());
   if (n > 0) {
     const float width = row.front()->GetRect().Size().x;
@@ -545,8 +521,8 @@ void CommandDeck::LayOutSelectedRow() {
 void CommandDeck::ShowSlotCard(Friends& member) {
   Battle& b = state_.b();
   const std::size_t slot = static_cast<std::size_t>(member.number - 1);
-  if (slot >= gui_->deck.Chara.size()) return;
-  const SlotCardView& card = gui_->deck.Chara[slot].Card;
+  if (slot >= deck_->Chara.size()) return;
+  const SlotCardView& card = deck_->Chara[slot].Card;
   FighterView& fighter = state_.fighters.Of(member);
 
   const SlotCover cover = SlotCoverOf(Down(member), GetAbnormalChara(b, STUN, member, false) != nullptr,
@@ -632,13 +608,13 @@ Ref<Node> CommandDeck::ActionChainMarker(int mark) {
 }
 
 void CommandDeck::ShowActionCards(const std::vector<Shared<FriendsCommand>>& commands) {
-  if (!gui_) return;
+  if (!deck_) return;
   for (const Shared<FriendsCommand>& cmd : commands) {
     const CardView* view = cmd->card && !cmd->paralysis ? cards_.Find(*cmd->card) : nullptr;
     if (!view) continue;
     const bool arts = cmd->arts > 0;
     Node& object = *(arts ? view->actArts : view->action);
-    MoveUnder(object, gui_->deck.ActionCard);
+    MoveUnder(object, deck_->ActionCard);
     const ActionCardView& card = view->PlayingView(arts);
     if (const FighterView* fighter = state_.fighters.Find(*cmd->chara); fighter && fighter->icon)
       card.Icon_Chara->SetTexture(fighter->icon);
@@ -653,14 +629,13 @@ void CommandDeck::ShowActionCards(const std::vector<Shared<FriendsCommand>>& com
 }
 
 void CommandDeck::DispCommandDeck(const GuiFrame& /*frame*/) {
-  if (!gui_ || !state_.battle) return;
+  if (!deck_ || !state_.battle) return;
   MakeCardsOnce();
-  const GUI& gui = *gui_;
   if (!back_->DeckAll->IsActive() &&
-      (!gui.banners.AnimWave->IsActive() || gui.banners.AnimWaveAE->playTime() >= kWaveBannerWait))
+      (!banners_->AnimWave->IsActive() || banners_->AnimWaveAE->playTime() >= kWaveBannerWait))
     Open();
   if (back_->DeckAll->IsActive()) {
-    if (gui.deck.DeckAllAE->autoPlay) SlideIn();
+    if (deck_->DeckAllAE->autoPlay) SlideIn();
     ShowArtsMarks();
   }
   if (back_->DeckAll->IsActive()) {
@@ -683,7 +658,7 @@ void CommandDeck::SetChainMark(Node& object, bool marked) {
   }
   if (held != selectChain_.end()) return;
   const auto parked = std::ranges::find_if(
-      selectChain_, [this](const Ref<Node>& mark) { return mark && mark->Parent() == gui_->deck.OrderCard.Get(); });
+      selectChain_, [this](const Ref<Node>& mark) { return mark && mark->Parent() == deck_->OrderCard.Get(); });
   if (parked == selectChain_.end()) return;
   MoveUnder(**parked, object);
   AEImage& ae = (*parked)->Require<AEImage>();
@@ -725,16 +700,15 @@ void CommandDeck::SettleChainMarks() {
 }
 
 void CommandDeck::CloseCommandDeck(const GuiFrame& /*frame*/) {
-  if (!gui_ || !state_.battle) return;
-  const GUI& gui = *gui_;
-  AEImage& open = *gui.deck.DeckAllAE;
+  if (!deck_ || !state_.battle) return;
+  AEImage& open = *deck_->DeckAllAE;
   const bool closing = open.autoPlay && open.playOutTime() > kDeckClosingAbove;
   if (back_->DeckAll->IsActive() && !closing) {
-    gui.deck.DeckAll->SetActive(true);
+    deck_->DeckAll->SetActive(true);
     PlayFromTo(open, open.playOutTime(), open.playOutTime(), kDeckCloseOut, false);
     for (std::size_t i = 0; i < charaCamera_.size(); ++i) {
-      ShowArtsGlow(*gui.deck.EffArtsOk.at(i).ae, false);
-      gui.deck.EffArtsOkDbl.at(i).ae->SetEnabled(false);
+      ShowArtsGlow(*deck_->EffArtsOk.at(i).ae, false);
+      deck_->EffArtsOkDbl.at(i).ae->SetEnabled(false);
       const BackSlotView& slot = back_->Chara.at(i);
       slot.Eff_ArtsOK_Back->GetNode().SetActive(false);
       charaCamera_[i]->Require<gfx::Camera>().SetEnabled(false);
@@ -743,15 +717,15 @@ void CommandDeck::CloseCommandDeck(const GuiFrame& /*frame*/) {
       slot.Bg->GetNode().SetActive(member);
       slot.Blank->SetActive(!member);
     }
-    gui.deck.AnimSelectCard->ExPlayAnimation(ExCguiStatus::START);
-    gui.deck.AnimActionCard->ExPauseAnimation(ExCguiStatus::START);
+    deck_->AnimSelectCard->ExPlayAnimation(ExCguiStatus::START);
+    deck_->AnimActionCard->ExPauseAnimation(ExCguiStatus::START);
     SettleChainMarks();
     return;
   }
   if (back_->DeckAll->IsActive() && closing && open.end()) {
     for (const Ref<Node>& camera : charaCamera_) camera->SetActive(false);
     back_->DeckAll->SetActive(false);
-    gui.deck.DeckAll->SetActive(false);
+    deck_->DeckAll->SetActive(false);
     for (const BackSlotView& slot : back_->Chara) slot.root->SetActive(false);
     if (state_.machine.step <= STEP::WaveClear) {
       if (fieldCamera_) {
@@ -790,8 +764,8 @@ void CommandDeck::DispSlotPictures(const GuiFrame& /*frame*/) {
 }
 
 void CommandDeck::FollowClosingCards() {
-  if (!gui_ || !back_->DeckAll->IsActive() || !gui_->deck.DeckAllAE->autoPlay) return;
-  const Node& first = *gui_->deck.Chara.front().Card.root;
+  if (!deck_ || !back_->DeckAll->IsActive() || !deck_->DeckAllAE->autoPlay) return;
+  const Node& first = *deck_->Chara.front().Card.root;
   const float alpha = firstCardGroup_ ? firstCardGroup_->alpha : 1;
   const Vec3 offset{0, first.LocalPosition().y - deckPosY, 0};
   for (std::size_t i = 0; i < back_->Chara.size(); ++i) {
@@ -806,16 +780,16 @@ void CommandDeck::FollowClosingCards() {
 // ----- The turn's opening.
 
 void CommandDeck::HideDeck() {
-  if (!gui_) return;
-  gui_->masterSkill.PlayerSkill->SetActive(false);
-  gui_->tactics.TacticsSkill->SetActive(false);
+  if (!deck_) return;
+  masterSkill_->PlayerSkill->SetActive(false);
+  tactics_->TacticsSkill->SetActive(false);
   for (const Ref<Node>& camera : charaCamera_) camera->SetActive(false);
   back_->DeckAll->SetActive(false);
-  gui_->deck.DeckAll->SetActive(false);
+  deck_->DeckAll->SetActive(false);
 }
 
 void CommandDeck::ParkCards(const Battle& b) {
-  if (!gui_) return;
+  if (!deck_) return;
   for (const CardPile* pile : {&b.disCard, &b.stackCard, &b.tacCard})
     for (const Shared<CardInfo>& card : *pile)
       if (const CardView* view = cards_.Find(*card)) view->ForEachObject([this](Node& object) { Park(object); });
@@ -824,7 +798,7 @@ void CommandDeck::ParkCards(const Battle& b) {
 }
 
 void CommandDeck::ParkChainMarks() {
-  if (!gui_) return;
+  if (!deck_) return;
   for (const Ref<Node>& mark : selectChain_) Park(*mark);
   for (const Ref<Node>& mark : actionChain_) Park(*mark);
 }
@@ -862,7 +836,7 @@ void CommandDeck::HandCardChosen(const Friends& member) {
 }
 
 void CommandDeck::UpdateHandCards(const Battle& b) {
-  if (!gui_) return;
+  if (!deck_) return;
   MakeCardsOnce();
   std::vector<const CardInfo*> candidates;
   for (const CardPile* pile : {&b.stackCard, &b.disCard, &b.tacCard})
@@ -877,7 +851,7 @@ void CommandDeck::UpdateHandCards(const Battle& b) {
   bool settled = back_->DeckAll->IsActive();
   for (const CardInfo* card : candidates) {
     const CardView* view = cards_.Find(*card);
-    if (!view || !view->chara || view->chara->Parent() == gui_->deck.OrderCard.Get()) continue;
+    if (!view || !view->chara || view->chara->Parent() == deck_->OrderCard.Get()) continue;
     AEImage& ae = *view->hand->ae;
     if (ae.playOutTime() > kCardLeavingAbove) {
       if (ae.end())
@@ -894,14 +868,14 @@ void CommandDeck::UpdateHandCards(const Battle& b) {
     if (!member->card) continue;
     const CardView* view = cards_.Find(*member->card);
     const std::size_t slot = static_cast<std::size_t>(member->number - 1);
-    if (!view || !view->chara || slot >= gui_->deck.Chara.size()) continue;
+    if (!view || !view->chara || slot >= deck_->Chara.size()) continue;
     const HandCardView& hand = *view->hand;
     const bool masked = GetAbnormalChara(b, INAUDIBLE, *member, false) || b.noCaptain;
     for (const Ref<Node>& part : hand.faceParts)
       if (part) part->SetActive((part.Get() == &hand.MaskInaudible->GetNode()) == masked);
     ui::Image& base = *(masked ? hand.MaskInaudible : hand.Base);
-    const SlotCardView& card = gui_->deck.Chara[slot].Card;
-    if (view->chara->Parent() == gui_->deck.OrderCard.Get()) {
+    const SlotCardView& card = deck_->Chara[slot].Card;
+    if (view->chara->Parent() == deck_->OrderCard.Get()) {
       MoveUnder(*view->chara, dealPlace_.at(slot));
       view->chara->SetLocalPosition({});
       PlayFromTo(*hand.ae, 0, 0, kCardDealOut, false);
@@ -924,13 +898,13 @@ void CommandDeck::UpdateHandCards(const Battle& b) {
 // ----- The row of chosen cards.
 
 void CommandDeck::ShowSelectedCard(const FriendsCommand& command) {
-  if (!gui_ || !command.card) return;
+  if (!deck_ || !command.card) return;
   Battle& b = state_.b();
   const CardView* view = cards_.Find(*command.card);
   if (!view) return;
   const bool arts = command.arts > 0 && !b.noCaptain;
   Node& object = view->Row(arts);
-  MoveUnder(object, gui_->deck.SelectCard);
+  MoveUnder(object, deck_->SelectCard);
   const SelectCardView& row = view->RowView(arts);
   if (const FighterView* fighter = state_.fighters.Find(*command.chara); fighter && fighter->icon)
     row.Icon_Chara->SetTexture(fighter->icon);
@@ -973,7 +947,7 @@ void CommandDeck::ShowSelectionComplete(const std::vector<Shared<FriendsCommand>
 }
 
 void CommandDeck::ShowCardTakenBack(const FriendsCommand& last, const std::vector<Shared<FriendsCommand>>& remaining) {
-  if (!gui_) return;
+  if (!deck_) return;
   if (last.card) {
     if (const CardView* view = cards_.Find(*last.card)) {
       Park(*view->select);
@@ -1016,15 +990,15 @@ void CommandDeck::ShowCardsTakenBack(const std::vector<Shared<FriendsCommand>>& 
 // ----- Slot frames.
 
 void CommandDeck::PlaySelectFrame(int slot, std::string_view clip, bool loop) {
-  if (!gui_ || slot < 0 || static_cast<std::size_t>(slot) >= gui_->deck.Chara.size()) return;
-  const CharaSlotView& chara = gui_->deck.Chara[static_cast<std::size_t>(slot)];
+  if (!deck_ || slot < 0 || static_cast<std::size_t>(slot) >= deck_->Chara.size()) return;
+  const CharaSlotView& chara = deck_->Chara[static_cast<std::size_t>(slot)];
   chara.CharaSelectClips->Replace(std::string(clip));
   chara.CharaSelect->PlayAnimation(loop ? AmimeType::LOOP : AmimeType::START);
 }
 
 void CommandDeck::HoldSelectFrames() {
-  if (!gui_) return;
-  for (const CharaSlotView& chara : gui_->deck.Chara) {
+  if (!deck_) return;
+  for (const CharaSlotView& chara : deck_->Chara) {
     chara.CharaSelectClips->Replace("SELECT");
     chara.CharaSelect->PauseAnimationLastFrame(AmimeType::START);
   }

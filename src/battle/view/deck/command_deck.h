@@ -34,9 +34,17 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
 
   // ----- Scene and battle.
 
+  // What the deck runs of the other parts' widgets: the master skill's and the tactics' buttons, which it shows while
+  // it is open, and the wave banner, whose first half plays before it opens.
+  struct DeckShares {
+    const MasterSkillView& masterSkill;
+    const TacticsView& tactics;
+    const BannersView& banners;
+  };
   // Once, when the scene has built its panels and its field: the deck's widgets, the slot cameras copied from the
   // field's "charaCamera" (which then goes), the chain marks, and the card templates.
-  void Setup(const GUI& gui, const BackGUI& back, Node& field, Ref<gfx::Camera> fieldCamera);
+  void Setup(const DeckView& deck, const DeckShares& shares, const BackGUI& back, Node& field,
+             Ref<gfx::Camera> fieldCamera);
   // The healing texts of the party's slot cards.
   void SetGauges(FieldGauges& gauges) { gauges_ = &gauges; }
   void OnEnableScene() override;
@@ -119,6 +127,8 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   const std::vector<Ref<gfx::Camera>>& BgCamera() const { return bgCamera_; }
   // A chosen card's cancel button.
   Callback<> onCancelCard;
+  // The deck opens for a turn: the HUD readies the rest of the command bar, right after the deck's own widgets.
+  Callback<> onOpens;
   // The vertical place of the first slot's card when the slots came in.
   float deckPosY = 0;
   // A developer's switch: MP never runs short.
@@ -146,7 +156,10 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   void SetChainMark(Node& object, bool marked);
 
   BattleSceneState& state_;
-  const GUI* gui_ = nullptr;
+  const DeckView* deck_ = nullptr;
+  const MasterSkillView* masterSkill_ = nullptr;
+  const TacticsView* tactics_ = nullptr;
+  const BannersView* banners_ = nullptr;
   const BackGUI* back_ = nullptr;
   FieldGauges* gauges_ = nullptr;
   Ref<gfx::Camera> fieldCamera_;

@@ -235,6 +235,50 @@ void BattleHud::ResetWidgets() {
   gui.banners.HugeFadeAE->PauseAnimation(AmimeType::START, {this, &BattleHud::HideHugeFade});
 }
 
+void BattleHud::OnDeckOpens() {
+  ShowTurnBanner(state_.b());
+  ReadyActGauge();
+  ReadyBar();
+  HideCounters();
+}
+
+void BattleHud::ShowTurnBanner(const Battle& b) {
+  if (b.pvpTraining < 0) return;
+  const BannersView& banners = guiData_->banners;
+  banners.AnimTurn->SetActive(true);
+  banners.AnimTurnAE->SetPlayTime(0);
+  const int extra = b.addAction / addActionUse;
+  if (b.pvpTraining == 0 && extra > 0) {
+    banners.AnimNumTurnAct->SetText(std::to_string(extra));
+    banners.AnimTurnAct->SetActive(true);
+    banners.AnimTurnActAE->SetPlayTime(0);
+  }
+}
+
+void BattleHud::ReadyActGauge() {
+  const ActGaugeView& gauge = guiData_->actGauge;
+  gauge.ActInfoAll->SetActive(true);
+  gauge.ActGageAE->GetNode().SetActive(false);
+  gauge.ActGageExtra->GetNode().SetActive(false);
+  gauge.ActInfoBackAE->GetNode().SetActive(false);
+  gauge.ActInfoFrontAE->GetNode().SetActive(false);
+  gauge.ActInfoFrontAE->playLoop = false;
+  gauge.ActInfo->alpha = 1;
+}
+
+void BattleHud::ReadyBar() {
+  guiData_->bar.TimeAll->SetActive(true);
+  guiData_->bar.MenuAll->SetActive(true);
+}
+
+void BattleHud::HideCounters() {
+  const ChainView& chain = guiData_->chain;
+  const CutInsView& cutIns = guiData_->cutIns;
+  for (const Ref<CguiAECtrl>* counter : {&chain.ChainCountAE, &cutIns.TryActPlasmAE, &chain.PvpChainCountAE})
+    (*counter)->GetNode().SetActive(false);
+  for (const Ref<Node>& cutIn : cutIns.CutIns()) cutIn->SetActive(false);
+}
+
 void BattleHud::ShowWaveCounter(const Battle& b) {
   const std::optional<std::string> counter = WaveCounterOf(b.currentWave, b.numberWave, b.trainingBattle);
   if (!counter) return;

@@ -123,6 +123,10 @@ class BattleHud final : public ScenePart, public Presenter {
   // The wild-power total, in whole points.
   void SetNumYaseiTotal(int wp);
 
+  // The command deck opens for a turn: the turn banner (with the extra actions that it brings), the extra-action gauge
+  // and card counter, the bar's counters and menu, and neither chain counter nor cut-in.
+  void OnDeckOpens();
+
   // Chooses the one huge enemy whose model is drawn (`dispHuge`), and attaches and places the parts of bodies.
   void HugeModelDisp();
 
@@ -195,6 +199,11 @@ class BattleHud final : public ScenePart, public Presenter {
   void HideHugeFade();
   // The widgets' state at the start of every battle.
   void ResetWidgets();
+  // The parts of OnDeckOpens.
+  void ShowTurnBanner(const Battle& b);
+  void ReadyActGauge();
+  void ReadyBar();
+  void HideCounters();
   // Moves a row object out of the row, to where unused cards and markers wait.
   void Park(const Ref<Node>& object);
   void ParkMarker(FriendsCommand& cmd);

@@ -29,7 +29,8 @@ class DeckStage : public ShellTest {
     hud->OnEnableScene();
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
     camera = field->At("Camera").Require<gfx::Camera>();
-    deck.Setup(hud->guiData(), hud->backGui(), *field, camera);
+    deck.Setup(hud->deck(), {hud->masterSkill(), hud->tactics(), hud->banners()}, hud->backGui(), *field, camera);
+    deck.onOpens = {&*hud, &BattleHud::OnDeckOpens};
     gauges.Setup(*hud->frontPanel(), camera);
     deck.SetGauges(gauges);
     popUps.Setup(hud->guiData().notices);
