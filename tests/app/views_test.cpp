@@ -1,6 +1,8 @@
 // Every view binds the built-in templates that it names, so that a wrong path fails here and not on a player's screen.
 #include <gmock/gmock.h>
 
+#include "assets/ab/catalogue.h"
+#include "assets/asset_paths.h"
 #include "engine/base/collections.h"
 #include "engine/base/files.h"
 #include "engine/templates/bundle.h"
@@ -15,6 +17,41 @@ using testing::Contains;
 using testing::IsEmpty;
 
 class ViewsTest : public WorldTest {};
+
+// The sample content as the sandbox serves it: a template's file opens with the files of what it names, as the client
+// opens them.
+class SampleContent {
+ public:
+  SampleContent() {
+    const std::optional<std::string> catalogue = ReadFile(Folder() / "ab_list.txt");
+    if (catalogue) pack_.ReadCatalogue(*catalogue, "1");
+  }
+
+  // The template of that path, or none when the sample content has no file for it.
+  Shared<Template> Load(std::string_view path) {
+    const auto entry = pack_.dataDic.find(AssetPaths::CatalogueName(path));
+    if (entry == pack_.dataDic.end()) return nullptr;
+    std::vector<Shared<Bundle>> dependencies;
+    for (const int index : entry->second->dependencies) {
+      const ORVFW::Ab::Data& named = *pack_.dataList.at(index);
+      if (named.IsAsset()) dependencies.push_back(Open(named.name));
+    }
+    const Shared<Bundle> bundle = Open(entry->second->name);
+    bundle->SetDependencies(dependencies);
+    return bundle->Load<Template>(path);
+  }
+
+ private:
+  static std::filesystem::path Folder() { return Resources::ContentFolder() / "server/assets"; }
+  Shared<Bundle> Open(const std::string& file) {
+    Shared<Bundle>& bundle = open_[file];
+    if (!bundle) bundle = MakeShared<Bundle>(ReadFile(Folder() / "assets" / file).value_or(""));
+    return bundle;
+  }
+
+  ORVFW::Ab::Pack pack_;
+  std::map<std::string, Shared<Bundle>> open_;
+};
 
 TEST_F(ViewsTest, EveryBuiltInTemplateDecodes) {
   Bundle builtIn(ReadFile(Resources::ContentFolder() / "builtin.zip").value_or(""));
@@ -38,16 +75,21 @@ TEST_F(ViewsTest, EveryViewBindsItsRequiredNodesInEachOfItsTemplates) {
   const auto names = Select(views::All(), &ViewKind::name);
   EXPECT_THAT(names, Contains("MenuGui"));
   EXPECT_THAT(names, Contains("SelMissionCtrl::MissionView"));
+  // One whose template is the sample content's.
+  EXPECT_THAT(names, Contains("name_entry::SheetsView"));
   for (const char* icon : {"IconCharaCtrl::GUI", "IconItemCtrl::GUI", "IconPhotoCtrl::GUI", "IconAccessoryCtrl::GUI",
                            "IconTreeHouseFurnitureCtrl::GUI"})
     EXPECT_THAT(names, Contains(icon));
 
+  // A place in a template that is not built in is one of the sample content's (a map that data names).
+  SampleContent sample;
   std::vector<std::string> failures;
   for (const ViewKind& kind : views::All()) {
     for (const ViewPlace& place : kind.places) {
-      const Shared<Template> source = Resources::Load<Template>(place.templatePath);
+      Shared<Template> source = Resources::Load<Template>(place.templatePath);
+      if (!source) source = sample.Load(place.templatePath);
       if (!source) {
-        failures.push_back(fmt::format("{}: there is no built-in template {}", kind.name, place.templatePath));
+        failures.push_back(fmt::format("{}: there is no template {}", kind.name, place.templatePath));
         continue;
       }
       try {

@@ -2,6 +2,8 @@
 // and confirmation sheets, the choice of a look, and the letter.
 #pragma once
 
+#include <string_view>
+
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
@@ -11,7 +13,14 @@
 
 namespace name_entry {
 
+// The sample content's templates of the four parts.
+inline constexpr std::string_view kIntroTemplate = "Gui/NameEntry/Tutorial_NameEntry_Apart";
+inline constexpr std::string_view kSheetsTemplate = "Gui/NameEntry/Tutorial_NameEntry_Bpart";
+inline constexpr std::string_view kLooksTemplate = "Gui/NameEntry/Tutorial_NameEntry_SelChara";
+inline constexpr std::string_view kLetterTemplate = "Gui/NameEntry/Tutorial_NameEntry_Cpart";
+
 struct IntroView : View<IntroView> {
+  static constexpr ViewPlace kPlaces[] = {{kIntroTemplate, ""}};
   using View::View;
 
   Ref<Node> Txt_Touch = Bind("Txt_Touch");
@@ -20,6 +29,7 @@ struct IntroView : View<IntroView> {
 
 // The name sheet (Paper01) and the confirmation sheet (Paper02) over one page.
 struct SheetsView : View<SheetsView> {
+  static constexpr ViewPlace kPlaces[] = {{kSheetsTemplate, ""}};
   using View::View;
 
   Ref<Node> Txt_Touch = Bind("Txt_Touch");
@@ -37,6 +47,7 @@ struct SheetsView : View<SheetsView> {
 
 // The two looks: their pictures, the touch areas over them and the light under the chosen one.
 struct LooksView : View<LooksView> {
+  static constexpr ViewPlace kPlaces[] = {{kLooksTemplate, ""}};
   using View::View;
 
   Ref<CguiAECtrl> AEImage = Bind<CguiAECtrl>("AEImage");
@@ -52,6 +63,7 @@ struct LooksView : View<LooksView> {
 };
 
 struct LetterView : View<LetterView> {
+  static constexpr ViewPlace kPlaces[] = {{kLetterTemplate, ""}};
   using View::View;
 
   Ref<Node> Txt_Touch = Bind("Txt_Touch");

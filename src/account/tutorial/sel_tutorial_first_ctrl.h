@@ -17,10 +17,10 @@ class SelTutorialFirstCtrl : public Component {
   static constexpr int photo1 = 2;
   static constexpr int photo2 = 1;
   static inline const std::string defName = "新人";
-  static inline const std::string introAsset = "Gui/NameEntry/Tutorial_NameEntry_Apart";
-  static inline const std::string nameAsset = "Gui/NameEntry/Tutorial_NameEntry_Bpart";
-  static inline const std::string selchrAsset = "Gui/NameEntry/Tutorial_NameEntry_SelChara";
-  static inline const std::string concluAsset = "Gui/NameEntry/Tutorial_NameEntry_Cpart";
+  static inline const std::string introAsset{name_entry::kIntroTemplate};
+  static inline const std::string nameAsset{name_entry::kSheetsTemplate};
+  static inline const std::string selchrAsset{name_entry::kLooksTemplate};
+  static inline const std::string concluAsset{name_entry::kLetterTemplate};
   static inline const std::string fadeResource = "Cmn/GUI/Prefab/GUI_ScenarioFade";
 
   // Starts loading the introduction; Init is true once it has come.

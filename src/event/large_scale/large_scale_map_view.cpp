@@ -1,6 +1,7 @@
 #include "event/large_scale/large_scale_map_view.h"
 
 #include <map>
+#include <string_view>
 
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
@@ -8,9 +9,14 @@
 
 namespace {
 
+// The large event's map that the sample content serves.
+constexpr std::string_view kSampleMap = "Gui/QuestMap/GUI_Map_Event_0006";
+
 // A map of the large event, as its asset lays it out: the layer of route groups and the background, each of which a
 // map may leave out.
 struct LargeMapView : View<LargeMapView> {
+  // The event's map, which its data names; the sample content serves this one.
+  static constexpr ViewPlace kPlaces[] = {{kSampleMap, ""}};
   using View::View;
 
   Ref<Node> points = BindOptional("Point");
@@ -20,6 +26,8 @@ struct LargeMapView : View<LargeMapView> {
 
 // One route group of the map: the anchors of its points and the lines between them.
 struct RouteGroupView : View<RouteGroupView> {
+  static constexpr ViewPlace kPlaces[] = {
+      {kSampleMap, "Point/Route1"}, {kSampleMap, "Point/Route3"}, {kSampleMap, "Point/Route12"}};
   using View::View;
 
   Ref<Node> anchors = BindOptional("Tex");

@@ -45,6 +45,8 @@ constexpr const char* kBuyChargeText =
 
 // A choice of the purchase window: the text that it shows while it is off, which a layout may leave out.
 struct ChoiceView : View<ChoiceView> {
+  // The purchase window's choice of index 1, the right one of its two.
+  static constexpr ViewPlace kPlaces[] = {{"Cmn/GUI/Prefab/GUI_Picnic_Buy_Food", "Window_BuyFood/Base/Window/ButtonR"}};
   using View::View;
   Ref<CguiTextCtrl> DisableText = BindOptional<CguiTextCtrl>("DisableText");
 };

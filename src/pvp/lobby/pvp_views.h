@@ -80,6 +80,7 @@ struct PvpDifficultyView : View<PvpDifficultyView> {
 
 // One opponent plate of a list.
 struct PvpEnemyView : View<PvpEnemyView> {
+  static constexpr ViewPlace kPlaces[] = {{"ScenePvp/GUI/Prefab/Pvp_ListBar_Friend", ""}};
   using View::View;
 
   Ref<CguiButtonCtrl> Pvp_ListBar_Friend = Bind<CguiButtonCtrl>("");

@@ -54,6 +54,9 @@ void SetGrey(const Ref<Node>& node, const Shared<gfx::Material>& grey) {
 
 // The art of the line's maps: the backdrop behind them, which a line may leave out, with its picture.
 struct MapArtView : View<MapArtView> {
+  // The maps of the story lines, which the sample content serves.
+  static constexpr ViewPlace kPlaces[] = {
+      {StoryLines::MainStoryMapPath, ""}, {StoryLines::MabrinMapPath, ""}, {StoryLines::MainStory2MapPath, ""}};
   using View::View;
   Ref<Node> bg = BindOptional("Bg");
   Ref<Node> bgPicture = BindOptional("Bg/Tex_Bg");
@@ -61,6 +64,11 @@ struct MapArtView : View<MapArtView> {
 
 // A chapter's map: the pictures of its points and the lines between them.
 struct ChapterMapView : View<ChapterMapView> {
+  // Each chapter's map of those; the chapter's data names the node.
+  static constexpr ViewPlace kPlaces[] = {{StoryLines::MainStoryMapPath, "MainStory_01"},
+                                          {StoryLines::MainStoryMapPath, "MainStory_02"},
+                                          {StoryLines::MabrinMapPath, "MabrinStory_01"},
+                                          {StoryLines::MainStory2MapPath, "MainStory_01"}};
   using View::View;
   Ref<Node> tex = BindOptional("Tex");
   Ref<Node> line = BindOptional("Line");

@@ -12,6 +12,7 @@
 #include "data/event/event_data.h"
 #include "data/quest/quest_static_data.h"
 #include "engine/ui/view.h"
+#include "quest/chapters/chapter_select_views.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/ae/mark_lock_ctrl.h"
@@ -42,6 +43,8 @@ struct QuestTopCampaignView : View<QuestTopCampaignView> {
 
 // The seen-story switch's two faces, which a template may lack.
 struct SeenStorySwitchView : View<SeenStorySwitchView> {
+  // The chapter list's switch, which the answer to the question of seen stories changes.
+  static constexpr ViewPlace kPlaces[] = {{kChapterSelectTemplate, "Right/OffsetGameObject/Btn_SortFilterOnOff"}};
   using View::View;
 
   Ref<Node> On = BindOptional("BaseImage/On");

@@ -50,6 +50,9 @@ std::u16string WithAlpha(const std::u16string& line, std::u16string_view alpha) 
 
 // The text's node: the mark that shows once a line is out, which a layout may leave out.
 struct TypewriterView : View<TypewriterView> {
+  // The story's two labels that type their lines.
+  static constexpr ViewPlace kPlaces[] = {{"SceneScenario/GUI/Prefab/GUI_Scenario", "Narration/Txt_Narration"},
+                                          {"SceneScenario/GUI/Prefab/GUI_Scenario", "SerifWindow/Txt_Serif"}};
   using View::View;
   Ref<Node> nextMark = BindOptional("Img_Next");
 };

@@ -27,6 +27,11 @@ class IMapData {
 
   // The weather that a map may draw over itself.
   struct WeatherView : View<WeatherView> {
+    // The quest maps that the sample content serves; the quests' data names them.
+    static constexpr ViewPlace kPlaces[] = {{"Gui/QuestMap/GUI_Map_StoryQuest", ""},
+                                            {"Gui/QuestMap/GUI_Map_MabrinQuest", ""},
+                                            {"Gui/QuestMap/GUI_Map_StoryQuest2", ""},
+                                            {"Gui/QuestMap/GUI_Map_Event_0006", ""}};
     using View::View;
 
     Ref<CguiAECtrl> rain = BindOptional<CguiAECtrl>("Effect/Map_Ef_Rain/AEImage");

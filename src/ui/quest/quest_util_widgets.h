@@ -141,6 +141,10 @@ void SetupBG(int selectQuestId, Category category, int selectEventId);
 // Places a map's background page and shows its texture.
 // A page of a map's background: the right half, which keeps its place as the page moves, and the picture.
 struct MapPageView : View<MapPageView> {
+  // The pages of the story lines' maps, which the sample content serves.
+  static constexpr ViewPlace kPlaces[] = {{"Gui/QuestMap/GUI_Map_StoryQuest", "Bg"},
+                                          {"Gui/QuestMap/GUI_Map_MabrinQuest", "Bg"},
+                                          {"Gui/QuestMap/GUI_Map_StoryQuest2", "Bg"}};
   using View::View;
 
   Ref<Node> right = BindOptional("OffsetObj/Right");

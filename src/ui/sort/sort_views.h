@@ -2,6 +2,7 @@
 // stack in their scroll view, each bound once when the window or the part is made.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/view.h"
@@ -9,6 +10,9 @@
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
+
+// The bar of filter, sort and order buttons that every list shows, or that its own bar is made from.
+inline constexpr std::string_view kSortBar = "SelCmn/GUI/Prefab/SortFilterBtnsAll";
 
 // One key of a sort window: the toggle and its name.
 struct SortKeyView : View<SortKeyView> {
@@ -48,6 +52,9 @@ struct FriendsFilterWindowView : View<FriendsFilterWindowView> {
 // What a list screen's filter, sort and order buttons show of the saved state. The screens' buttons differ, and a
 // button without one of these shows nothing of it.
 struct SortBarButtonView : View<SortBarButtonView> {
+  // Each list's bar is the shared one, or one made from it.
+  static constexpr ViewPlace kPlaces[] = {
+      {kSortBar, "Btn_FilterOnOff"}, {kSortBar, "Btn_Sort"}, {kSortBar, "Btn_SortUpDown"}};
   using View::View;
 
   Ref<Node> On = BindOptional("BaseImage/On");
@@ -59,7 +66,7 @@ struct SortBarButtonView : View<SortBarButtonView> {
 
 // The bar of filter, sort and order buttons above an accessory list.
 struct SortFilterBarView : View<SortFilterBarView> {
-  static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/SortFilterBtnsAll", ""}};
+  static constexpr ViewPlace kPlaces[] = {{kSortBar, ""}};
   using View::View;
 
   Ref<CguiButtonCtrl> Btn_FilterOnOff = Bind<CguiButtonCtrl>("Btn_FilterOnOff");

@@ -33,6 +33,10 @@ namespace {
 
 // The label that a layout may put on a button.
 struct ButtonTextView : View<ButtonTextView> {
+  // A window's choices, which every window takes from the one kit, as the common window has them.
+  static constexpr ViewPlace kPlaces[] = {{"prefab/CmnOpenWindow", "Base/Window/ButtonL"},
+                                          {"prefab/CmnOpenWindow", "Base/Window/ButtonC"},
+                                          {"prefab/CmnOpenWindow", "Base/Window/ButtonR"}};
   using View::View;
 
   Ref<CguiTextCtrl> text = BindOptional<CguiTextCtrl>("BaseImage/Text");

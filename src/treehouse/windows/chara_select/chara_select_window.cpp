@@ -26,6 +26,7 @@ namespace {
 
 // A row of the picker (TreeHouseCharaRow): the places of its icons, one for each of its cells.
 struct PickerRowView : View<PickerRowView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/TreeHouseCharaRow", ""}};
   using View::View;
   std::vector<Ref<Node>> holders = BindList("Icon_Chara");
 };
