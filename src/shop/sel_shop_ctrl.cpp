@@ -60,13 +60,6 @@ CategoryStyle StyleOf(const ShopData& shop) {
   return {"NORMAL", 0};
 }
 
-// Shows the label in the colour of the shop's kind, which its grey scale then starts from too.
-void ShowKindColour(CguiTextCtrl& text, const CguiColorCtrl& colours, const ShopData& shop) {
-  const Color colour = colours.GetGameObjectById(StyleOf(shop).gradient);
-  text.SetTextDefaultColor(colour);
-  text.GetLabel().SetColor(colour);
-}
-
 void ShowItemIcon(CguiRawImageCtrl& image, int itemId) {
   const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(itemId);
   image.GetNode().SetActive(static_cast<bool>(item));
@@ -293,7 +286,7 @@ void SelShopCtrl::SetShopData(int index, int next, bool positionReset) {
   const shop::GUIShopWindow& window = CurrentWindow();
   const CategoryStyle style = StyleOf(shop);
   window.TitleTxt->SetText(shop.shopName);
-  ShowKindColour(*window.TitleTxt, *window.TitleColors, shop);
+  window.TitleTxt->SetTextColor(window.TitleColors->GetGameObjectById(StyleOf(shop).gradient));
   window.TitleTex->Replace(style.plate);
   const int priceItemId = shop.priceItemId();
   window.ItemOwnBase->SetActive(priceItemId != 0);
@@ -343,7 +336,7 @@ void SelShopCtrl::EndTimeUpdate() {
   if (shop->IsInfinitie) return;
   window.EndTimeText->SetText("剩餘時間 " +
                               TimeManager::MakeTimeResidueText(TimeManager::Now(), shop->endTime, false, true));
-  ShowKindColour(*window.EndTimeText, *window.EndTimeColors, *shop);
+  window.EndTimeText->SetTextColor(window.EndTimeColors->GetGameObjectById(StyleOf(*shop).gradient));
 }
 
 void SelShopCtrl::ItemUpdate() {

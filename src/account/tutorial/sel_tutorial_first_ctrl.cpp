@@ -155,7 +155,13 @@ Routine SelTutorialFirstCtrl::LoadParts() {
 
 Routine SelTutorialFirstCtrl::Flow() {
   RoutineHandle loading = StartRoutine(LoadParts());
+  co_await PlayIntro();
+  co_await OpenNameSheet(loading);
+  co_await FillInSheet();
+  co_await ReadLetter();
+}
 
+Routine SelTutorialFirstCtrl::PlayIntro() {
   currentMode = Mode::INTRO;
   intro_->SetActive(true);
   Node& touchLabel = *introView_->Txt_Touch;
@@ -173,8 +179,10 @@ Routine SelTutorialFirstCtrl::Flow() {
     touchLabel.SetActive(false);
   }
   introAe.ForceEnd();
+}
 
-  // The paper covers the screen while the name sheet is laid out beneath it.
+// The paper covers the screen while the name sheet is laid out beneath it.
+Routine SelTutorialFirstCtrl::OpenNameSheet(RoutineHandle loading) {
   currentMode = Mode::INTRO_FADE;
   SoundManager::Play("prd_se_scenario_scene_change");
   co_await fade_->Play(START);
@@ -189,7 +197,10 @@ Routine SelTutorialFirstCtrl::Flow() {
   co_await fade_->Play(END);
   SoundManager::Play("prd_se_tutorial_document_slide_a");
   nameAe.ResumeAnimation();
+}
 
+// The name, the look and their confirmation, until the player agrees.
+Routine SelTutorialFirstCtrl::FillInSheet() {
   currentMode = Mode::NAME;
   while (currentMode != Mode::CONCLU) {
     const Mode mode = currentMode;
@@ -211,7 +222,9 @@ Routine SelTutorialFirstCtrl::Flow() {
     }
     co_await Until([this, mode] { return currentMode != mode; });
   }
+}
 
+Routine SelTutorialFirstCtrl::ReadLetter() {
   btnYes_->SetActEnable(false);
   btnNo_->SetActEnable(false);
   name_->SetActive(false);
@@ -224,21 +237,22 @@ Routine SelTutorialFirstCtrl::Flow() {
   CguiAECtrl& letter = *letter_->letter;
   SoundManager::Play("prd_se_tutorial_letter_receive");
   co_await letter.Play(START);
-  letterTouch.SetActive(true);
-  touch = false;
-  co_await Until([this] { return touch; });
-  SoundManager::Play("prd_se_click");
-  letterTouch.SetActive(false);
+  co_await UntilLetterTouched();
   SoundManager::Play("prd_se_tutorial_photo_slide");
   co_await letter.Play(END);
   // Refused, the gate has told the player, and the game starts again.
   if (!co_await RequestsAnswered()) co_return;
+  co_await UntilLetterTouched();
+  currentMode = Mode::END;
+}
+
+Routine SelTutorialFirstCtrl::UntilLetterTouched() {
+  Node& letterTouch = *letter_->Txt_Touch;
   letterTouch.SetActive(true);
   touch = false;
   co_await Until([this] { return touch; });
   SoundManager::Play("prd_se_click");
   letterTouch.SetActive(false);
-  currentMode = Mode::END;
 }
 
 Routine SelTutorialFirstCtrl::ChooseLook() {

@@ -39,6 +39,11 @@ class SelTutorialFirstCtrl : public Component {
 
  private:
   Routine Flow();
+  Routine PlayIntro();
+  Routine OpenNameSheet(RoutineHandle loading);
+  Routine FillInSheet();
+  Routine ReadLetter();
+  Routine UntilLetterTouched();
   Routine LoadParts();
   Routine ChooseLook();
   Routine CheckName(Task<bool> accepted);

@@ -82,8 +82,7 @@ void OtherBoards::SetupPvp() {
   const int campaign = normal ? end.campaignAddCoin : end.bonusAddCoin;
   if (const Ref<CguiColorCtrl> colours = coin->GetNode().Get<CguiColorCtrl>()) {
     const Color colour = colours->GetGameObjectById(campaign > 0 ? "CAMPAIGN" : "NORMAL");
-    coin->SetTextDefaultColor(colour);
-    coin->GetLabel().SetColor(colour);
+    coin->SetTextColor(colour);
   }
   const auto season = pack ? pack : PvpPackData::MakeDummy(1);
   const auto rewardItem = DataManager::DmItem().GetItemStaticBase(

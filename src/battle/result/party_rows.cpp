@@ -47,12 +47,6 @@ void PrepareMax(AEImage& mark, std::int64_t base) {
   mark.SetPlayOutTime(base > 0 ? 0 : mark.duration());
 }
 
-void SetColour(const Ref<CguiTextCtrl>& text, const Ref<CguiColorCtrl>& colours, std::string_view id) {
-  const Color colour = colours->GetGameObjectById(std::string(id));
-  text->SetTextDefaultColor(colour);
-  text->GetLabel().SetColor(colour);
-}
-
 // The bond bonus that an entry of the end answer names: an event's, a campaign's, or none.
 std::string_view BondColourOf(const std::vector<Protocol::KizunaBonus>* bonuses, int charaId) {
   if (!bonuses) return kNormal;
@@ -156,11 +150,14 @@ void PartyRows::Setup(GUIChara& gc) {
     icon->Setup(count.charaId, IconCharaCtrl::SortType::LEVEL, false, nullptr, helper ? 0 : args.battleArgs.eventId, -1,
                 args.battleArgs.questOneId);
     if (screen_.Training() || screen_.Pvp()) icon->DispMarkEvent(false, false);
-    if (!helper) SetColour(row.CharaExp, row.CharaExpColors, icon->IsDispMarkExpUp() ? "EXP" : kNormal);
+    if (!helper)
+      row.CharaExp->SetTextColor(
+          row.CharaExpColors->GetGameObjectById(std::string(icon->IsDispMarkExpUp() ? "EXP" : kNormal)));
 
     row.CharaHrt->SetText(
         EarnedText(Earned(count.kizunaBefore, count.kizunaExpBefore, count.kizunaAfter, count.kizunaExpAfter, bonds)));
-    SetColour(row.CharaHrt, row.CharaHrtColors, screen_.Training() ? kNormal : BondColourOf(bonuses, id));
+    row.CharaHrt->SetTextColor(
+        row.CharaHrtColors->GetGameObjectById(std::string(screen_.Training() ? kNormal : BondColourOf(bonuses, id))));
     row.CharaHrt->GetNode().SetActive(false);
     PrepareMax(*row.KizunaMax, count.kizunaExpBase);
     ShowLevel(row, icon, count);

@@ -227,8 +227,7 @@ void SelBattleHelperCtrl::ShowQuestInfo(const QuestOnePackData& quest) {
   const auto colour = [&colors, &gui](const char* id) {
     if (!colors) return;
     const Color shown = colors->GetGameObjectById(id);
-    gui.Num_Stamina->SetTextDefaultColor(shown);
-    gui.Num_Stamina->GetLabel().SetColor(shown);
+    gui.Num_Stamina->SetTextColor(shown);
   };
   const bool usesItem = one.useItemId >= 1;
   gui.Stamina1->SetActive(!usesItem);

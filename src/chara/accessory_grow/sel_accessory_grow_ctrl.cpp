@@ -55,12 +55,6 @@ void ShowOwner(IconAccessoryCtrl& icon, const Shared<OwnedAccessory>& acce) {
   if (const auto owner = DataManager::DmChara().GetCharaStaticData(acce->CharaId)) icon.DispIconCharaMini(true, owner);
 }
 
-// The colour that the label shows, and the one that its grey scale starts from.
-void ShowInColour(CguiTextCtrl& text, Color colour) {
-  text.SetTextDefaultColor(colour);
-  text.GetLabel().SetColor(colour);
-}
-
 }  // namespace
 
 SelAccessoryGrowCtrl::SelAccessoryGrowCtrl() = default;
@@ -245,12 +239,12 @@ void SelAccessoryGrowCtrl::SettingGrowBySelectInfo() {
   AccessoryUtil::ParamPackData::CreateDispList(rows, {baseAccessory_, after});
   for (std::size_t i = 0; i < grow.Params.size() && i < rows.size(); ++i) {
     grow.Params[i].Num_After->SetText(AccessoryUtil::ParamValueText(rows[i].type, rows[i].value));
-    ShowInColour(*grow.Params[i].Num_After, rows[i].color);
+    grow.Params[i].Num_After->SetTextColor(rows[i].color);
   }
   const int limit = LevelLimit(*baseAccessory_);
   grow.Num_Lv_After->ReplaceTextByDefault(
       {{"Param01", std::to_string(after.Level)}, {"Param02", std::to_string(limit)}});
-  ShowInColour(*grow.Num_Lv_After, AccessoryUtil::GetColorValue(baseAccessory_->Param.Level >= after.Level));
+  grow.Num_Lv_After->SetTextColor(AccessoryUtil::GetColorValue(baseAccessory_->Param.Level >= after.Level));
   simulateGrowLvMax_ = after.Level >= limit;
   grow.ButtonL->SetActEnable(!feedAccessories_.empty());
   grow.ButtonR->SetActEnable(!feedAccessories_.empty());

@@ -89,6 +89,9 @@ class SceneCharaEdit : public BaseScene, public CharaEditHost, public TellsScene
   // The guide's step sequences, which run on the scene's runner beside Update and outlive the visit. The growth guide
   // needs the growth screen.
   Routine TutorialPartyEdit();
+  Routine GuideToPartyButton();
+  Routine GuideNewFriendIn();
+  Routine GuidePhotoIn();
   Routine TutorialCharaGrow();
 
   // What the hosted screens ask.

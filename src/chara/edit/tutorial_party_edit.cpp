@@ -50,6 +50,16 @@ Routine SceneCharaEdit::UntilTutorialStep() {
 Routine SceneCharaEdit::TutorialPartyEdit() {
   const TutorialUtil::Sequence step = sceneArgs ? sceneArgs->tutorialSequence : TutorialUtil::Sequence::PARTY_EDIT;
   Deck().isTutorial = true;
+  co_await GuideToPartyButton();
+  co_await GuideNewFriendIn();
+  co_await GuidePhotoIn();
+  Deck().isTutorial = false;
+  TutorialUtil::RequestNextSequence(step);
+  Mask().SetEnable(false);
+}
+
+// 露米's welcome, then the party button.
+Routine SceneCharaEdit::GuideToPartyButton() {
   Cover();
   // 露米 stands above the dark mask while she speaks first.
   const Ref<Node> lifted =
@@ -63,9 +73,12 @@ Routine SceneCharaEdit::TutorialPartyEdit() {
   gotoNextStepByTutorial = false;
   PointAt(guiData->Btn_CharaDeck->GetNode());
   co_await UntilTutorialStep();
-
   guiData->RenderChara->SetParent(guiData->baseObj);
   lifted->Destroy();
+}
+
+// The fourth slot, the new friend from the reserve, and the party's OK.
+Routine SceneCharaEdit::GuideNewFriendIn() {
   Cover();
   ClearHighlights();
   Speak(IN, {"讓新來的朋友\n加入我們的隊伍，", "要點這裡！"});
@@ -88,7 +101,10 @@ Routine SceneCharaEdit::TutorialPartyEdit() {
   PointAt(Deck().GetCharaDeckEditOKBtnRectTransform());
   co_await Until([] { return Deck().TouchRect(); });
   ClearHighlights();
+}
 
+// The photo tab, a pocket, and the story's photo from the list.
+Routine SceneCharaEdit::GuidePhotoIn() {
   co_await Until([] { return Deck().AnimeFinished(); });
   const float radioScale = Deck().GetCharaDeckPhotoRadioBtnScale();
   PointAt(Deck().GetCharaDeckPhotoRadioBtnRectTransform(), radioScale, 1, radioScale);
@@ -123,8 +139,4 @@ Routine SceneCharaEdit::TutorialPartyEdit() {
   ClearHighlights();
   Speak(IN_QUICK, {"就是這樣！這樣就準備齊全了！"});
   co_await UntilTutorialStep();
-
-  Deck().isTutorial = false;
-  TutorialUtil::RequestNextSequence(step);
-  Mask().SetEnable(false);
 }

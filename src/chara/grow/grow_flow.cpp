@@ -72,8 +72,7 @@ Task<bool> GrowAnswered(SelCharaGrowHost* host, int charaId) {
 void ShowColour(CguiTextCtrl& text, const std::string& id) {
   if (const auto* colours = text.GetNode().Peek<CguiColorCtrl>()) {
     const Color colour = colours->GetGameObjectById(id);
-    text.SetTextDefaultColor(colour);
-    text.GetLabel().SetColor(colour);
+    text.SetTextColor(colour);
   }
 }
 

@@ -420,16 +420,7 @@ Routine SelCharaGrowWild::WildReleaseEffect(bool isPromoteStepUp, bool isSingle)
       tutorial ? StatsAt(dd, kTutorialAfter) : PrjUtil::CalcParamByChara(dd, dd.level, dd.rank);
 
   if (!isPromoteStepUp) {
-    if (isSingle) connectFlowBaseRun_ = connectFlowBase.Start(ConnectFlowBase(currentIndexWild));
-    WildReleaseTab& tab = wildReleaseTab;
-    tab.Result_Up->GetNode().SetActive(true);
-    for (const std::string& line : chara_grow::TickerLines(before, after)) {
-      SoundManager::Play("prd_se_friends_levelup_font");
-      tab.Num_Result->SetText(line);
-      co_await tab.Result_Up->PlayToEnd(ExCguiStatus::START);
-    }
-    tab.Result_Up->GetNode().SetActive(false);
-    co_await While([this] { return static_cast<bool>(connectFlowBaseRun_); });
+    co_await TickReleasedStats(before, after, isSingle);
   } else {
     CguiAECtrl& burst = *wildReleaseTab.AEImage_result;
     chara_grow::PlayOnce(burst);
@@ -450,32 +441,51 @@ Routine SelCharaGrowWild::WildReleaseEffect(bool isPromoteStepUp, bool isSingle)
     result.Window().Open();
     hold.ReleaseMask();
     co_await WaitForResultEnd();
-
-    switch (chara_grow::NoticeAfter(dd.promoteNum)) {
-      case chara_grow::WildNotice::kTrait:
-        co_await host_.TraitWindow().Tell(&host_, chara_grow::TraitNews::Trait, cpd->staticData);
-        break;
-      case chara_grow::WildNotice::kIcon: {
-        host_.SetEffectStatus(EffectStatus::Result);
-        WindowIconOpen& window = *iconOpenWindow;
-        window.owCtrl->Setup("頭像解放！", "頭像解放！", CguiOpenWindowCtrl::PresetType::CLOSE, true,
-                             {this, &SelCharaGrowWild::OnResultWildWindowButtonCallback});
-        IconCharaCtrl& icon = *window.Icon_Chara;
-        icon.Setup(cpd, static_cast<SortFilterDefine::SortType>(0), false, nullptr, 0, dd.promoteNum);
-        icon.DispRarity(false);
-        icon.DispAttribute(false);
-        icon.DispAttributeMark(CharaDef::AttributeMask{});
-        icon.DispWakeUp(false);
-        window.owCtrl->Open();
-        co_await WaitForResultEnd();
-        break;
-      }
-      case chara_grow::WildNotice::kNone:
-        break;
-    }
+    co_await TellWhatTheStepOpened(cpd);
   }
 
   wildReleaseEffectPlaying = true;
   host_.CharaGrowSetup(charaId, false);
   wildReleaseEffectPlaying = false;
+}
+
+// A release of some slots: its gains tick by one line at a time, while the slots' links play out.
+Routine SelCharaGrowWild::TickReleasedStats(PrjUtil::ParamPreset before, PrjUtil::ParamPreset after, bool isSingle) {
+  if (isSingle) connectFlowBaseRun_ = connectFlowBase.Start(ConnectFlowBase(currentIndexWild));
+  WildReleaseTab& tab = wildReleaseTab;
+  tab.Result_Up->GetNode().SetActive(true);
+  for (const std::string& line : chara_grow::TickerLines(before, after)) {
+    SoundManager::Play("prd_se_friends_levelup_font");
+    tab.Num_Result->SetText(line);
+    co_await tab.Result_Up->PlayToEnd(ExCguiStatus::START);
+  }
+  tab.Result_Up->GetNode().SetActive(false);
+  co_await While([this] { return static_cast<bool>(connectFlowBaseRun_); });
+}
+
+// After a step up's result: the trait or the icon that the new step opens, if any.
+Routine SelCharaGrowWild::TellWhatTheStepOpened(Shared<CharaPackData> cpd) {
+  const CharaDynamicData& dd = *cpd->dynamicData;
+  switch (chara_grow::NoticeAfter(dd.promoteNum)) {
+    case chara_grow::WildNotice::kTrait:
+      co_await host_.TraitWindow().Tell(&host_, chara_grow::TraitNews::Trait, cpd->staticData);
+      break;
+    case chara_grow::WildNotice::kIcon: {
+      host_.SetEffectStatus(EffectStatus::Result);
+      WindowIconOpen& window = *iconOpenWindow;
+      window.owCtrl->Setup("頭像解放！", "頭像解放！", CguiOpenWindowCtrl::PresetType::CLOSE, true,
+                           {this, &SelCharaGrowWild::OnResultWildWindowButtonCallback});
+      IconCharaCtrl& icon = *window.Icon_Chara;
+      icon.Setup(cpd, static_cast<SortFilterDefine::SortType>(0), false, nullptr, 0, dd.promoteNum);
+      icon.DispRarity(false);
+      icon.DispAttribute(false);
+      icon.DispAttributeMark(CharaDef::AttributeMask{});
+      icon.DispWakeUp(false);
+      window.owCtrl->Open();
+      co_await WaitForResultEnd();
+      break;
+    }
+    case chara_grow::WildNotice::kNone:
+      break;
+  }
 }

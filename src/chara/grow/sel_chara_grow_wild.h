@@ -10,6 +10,7 @@
 #include "chara/grow/sel_chara_grow_tab.h"
 #include "chara/grow/wild_release_rules.h"
 #include "core/animation/ex_animator.h"
+#include "data/chara/param_preset.h"
 #include "engine/base/routine_host.h"
 #include "engine/ui/view.h"
 #include "ui/ae/cgui_ae_ctrl.h"
@@ -134,6 +135,8 @@ class SelCharaGrowWild final : public chara_grow::SelCharaGrowTab, public Tracke
   bool OnResultWildWindowButtonCallback(int index);
   // The request and what it shows.
   Routine WildReleaseEffect(bool isPromoteStepUp, bool isSingle);
+  Routine TickReleasedStats(PrjUtil::ParamPreset before, PrjUtil::ParamPreset after, bool isSingle);
+  Routine TellWhatTheStepOpened(Shared<CharaPackData> cpd);
   Ref<Node> GetWildReleaseBtnRectTransform() const { return wildReleaseTab.Btn_OpenComp->GetNode(); }
   // The guide points at the wild release button, then at the confirmation's buttons (below 0: the result's close).
   Ref<Node> GuideButton() const override { return GetWildReleaseBtnRectTransform(); }

@@ -25,12 +25,6 @@ using IconPhotoSet = SelPhotoEditCtrl::IconPhotoSet;
 using SortType = SortFilterDefine::SortType;
 constexpr Color kShortOfCoins{1, 0, 0, 1};
 
-// The colour that the label shows, and the one that its grey scale starts from.
-void ShowInColour(CguiTextCtrl& text, Color colour) {
-  text.SetTextDefaultColor(colour);
-  text.GetLabel().SetColor(colour);
-}
-
 float Fill(std::int64_t exp, std::int64_t need) {
   if (need <= 0) return 1;
   return std::clamp(static_cast<float>(exp) / static_cast<float>(need), 0.0F, 1.0F);
@@ -217,7 +211,7 @@ void SelPhotoGrowCtrl::SettingGrowMainBySelectInfo() {
   for (std::size_t i = 0; i < values.size() && i < main.Contents.size(); ++i) {
     main.Contents[i].Num_Before->SetText(std::to_string(values[i].first));
     main.Contents[i].Num_After->SetText(std::to_string(values[i].second));
-    ShowInColour(*main.Contents[i].Num_After, levelUp ? UP_PARAM_COLOR : NORMAL_PARAM_COLOR);
+    main.Contents[i].Num_After->SetTextColor(levelUp ? UP_PARAM_COLOR : NORMAL_PARAM_COLOR);
   }
   main.Gage->GetNode().SetActive(plr.level == base.dynamicData.level);
   main.Gage->SetFill(Fill(base.dynamicData.exp,
@@ -237,7 +231,7 @@ void SelPhotoGrowCtrl::SettingGrowMainBySelectInfo() {
   main.ButtonR->SetActEnable(!feedPhotoPackList.empty() && changes && owned >= cost);
   main.Num_SelPhoto->SetText(fmt::format("選擇數 {}", feedPhotoPackList.size()));
   main.OwnCoin->SetText(FormatNumber(std::int64_t{owned}, "#,0"));
-  ShowInColour(*main.OwnCoin, owned < cost ? kShortOfCoins : Color::White());
+  main.OwnCoin->SetTextColor(owned < cost ? kShortOfCoins : Color::White());
 
   optionPhotoPacks.clear();
   for (const Shared<PhotoPackData>& photo : feedPhotoPackList) {

@@ -20,6 +20,7 @@
 class AuthPlayer;
 class CguiAECtrl;
 class CguiButtonCtrl;
+class CharaStaticData;
 class Node;
 class StagePresetCtrl;
 struct GUIGachaAuth;
@@ -95,11 +96,23 @@ class GachaAuthCtrl final : public Tracked {
   // Who plays it: her own production holds her; the shared one, which any friend can play, is given her.
   static std::vector<CharaModelParam> MiracleCast(int charaId);
   Routine PlayAuthInternal(std::vector<AuthItem> authItemList, int gachaId, bool tutorialFlg);
+  // The steps of a playback: the stages, the gacha's own opening, each item in turn, and the close.
+  Routine LoadStages(std::string stagePath, std::string miraclePath);
+  Routine PlayGachaOpening(AuthGachaParam::Before before, std::vector<AuthItem> authItemList, bool furnitureOnly);
+  // False when the player skipped the rest.
+  Task<bool> PlayAuthItem(AuthItem item, int i, bool tutorialFlg);
+  Task<bool> RevealChara(int i, bool isNew);
+  void CloseAuth();
+  void ShowStage(bool miracle);
+  // A touch or the skip button ends the production under way.
+  bool Cut() const;
   Routine LoadAuth(std::vector<AuthItem> authItem, std::vector<AuthGachaParam::After> afterParam);
   Routine DispLoading(cbDispLoading cbEnd);
   // The wipe between two greetings, closed over the one that ends; it opens by itself over the next while that one
   // sets up.
   Routine CloseChangeWipe(Ref<CguiAECtrl> greeting);
+  Routine OpenGreetings(int authCount, bool isDispLoading, Ref<Node> bgObj);
+  void ShowGreetingCard(const CharaStaticData& chara);
   void OnClickButton(CguiButtonCtrl& button);
 
  public:

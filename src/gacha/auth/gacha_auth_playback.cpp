@@ -170,6 +170,30 @@ Routine GachaAuthCtrl::PlayAuthInternal(std::vector<AuthItem> authItemList, int 
     AssetManager::UnloadAssetData(stagePath, AssetManager::OWNER::AuthGacha);
     AssetManager::UnloadAssetData(miraclePath, AssetManager::OWNER::AuthGacha);
   });
+  co_await LoadStages(stagePath, miraclePath);
+
+  loadData.Start(LoadAuth(authItemList, after));
+  if (!tutorialFlg) gui.skipButton->GetNode().SetActive(true);
+  if (isGacha) co_await PlayGachaOpening(std::move(before), authItemList, furnitureOnly);
+  for (int i = 0; i < std::ssize(authItemList) && !gachaAllSkipFlag; ++i) {
+    playAuthIdx = i;
+    if (!co_await PlayAuthItem(authItemList[i], i, tutorialFlg)) break;
+  }
+
+  playAuthIdx = ~playAuthIdx;
+  co_await PlayGreeting(authItemList, tutorialFlg, true, false, nullptr);
+  co_await DispLoading({this, [this] { return !loadData; }});
+  CloseAuth();
+}
+
+bool GachaAuthCtrl::Cut() const { return gachaAllSkipFlag || touchByGachaAuth; }
+
+void GachaAuthCtrl::ShowStage(bool miracle) {
+  if (gachaAuthStage) gachaAuthStage->GetNode().SetActive(!miracle);
+  if (miracleStage) miracleStage->GetNode().SetActive(miracle);
+}
+
+Routine GachaAuthCtrl::LoadStages(std::string stagePath, std::string miraclePath) {
   AssetManager::LoadAssetData(stagePath, AssetManager::OWNER::AuthGacha);
   AssetManager::LoadAssetData(miraclePath, AssetManager::OWNER::AuthGacha);
   co_await DispLoading({this, [stagePath, miraclePath] {
@@ -187,110 +211,107 @@ Routine GachaAuthCtrl::PlayAuthInternal(std::vector<AuthItem> authItemList, int 
   gachaAuthStage = buildStage(stagePath);
   miracleStage = buildStage(miraclePath);
   if (miracleStage) miracleStage->GetNode().SetActive(false);
-  const auto showStage = [this](bool miracle) {
-    if (gachaAuthStage) gachaAuthStage->GetNode().SetActive(!miracle);
-    if (miracleStage) miracleStage->GetNode().SetActive(miracle);
+}
+
+Routine GachaAuthCtrl::PlayGachaOpening(AuthGachaParam::Before before, std::vector<AuthItem> authItemList,
+                                        bool furnitureOnly) {
+  ShowStage(false);
+  before.stageData = gachaAuthStage;
+  gachaAuth_common->GetNode().SetActive(true);
+  gachaAuth_common->InitializeByGacha(before);
+  co_await DispLoading({this, [this] { return gachaAuth_common->IsFinishInitialize(); }});
+  gachaAuth_common->PlayAuth(false);
+  const std::string premium = GetPremiumSEName(authItemList, *RulesFor(furnitureOnly));
+  if (!premium.empty()) SoundManager::Play(premium);
+  touchByGachaAuth = false;
+  co_await Until([this] { return gachaAuth_common->IsFinished() || Cut(); });
+}
+
+Task<bool> GachaAuthCtrl::PlayAuthItem(AuthItem item, int i, bool tutorialFlg) {
+  GUIGachaAuth& gui = *guiDataGachaAuth;
+  const Card card = CardOf(gui, item, tutorialFlg);
+  if (!card.playAe) co_return true;
+  const Ref<CguiAECtrl> playAe = card.playAe;
+  Node& cardNode = *playAe->GetNode().Parent();
+  cardNode.SetActive(false);
+  const Ref<AuthPlayer> first = gachaAuthFirstList.at(i);
+  playAe->PauseAnimation(AE::START, 0, {&playAe->GetNode(), [playAe] { playAe->PlayAnimation(AE::LOOP); }});
+  co_await DispLoading({this, [first] { return first->GetNode().IsActive() && first->IsFinishInitialize(); }});
+  first->PlayAuth(false);
+  co_await Seconds(kRevealPause);
+  gachaAuth_common->GetNode().SetActive(false);
+  if (i > 0) {
+    for (const auto* pool : {&gachaAuthFirstList, &gachaAuthSecondList}) {
+      const Ref<AuthPlayer> previous = pool->at(i - 1);
+      previous->PlayFinishProcess();
+      previous->DestroyProcessing();
+      previous->GetNode().SetActive(false);
+    }
+  }
+  touchByGachaAuth = false;
+  co_await Until([this, first] { return first->IsFinished() || Cut(); });
+  if (gachaAllSkipFlag) co_return false;
+  if (ItemDef::Id2Kind(item.itemId) == ItemDef::Kind::CHARA && !co_await RevealChara(i, item.isNew)) co_return false;
+
+  cardNode.SetActive(true);
+  playAe->ResumeAnimation();
+  SoundManager::Play(card.playSe);
+  if (card.haveNickName) ShowOverlay(gui.ResultFriends_WName.aeCtrl);
+  if (card.newAe) ShowOverlay(card.newAe);
+  if (card.bonusChara) ShowOverlay(gui.AEImage_EventEffect);
+  if (card.bonusPhoto) ShowOverlay(gui.AEImage_PhotoEffect);
+  if (item.replaceItem) ShowItemGet(gui.gachaAeItemGet, *item.replaceItem, item.replaceItemIsNew);
+  if (item.replaceItemEx) ShowItemGet(gui.gachaAeItemBonus, *item.replaceItemEx, item.replaceItemExIsNew);
+  touchByGachaAuth = false;
+  co_await Until([this] { return Cut(); });
+  const Ref<Node> cardRef = cardNode;
+  playAe->PlayAnimation(AE::END, {&playAe->GetNode(), [cardRef] { cardRef->SetActive(false); }});
+  for (const Ref<CguiAECtrl>& overlay :
+       {gui.ResultFriends_WName.aeCtrl, card.newAe, gui.AEImage_EventEffect, gui.AEImage_PhotoEffect,
+        gui.gachaAeItemGet.aeCtrl, gui.gachaAeItemBonus.aeCtrl}) {
+    CloseOverlay(overlay);
+  }
+  co_await Until([this, cardRef] { return !cardRef->IsActive() || gachaAllSkipFlag; });
+  cardRef->SetActive(false);
+  co_return true;
+}
+
+// A friend's second production, after her miracle when she is new; false when the player skipped it all.
+Task<bool> GachaAuthCtrl::RevealChara(int i, bool isNew) {
+  const Ref<AuthPlayer> first = gachaAuthFirstList.at(i);
+  const Ref<AuthPlayer> second = gachaAuthSecondList.at(i);
+  const Ref<AuthPlayer> miracle = gachaAuth_miracle.at(i);
+  const auto loaded = [](const Ref<AuthPlayer>& player) {
+    return player->GetNode().IsActive() && player->IsFinishInitialize();
   };
-
-  loadData.Start(LoadAuth(authItemList, after));
-  if (!tutorialFlg) gui.skipButton->GetNode().SetActive(true);
-  const auto cut = [this] { return gachaAllSkipFlag || touchByGachaAuth; };
-
-  if (isGacha) {
-    showStage(false);
-    before.stageData = gachaAuthStage;
-    gachaAuth_common->GetNode().SetActive(true);
-    gachaAuth_common->InitializeByGacha(before);
-    co_await DispLoading({this, [this] { return gachaAuth_common->IsFinishInitialize(); }});
-    gachaAuth_common->PlayAuth(false);
-    const std::string premium = GetPremiumSEName(authItemList, *RulesFor(furnitureOnly));
-    if (!premium.empty()) SoundManager::Play(premium);
-    touchByGachaAuth = false;
-    co_await Until([this, cut] { return gachaAuth_common->IsFinished() || cut(); });
+  if (!isNew) {
+    co_await DispLoading({this, [second, loaded] { return loaded(second); }});
+  } else {
+    co_await DispLoading({this, [second, miracle, loaded] { return loaded(second) && loaded(miracle); }});
+    // Quieter music for the miracle, given back however the wait ends, the controller's destruction too.
+    SoundManager::SetTempVolume(kMiracleMusicVolume);
+    const ScopeGuard music([] { SoundManager::ReturnOrgVolume(); });
+    SoundManager::Play("prd_se_gacha_new_arrival_miracle");
+    miracle->PlayAuth(false);
+    first->GetNode().SetActive(false);
+    ShowStage(true);
+    co_await Until([this, miracle] { return miracle->IsFinished() || gachaAllSkipFlag; });
+    miracle->StopSound();
+    miracle->PlayFinishProcess();
+    miracle->DestroyProcessing();
   }
+  ShowStage(false);
+  second->PlayAuth(false);
+  first->GetNode().SetActive(false);
+  miracle->GetNode().SetActive(false);
+  touchByGachaAuth = false;
+  co_await WithTimeLimit(kSecondProductionSeconds, Until([this] { return Cut(); }));
+  co_return !gachaAllSkipFlag;
+}
 
-  for (int i = 0; i < std::ssize(authItemList) && !gachaAllSkipFlag; ++i) {
-    playAuthIdx = i;
-    const AuthItem& item = authItemList[i];
-    const Card card = CardOf(gui, item, tutorialFlg);
-    if (!card.playAe) continue;
-    const Ref<CguiAECtrl> playAe = card.playAe;
-    Node& cardNode = *playAe->GetNode().Parent();
-    cardNode.SetActive(false);
-    const Ref<AuthPlayer> first = gachaAuthFirstList.at(i);
-    playAe->PauseAnimation(AE::START, 0, {&playAe->GetNode(), [playAe] { playAe->PlayAnimation(AE::LOOP); }});
-    co_await DispLoading({this, [first] { return first->GetNode().IsActive() && first->IsFinishInitialize(); }});
-    first->PlayAuth(false);
-    co_await Seconds(kRevealPause);
-    gachaAuth_common->GetNode().SetActive(false);
-    if (i > 0) {
-      for (const auto* pool : {&gachaAuthFirstList, &gachaAuthSecondList}) {
-        const Ref<AuthPlayer> previous = pool->at(i - 1);
-        previous->PlayFinishProcess();
-        previous->DestroyProcessing();
-        previous->GetNode().SetActive(false);
-      }
-    }
-    touchByGachaAuth = false;
-    co_await Until([first, cut] { return first->IsFinished() || cut(); });
-    if (gachaAllSkipFlag) break;
-
-    if (ItemDef::Id2Kind(item.itemId) == ItemDef::Kind::CHARA) {
-      const Ref<AuthPlayer> second = gachaAuthSecondList.at(i);
-      const Ref<AuthPlayer> miracle = gachaAuth_miracle.at(i);
-      const auto loaded = [](const Ref<AuthPlayer>& player) {
-        return player->GetNode().IsActive() && player->IsFinishInitialize();
-      };
-      if (!item.isNew) {
-        co_await DispLoading({this, [second, loaded] { return loaded(second); }});
-      } else {
-        co_await DispLoading({this, [second, miracle, loaded] { return loaded(second) && loaded(miracle); }});
-        // Quieter music for the miracle, given back however the wait ends, the controller's destruction too.
-        SoundManager::SetTempVolume(kMiracleMusicVolume);
-        const ScopeGuard music([] { SoundManager::ReturnOrgVolume(); });
-        SoundManager::Play("prd_se_gacha_new_arrival_miracle");
-        miracle->PlayAuth(false);
-        first->GetNode().SetActive(false);
-        showStage(true);
-        co_await Until([this, miracle] { return miracle->IsFinished() || gachaAllSkipFlag; });
-        miracle->StopSound();
-        miracle->PlayFinishProcess();
-        miracle->DestroyProcessing();
-      }
-      showStage(false);
-      second->PlayAuth(false);
-      first->GetNode().SetActive(false);
-      miracle->GetNode().SetActive(false);
-      touchByGachaAuth = false;
-      co_await WithTimeLimit(kSecondProductionSeconds, Until(cut));
-      if (gachaAllSkipFlag) break;
-    }
-
-    cardNode.SetActive(true);
-    playAe->ResumeAnimation();
-    SoundManager::Play(card.playSe);
-    if (card.haveNickName) ShowOverlay(gui.ResultFriends_WName.aeCtrl);
-    if (card.newAe) ShowOverlay(card.newAe);
-    if (card.bonusChara) ShowOverlay(gui.AEImage_EventEffect);
-    if (card.bonusPhoto) ShowOverlay(gui.AEImage_PhotoEffect);
-    if (item.replaceItem) ShowItemGet(gui.gachaAeItemGet, *item.replaceItem, item.replaceItemIsNew);
-    if (item.replaceItemEx) ShowItemGet(gui.gachaAeItemBonus, *item.replaceItemEx, item.replaceItemExIsNew);
-    touchByGachaAuth = false;
-    co_await Until(cut);
-    const Ref<Node> cardRef = cardNode;
-    playAe->PlayAnimation(AE::END, {&playAe->GetNode(), [cardRef] { cardRef->SetActive(false); }});
-    for (const Ref<CguiAECtrl>& overlay :
-         {gui.ResultFriends_WName.aeCtrl, card.newAe, gui.AEImage_EventEffect, gui.AEImage_PhotoEffect,
-          gui.gachaAeItemGet.aeCtrl, gui.gachaAeItemBonus.aeCtrl}) {
-      CloseOverlay(overlay);
-    }
-    co_await Until([this, cardRef] { return !cardRef->IsActive() || gachaAllSkipFlag; });
-    cardRef->SetActive(false);
-  }
-
-  playAuthIdx = ~playAuthIdx;
-  co_await PlayGreeting(authItemList, tutorialFlg, true, false, nullptr);
-  co_await DispLoading({this, [this] { return !loadData; }});
+// Every production put away, the stage's wipe opened and the screen gone.
+void GachaAuthCtrl::CloseAuth() {
+  GUIGachaAuth& gui = *guiDataGachaAuth;
   gachaAeGreeting->baseObj->SetActive(false);
   for (const auto* pool : {&gachaAuthFirstList, &gachaAuthSecondList, &gachaAuth_miracle}) {
     for (const Ref<AuthPlayer>& player : *pool) {

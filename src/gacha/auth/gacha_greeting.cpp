@@ -47,22 +47,7 @@ Routine GachaAuthCtrl::PlayGreeting(std::vector<AuthItem> authItemList, bool tut
     const auto chara = DataManager::DmChara().GetCharaStaticData(charaId);
     if (chara) sheets.push_back(chara->cueSheetName());
   }
-  if (!greetings.empty()) {
-    const bool skipped = std::exchange(gachaAllSkipFlag, false);
-    gachaWipe_Top->SetActive(true);
-    co_await AEImage_Wipe_Top->Play(skipped ? AE::START_SUB : AE::START);
-    if (isDispLoading) co_await DispLoading({this, [this] { return !loadData; }});
-    gachaAuth_common->GetNode().SetActive(false);
-    for (int i = 0; i < std::ssize(authItemList); ++i) {
-      gachaAuthFirstList.at(i)->GetNode().SetActive(false);
-      gachaAuthSecondList.at(i)->GetNode().SetActive(false);
-    }
-    if (CanvasManager::IsInitialized()) CanvasManager::SetBgEnable(true);
-    if (bgObj) bgObj->SetActive(true);
-    const Ref<Node> top = gachaWipe_Top;
-    AEImage_Wipe_Top->PlayAnimation(AE::END, {&*top, [top] { top->SetActive(false); }});
-    gachaWipe_Change->SetActive(false);
-  }
+  if (!greetings.empty()) co_await OpenGreetings(static_cast<int>(std::ssize(authItemList)), isDispLoading, bgObj);
   for (const GachaAeItemGet* panel : {&gui.gachaAeItemGet, &gui.gachaAeItemBonus}) panel->baseObj->SetActive(false);
   for (const Ref<CguiAECtrl>& overlay : {gui.ResultFriends_WName.aeCtrl, gui.AEImage_New_Chara, gui.AEImage_New_Photo,
                                          gui.AEImage_New_Interior, gui.AEImage_EventEffect, gui.AEImage_PhotoEffect}) {
@@ -76,34 +61,8 @@ Routine GachaAuthCtrl::PlayGreeting(std::vector<AuthItem> authItemList, bool tut
   });
   for (int index = 0; index < std::ssize(greetings); ++index) {
     const int charaId = greetings[index];
-    greeting.baseObj->SetActive(true);
     const auto chara = DataManager::DmChara().GetCharaStaticData(charaId);
-    const CharaStaticBase& base = chara->baseData;
-    greeting.Txt_Serif->SetText(base.greetingText);
-    greeting.Txt_CharaName->SetText(base.charaName());
-    greeting.Txt_WName->SetText(base.NickName);
-    greeting.Txt_WName->GetNode().SetActive(!base.NickName.empty());
-    greeting.Txt_CharaName_Eng->SetText(base.nameEn);
-    greeting.Txt_CharaKind->SetText(base.eponymName);
-    for (int star = 0; star < std::ssize(greeting.Icon_Star); ++star) {
-      const Ref<CguiAECtrl> icon = greeting.Icon_Star[star];
-      icon->GetNode().SetActive(star < base.rankLow);
-      icon->PlayAnimation(AE::START, {&icon->GetNode(), [icon] { icon->PlayAnimation(AE::LOOP); }});
-    }
-    const std::string attribute = std::to_string(ToInt(base.attribute));
-    for (const Ref<CguiColorCtrl>& tint :
-         {greeting.Bg_Color, greeting.Top_Mat_Color, greeting.Bot_Mat_Color, greeting.Img_No_Color}) {
-      if (const Ref<ui::Graphic> graphic = tint->GetNode().Get<ui::Graphic>()) {
-        graphic->SetColor(tint->GetGameObjectById(attribute));
-      }
-    }
-    greeting.Top_Pt->Replace(ToInt(base.attribute));
-    greeting.Bot_Pt->Replace(ToInt(base.attribute));
-    // A layout without a clip for this attribute keeps the one it has.
-    if (greeting.AEImage_NewComer->GetSourceClipById(attribute)) greeting.AEImage_NewComer->Replace(attribute);
-    SoundManager::Play("prd_se_gacha_new_arrival");
-    const Ref<CguiAECtrl> panel = greeting.aeCtrl;
-    panel->PlayAnimation(AE::START, {&panel->GetNode(), [panel] { panel->PlayAnimation(AE::LOOP); }});
+    ShowGreetingCard(*chara);
     const auto owned = DataManager::DmChara().GetUserCharaData(charaId);
     const int clothes = clothChange && owned ? owned->equipClothImageId() : 0;
     if (!render) {
@@ -125,7 +84,7 @@ Routine GachaAuthCtrl::PlayGreeting(std::vector<AuthItem> authItemList, bool tut
     for (const Ref<CguiAECtrl>& star : greeting.Icon_Star) star->PlayAnimation(AE::END);
     if (index + 1 < std::ssize(greetings) && !gachaAllSkipFlag) {
       // A skip while the wipe closes goes straight to the end's wipe, which covers the screen.
-      if (!co_await FinishedBefore(CloseChangeWipe(panel), [this] { return gachaAllSkipFlag; })) {
+      if (!co_await FinishedBefore(CloseChangeWipe(greeting.aeCtrl), [this] { return gachaAllSkipFlag; })) {
         gachaWipe_Change->SetActive(false);
         break;
       }
@@ -135,6 +94,55 @@ Routine GachaAuthCtrl::PlayGreeting(std::vector<AuthItem> authItemList, bool tut
   gachaWipe_End->SetActive(true);
   SoundManager::Play("prd_se_gacha_to_result");
   co_await AEImage_Wipe_End->Play(AE::START);
+}
+
+// The top wipe closes over the productions, which go, and opens again over the greetings' background.
+Routine GachaAuthCtrl::OpenGreetings(int authCount, bool isDispLoading, Ref<Node> bgObj) {
+  const bool skipped = std::exchange(gachaAllSkipFlag, false);
+  gachaWipe_Top->SetActive(true);
+  co_await AEImage_Wipe_Top->Play(skipped ? AE::START_SUB : AE::START);
+  if (isDispLoading) co_await DispLoading({this, [this] { return !loadData; }});
+  gachaAuth_common->GetNode().SetActive(false);
+  for (int i = 0; i < authCount; ++i) {
+    gachaAuthFirstList.at(i)->GetNode().SetActive(false);
+    gachaAuthSecondList.at(i)->GetNode().SetActive(false);
+  }
+  if (CanvasManager::IsInitialized()) CanvasManager::SetBgEnable(true);
+  if (bgObj) bgObj->SetActive(true);
+  const Ref<Node> top = gachaWipe_Top;
+  AEImage_Wipe_Top->PlayAnimation(AE::END, {&*top, [top] { top->SetActive(false); }});
+  gachaWipe_Change->SetActive(false);
+}
+
+// The card of one friend met, as it comes in: her words, names, stars and her attribute's colours.
+void GachaAuthCtrl::ShowGreetingCard(const CharaStaticData& chara) {
+  GachaAeGreeting& greeting = *gachaAeGreeting;
+  greeting.baseObj->SetActive(true);
+  const CharaStaticBase& base = chara.baseData;
+  greeting.Txt_Serif->SetText(base.greetingText);
+  greeting.Txt_CharaName->SetText(base.charaName());
+  greeting.Txt_WName->SetText(base.NickName);
+  greeting.Txt_WName->GetNode().SetActive(!base.NickName.empty());
+  greeting.Txt_CharaName_Eng->SetText(base.nameEn);
+  greeting.Txt_CharaKind->SetText(base.eponymName);
+  for (int star = 0; star < std::ssize(greeting.Icon_Star); ++star) {
+    const Ref<CguiAECtrl>& icon = greeting.Icon_Star[star];
+    icon->GetNode().SetActive(star < base.rankLow);
+    icon->PlayStartThenLoop();
+  }
+  const std::string attribute = std::to_string(ToInt(base.attribute));
+  for (const Ref<CguiColorCtrl>& tint :
+       {greeting.Bg_Color, greeting.Top_Mat_Color, greeting.Bot_Mat_Color, greeting.Img_No_Color}) {
+    if (const Ref<ui::Graphic> graphic = tint->GetNode().Get<ui::Graphic>()) {
+      graphic->SetColor(tint->GetGameObjectById(attribute));
+    }
+  }
+  greeting.Top_Pt->Replace(ToInt(base.attribute));
+  greeting.Bot_Pt->Replace(ToInt(base.attribute));
+  // A layout without a clip for this attribute keeps the one it has.
+  if (greeting.AEImage_NewComer->GetSourceClipById(attribute)) greeting.AEImage_NewComer->Replace(attribute);
+  SoundManager::Play("prd_se_gacha_new_arrival");
+  greeting.aeCtrl->PlayStartThenLoop();
 }
 
 Routine GachaAuthCtrl::CloseChangeWipe(Ref<CguiAECtrl> greeting) {

@@ -58,8 +58,7 @@ void SetColouredText(Node& label, const std::string& text, const std::string& co
   ctrl.SetText(text);
   if (const auto* colours = label.Peek<CguiColorCtrl>()) {
     const Color shown = colours->GetGameObjectById(colour);
-    ctrl.SetTextDefaultColor(shown);
-    ctrl.GetLabel().SetColor(shown);
+    ctrl.SetTextColor(shown);
   }
 }
 

@@ -44,8 +44,7 @@ void SetKiseki(const PicnicCharaIconView& icon, const Shared<CharaPackData>& cpd
   text.SetText(shown.text);
   if (const auto* colours = label.Peek<CguiColorCtrl>()) {
     const Color colour = colours->GetGameObjectById(shown.colour);
-    text.SetTextDefaultColor(colour);
-    text.GetLabel().SetColor(colour);
+    text.SetTextColor(colour);
   }
 }
 

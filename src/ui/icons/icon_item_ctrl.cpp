@@ -103,8 +103,7 @@ void IconItemCtrl::Reset(const ItemStaticBase& isb, int num, const SetupParam& p
   if (IsShown(gui.numText)) {
     gui.numText->SetText(std::to_string(num));
     const Color color = gui.numColors->GetGameObjectById(param.isCampaign ? "CAMPAIGN" : "NORMAL");
-    gui.numText->SetTextDefaultColor(color);
-    gui.numText->GetLabel().SetColor(color);
+    gui.numText->SetTextColor(color);
   }
 
   const ItemDef::Rarity rarity = isb.GetRarity();

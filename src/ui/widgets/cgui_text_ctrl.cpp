@@ -60,11 +60,10 @@ void CguiTextCtrl::FillParams(const std::vector<std::string>& values) {
 void CguiTextCtrl::SetTextGrayScale(float textGrayScale) {
   Init();
   grayScale_ = textGrayScale;
-  const Color factor{grayScale_, grayScale_, grayScale_, 1};
-  GetLabel().SetColor(m_DefaultColor_ * factor);
-  GetLabel().SetOutlineColor(defaultLabelOutline_ * factor);
+  GetLabel().SetColor(Grayed(m_DefaultColor_));
+  GetLabel().SetOutlineColor(Grayed(defaultLabelOutline_));
   for (const auto& [outline, color] : m_OutlineList_) {
-    if (outline) outline->SetEffectColor(color * factor);
+    if (outline) outline->SetEffectColor(Grayed(color));
   }
 }
 
@@ -73,9 +72,14 @@ void CguiTextCtrl::SetTextDefaultColor(Color color) {
   m_DefaultColor_ = color;
 }
 
+void CguiTextCtrl::SetTextColor(Color color) {
+  SetTextDefaultColor(color);
+  GetLabel().SetColor(Grayed(color));
+}
+
 void CguiTextCtrl::SetOutlineColor(Color color) {
   Init();
-  const Color shown = color * Color{grayScale_, grayScale_, grayScale_, 1};
+  const Color shown = Grayed(color);
   defaultLabelOutline_ = color;
   GetLabel().SetOutlineColor(shown);
   for (auto& [outline, defaultColor] : m_OutlineList_) {

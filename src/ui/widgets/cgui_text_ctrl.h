@@ -51,12 +51,15 @@ class CguiTextCtrl : public CguiBehaviour {
   // These become the look that the grey scale starts from.
   void SetTextDefaultColor(Color color);
   void SetOutlineColor(Color color);
+  // Shows the letters in a colour and keeps it as the grey scale's start: a greyed label stays greyed.
+  void SetTextColor(Color color);
 
   void Init();
   void OnCreate() override { Init(); }
 
  private:
   void FillParams(const std::vector<std::string>& values);
+  Color Grayed(Color color) const { return color * Color{grayScale_, grayScale_, grayScale_, 1}; }
 
   bool isInit_ = false;
   std::string m_DefaultText_;

@@ -92,6 +92,21 @@ TEST_F(Widgets, PlaceholdersCanBeFilledAgainEvenBeforeTheLabelIsShown) {
   EXPECT_EQ(text.Text(), "Lv.Param01/99");
 }
 
+TEST_F(Widgets, AColourShownOnAGreyedLabelStaysGreyedAndIsWhatItLightsUpTo) {
+  auto& button = panel.At<CguiButtonCtrl>("Decide");
+  CguiTextCtrl& text = *button.GetText();
+  const Color caution{1, 0.5F, 0, 1};
+  const Color event{0, 0.5F, 1, 1};
+  text.SetTextColor(caution);
+  EXPECT_EQ(text.GetLabel().GetColor(), caution);
+
+  button.SetActEnable(false);
+  text.SetTextColor(event);
+  EXPECT_EQ(text.GetLabel().GetColor(), event * CguiBehaviour::DisableColor);
+  button.SetActEnable(true);
+  EXPECT_EQ(text.GetLabel().GetColor(), event);
+}
+
 TEST_F(Widgets, ALongOrInterruptedPressIsNoClickAndIsAlwaysReleased) {
   Node::Create("Touch").Add<ORVFW::Touch::Manager>();
   Node& area = panel.At("Cost");

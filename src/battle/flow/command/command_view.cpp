@@ -268,8 +268,7 @@ void CommandView::ShowWildPowerBonus(const Friends& member, int shown) {
   const WildPowerColours& colours = WildPowerColoursOf(level);
   const Color textColour = ColourOf(colours.text);
   for (const Ref<CguiTextCtrl>& text : {bonus->text, bonus->plus}) {
-    text->SetTextDefaultColor(textColour);
-    text->GetLabel().SetColor(textColour);
+    text->SetTextColor(textColour);
     text->SetOutlineColor(ColourOf(colours.outline1));
   }
   constexpr int kTopLevel = 3;

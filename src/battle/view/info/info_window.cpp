@@ -71,8 +71,7 @@ InfoStatusRecord StatusRecordOf(const InfoStatusValues& v) {
 void UseColor(const Ref<CguiTextCtrl>& text, bool event) {
   if (const auto* colors = text->GetNode().Peek<CguiColorCtrl>()) {
     const Color color = colors->GetGameObjectById(event ? "EVENT" : "NORMAL");
-    text->SetTextDefaultColor(color);
-    text->GetLabel().SetColor(color);
+    text->SetTextColor(color);
   }
 }
 

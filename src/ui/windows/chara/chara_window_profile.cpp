@@ -22,8 +22,7 @@ constexpr std::string_view kActive = "ACTIVE";
 void Colour(const CharaWindowCtrl::RedListIconView& icon, std::string_view set) {
   icon.image->GetImage().SetColor(icon.imageColors->GetGameObjectById(std::string(set)));
   const Color color = icon.textColors->GetGameObjectById(std::string(set));
-  icon.text->SetTextDefaultColor(color);
-  icon.text->GetLabel().SetColor(color);
+  icon.text->SetTextColor(color);
 }
 
 }  // namespace

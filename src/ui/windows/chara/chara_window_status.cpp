@@ -34,8 +34,7 @@ void ShowText(const Ref<CguiTextCtrl>& text, const std::optional<std::string>& v
 void UseColor(const Ref<CguiTextCtrl>& text, bool event) {
   if (const auto* colors = text->GetNode().Peek<CguiColorCtrl>()) {
     const Color color = colors->GetGameObjectById(event ? "EVENT" : "NORMAL");
-    text->SetTextDefaultColor(color);
-    text->GetLabel().SetColor(color);
+    text->SetTextColor(color);
   }
 }
 
