@@ -10,6 +10,7 @@
 #include "engine/base/waits.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/templates/resources.h"
@@ -104,9 +105,11 @@ Routine SceneChange::SaveSharedState() {
 
 Routine SceneChange::Between() {
   // What the scene just left did not draw waits in its file, or its own memory, until a scene draws it again; the
-  // shaders that it did not use are compiled again when one does.
+  // shaders that it did not use are compiled again when one does, and the targets that it borrowed for drawing and let
+  // go are given back.
   gfx::Texture::ForgetUndrawn();
   gfx::Shader::ForgetUnused();
+  gfx::RenderTexture::DropFreeTemporaries();
   PrjUtil::ReleaseMemory(fade_.isFade ? PrjUtil::Garbagecollection : PrjUtil::UnloadUnused);
   if (fade_.isFade) co_await Frames(2);
   platform::Preferences::Current().TrySave();

@@ -73,6 +73,10 @@ void RenderTexture::DropIdleTemporaries() {
                 [frame](const auto& entry) { return frame - entry.lastFrame > TemporaryPool::kIdleFrames; });
 }
 
+void RenderTexture::DropFreeTemporaries() {
+  std::erase_if(World::System<TemporaryPool>().entries, [](const auto& entry) { return entry.IsFree(); });
+}
+
 Picture RenderTexture::ReadPixels() {
   Picture picture = Picture::Blank(Size());
   if (!framebuffer_.Exists()) return picture;

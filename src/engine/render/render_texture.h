@@ -23,6 +23,9 @@ class RenderTexture final : public Texture {
   // Lets the pool drop those that nobody has asked for in a while. Each drawn frame ends so, so that what a scene
   // borrowed does not outlive it for long after nothing asks for such a target again.
   static void DropIdleTemporaries();
+  // Lets the pool drop every one that nobody holds, as a scene is left: the next one borrows its own, and those of
+  // the last stay otherwise until a frame is drawn long enough after their last use.
+  static void DropFreeTemporaries();
 
   const TargetFormat& Format() const { return format_; }
   PixelRect Whole() const { return {{}, Size()}; }

@@ -620,6 +620,21 @@ TEST_F(DrawingTest, ATemporaryTargetThatWentIdleWhileNothingWasDrawnIsGoneBefore
   EXPECT_EQ(keptWhileDrawing, false);
 }
 
+// A scene that is left gives back what it borrowed and let go at once, without waiting for frames to be drawn; what
+// is still held stays.
+TEST_F(DrawingTest, LeavingASceneDropsTheTemporaryTargetsThatNobodyHoldsAndKeepsTheHeldOnes) {
+  // A size that the frames drawn meanwhile do not borrow themselves.
+  const TargetFormat kBorrowed{.size = {37, 23}};
+  const Shared<RenderTexture> held = RenderTexture::Temporary(kBorrowed);
+  std::weak_ptr<RenderTexture> letGo = RenderTexture::Temporary(kBorrowed).Pointer();
+  RunFrames(30);
+  ASSERT_FALSE(letGo.expired());
+  RenderTexture::DropFreeTemporaries();
+  EXPECT_TRUE(letGo.expired());
+  EXPECT_NE(RenderTexture::Temporary(kBorrowed), held) << "the held one is not lent again";
+  EXPECT_EQ(held.Pointer().use_count(), 2) << "the pool keeps the held one for when it is let go";
+}
+
 TEST_F(DrawingTest, AnAreaOffTheCornerOfItsTargetIsOverwrittenInTwoPassesToThePixelsThatOnePassGivesIt) {
   // Dots on a soft ramp, at every place within the blocks of pixels that a software device shades at once, so that the
   // edges that only a neighbour across the border of a block makes are there too. The picture is too small to be
