@@ -115,6 +115,11 @@ class CharaGrowScreenTest : public IconTest {
   }
   const SelCharaGrowCtrl::CharaGrowMain& Main() const { return Ctrl().GuiData()->charaGrowMain; }
   static const std::string& Text(const Ref<CguiTextCtrl>& text) { return text->GetNode().Require<ui::Label>().Text(); }
+  // Whether the text shows the colour that its table holds under the id.
+  static bool ShowsColour(const Ref<CguiTextCtrl>& text, const std::string& id) {
+    return text->GetNode().Require<ui::Label>().GetColor() ==
+           text->GetNode().Require<CguiColorCtrl>().GetGameObjectById(id);
+  }
   void Keep(const std::string& name) {
     if (!pictures_) return;
     RunFrames(1);
@@ -179,6 +184,7 @@ TEST_F(CharaGrowScreenTest, TwoDangoAtTheStartOfLevelFortyPreviewLevelFortyOneFo
   EXPECT_EQ(Text(level.Tab().Num_Exp_Next), "距離下一Lv800");
   EXPECT_EQ(Text(Main().cmn.needGoldText), "320");
   EXPECT_TRUE(Main().cmn.ButtonR->ActEnable());
+  EXPECT_TRUE(ShowsColour(Main().cmn.haveGoldText, "NORMAL"));
   // What level 41 adds at ★3.
   const PrjUtil::ParamPreset after = PrjUtil::CalcParamByChara(*kaede->dynamicData, 41, 3);
   const PrjUtil::ParamPreset before = PrjUtil::CalcParamByChara(*kaede->dynamicData, 40, 3);
@@ -452,6 +458,7 @@ TEST_F(CharaGrowScreenTest, AWildReleaseShortOfCoinsKeepsItsConfirmationOpen) {
   EnterOn(kKaede);
   OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
   EXPECT_FALSE(Main().cmn.ButtonR->ActEnable());
+  EXPECT_TRUE(ShowsColour(Main().cmn.haveGoldText, "CAUTION"));
   Tap(Wild().Tab().Btn_OpenComp->GetNode());
   const SelCharaGrowWild::WindowWildGrow& confirm = Wild().GrowWindow();
   ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
