@@ -102,11 +102,12 @@ struct Work {
   GLint rounds = -1;
 };
 
-// The state that the batches change, as the game had it.
+// The state that the batches change, as the game had it. The game uses no other switch than these.
 class KeptState {
  public:
   KeptState() {
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn_);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read_);
     glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertices_);
     glGetIntegerv(GL_VIEWPORT, viewport_.data());
@@ -118,7 +119,8 @@ class KeptState {
     glColorMask(true, true, true, true);
   }
   ~KeptState() {
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn_));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read_));
     glUseProgram(static_cast<GLuint>(program_));
     glBindVertexArray(static_cast<GLuint>(vertices_));
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
@@ -133,7 +135,8 @@ class KeptState {
  private:
   static constexpr std::array<GLenum, 4> kSwitches = {GL_SCISSOR_TEST, GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE};
 
-  GLint framebuffer_ = 0;
+  GLint drawn_ = 0;
+  GLint read_ = 0;
   GLint program_ = 0;
   GLint vertices_ = 0;
   std::array<GLint, 4> viewport_{};

@@ -151,7 +151,9 @@ TEST_F(DeviceBatchesTest, APictureThatABatchDrewWithWhileTheDeviceLaggedIsFreedO
 
 TEST_F(DeviceBatchesTest, LettingThemGoLeavesTheGamesTargetAndStateAsTheyWere) {
   const Target target(8);
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  const Target read(8);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, read.framebuffer);
   glViewport(1, 2, 3, 4);
   glUseProgram(program);
   glBindVertexArray(vertices);
@@ -163,16 +165,19 @@ TEST_F(DeviceBatchesTest, LettingThemGoLeavesTheGamesTargetAndStateAsTheyWere) {
   LetDeviceBatchesGo();
 
   GLint framebuffer = 0;
+  GLint reading = 0;
   GLint used = 0;
   GLint bound = 0;
   std::array<GLint, 4> viewport{};
   std::array<GLboolean, 4> mask{};
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
   glGetIntegerv(GL_CURRENT_PROGRAM, &used);
   glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &bound);
   glGetIntegerv(GL_VIEWPORT, viewport.data());
   glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
   EXPECT_EQ(framebuffer, static_cast<GLint>(target.framebuffer));
+  EXPECT_EQ(reading, static_cast<GLint>(read.framebuffer));
   EXPECT_EQ(used, static_cast<GLint>(program));
   EXPECT_EQ(bound, static_cast<GLint>(vertices));
   EXPECT_EQ(viewport, (std::array<GLint, 4>{1, 2, 3, 4}));
