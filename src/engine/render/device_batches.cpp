@@ -1,11 +1,14 @@
 #include "engine/render/device_batches.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include <epoxy/gl.h>
 
 #include "engine/base/error.h"
+#include "engine/base/frame_time.h"
 #include "engine/render/gl.h"
 
 namespace gfx {
@@ -144,16 +147,29 @@ class KeptState {
   std::array<GLboolean, 4> mask_{};
 };
 
-bool& Owed() {
-  static bool owed = false;
+// Since when they are owed, and whether the first frame that is drawn since has let them go.
+struct Owed {
+  std::optional<std::int64_t> since;
+  bool first = false;
+};
+
+Owed& TheOwed() {
+  static Owed owed;
   return owed;
 }
 
 }  // namespace
 
-void LetDeviceBatchesGoSoon() { Owed() = true; }
+void LetDeviceBatchesGoSoon() { TheOwed() = {.since = FrameTime::Frame(), .first = true}; }
 
-bool TakeDeviceBatchesOwed() { return std::exchange(Owed(), false); }
+bool TakeDeviceBatchesOwed() {
+  Owed& owed = TheOwed();
+  if (!owed.since) return false;
+  if (std::exchange(owed.first, false)) return true;
+  if (FrameTime::Frame() - *owed.since <= kFramesUntilIdleTargetsGo) return false;
+  owed.since.reset();
+  return true;
+}
 
 void LetDeviceBatchesGo() {
   // The context belongs to the process, as its objects do.

@@ -12,10 +12,14 @@ namespace gfx {
 // each of those it may have made has been taken up again and has let go, and waits until they are drawn: a few
 // milliseconds of the device's time. Only where drawing is done in software, with the context current.
 void LetDeviceBatchesGo();
-// As a scene is left: the next frame that is drawn lets them go once it has deleted what was dropped.
+// As a scene is left: the next frame that is drawn lets them go once it has deleted what was dropped, and so does the
+// first that is drawn once the targets that the scene's cameras kept and borrowed have gone unused long enough to go.
 void LetDeviceBatchesGoSoon();
-// The display's call, as that frame begins: whether they are owed, which they are then no longer.
+// The display's call, as a frame that is drawn begins: whether they are owed now.
 bool TakeDeviceBatchesOwed();
+
+// The frames after which a target that the passes keep, or that the pool lends, goes when nothing has used it.
+inline constexpr int kFramesUntilIdleTargetsGo = 120;
 
 // How many batches LetDeviceBatchesGo takes up at least, beyond the one that keeps the device busy.
 inline constexpr int kBatchesTakenUp = 8;

@@ -149,6 +149,21 @@ TEST_F(DeviceBatchesTest, APictureThatABatchDrewWithWhileTheDeviceLaggedIsFreedO
   EXPECT_GT(held - Allocated(), kPictureBytes * 3 / 4) << "the device still holds the deleted picture";
 }
 
+TEST_F(DeviceBatchesTest, AfterAChangeOfSceneTheyGoAtTheNextDrawnFrameAndOnceMoreWhenTheTargetsLeftIdleHaveGone) {
+  // Frames that the display does not draw, so that only the test takes them.
+  Display::Get().ClearTarget();
+  while (TakeDeviceBatchesOwed()) {
+  }
+  LetDeviceBatchesGoSoon();
+  std::vector<int> taken;
+  for (int frame = 0; frame < 3 * kFramesUntilIdleTargetsGo; ++frame) {
+    if (TakeDeviceBatchesOwed()) taken.push_back(frame);
+    clock.AdvanceFrame();
+    world.RunFrame();
+  }
+  EXPECT_EQ(taken, (std::vector<int>{0, kFramesUntilIdleTargetsGo + 1}));
+}
+
 TEST_F(DeviceBatchesTest, LettingThemGoLeavesTheGamesTargetAndStateAsTheyWere) {
   const Target target(8);
   const Target read(8);
