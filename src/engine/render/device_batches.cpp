@@ -79,7 +79,8 @@ struct Work {
   }
 
   // Whether the device was still drawing the busy batch after the small ones had been handed over: then each of those
-  // went to a batch of its own.
+  // went to a batch of its own. A device that has drawn the busy batch as it was handed it, with no thread of its own,
+  // never makes a second batch, and needs none taken up.
   bool TakeUp(int roundsEach) {
     busy.Begin(kBusySide);
     glUseProgram(program.Name());
@@ -87,6 +88,10 @@ struct Work {
     glBindVertexArray(vertices.Name());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (glClientWaitSync(drawn, 0, 0) != GL_TIMEOUT_EXPIRED) {
+      glDeleteSync(drawn);
+      return true;
+    }
     small.Begin(1);
     for (int batch = 0; batch < kBatchesTakenUp; ++batch) {
       glClear(GL_COLOR_BUFFER_BIT);

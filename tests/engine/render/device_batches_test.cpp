@@ -108,21 +108,25 @@ class DeviceBatchesTest : public testing::Test {
   }
 
   // Draws with the picture in a batch that the device takes while it is still drawing a long one before it, so that
-  // the batch is not the first; then waits until both are drawn.
-  void DrawWhileLagging(GLuint picture) const {
+  // the batch is not the first; then waits until both are drawn. False for a device that draws each batch as it is
+  // handed it.
+  bool DrawWhileLagging(GLuint picture) const {
     const Target busy(64);
     const Target other(1);
-    for (int rounds = 4096;; rounds *= 2) {
+    bool lagged = false;
+    for (int rounds = 4096; !lagged; rounds *= 2) {
       glFinish();
       Draw(busy, tiny, rounds);
       GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+      const bool drawing = glClientWaitSync(drawn, 0, 0) == GL_TIMEOUT_EXPIRED;
       Draw(other, picture, 0);
       glFlush();
-      const bool lagged = glClientWaitSync(drawn, 0, 0) == GL_TIMEOUT_EXPIRED;
+      lagged = glClientWaitSync(drawn, 0, 0) == GL_TIMEOUT_EXPIRED;
       glDeleteSync(drawn);
-      if (lagged || rounds > (1 << 22)) break;
+      if (!drawing) break;
     }
     glFinish();
+    return lagged;
   }
 
   SteppedClock clock{DateTime::Of(2026, 6, 10, 4)};
@@ -136,8 +140,9 @@ class DeviceBatchesTest : public testing::Test {
 TEST_F(DeviceBatchesTest, APictureThatABatchDrewWithWhileTheDeviceLaggedIsFreedOnceTheBatchesAreLetGo) {
   if (!software) GTEST_SKIP() << "only the software device keeps its batches so";
   const GLuint picture = Picture(kPictureSide);
-  DrawWhileLagging(picture);
+  const bool lagged = DrawWhileLagging(picture);
   glDeleteTextures(1, &picture);
+  if (!lagged) GTEST_SKIP() << "the device draws each batch as it is handed it";
   // Later drawing goes to the first batch, which lets go of what it drew with, but not to the one that holds it.
   const Target other(1);
   Draw(other, tiny, 0);
