@@ -75,7 +75,9 @@ void Display::Draw() {
   ForgetPicturesAhead();
   GlObject::DeleteDropped();
   // In software the device may hold on to what a scene that was left drew with, though it has just been deleted.
-  if (TakeDeviceBatchesOwed() && DrawsInSoftware()) LetDeviceBatchesGo();
+  if (TakeDeviceBatchesOwed() && DrawsInSoftware()) {
+    Guarded(&LetDeviceBatchesGo, [] { return std::string("the device's batches"); });
+  }
   const std::vector<Ref<Camera>> cameras = Cameras();
   const auto render = [](const Ref<Camera>& camera) {
     if (camera) Guarded([&] { camera->Render(); }, [&] { return camera->Describe(); });
