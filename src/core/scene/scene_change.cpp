@@ -10,6 +10,7 @@
 #include "engine/base/waits.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/device_batches.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -110,6 +111,7 @@ Routine SceneChange::Between() {
   gfx::Texture::ForgetUndrawn();
   gfx::Shader::ForgetUnused();
   gfx::RenderTexture::DropFreeTemporaries();
+  gfx::LetDeviceBatchesGoSoon();
   PrjUtil::ReleaseMemory(fade_.isFade ? PrjUtil::Garbagecollection : PrjUtil::UnloadUnused);
   if (fade_.isFade) co_await Frames(2);
   platform::Preferences::Current().TrySave();

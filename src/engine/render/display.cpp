@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/platform/gl_context.h"
 #include "engine/render/camera_pass.h"
+#include "engine/render/device_batches.h"
 #include "engine/render/facing.h"
 #include "engine/scene/world.h"
 
@@ -73,6 +74,10 @@ void Display::Draw() {
   RenderTexture::DropIdleTemporaries();
   ForgetPicturesAhead();
   GlObject::DeleteDropped();
+  // In software the device may hold on to what a scene that was left drew with, though it has just been deleted.
+  if (TakeDeviceBatchesOwed() && DrawsInSoftware()) {
+    Guarded(&LetDeviceBatchesGo, [] { return std::string("the device's batches"); });
+  }
   const std::vector<Ref<Camera>> cameras = Cameras();
   const auto render = [](const Ref<Camera>& camera) {
     if (camera) Guarded([&] { camera->Render(); }, [&] { return camera->Describe(); });

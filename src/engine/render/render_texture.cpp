@@ -3,13 +3,14 @@
 #include <epoxy/gl.h>
 
 #include "engine/base/frame_time.h"
+#include "engine/render/device_batches.h"
 #include "engine/scene/world.h"
 
 namespace gfx {
 namespace {
 
 struct TemporaryPool {
-  static constexpr int kIdleFrames = 120;
+  static constexpr int kIdleFrames = kFramesUntilIdleTargetsGo;
 
   struct Entry {
     bool IsFree() const { return texture.Pointer().use_count() == 1; }
