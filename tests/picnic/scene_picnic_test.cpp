@@ -20,7 +20,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "net/protocol/picnic.h"
 #include "picnic/energy/energy_rules.h"
 #include "picnic/stage/stage_choice.h"
@@ -305,6 +307,23 @@ TEST_F(ScenePicnicTest, EachFriendsSlotShowsHerTimeLeft) {
     ASSERT_TRUE(time) << slot;
     EXPECT_EQ(time->Require<ui::Label>().Text(), TimeText(rest - elapsed)) << slot;
   }
+}
+
+// The play panel's tab that is shown has the chosen look, as the panel opens and after a tap on another tab.
+TEST_F(ScenePicnicTest, ThePlayPanelsShownTabLooksChosen) {
+  const auto looks = [] {
+    std::string shown;
+    for (int tab = 1; tab <= 3; ++tab) {
+      const Ref<Node> base = Shown(fmt::format("PlaySelect/BtnAll/Btn_Tab{:02}/BaseImage", tab));
+      shown += base && base->Require<ui::Image>().GetSprite() == ui::Sprite::Named("cmn_tab_on") ? "on " : "off ";
+    }
+    return shown;
+  };
+  ASSERT_NO_FATAL_FAILURE(Tap("Picnic_PlayIcon_03/Bace"));
+  ASSERT_NO_FATAL_FAILURE(Tap("PlaySelect/BtnAll/Btn_Tab01"));
+  EXPECT_EQ(looks(), "on off off ");
+  ASSERT_NO_FATAL_FAILURE(Tap("PlaySelect/BtnAll/Btn_Tab02"));
+  EXPECT_EQ(looks(), "off on off ");
 }
 
 // The friend of a slot, taken out in the list and then kept by a no to the question, is marked as placed again.
