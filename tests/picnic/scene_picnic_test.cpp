@@ -326,6 +326,24 @@ TEST_F(ScenePicnicTest, ThePlayPanelsShownTabLooksChosen) {
   EXPECT_EQ(looks(), "off on off ");
 }
 
+// The food purchase shows the food that comes in the colour of a gain and the coins that go in that of a cost, before
+// the purchase and in its report, as the shop's windows do.
+TEST_F(ScenePicnicTest, TheFoodPurchaseShowsTheFoodGainedAndTheCoinsSpentInTheirColours) {
+  const Color gain = *Color::Parse("#1f6f78");
+  const Color cost = *Color::Parse("#e5484d");
+  ASSERT_NO_FATAL_FAILURE(Tap("Stamina/Btn_Add_Food"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Food01/BuyFood/Btn_Buy"));
+  RunFrames(kOpening);
+  for (const char* part : {"Base_BuyInfo/Parts_Exchange", "Base_BuyReport"}) {
+    const auto after = [part](const char* row) {
+      const Ref<Node> label = FindByPath(fmt::format("Window_BuyFood/Base/Window/{}/{}/Num_AfterTxt", part, row));
+      return label ? label->Require<ui::Label>().GetColor() : Color::Clear();
+    };
+    EXPECT_EQ(after("Parts_ItemUseInfo").ToHex(), gain.ToHex()) << part;
+    EXPECT_EQ(after("Parts_ItemUseCoin").ToHex(), cost.ToHex()) << part;
+  }
+}
+
 // The friend of a slot, taken out in the list and then kept by a no to the question, is marked as placed again.
 TEST_F(ScenePicnicTest, AFriendKeptByANoToTheQuestionIsMarkedAsPlacedAgain) {
   const int placed = DataManager::DmPicnic().PicnicDynamicData().CharaDataList.front().CharaId;
