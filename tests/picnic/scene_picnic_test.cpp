@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "data/chara/data_manager_chara.h"
@@ -341,6 +343,26 @@ TEST_F(ScenePicnicTest, TheFoodPurchaseShowsTheFoodGainedAndTheCoinsSpentInTheir
     };
     EXPECT_EQ(after("Parts_ItemUseInfo").ToHex(), gain.ToHex()) << part;
     EXPECT_EQ(after("Parts_ItemUseCoin").ToHex(), cost.ToHex()) << part;
+  }
+}
+
+// The veteran's coins, a million and more, read with their thousands separators in the refill window and in the
+// purchase, before and after, as the shop shows them.
+TEST_F(ScenePicnicTest, TheCoinsReadWithTheirThousandsSeparators) {
+  constexpr const char* kGrouped = "[0-9]{1,3}(,[0-9]{3})+";
+  const auto text = [](const std::string& path) {
+    const Ref<Node> label = FindByPath(path);
+    return label ? label->Require<CguiTextCtrl>().Text() : "";
+  };
+  ASSERT_NO_FATAL_FAILURE(Tap("Stamina/Btn_Add_Food"));
+  RunFrames(kOpening);
+  EXPECT_THAT(text("Window_StaminaCharge/Base/Window/Parts_ItemUseCoin/NumTxt"), testing::MatchesRegex(kGrouped));
+  ASSERT_NO_FATAL_FAILURE(Tap("Food01/BuyFood/Btn_Buy"));
+  RunFrames(kOpening);
+  for (const char* number : {"Num_BeforeTxt", "Num_AfterTxt"}) {
+    EXPECT_THAT(text(fmt::format("Base_BuyInfo/Parts_Exchange/Parts_ItemUseCoin/{}", number)),
+                testing::MatchesRegex(kGrouped))
+        << number;
   }
 }
 
