@@ -7,6 +7,7 @@
 #include "data/mst/mst_mission.h"
 #include "data/scene_args/scene_mission_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/ui/hit_test.h"
 #include "mission/list/sel_mission_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
@@ -137,6 +138,20 @@ TEST_F(MissionMenuPages, EachPagesTabShowsItsButtons) {
   EXPECT_THAT(Buttons(), ElementsAre(std::pair{"祭典7", false}, std::pair{"祭典8", false}, std::pair{"祭典9", false}));
   Tap(PageTab(0));
   EXPECT_THAT(Buttons(), ElementsAre(std::pair{"每日", true}, std::pair{"每週", false}, std::pair{"一般", false}));
+}
+
+// An event's or the beginners' banner heads the list inside the panel, clear of the panel's rounded top edge.
+TEST_F(MissionScreen, TheBannerStandsInsideThePanel) {
+  constexpr float kEdge = 8;
+  Open(kDaily);
+  Node& gui = screen.GetNode().Child(0);
+  gui.At("Base/InfoBase_Event").SetActive(true);
+  RunFrames();
+  const Rect panel = ui::ScreenRect(gui.At("Base"));
+  const Rect banner = ui::ScreenRect(gui.At("Base/InfoBase_Event/Texture_Banner"));
+  // Screen rectangles count upward.
+  EXPECT_LE(banner.Max().y, panel.Max().y - kEdge);
+  EXPECT_GE(banner.Min().y, ui::ScreenRect(gui.At("Base/EventList")).Max().y);
 }
 
 TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "data/chara/data_manager_chara.h"
@@ -20,7 +22,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "net/protocol/picnic.h"
 #include "picnic/energy/energy_rules.h"
 #include "picnic/stage/stage_choice.h"
@@ -304,6 +308,61 @@ TEST_F(ScenePicnicTest, EachFriendsSlotShowsHerTimeLeft) {
     const Ref<Node> time = Shown(fmt::format("CharaIconAll/Picnic_CharaIcon_{:02}/Num_Time", slot));
     ASSERT_TRUE(time) << slot;
     EXPECT_EQ(time->Require<ui::Label>().Text(), TimeText(rest - elapsed)) << slot;
+  }
+}
+
+// The play panel's tab that is shown has the chosen look, as the panel opens and after a tap on another tab.
+TEST_F(ScenePicnicTest, ThePlayPanelsShownTabLooksChosen) {
+  const auto looks = [] {
+    std::string shown;
+    for (int tab = 1; tab <= 3; ++tab) {
+      const Ref<Node> base = Shown(fmt::format("PlaySelect/BtnAll/Btn_Tab{:02}/BaseImage", tab));
+      shown += base && base->Require<ui::Image>().GetSprite() == ui::Sprite::Named("cmn_tab_on") ? "on " : "off ";
+    }
+    return shown;
+  };
+  ASSERT_NO_FATAL_FAILURE(Tap("Picnic_PlayIcon_03/Bace"));
+  ASSERT_NO_FATAL_FAILURE(Tap("PlaySelect/BtnAll/Btn_Tab01"));
+  EXPECT_EQ(looks(), "on off off ");
+  ASSERT_NO_FATAL_FAILURE(Tap("PlaySelect/BtnAll/Btn_Tab02"));
+  EXPECT_EQ(looks(), "off on off ");
+}
+
+// The food purchase shows the food that comes in the colour of a gain and the coins that go in that of a cost, before
+// the purchase and in its report, as the shop's windows do.
+TEST_F(ScenePicnicTest, TheFoodPurchaseShowsTheFoodGainedAndTheCoinsSpentInTheirColours) {
+  const Color gain = *Color::Parse("#1f6f78");
+  const Color cost = *Color::Parse("#e5484d");
+  ASSERT_NO_FATAL_FAILURE(Tap("Stamina/Btn_Add_Food"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Food01/BuyFood/Btn_Buy"));
+  RunFrames(kOpening);
+  for (const char* part : {"Base_BuyInfo/Parts_Exchange", "Base_BuyReport"}) {
+    const auto after = [part](const char* row) {
+      const Ref<Node> label = FindByPath(fmt::format("Window_BuyFood/Base/Window/{}/{}/Num_AfterTxt", part, row));
+      return label ? label->Require<ui::Label>().GetColor() : Color::Clear();
+    };
+    EXPECT_EQ(after("Parts_ItemUseInfo").ToHex(), gain.ToHex()) << part;
+    EXPECT_EQ(after("Parts_ItemUseCoin").ToHex(), cost.ToHex()) << part;
+  }
+}
+
+// The veteran's coins, a million and more, read with their thousands separators in the refill window and in the
+// purchase, before and after, as the shop shows them.
+TEST_F(ScenePicnicTest, TheCoinsReadWithTheirThousandsSeparators) {
+  constexpr const char* kGrouped = "[0-9]{1,3}(,[0-9]{3})+";
+  const auto text = [](const std::string& path) {
+    const Ref<Node> label = FindByPath(path);
+    return label ? label->Require<CguiTextCtrl>().Text() : "";
+  };
+  ASSERT_NO_FATAL_FAILURE(Tap("Stamina/Btn_Add_Food"));
+  RunFrames(kOpening);
+  EXPECT_THAT(text("Window_StaminaCharge/Base/Window/Parts_ItemUseCoin/NumTxt"), testing::MatchesRegex(kGrouped));
+  ASSERT_NO_FATAL_FAILURE(Tap("Food01/BuyFood/Btn_Buy"));
+  RunFrames(kOpening);
+  for (const char* number : {"Num_BeforeTxt", "Num_AfterTxt"}) {
+    EXPECT_THAT(text(fmt::format("Base_BuyInfo/Parts_Exchange/Parts_ItemUseCoin/{}", number)),
+                testing::MatchesRegex(kGrouped))
+        << number;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "data/picnic/data_manager_picnic.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/base/collections.h"
+#include "engine/base/numbers.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
@@ -52,6 +53,9 @@ struct ChoiceView : View<ChoiceView> {
 };
 
 int Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num; }
+
+// A count or an amount of coins as the shop and the menu bar show them, with thousands separators.
+std::string Amount(int value) { return FormatNumber(value, "#,0"); }
 
 void SetColouredText(Node& label, const std::string& text, const std::string& colour) {
   auto& ctrl = label.Require<CguiTextCtrl>();
@@ -183,12 +187,12 @@ const FoodSlotView& PicnicEnergy::FoodSlot(int k) const { return screens_.energy
 void PicnicEnergy::DispFood() {
   const EnergyWindowView& window = screens_.energyWindow();
   const int coins = Owned(kCoinItemId);
-  window.coins->SetText(std::to_string(coins));
+  window.coins->SetText(Amount(coins));
   for (int k = 1; k <= Count(shopData) && k <= Count(window.foods); ++k) {
     const FoodSlotView& slot = window.foods.at(k - 1);
     const Food& food = shopData.at(k - 1);
     const int available = Available(food);
-    slot.Num_Own->SetText(std::to_string(available));
+    slot.Num_Own->SetText(Amount(available));
     slot.Btn_Buy->SetActEnable(coins >= food.goods->priceItemNum);
     slot.chargeLabel->SetText(state_.staminaBuyCharge.IsOn() && available < 1 ? "購買及補充" : "補充");
   }
@@ -352,7 +356,7 @@ void PicnicEnergy::OnClickFoodSel(CguiButtonCtrl& button) {
   buy.name->SetText(name);
   buy.info->SetText(item ? item->GetInfo() : "");
   SetPicture(*buy.pricePicture, goods.priceItemId);
-  buy.price->SetText(std::to_string(foodBuyPrc));
+  buy.price->SetText(Amount(foodBuyPrc));
   for (const ChangeRowsView* rows : {&buy.question, &buy.report}) {
     SetPicture(*rows->food.Icon_Tex, food.food.Id);
     rows->food.Txt01->SetText("持有數");
@@ -378,10 +382,10 @@ void PicnicEnergy::DispBuy() {
   const int coinAfter = foodBuyCoin.num - foodBuyNum * foodBuyPrc;
   buy.count->SetText(std::to_string(foodBuyNum));
   for (const ChangeRowsView* rows : {&buy.question, &buy.report}) {
-    rows->food.Num_BeforeTxt->SetText(std::to_string(own));
-    rows->food.Num_AfterTxt->SetText(std::to_string(ownAfter));
-    rows->coins.Num_BeforeTxt->SetText(std::to_string(foodBuyCoin.num));
-    rows->coins.Num_AfterTxt->SetText(std::to_string(coinAfter));
+    rows->food.Num_BeforeTxt->SetText(Amount(own));
+    rows->food.Num_AfterTxt->SetText(Amount(ownAfter));
+    rows->coins.Num_BeforeTxt->SetText(Amount(foodBuyCoin.num));
+    rows->coins.Num_AfterTxt->SetText(Amount(coinAfter));
   }
   buy.Btn_Plus->SetActEnable(foodBuyNum < foodBuyMax);
   buy.Btn_Max->SetActEnable(foodBuyNum < foodBuyMax);

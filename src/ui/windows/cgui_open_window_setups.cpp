@@ -2,6 +2,7 @@
 #include "core/prj_util.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
+#include "engine/base/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/view.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -131,8 +132,9 @@ void CguiOpenWindowCtrl::SetupByUseItem(const Text& titleText, const Text& massa
   ShowSlots(true, false);
   SetSideChoices(0, 1);
   const UseItemView view(*m_WindowRectTransform);
-  view.ItemUse->SetText(std::to_string(needNum));
-  view.ItemOwn->SetText(std::to_string(haveNum));
+  // Counts read as the menu bar and the shops show them, with thousands separators.
+  view.ItemUse->SetText(FormatNumber(needNum, "#,0"));
+  view.ItemOwn->SetText(FormatNumber(haveNum, "#,0"));
   Arm(std::move(callback));
 }
 

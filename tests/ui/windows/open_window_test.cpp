@@ -133,4 +133,13 @@ TEST_F(OpenWindow, TheBackKeyReachesOnlyTheTopmostWindowAndAnErrorsFirstButton) 
   EXPECT_TRUE(below->FinishedOpen());
 }
 
+// The use-item window reads the counts that it is given with thousands separators, as the menu bar shows the stones.
+TEST_F(OpenWindow, TheUseItemWindowGroupsTheThousandsOfItsCounts) {
+  window = Show("prefab/CmnOpenWindow_Use").Require<CguiOpenWindowCtrl>();
+  window->SetupByUseItem("確認本次招待", "確定進行嗎？", Recording(true), 250, 5555);
+  Open();
+  EXPECT_EQ(window->GetNode().At<CguiTextCtrl>("Base/Window/ItemUse/Num").Text(), "250");
+  EXPECT_EQ(window->GetNode().At<CguiTextCtrl>("Base/Window/ItemOwn/Num").Text(), "5,555");
+}
+
 }  // namespace
