@@ -25,6 +25,7 @@
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/hit_test.h"
 #include "render/camera/field_camera_scaler.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
@@ -95,6 +96,12 @@ Shared<SceneArgs> AfterStory(const std::string& scenario, int questId, SceneName
   story->nextSceneName = next;
   story->nextSceneArgs = std::move(nextArgs);
   return story;
+}
+
+// The back key is a tap on the board, but not while a window stands over it: the window's own close takes the key.
+bool BackKeyReachesBoard(const ResultScreen& screen) {
+  const Ref<Node> top = ui::TopHitAt(ui::ScreenRect(*screen.gui->Touch).Center());
+  return !top || top->IsWithin(*screen.basePanel);
 }
 
 }  // namespace
@@ -312,7 +319,7 @@ void SceneBattleResult::Update() {
       record.resultVoiceSecondTime <= TimeManager::SystemNow()) {
     SoundManager::PlayVoice(record.resultVoiceSecondSheet, std::exchange(record.resultVoiceSecond, {}));
   }
-  if (platform::Input::Current().WasPressed(platform::Key::Back)) screen.s.touch = true;
+  if (platform::Input::Current().WasPressed(platform::Key::Back) && BackKeyReachesBoard(screen)) screen.s.touch = true;
   if (screen.Training()) {
     parts_->others.UpdateTraining();
   } else if (screen.Pvp()) {

@@ -328,6 +328,11 @@ void HubPanels::DestroyEventPanels() {
 }
 
 void HubPanels::UpdateSwitchSelector() {
+  // The difficulty buttons and the chapter arrows follow the line and mode that the switch has chosen.
+  if (chapters) {
+    chapters->SwitchDifficultButton();
+    chapters->UpdateButtonLR();
+  }
   const QuestUtil::SelectData& selection = *state_.selectData;
   if (IsNotNullMapBaseObj() && state_.selMainStoryCtrl->MapData()->baseObj->IsActive() &&
       selection.questCategory != QuestStaticChapter::Category::EVENT) {

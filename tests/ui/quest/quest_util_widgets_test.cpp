@@ -2,6 +2,7 @@
 // veteran.
 #include "ui/quest/quest_util_widgets.h"
 
+#include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "tests/support/ui/icon_test.h"
@@ -46,6 +47,13 @@ TEST_F(QuestUtilWidgetsTest, ABarShowsTheCostAfterTheCampaignAndTodaysPlaysWithT
   EXPECT_TRUE(Shown(bar.Mark_NumPlus));
   EXPECT_FALSE(Shown(bar.Mark_Story));
   EXPECT_FALSE(Shown(bar.Mark_Complete));
+  // The buy-back mark stands clear of the mission marks beside it.
+  RunFrames();
+  const Rect plus = ui::ScreenRect(bar.Mark_NumPlus->GetNode());
+  for (const auto& mark : bar.goMissionFlagSub) {
+    ASSERT_TRUE(Shown(mark));
+    EXPECT_FALSE(plus.Overlaps(ui::ScreenRect(mark->GetNode()))) << mark->GetNode().Path();
+  }
   // Within a group that has a limit of its own, the bar shows no count.
   bar.Setup(Param(30010102, 3001, Category::GROW, 2));
   EXPECT_FALSE(bar.Num_Count->GetNode().IsActive());
