@@ -695,12 +695,45 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options) {
   Carry(plan);
 }
 
-bool DrawCameraPictureAhead(Camera& camera) {
-  Plan plan = PlanOf(camera, {});
-  const bool covers = plan.CoversTarget();
-  Shared<RenderTexture> picture = plan.StandsAlone() ? PictureOf(camera, plan) : nullptr;
-  World::System<Ahead>().entries.push_back({&camera, std::move(plan), std::move(picture)});
-  return covers;
+ScreenCameras DrawPicturesAhead(std::span<const Ref<Camera>> cameras) {
+  std::vector<std::optional<Plan>> plans(cameras.size());
+  for (std::size_t index = 0; index < cameras.size(); ++index) {
+    if (Camera* camera = cameras[index].Get()) {
+      Guarded([&] { plans[index] = PlanOf(*camera, {}); }, [&] { return camera->Describe(); });
+    }
+  }
+  // The screen's depth below the one at `index` reaches nothing after it when that one clears it, as one that draws
+  // straight and covers does, or when the first of the rest that draws straight onto the screen clears it before that.
+  // The others draw with pictures of their own, and the overlay pass with what the last of them left.
+  const auto depthGoesNoFurther = [&](std::size_t index) {
+    if (plans[index]->way == Plan::Way::kStraight) return true;
+    for (std::size_t later = index + 1; later < plans.size(); ++later) {
+      if (!cameras[later]) continue;
+      if (!plans[later]) return false;
+      if (plans[later]->way == Plan::Way::kStraight) return plans[later]->clearsDepth;
+    }
+    return false;
+  };
+  ScreenCameras screen;
+  for (std::size_t index = plans.size(); index-- > 0;) {
+    if (plans[index] && plans[index]->CoversTarget() && depthGoesNoFurther(index)) {
+      screen = {index, true};
+      break;
+    }
+  }
+  auto& ahead = World::System<Ahead>().entries;
+  for (std::size_t index = screen.first; index < plans.size(); ++index) {
+    if (!plans[index]) continue;
+    Camera& camera = *cameras[index];
+    Plan& plan = *plans[index];
+    Shared<RenderTexture> picture;
+    const bool drawn = Guarded([&] { picture = plan.StandsAlone() ? PictureOf(camera, plan) : nullptr; },
+                               [&] { return camera.Describe(); });
+    if (index == screen.first) screen.covered = plan.CoversTarget();
+    if (!drawn) continue;
+    ahead.push_back({&camera, std::move(plan), std::move(picture)});
+  }
+  return screen;
 }
 
 void ForgetPicturesAhead() {
