@@ -522,7 +522,7 @@ struct Drawn {
 // Draws the part of its items on a picture of the plan's size, first cleared as given. A camera that keeps its still
 // items keeps this picture too, and puts back the still items where the others drew on it in the frame before. When
 // asked to, a kept picture that is smoothed whole is smoothed onto the target ahead, wherever what it holds then is
-// what it will hold: the device's filling threads do that while this thread hands them the rest.
+// what it will hold: this thread copies that while the device's filling threads fill what the rest drew.
 Drawn DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part part, bool smoothAhead = false) {
   const TargetFormat format{.size = plan.pixels.size, .samples = plan.samples};
   const PixelRect whole{{}, format.size};
@@ -538,10 +538,15 @@ Drawn DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part par
       still->entry.still->CopyDrawnTo(area, picture, area.min);
     }
   }
+  if (plan.read) SetScissor(*plan.read);
+  if (!kept) ClearAndDrawStill(plan, picture, whole, color, true, still);
+  plan.pass->Draw(whole, part, still ? still->count : 0);
   if (kept && smoothAhead && plan.smooths && !plan.read) {
-    // Only the rest changes the picture in this frame, and smoothing reads only so far around a pixel. Before the rest
-    // is drawn the picture holds the still things alone, so away from where the rest draws its smoothing is that of
-    // the still picture, which is smoothed once and copied: in software a copy costs far less than a pass.
+    // Only the rest changes the picture in this frame, and smoothing reads only so far around a pixel. Away from where
+    // the rest draws, the picture holds the still things alone, so its smoothing there is that of the still picture,
+    // which is smoothed once and copied: in software a copy costs far less than a pass. This thread copies it while
+    // the device's filling threads fill what the rest drew.
+    HandOver();
     drawn.unsmoothed =
         Joined(Select(still->over, [&](const PixelRect& area) { return Grown(area, kSmoothingReach, whole); }));
     KeptStill::Entry& entry = still->entry;
@@ -552,11 +557,7 @@ Drawn DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part par
     for (const PixelRect& area : Outside(*drawn.unsmoothed, whole)) {
       entry.smoothed->CopyDrawnTo(area, *plan.target, plan.pixels.min + area.min);
     }
-    picture.BeginDrawing(whole);
   }
-  if (plan.read) SetScissor(*plan.read);
-  if (!kept) ClearAndDrawStill(plan, picture, whole, color, true, still);
-  plan.pass->Draw(whole, part, still ? still->count : 0);
   if (still && still->again) {
     still->entry.drawn = drawn.picture;
     // The see-through items that are drawn over it elsewhere may write its depth there.
