@@ -522,7 +522,7 @@ struct Drawn {
 // Draws the part of its items on a picture of the plan's size, first cleared as given. A camera that keeps its still
 // items keeps this picture too, and puts back the still items where the others drew on it in the frame before. When
 // asked to, a kept picture that is smoothed whole is smoothed onto the target ahead, wherever what it holds then is
-// what it will hold: the device's filling threads do that while this thread hands them the rest.
+// what it will hold: this thread copies that while the device's filling threads fill what the rest drew.
 Drawn DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part part, bool smoothAhead = false) {
   const TargetFormat format{.size = plan.pixels.size, .samples = plan.samples};
   const PixelRect whole{{}, format.size};
@@ -538,10 +538,15 @@ Drawn DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part par
       still->entry.still->CopyDrawnTo(area, picture, area.min);
     }
   }
+  if (plan.read) SetScissor(*plan.read);
+  if (!kept) ClearAndDrawStill(plan, picture, whole, color, true, still);
+  plan.pass->Draw(whole, part, still ? still->count : 0);
   if (kept && smoothAhead && plan.smooths && !plan.read) {
-    // Only the rest changes the picture in this frame, and smoothing reads only so far around a pixel. Before the rest
-    // is drawn the picture holds the still things alone, so away from where the rest draws its smoothing is that of
-    // the still picture, which is smoothed once and copied: in software a copy costs far less than a pass.
+    // Only the rest changes the picture in this frame, and smoothing reads only so far around a pixel. Away from where
+    // the rest draws, the picture holds the still things alone, so its smoothing there is that of the still picture,
+    // which is smoothed once and copied: in software a copy costs far less than a pass. This thread copies it while
+    // the device's filling threads fill what the rest drew.
+    HandOver();
     drawn.unsmoothed =
         Joined(Select(still->over, [&](const PixelRect& area) { return Grown(area, kSmoothingReach, whole); }));
     KeptStill::Entry& entry = still->entry;
@@ -552,11 +557,7 @@ Drawn DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part par
     for (const PixelRect& area : Outside(*drawn.unsmoothed, whole)) {
       entry.smoothed->CopyDrawnTo(area, *plan.target, plan.pixels.min + area.min);
     }
-    picture.BeginDrawing(whole);
   }
-  if (plan.read) SetScissor(*plan.read);
-  if (!kept) ClearAndDrawStill(plan, picture, whole, color, true, still);
-  plan.pass->Draw(whole, part, still ? still->count : 0);
   if (still && still->again) {
     still->entry.drawn = drawn.picture;
     // The see-through items that are drawn over it elsewhere may write its depth there.
@@ -695,12 +696,45 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options) {
   Carry(plan);
 }
 
-bool DrawCameraPictureAhead(Camera& camera) {
-  Plan plan = PlanOf(camera, {});
-  const bool covers = plan.CoversTarget();
-  Shared<RenderTexture> picture = plan.StandsAlone() ? PictureOf(camera, plan) : nullptr;
-  World::System<Ahead>().entries.push_back({&camera, std::move(plan), std::move(picture)});
-  return covers;
+ScreenCameras DrawPicturesAhead(std::span<const Ref<Camera>> cameras) {
+  std::vector<std::optional<Plan>> plans(cameras.size());
+  for (std::size_t index = 0; index < cameras.size(); ++index) {
+    if (Camera* camera = cameras[index].Get()) {
+      Guarded([&] { plans[index] = PlanOf(*camera, {}); }, [&] { return camera->Describe(); });
+    }
+  }
+  // The screen's depth below the one at `index` reaches nothing after it when that one clears it, as one that draws
+  // straight and covers does, or when the first of the rest that draws straight onto the screen clears it before that.
+  // The others draw with pictures of their own, and the overlay pass with what the last of them left.
+  const auto depthGoesNoFurther = [&](std::size_t index) {
+    if (plans[index]->way == Plan::Way::kStraight) return true;
+    for (std::size_t later = index + 1; later < plans.size(); ++later) {
+      if (!cameras[later]) continue;
+      if (!plans[later]) return false;
+      if (plans[later]->way == Plan::Way::kStraight) return plans[later]->clearsDepth;
+    }
+    return false;
+  };
+  ScreenCameras screen;
+  for (std::size_t index = plans.size(); index-- > 0;) {
+    if (plans[index] && plans[index]->CoversTarget() && depthGoesNoFurther(index)) {
+      screen = {index, true};
+      break;
+    }
+  }
+  auto& ahead = World::System<Ahead>().entries;
+  for (std::size_t index = screen.first; index < plans.size(); ++index) {
+    if (!plans[index]) continue;
+    Camera& camera = *cameras[index];
+    Plan& plan = *plans[index];
+    Shared<RenderTexture> picture;
+    const bool drawn = Guarded([&] { picture = plan.StandsAlone() ? PictureOf(camera, plan) : nullptr; },
+                               [&] { return camera.Describe(); });
+    if (index == screen.first) screen.covered = plan.CoversTarget();
+    if (!drawn) continue;
+    ahead.push_back({&camera, std::move(plan), std::move(picture)});
+  }
+  return screen;
 }
 
 void ForgetPicturesAhead() {

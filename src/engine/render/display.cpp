@@ -86,20 +86,16 @@ void Display::Draw() {
   const auto onScreen = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->target; });
   std::ranges::for_each(cameras.begin(), onScreen, render);
   const ScopeGuard forget(&ForgetPicturesAhead);
-  // What the first camera covers needs no colour below it.
-  bool covered = false;
-  for (const Ref<Camera>& camera : std::ranges::subrange(onScreen, cameras.end())) {
-    bool covers = false;
-    if (camera) Guarded([&] { covers = DrawCameraPictureAhead(*camera); }, [&] { return camera->Describe(); });
-    if (camera == *onScreen) covered = covers;
-  }
+  const std::span<const Ref<Camera>> screenCameras(onScreen, cameras.end());
+  const ScreenCameras screen = DrawPicturesAhead(screenCameras);
   // The screen's own depth is needed only by what draws straight onto it.
   target_->ClearDepthLater();
-  if (!covered) {
+  // What the first camera covers needs no colour below it.
+  if (!screen.covered) {
     target_->BeginDrawing(target_->Whole());
     RenderTexture::Clear(Color::Black(), false);
   }
-  std::ranges::for_each(onScreen, cameras.end(), render);
+  std::ranges::for_each(screenCameras.subspan(screen.first), render);
   DrawOverlayPass();
   RenderTexture::DropIdleTemporaries();
 }

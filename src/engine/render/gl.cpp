@@ -80,6 +80,11 @@ void GlObject::BeginContext() {
 
 void SetTrianglesPerFlush(int triangles) { CurrentContext().trianglesPerFlush = triangles; }
 
+void HandOver() {
+  glFlush();
+  CurrentContext().unflushedTriangles = 0;
+}
+
 std::int64_t TrianglesHandedOver() { return CurrentContext().handedOver; }
 
 std::int64_t DrawsHandedOver() { return CurrentContext().draws; }

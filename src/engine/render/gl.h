@@ -44,6 +44,8 @@ class GlObject {
 // for 0. A device that draws in software only starts to fill pixels once it has been handed them, and its calling
 // thread shades the vertices meanwhile, so that the two then work at the same time.
 void SetTrianglesPerFlush(int triangles);
+// Has the device start on all that it has been given, while this thread goes on.
+void HandOver();
 
 // Pixels of a draw target, from its lower left corner.
 struct PixelRect {

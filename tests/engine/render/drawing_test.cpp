@@ -158,6 +158,56 @@ TEST_F(DrawingTest, CamerasDrawByDepthWithTheirLayersClearModesAndViewports) {
   }
 }
 
+TEST_F(DrawingTest, ACameraBelowOneThatCoversTheScreenIsLeftOutUnlessItsDepthReachesWhatFollows) {
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  display.SetEdgeSmoothing(false);
+  auto& below = AddShape<CountedShape>(kRed);
+  Camera& over = AddCamera(1, ClearMode::kColor, 1);
+  over.background = kBlue;
+  auto& effect = over.GetNode().Add<Rework>();
+  effect.work = [](RenderTexture& source, RenderTexture& destination) { Blit(source, destination); };
+  // Drawn last, larger than the red square and behind it: the red square's depth hides its middle.
+  Camera& after = AddCamera(2, ClearMode::kNothing, 2);
+  AddShape(kGreen, {0, 0, 5}, 2).GetNode().SetLocalScale(Vec3(8));
+
+  struct Case {
+    const char* name;
+    ClearMode overClears;
+    Rect overViewport;
+    bool throughAPicture;
+    ClearMode afterClears;
+    bool belowDrawn;
+    Color middle;
+  };
+  const Rect whole{0, 0, 1, 1};
+  const Case cases[] = {
+      {"covered, straight", ClearMode::kColor, whole, false, ClearMode::kNothing, false, kGreen},
+      {"covered through a picture, the depth cleared after", ClearMode::kColor, whole, true, ClearMode::kDepth, false,
+       kGreen},
+      {"covered through a picture, the depth kept after", ClearMode::kColor, whole, true, ClearMode::kNothing, true,
+       kBlue},
+      {"not covered", ClearMode::kDepth, whole, false, ClearMode::kDepth, true, kGreen},
+      {"covered in part", ClearMode::kColor, {0, 0, 0.5F, 1}, false, ClearMode::kDepth, true, kGreen},
+  };
+  for (float nudge = 0; const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    // A tenth of a pixel, so that it is not kept as a still thing.
+    nudge += 0.01F;
+    below.GetNode().SetLocalPosition({nudge, 0, 0});
+    over.clear = each.overClears;
+    over.viewport = each.overViewport;
+    effect.SetEnabled(each.throughAPicture);
+    after.clear = each.afterClears;
+    const int before = below.draws;
+    EXPECT_THAT(Shown(), Looks(each.middle));
+    EXPECT_EQ(below.draws > before, each.belowDrawn);
+    EXPECT_THAT(Shown(30), Looks(kGreen));
+    EXPECT_THAT(Shown(-60), Looks(each.overClears == ClearMode::kColor ? kBlue : Color::Black()))
+        << "the lower camera's background, or the one over it";
+  }
+}
+
 // How many pixels of the picture are none of these colours, as the edges that smoothing blends are.
 int CountBlended(const Picture& picture, std::initializer_list<Color> colors) {
   int blended = 0;
