@@ -52,6 +52,8 @@ void PicnicTrain(benchmark::State& state, std::optional<FrameSamples> samples) {
   managers.Add<SoundManager>().Initialize();
   managers.Add<CanvasManager>();
   CanvasManager::Initialize();
+  // The field lies above the back canvas, as the game's start-up places it.
+  SceneManager::Initialize3DField();
   gfx::Display& display = gfx::Display::Get();
   if (draw) AimDisplay(state, *samples);
 
@@ -78,6 +80,7 @@ void PicnicTrain(benchmark::State& state, std::optional<FrameSamples> samples) {
   picnic.stageCtrl->Setting(fieldCamera);
   picnic.camera = fieldCamera.GetNode().GetOrAdd<FieldCameraScaler>();
   fieldCamera.SetCullingMask(Layers::MaskOf({"FieldStage", "FieldPlayer", "FieldPlayerShadow"}));
+  fieldCamera.depth = SceneManager::FieldCameraDepth();
   picnic.chrPos = preset->FindDescendant("CharaPosition");
   picnic.gameType = picnic::GameType::Train;
   picnic.energy = picnic.energyBase = 3600 * 6;
