@@ -11,6 +11,7 @@
 #include "engine/base/clock.h"
 #include "engine/render/display.h"
 #include "engine/scene/world.h"
+#include "tests/support/memory_bound.h"
 
 namespace gfx {
 namespace {
@@ -139,6 +140,9 @@ class DeviceBatchesTest : public testing::Test {
 
 TEST_F(DeviceBatchesTest, APictureThatABatchDrewWithWhileTheDeviceLaggedIsFreedOnceTheBatchesAreLetGo) {
   if (!software) GTEST_SKIP() << "only the software device keeps its batches so";
+#ifdef QUORREL_TESTS_UNDER_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's allocator keeps what is freed for a while and tells mallinfo2 nothing";
+#endif
   const GLuint picture = Picture(kPictureSide);
   const bool lagged = DrawWhileLagging(picture);
   glDeleteTextures(1, &picture);
