@@ -6,6 +6,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/frame_time.h"
 #include "engine/platform/screen.h"
+#include "engine/render/device_batches.h"
 #include "engine/render/display.h"
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/post_effect.h"
@@ -393,7 +394,7 @@ Plan PlanOf(Camera& camera, const RenderOptions& options) {
 // picture of them alone, and for a camera that draws a picture of its own, that picture, which holds them with the
 // rest of its items drawn over them in the areas `over`.
 struct KeptStill {
-  static constexpr int kIdleFrames = 120;
+  static constexpr int kIdleFrames = kFramesUntilIdleTargetsGo;
 
   struct Entry {
     Ref<Camera> camera;
