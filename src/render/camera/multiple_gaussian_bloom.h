@@ -13,6 +13,10 @@ class MultipleGaussianBloom final : public FieldAlpha {
   float WeightOf(int level, int levelCount) const;
 
   void OnDisable() override;
+  // While drawing: the glow around a picture of the glowing materials alone, at the size of the finest level. Each
+  // level is the one above it stretched to half its size, blurred across and then up, weighed, and added to the sum
+  // of the coarser ones stretched to its size.
+  Shared<gfx::Texture> Glow(gfx::Texture& sources) const;
 
   // The keyword of the materials that glow.
   std::string replacementTag = "BloomType";
@@ -27,7 +31,6 @@ class MultipleGaussianBloom final : public FieldAlpha {
  private:
   Overlays RenderOverlays(gfx::Camera& camera, gfx::RenderTexture& source) override;
   bool SeesOverlays(const gfx::Camera& camera) const override;
-  Shared<gfx::Texture> Glow(gfx::Texture& sources) const;
   // How the glowing materials are drawn.
   gfx::RenderOptions Glowing() const;
 

@@ -1,4 +1,5 @@
 #include <functional>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -136,6 +137,112 @@ TEST_F(ImageEffects, TheCoarserLevelsAddUpIntoTheGlow) {
   bloom.bloomIntensity = 0;
   EXPECT_EQ(halo(), 0);
   EXPECT_GT(even, 0.1F);
+}
+
+// The glow worked out here in full precision, as its levels are defined, for a picture of the glowing materials.
+class GlowReference {
+ public:
+  struct Plane {
+    Vec3 At(int x, int y) const {
+      return colors[static_cast<std::size_t>(std::clamp(y, 0, size.y - 1) * size.x + std::clamp(x, 0, size.x - 1))];
+    }
+    Vec2Int size;
+    std::vector<Vec3> colors;
+  };
+
+  static Plane Of(const gfx::Picture& picture) {
+    Plane plane{picture.size, {}};
+    for (int y = 0; y < picture.size.y; ++y) {
+      for (int x = 0; x < picture.size.x; ++x) plane.colors.push_back(Vec3(gfx::ToVector(picture.At(x, y))));
+    }
+    return plane;
+  }
+
+  static Plane Glow(const Plane& sources, const MultipleGaussianBloom& bloom) {
+    const std::vector<Vec2Int> sizes = MultipleGaussianBloom::LevelSizes(sources.size);
+    const int count = Count(sizes);
+    const int reach = ToInt(bloom.gaussianFilter) + 1;
+    std::vector<Plane> levels;
+    for (const Vec2Int& size : sizes) levels.push_back(Stretched(levels.empty() ? sources : levels.back(), size));
+    std::optional<Plane> sum;
+    for (int i = count - 1; i >= 0; --i) {
+      Plane level = Blurred(Blurred(levels[i], {1, 0}, reach), {0, 1}, reach);
+      const std::optional<Plane> coarser = sum ? std::optional(Stretched(*sum, level.size)) : std::nullopt;
+      for (std::size_t at = 0; at < level.colors.size(); ++at) {
+        level.colors[at] = level.colors[at] * bloom.WeightOf(i, count) + (coarser ? coarser->colors[at] : Vec3(0));
+      }
+      sum = std::move(level);
+    }
+    return *sum;
+  }
+
+ private:
+  // Read at the middle of each new pixel, between the four nearest old ones.
+  static Plane Stretched(const Plane& from, Vec2Int size) {
+    Plane to{size, {}};
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const Vec2 at = (Vec2(x, y) + 0.5F) / Vec2(size) * Vec2(from.size) - 0.5F;
+        const Vec2 low = glm::floor(at);
+        const Vec2 share = at - low;
+        const auto read = [&](int dx, int dy) {
+          return from.At(static_cast<int>(low.x) + dx, static_cast<int>(low.y) + dy);
+        };
+        to.colors.push_back(
+            glm::mix(glm::mix(read(0, 0), read(1, 0), share.x), glm::mix(read(0, 1), read(1, 1), share.x), share.y));
+      }
+    }
+    return to;
+  }
+
+  static Plane Blurred(const Plane& from, Vec2Int step, int reach) {
+    Plane to{from.size, {}};
+    for (int y = 0; y < from.size.y; ++y) {
+      for (int x = 0; x < from.size.x; ++x) {
+        Vec3 color = from.At(x, y);
+        float total = 1;
+        for (int i = 1; i <= reach; ++i) {
+          const float weight = std::exp(-2.0F * static_cast<float>(i * i) / static_cast<float>(reach * reach + 1));
+          color += (from.At(x + step.x * i, y + step.y * i) + from.At(x - step.x * i, y - step.y * i)) * weight;
+          total += 2 * weight;
+        }
+        to.colors.push_back(color / total);
+      }
+    }
+    return to;
+  }
+};
+
+// Sparse glowing dots and a glowing bottom row, for pictures whose levels halve evenly, unevenly, or not at all. The
+// device keeps each pass in bytes, so the glow may differ from the full precision by a few steps of 255 (about four).
+TEST_F(ImageEffects, TheGlowIsEachLevelBlurredAndWeighedOverTheCoarserOnes) {
+  auto& bloom = eye.Add<MultipleGaussianBloom>();
+  bloom.bloomDistribution = 0.25F;
+  RunFrames();
+  std::mt19937 random(7);
+  for (const Vec2Int& size : {Vec2Int(1280, 720), Vec2Int(1000, 500), Vec2Int(640, 3)}) {
+    gfx::Picture sources = gfx::Picture::Blank(size);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        if (y == 0 || random() % 40 == 0) {
+          const auto byte = [&random] { return static_cast<int>(random() % 256); };
+          sources.Set(x, y, Color::FromBytes(byte(), byte(), byte()));
+        }
+      }
+    }
+    gfx::Texture texture(sources);
+    const gfx::Picture glow = bloom.Glow(texture)->ReadPixels();
+    const GlowReference::Plane expected = GlowReference::Glow(GlowReference::Of(sources), bloom);
+    ASSERT_EQ(glow.size, expected.size);
+    float farthest = 0;
+    for (int y = 0; y < glow.size.y; ++y) {
+      for (int x = 0; x < glow.size.x; ++x) {
+        const Vec3 difference = glm::abs(Vec3(gfx::ToVector(glow.At(x, y))) - expected.At(x, y));
+        farthest = std::max({farthest, difference.x, difference.y, difference.z});
+      }
+    }
+    EXPECT_LE(farthest * 255, 5) << size.x << "x" << size.y;
+  }
 }
 
 TEST_F(ImageEffects, BloomLevelsShrinkAndAreWeighted) {
