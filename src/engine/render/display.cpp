@@ -11,6 +11,7 @@
 #include "engine/render/camera_pass.h"
 #include "engine/render/device_batches.h"
 #include "engine/render/facing.h"
+#include "engine/render/filling_threads.h"
 #include "engine/scene/world.h"
 
 namespace gfx {
@@ -38,6 +39,7 @@ Display& Display::Get() { return World::System<Display>(); }
 void Display::BeginContext() {
   if (begun_) return;
   begun_ = true;
+  ChooseFillingThreads();
   platform::EnsureGlContext();
   GlObject::BeginContext();
   const bool inSoftware = DrawsInSoftware();
