@@ -11,7 +11,6 @@
 #include "engine/render/camera_pass.h"
 #include "engine/render/device_batches.h"
 #include "engine/render/facing.h"
-#include "engine/render/filling_threads.h"
 #include "engine/scene/world.h"
 
 namespace gfx {
@@ -39,7 +38,6 @@ Display& Display::Get() { return World::System<Display>(); }
 void Display::BeginContext() {
   if (begun_) return;
   begun_ = true;
-  ChooseFillingThreads();
   platform::EnsureGlContext();
   GlObject::BeginContext();
   const bool inSoftware = DrawsInSoftware();

@@ -11,7 +11,6 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/window.h"
 #include "engine/render/display.h"
-#include "engine/render/filling_threads.h"
 
 namespace runtime {
 namespace {
@@ -35,7 +34,6 @@ void RunInWindow(const Options& options, void (*start)()) {
   // Opened after the settings have been checked, and closed after the world has gone.
   std::optional<platform::Window> window;
   Application application(options);
-  gfx::ChooseFillingThreads();
   window.emplace(options.size);
   window->Attach(platform::SettingsOf<platform::ApplicationSettings>().title);
   audio::Mixer::Current().SetOutput(audio::OpenSoundDevice());
