@@ -49,6 +49,15 @@ class KeptTarget {
   bool scissored_ = glIsEnabled(GL_SCISSOR_TEST);
 };
 
+// Copying between images binds neither as a framebuffer, which the software device takes for drawing on it: a blit
+// then waits for all that the device has been given, a copy between images only for what uses the two.
+bool CopiesImages() {
+  static const bool copies = epoxy_is_desktop_gl()
+                                 ? epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image")
+                                 : epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_EXT_copy_image");
+  return copies;
+}
+
 }  // namespace
 
 RenderTexture::RenderTexture(const TargetFormat& format) : Texture(glm::max(format.size, 1)), format_(format) {
@@ -129,6 +138,19 @@ void RenderTexture::CopyTo(RenderTexture& target) {
 void RenderTexture::CopyDrawnTo(const PixelRect& area, RenderTexture& target, Vec2Int at) {
   Create();
   target.Create();
+  const bool depth = format_.depth && target.format_.depth;
+  // A framebuffer that draws with another's depth copies that one.
+  const bool ownDepths = !depth || (!depthIsBorrowed_ && !target.depthIsBorrowed_);
+  if (format_.samples == 1 && target.format_.samples == 1 && ownDepths && CopiesImages()) {
+    glCopyImageSubData(object_.Name(), GL_TEXTURE_2D, 0, area.min.x, area.min.y, 0, target.object_.Name(),
+                       GL_TEXTURE_2D, 0, at.x, at.y, 0, area.size.x, area.size.y, 1);
+    if (depth) {
+      glCopyImageSubData(depth_.Name(), GL_RENDERBUFFER, 0, area.min.x, area.min.y, 0, target.depth_.Name(),
+                         GL_RENDERBUFFER, 0, at.x, at.y, 0, area.size.x, area.size.y, 1);
+    }
+    target.MayHaveChanged();
+    return;
+  }
   const KeptTarget kept;
   GLint reading = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
@@ -136,9 +158,8 @@ void RenderTexture::CopyDrawnTo(const PixelRect& area, RenderTexture& target, Ve
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.DrawnFramebuffer());
   glDisable(GL_SCISSOR_TEST);
   const Vec2Int end = area.min + area.size;
-  const GLbitfield depth = format_.depth && target.format_.depth ? GL_DEPTH_BUFFER_BIT : 0;
   glBlitFramebuffer(area.min.x, area.min.y, end.x, end.y, at.x, at.y, at.x + area.size.x, at.y + area.size.y,
-                    GL_COLOR_BUFFER_BIT | depth, GL_NEAREST);
+                    GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
   target.unresolved_ = target.format_.samples > 1;
   target.MayHaveChanged();

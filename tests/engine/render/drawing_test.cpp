@@ -931,6 +931,38 @@ TEST_F(DrawingTest, AShaderVariantThatIsNotUsedLeavesTheDeviceAndIsCompiledAgain
   EXPECT_EQ(stages, 0);
 }
 
+// Green at half depth wherever what lies there is farther, which leaves the depth as it is.
+const Shader kGreenAtHalfDepth({.name = "test-green-at-half-depth",
+                                .vertex = "void main() { gl_Position = vec4(aPosition.xy * 2.0 - 1.0, 0.0, 1.0); }",
+                                .fragment = "void main() { fragColor = vec4(0.0, 1.0, 0.0, 1.0); }",
+                                .state = {.cull = Cull::kNone, .depthWrite = false}});
+
+TEST_F(DrawingTest, ACopiedAreaTakesItsColourAndDepthToWhereItIsPut) {
+  const PixelRect from{{2, 3}, {4, 5}};
+  const Vec2Int to{9, 6};
+  RenderTexture source({.size = {16, 12}});
+  RenderTexture target({.size = {16, 12}});
+  // Red and near on the source, blue and far on the target.
+  source.BeginDrawing(source.Whole());
+  glClearDepthf(0.25F);
+  RenderTexture::Clear(kRed, true);
+  glClearDepthf(1);
+  target.BeginDrawing(target.Whole());
+  RenderTexture::Clear(kBlue, true);
+  source.CopyDrawnTo(from, target, to);
+  target.BeginDrawing(target.Whole());
+  Material("test-green-at-half-depth").Use();
+  DrawCover();
+  const Picture picture = target.ReadPixels();
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const Vec2Int pixel{x, y};
+      const bool copied = glm::all(glm::greaterThanEqual(pixel, to)) && glm::all(glm::lessThan(pixel, to + from.size));
+      ASSERT_THAT(picture.At(x, y), Looks(copied ? kRed : kGreen)) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(DrawingTest, ATargetTextureKeepsItsAlphaAndIsDrawnFirstOrOnDemand) {
   Camera& studio = AddCamera(5, ClearMode::kColor, 1);
   studio.background = Color::Clear();
