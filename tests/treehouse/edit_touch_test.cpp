@@ -21,7 +21,7 @@ class Transitions final : public EditScreen {
   void Play(Transition transition) override { played.push_back(transition); }
   void SetBtnOk(bool /*ok*/, bool /*view*/) override {}
   void ShowPlacementTools(bool /*rotate*/, bool /*carpetInfo*/) override {}
-  void EnableButton(std::string_view /*field*/, bool /*enabled*/) override {}
+  void EnableButton(ButtonField /*field*/, bool /*enabled*/) override {}
   void Start(Routine /*routine*/) override {}
   std::vector<Transition> played;
 };

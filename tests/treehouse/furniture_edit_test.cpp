@@ -19,7 +19,7 @@ class RecordingScreen final : public EditScreen {
   void Play(Transition transition) override { played.push_back(transition); }
   void SetBtnOk(bool isOk, bool isView) override { ok = isOk, view = isView; }
   void ShowPlacementTools(bool isRotate, bool isCarpet) override { rotate = isRotate, carpet = isCarpet; }
-  void EnableButton(std::string_view field, bool enabled) override { this->enabled[std::string(field)] = enabled; }
+  void EnableButton(ButtonField field, bool enabled) override { this->enabled[EnumName(field)] = enabled; }
   void Start(Routine routine) override { flows->Run(std::move(routine)); }
 
   std::vector<Transition> played;

@@ -11,7 +11,7 @@ class OkButton final : public EditScreen {
   void Play(Transition /*transition*/) override {}
   void SetBtnOk(bool isOk, bool isView) override { ok = isOk, view = isView; }
   void ShowPlacementTools(bool /*rotate*/, bool /*carpetInfo*/) override {}
-  void EnableButton(std::string_view /*field*/, bool /*enabled*/) override {}
+  void EnableButton(ButtonField /*field*/, bool /*enabled*/) override {}
   void Start(Routine /*routine*/) override {}
 
   bool ok = false, view = false;

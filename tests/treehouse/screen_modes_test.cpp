@@ -7,6 +7,7 @@
 namespace {
 
 using treehouse::ButtonAction;
+using treehouse::ButtonField;
 using treehouse::Mode;
 using treehouse::ReturnKey;
 using treehouse::Screen;
@@ -92,27 +93,27 @@ TEST(ScreenModes, WhileTheVisitShowsEveryOwnRoomModeIsFalse) {
 TEST(ButtonTable, AButtonActsOnlyInItsModes) {
   const struct {
     Screen screen;
-    const char* field;
+    ButtonField field;
     Transition reach;  // from the Top mode (Hide2Top leaves it in the Top mode)
     bool acts;
     ButtonAction action;
   } cases[] = {
-      {Screen::kMain, "btnEdit", Transition::Hide2Top, true, ButtonAction::kTop2Edit},
-      {Screen::kMain, "btnEdit", Transition::Top2Edit, false, {}},
-      {Screen::kMain, "btnPlacemennt", Transition::Top2Edit, true, ButtonAction::kEdit2Furniture},
-      {Screen::kMain, "btnPlacemennt", Transition::Edit2Furniture, true, ButtonAction::kFurniture2Edit},
-      {Screen::kMain, "btnOk", Transition::Edit2Furniture, true, ButtonAction::kNewFurniture},
-      {Screen::kMain, "btnOk", Transition::Edit2Placement, true, ButtonAction::kDecideFurniture},
-      {Screen::kMain, "btnCancel", Transition::Edit2Furniture, true, ButtonAction::kFurniture2Edit},
-      {Screen::kMain, "btnCancel", Transition::Edit2Placement, true, ButtonAction::kCancelFurniture},
-      {Screen::kMain, "btnMove", Transition::Edit2Furniture, true, ButtonAction::kToggleMove},
-      {Screen::kMain, "btnMove", Transition::Hide2Top, false, {}},
-      {Screen::kMain, "btnShopEdit", Transition::Top2Edit, true, ButtonAction::kShop},
-      {Screen::kMain, "btnViewEdit", Transition::Top2Edit, true, ButtonAction::kNextEditView},
-      {Screen::kMain, "btnView", Transition::Top2Hide, false, {}},
-      {Screen::kMain, "btnFilter", Transition::Edit2Furniture, false, {}},
-      {Screen::kMain, "btnHideCam", Transition::Top2Camera, true, ButtonAction::kCamera2Hide},
-      {Screen::kMain, "btnHideCam", Transition::Camera2Hide, false, {}},
+      {Screen::kMain, ButtonField::btnEdit, Transition::Hide2Top, true, ButtonAction::kTop2Edit},
+      {Screen::kMain, ButtonField::btnEdit, Transition::Top2Edit, false, {}},
+      {Screen::kMain, ButtonField::btnPlacemennt, Transition::Top2Edit, true, ButtonAction::kEdit2Furniture},
+      {Screen::kMain, ButtonField::btnPlacemennt, Transition::Edit2Furniture, true, ButtonAction::kFurniture2Edit},
+      {Screen::kMain, ButtonField::btnOk, Transition::Edit2Furniture, true, ButtonAction::kNewFurniture},
+      {Screen::kMain, ButtonField::btnOk, Transition::Edit2Placement, true, ButtonAction::kDecideFurniture},
+      {Screen::kMain, ButtonField::btnCancel, Transition::Edit2Furniture, true, ButtonAction::kFurniture2Edit},
+      {Screen::kMain, ButtonField::btnCancel, Transition::Edit2Placement, true, ButtonAction::kCancelFurniture},
+      {Screen::kMain, ButtonField::btnMove, Transition::Edit2Furniture, true, ButtonAction::kToggleMove},
+      {Screen::kMain, ButtonField::btnMove, Transition::Hide2Top, false, {}},
+      {Screen::kMain, ButtonField::btnShopEdit, Transition::Top2Edit, true, ButtonAction::kShop},
+      {Screen::kMain, ButtonField::btnViewEdit, Transition::Top2Edit, true, ButtonAction::kNextEditView},
+      {Screen::kMain, ButtonField::btnView, Transition::Top2Hide, false, {}},
+      {Screen::kMain, ButtonField::btnFilter, Transition::Edit2Furniture, false, {}},
+      {Screen::kMain, ButtonField::btnHideCam, Transition::Top2Camera, true, ButtonAction::kCamera2Hide},
+      {Screen::kMain, ButtonField::btnHideCam, Transition::Camera2Hide, false, {}},
   };
   for (const auto& [screen, field, reach, acts, action] : cases) {
     ScreenModes modes;
@@ -121,8 +122,9 @@ TEST(ButtonTable, AButtonActsOnlyInItsModes) {
     if (reach == Transition::Camera2Hide) modes.Apply(Transition::Top2Camera);
     modes.Apply(reach);
     ButtonAction found{};
-    EXPECT_EQ(treehouse::ActionOf(screen, field, modes, found), acts) << field << " after " << EnumName(reach);
-    if (acts) EXPECT_EQ(found, action) << field << " after " << EnumName(reach);
+    EXPECT_EQ(treehouse::ActionOf(screen, field, modes, found), acts)
+        << EnumName(field) << " after " << EnumName(reach);
+    if (acts) EXPECT_EQ(found, action) << EnumName(field) << " after " << EnumName(reach);
   }
 }
 
@@ -133,17 +135,17 @@ TEST(ButtonTable, AMainScreenButtonDoesNothingDuringAVisit) {
   modes.ShowVisit("START02");
   modes.Apply(Transition::Hide2Other);
   ButtonAction action{};
-  EXPECT_FALSE(treehouse::ActionOf(Screen::kMain, "btnEdit", modes, action));
-  EXPECT_FALSE(treehouse::ActionOf(Screen::kMain, "btnHide", modes, action));
-  ASSERT_TRUE(treehouse::ActionOf(Screen::kVisit, "btnHide", modes, action));
+  EXPECT_FALSE(treehouse::ActionOf(Screen::kMain, ButtonField::btnEdit, modes, action));
+  EXPECT_FALSE(treehouse::ActionOf(Screen::kMain, ButtonField::btnHide, modes, action));
+  ASSERT_TRUE(treehouse::ActionOf(Screen::kVisit, ButtonField::btnHide, modes, action));
   EXPECT_EQ(action, ButtonAction::kOther2Hide);
   modes.Apply(Transition::Other2Info);
-  ASSERT_TRUE(treehouse::ActionOf(Screen::kVisit, "btnHide", modes, action));
+  ASSERT_TRUE(treehouse::ActionOf(Screen::kVisit, ButtonField::btnHide, modes, action));
   EXPECT_EQ(action, ButtonAction::kInfo2Hide);
 }
 
 TEST(ButtonTable, EveryButtonOfBothScreensIsInTheTable) {
-  std::set<std::pair<Screen, std::string_view>> fields;
+  std::set<std::pair<Screen, ButtonField>> fields;
   for (const treehouse::ButtonRow& row : treehouse::ButtonTable()) fields.emplace(row.screen, row.field);
   EXPECT_EQ(std::ranges::count_if(fields, [](const auto& field) { return field.first == Screen::kMain; }), 39);
   EXPECT_EQ(std::ranges::count_if(fields, [](const auto& field) { return field.first == Screen::kVisit; }), 14);

@@ -337,9 +337,9 @@ Routine FurnitureEdit::SaveFurniture(std::optional<FurnitureMap> lst) {
 Routine FurnitureEdit::ResetFurniture() {
   if (co_await Ask("重設配置", "將收拾掉配置中的所有裝潢\n\n確定進行嗎？") != kYes) co_return;
   for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) piece->no = -1;
-  screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(state_.furnitureMapEdit).has_value());
-  screen_.EnableButton("btnReset", false);
-  screen_.EnableButton("btnMove", false);
+  screen_.EnableButton(ButtonField::btnCancelEdit, CheckFurnitureMap(state_.furnitureMapEdit).has_value());
+  screen_.EnableButton(ButtonField::btnReset, false);
+  screen_.EnableButton(ButtonField::btnMove, false);
   Start(SaveFurniture());
   co_await Until([this] { return room_.furnitureList.empty(); });
   state_.furniturePlace = 0;
@@ -355,23 +355,23 @@ Routine FurnitureEdit::CancelFurnitureEdit() {
   if (!co_await RequestsAnswered()) co_return;
   co_await Until([this] { return room_.furnitureList.empty(); });
   if (rebuildRoom) rebuildRoom();
-  screen_.EnableButton("btnCancelEdit", false);
-  screen_.EnableButton("btnReset", HasPieces() && state_.isMove != EditMove::kMove);
-  screen_.EnableButton("btnMove", HasPieces());
+  screen_.EnableButton(ButtonField::btnCancelEdit, false);
+  screen_.EnableButton(ButtonField::btnReset, HasPieces() && state_.isMove != EditMove::kMove);
+  screen_.EnableButton(ButtonField::btnMove, HasPieces());
 }
 
 void FurnitureEdit::OnEditEntered() {
   state_.furnitureMapEdit = MakeFurnitureMap();
-  screen_.EnableButton("btnCancelEdit", false);
-  screen_.EnableButton("btnReset", HasPieces());
-  screen_.EnableButton("btnMove", HasPieces());
+  screen_.EnableButton(ButtonField::btnCancelEdit, false);
+  screen_.EnableButton(ButtonField::btnReset, HasPieces());
+  screen_.EnableButton(ButtonField::btnMove, HasPieces());
 }
 
 void FurnitureEdit::EnableEditButtons() {
   if (!HasPieces()) state_.isMove = EditMove::kNone;
-  screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(state_.furnitureMapEdit).has_value());
-  screen_.EnableButton("btnReset", HasPieces() && state_.isMove != EditMove::kMove);
-  screen_.EnableButton("btnMove", HasPieces() || state_.isMove == EditMove::kMove);
+  screen_.EnableButton(ButtonField::btnCancelEdit, CheckFurnitureMap(state_.furnitureMapEdit).has_value());
+  screen_.EnableButton(ButtonField::btnReset, HasPieces() && state_.isMove != EditMove::kMove);
+  screen_.EnableButton(ButtonField::btnMove, HasPieces() || state_.isMove == EditMove::kMove);
 }
 
 FurnitureMap FurnitureEdit::MakeFurnitureMap() const {

@@ -8,6 +8,7 @@
 #include "engine/base/routine.h"
 #include "treehouse/edit/edit_room.h"
 #include "treehouse/furniture/furniture_map.h"
+#include "treehouse/modes/button_table.h"
 #include "treehouse/scene/tree_house_state.h"
 
 namespace treehouse {
@@ -23,7 +24,7 @@ class EditScreen {
   // The placement's rotate buttons and the rug hint.
   virtual void ShowPlacementTools(bool rotate, bool carpetInfo) = 0;
   // The reset, move and cancel-edit buttons as the room and its layout allow.
-  virtual void EnableButton(std::string_view field, bool enabled) = 0;
+  virtual void EnableButton(ButtonField field, bool enabled) = 0;
   // Runs a flow of the edit: its first step in this frame when the edit's flows have not yet run in it.
   virtual void Start(Routine routine) = 0;
 };

@@ -158,27 +158,25 @@ void TreeHouseEdit::Play(Transition transition) {
   }
   if (transition == Transition::Edit2Placement || transition == Transition::Furniture2Placement) {
     // A piece taken from the list is put back with the cancel; only one taken from the room can be put away.
-    screens_.MainButton("btnTid").GetNode().SetActive(transition == Transition::Edit2Placement);
+    screens_.MainButton(ButtonField::btnTid).GetNode().SetActive(transition == Transition::Edit2Placement);
   }
   if (transition == Transition::Placement2Furniture) screens_.onFurnitureList();
   if (transition == Transition::Furniture2Placement) screens_.onFavoritesLeft();
 }
 
 void TreeHouseEdit::SetBtnOk(bool ok, bool view) {
-  screens_.MainButton("btnOk").SetActEnable(ok, true, false);
+  screens_.MainButton(ButtonField::btnOk).SetActEnable(ok, true, false);
   furniture_.okEnabled = ok;
-  screens_.MainButton("btnViewPlace").GetNode().SetActive(view);
+  screens_.MainButton(ButtonField::btnViewPlace).GetNode().SetActive(view);
 }
 
 void TreeHouseEdit::ShowPlacementTools(bool rotate, bool carpetInfo) {
-  for (const std::string_view field : {"btnRotG", "btnRotL", "btnRotR"}) {
+  for (const ButtonField field : {ButtonField::btnRotG, ButtonField::btnRotL, ButtonField::btnRotR}) {
     screens_.MainButton(field).GetNode().SetActive(rotate);
   }
   carpetInfo_->SetActive(carpetInfo);
 }
 
-void TreeHouseEdit::EnableButton(std::string_view field, bool enabled) {
-  screens_.MainButton(field).SetActEnable(enabled);
-}
+void TreeHouseEdit::EnableButton(ButtonField field, bool enabled) { screens_.MainButton(field).SetActEnable(enabled); }
 
 }  // namespace treehouse

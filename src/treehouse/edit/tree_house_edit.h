@@ -42,7 +42,7 @@ class TreeHouseEdit final : public FlowPart, private EditScreen {
   void Play(Transition transition) override;
   void SetBtnOk(bool ok, bool view) override;
   void ShowPlacementTools(bool rotate, bool carpetInfo) override;
-  void EnableButton(std::string_view field, bool enabled) override;
+  void EnableButton(ButtonField field, bool enabled) override;
   void Start(Routine routine) override { StartRoutine(std::move(routine)); }
 
   void Answer(ButtonAction action);

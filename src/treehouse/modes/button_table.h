@@ -18,6 +18,13 @@ NAMED_ENUM(ButtonAction, kTop2Edit, kOpenMyset, kShop, kGacha, kOpenSocial, kOpe
            kOther2Camera, kNextVisit, kInfo2Other, kOther2Info, kOtherCamera2Hide, kCamera2Other, kHide2Other,
            kHide2OtherCamera, kHide2Top, kHide2Camera, kLeaveHome);
 
+// The buttons of the two screens by their records' names; a button of both screens has one name for both.
+NAMED_ENUM(ButtonField, btnEdit, btnMyset, btnShop, btnGacha, btnSocial, btnCharge, btnPlacemennt, btnMove, btnReset,
+           btnShopEdit, btnGachaEdit, btnCancelEdit, btnHide, btnView, btnMusic, btnCamera, btnOkEdit, btnViewEdit,
+           btnViewPlace, btnRotR, btnRotL, btnRotG, btnOk, btnCancel, btnTid, btnClose, btnInfo, btnFilter, btnSort,
+           btnDisp, btnOkChara, btnTipsHand, btnTipsMouse, btnReturn, btnHideCam, btnCancelCam, btnResetCam, btnGyro,
+           btnVR, btnBack, btnFollow, btnNext);
+
 // A set of modes.
 using ModeSet = unsigned;
 constexpr ModeSet Modes(std::initializer_list<Mode> modes) {
@@ -30,8 +37,8 @@ inline constexpr ModeSet kAnyMode = ~0U;
 
 struct ButtonRow {
   Screen screen;
-  std::string_view field;  // the screen record's name for the button
-  std::string_view path;   // its node under the screen's root
+  ButtonField field;
+  std::string_view path;  // its node under the screen's root
   ModeSet modes;
   ButtonAction action;
 };
@@ -39,7 +46,7 @@ struct ButtonRow {
 std::span<const ButtonRow> ButtonTable();
 
 // The action of the button (by its screen and field) in the mode, or false when none acts.
-bool ActionOf(Screen screen, std::string_view field, const ScreenModes& modes, ButtonAction& action);
+bool ActionOf(Screen screen, ButtonField field, const ScreenModes& modes, ButtonAction& action);
 
 // What the back key does in the mode (false: nothing; in the Top and Chara modes it is the menu bar's), or the menu
 // bar's return button, which also confirms a character change and leaves for the home from the Top mode. Either

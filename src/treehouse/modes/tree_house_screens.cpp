@@ -27,12 +27,6 @@ using CanvasType = SceneManager::CanvasType;
 constexpr int kShopId = 90;
 constexpr int kGachaId = 50012;
 
-// The scene's windows, on the window panel.
-constexpr std::array<std::string_view, 13> kWindows{
-    "Window_MySet",  "Window_GetStamp",      "Window_Social",   "Window_OpenConf",     "Window_FurnitureEffect",
-    "Window_Filter", "SortWindow",           "RoomeNameWindow", "AppealCommentWindow", "Window_Music",
-    "Window_Charge", "Window_Chage_ItemUse", "Window_VR"};
-
 // The classes that will answer what the room cannot do yet.
 std::string_view BuilderOf(ButtonAction action) {
   using enum ButtonAction;
@@ -66,31 +60,24 @@ struct TreeHouseScreens::Panels {
   Ref<ExAnimator> visitAnime = visit->Require<ExAnimator>();
   TreeHouseMainView mainView{*main};
   TreeHouseWindowsView windowsView{*windows};
-  std::vector<Ref<CguiOpenWindowCtrl>> windowList;
+  ScreenButtonsView<Screen::kMain> mainButtons{*main};
+  ScreenButtonsView<Screen::kVisit> visitButtons{*visit};
   Ref<Node> hide = Node::Create("hide", &*main);
 };
 
 TreeHouseScreens::TreeHouseScreens(TreeHouseState& state) : state_(state), panels_(std::make_unique<Panels>()) {
   panels_->hide->SetActive(false);
-  for (const std::string_view name : kWindows)
-    panels_->windowList.push_back(panels_->windows->At<CguiOpenWindowCtrl>(name));
-  for (const ButtonRow& row : ButtonTable()) {
-    const bool bound = std::ranges::any_of(
-        buttons_, [&](const BoundButton& entry) { return entry.screen == row.screen && entry.field == row.field; });
-    if (bound) continue;
-    Node& root = row.screen == Screen::kMain ? *panels_->main : *panels_->visit;
-    const Ref<CguiButtonCtrl> button = root.At<CguiButtonCtrl>(row.path);
-    button->AddOnClickListener({this, &TreeHouseScreens::OnClickButton});
-    buttons_.push_back({row.screen, row.field, button});
-  }
+  for (const auto* buttons : {&panels_->mainButtons.buttons, &panels_->visitButtons.buttons})
+    for (const BoundButton& bound : *buttons)
+      bound.button->AddOnClickListener({this, &TreeHouseScreens::OnClickButton});
   state_.onGyroListChanged = {this, &TreeHouseScreens::EnableCameraButtons};
 }
 
 void TreeHouseScreens::EnableCameraButtons() const {
   const int cameras = Count(state_.gyroLst);
   for (const Screen screen : {Screen::kMain, Screen::kVisit}) {
-    Button(screen, "btnCamera").SetActEnable(cameras >= 1);
-    Button(screen, "btnReturn").SetActEnable(cameras >= 2);
+    Button(screen, ButtonField::btnCamera).SetActEnable(cameras >= 1);
+    Button(screen, ButtonField::btnReturn).SetActEnable(cameras >= 2);
   }
 }
 
@@ -109,10 +96,10 @@ void TreeHouseScreens::OnEnableScene() {
   panels_->mainAnime->ExPauseAnimation("START");
   panels_->visit->SetActive(false);
   panels_->windows->SetActive(false);
-  for (const Ref<CguiOpenWindowCtrl>& window : panels_->windowList) window->ForceClose();
+  for (const Ref<CguiOpenWindowCtrl>& window : panels_->windowsView.All()) window->ForceClose();
   // The camera points inside furniture come with the pieces.
   for (const Screen screen : {Screen::kMain, Screen::kVisit})
-    Button(screen, "btnCamera").SetActEnable(false, false, false);
+    Button(screen, ButtonField::btnCamera).SetActEnable(false, false, false);
 }
 
 void TreeHouseScreens::OnStartControl() { panels_->mainAnime->ExResumeAnimation(); }
@@ -147,8 +134,8 @@ bool TreeHouseScreens::Update() {
     if (ReturnActionOf(ReturnKey::kBackKey, state_.modes, state_.chgChr > 0, state_.eyes.Stereo(), action)) Act(action);
   }
   // A window that was just asked to open still reads as closed until its own next step.
-  if (WindowsShown() &&
-      std::ranges::all_of(panels_->windowList, [](const Ref<CguiOpenWindowCtrl>& window) { return window->IsIdle(); }))
+  if (WindowsShown() && std::ranges::all_of(panels_->windowsView.All(),
+                                            [](const Ref<CguiOpenWindowCtrl>& window) { return window->IsIdle(); }))
     panels_->windows->SetActive(false);
   return true;
 }
@@ -168,15 +155,22 @@ void TreeHouseScreens::Play(Transition transition) {
 
 void TreeHouseScreens::OnClickButton(CguiButtonCtrl& button) {
   if (WindowsShown() || !state_.IsIdle() || !CanvasManager::HdlOpenWindowBasic().FinishedClose()) return;
-  const auto bound = std::ranges::find_if(buttons_, [&](const BoundButton& entry) { return entry.button == &button; });
-  if (bound == buttons_.end()) return;
-  ButtonAction action{};
-  if (ActionOf(bound->screen, bound->field, state_.modes, action)) Act(action);
+  for (const auto* buttons : {&panels_->mainButtons.buttons, &panels_->visitButtons.buttons}) {
+    const auto bound =
+        std::ranges::find_if(*buttons, [&](const BoundButton& entry) { return entry.button == &button; });
+    if (bound == buttons->end()) continue;
+    ButtonAction action{};
+    if (ActionOf(bound->screen, bound->field, state_.modes, action)) Act(action);
+    return;
+  }
 }
 
-CguiButtonCtrl& TreeHouseScreens::Button(Screen screen, std::string_view field) const {
-  const auto bound = std::ranges::find_if(
-      buttons_, [&](const BoundButton& entry) { return entry.screen == screen && entry.field == field; });
+CguiButtonCtrl& TreeHouseScreens::Button(Screen screen, ButtonField field) const {
+  const std::vector<BoundButton>& buttons =
+      screen == Screen::kMain ? panels_->mainButtons.buttons : panels_->visitButtons.buttons;
+  const auto bound = std::ranges::find_if(buttons, [&](const BoundButton& entry) { return entry.field == field; });
+  if (bound == buttons.end())
+    throw Error(fmt::format("the tree house's {} screen has no button {}", EnumName(screen), EnumName(field)));
   return *bound->button;
 }
 
@@ -185,9 +179,9 @@ void TreeHouseScreens::SetMenuShown(bool shown) const { CanvasManager::HdlCmnMen
 void TreeHouseScreens::EnableEditButtons() const {
   onEditButtons();
   const bool moving = state_.isMove == EditMove::kMove;
-  for (const std::string_view field : {"btnShopEdit", "btnGachaEdit"})
+  for (const ButtonField field : {ButtonField::btnShopEdit, ButtonField::btnGachaEdit})
     Button(Screen::kMain, field).SetActEnable(!moving);
-  Button(Screen::kMain, "btnPlacemennt").SetActEnable(true);
+  Button(Screen::kMain, ButtonField::btnPlacemennt).SetActEnable(true);
 }
 
 void TreeHouseScreens::LeaveForShop(bool shop) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,7 +53,7 @@ class TreeHouseScreens final : public ScenePart {
   Callback<> onFurnitureList;
   Callback<> onFavoritesLeft;
   void RefreshEditButtons() const { EnableEditButtons(); }
-  CguiButtonCtrl& MainButton(std::string_view field) const { return Button(Screen::kMain, field); }
+  CguiButtonCtrl& MainButton(ButtonField field) const { return Button(Screen::kMain, field); }
   // The main screen, whose groups the modes show.
   Node& MainPanel() const;
 
@@ -64,15 +63,11 @@ class TreeHouseScreens final : public ScenePart {
   const TreeHouseWindowsView& Windows() const;
   Node& VisitRoot() const;
   ExAnimator& VisitAnimator() const;
-  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
+  // The screen's button; a button that the screen does not have is a fault that names it.
+  CguiButtonCtrl& Button(Screen screen, ButtonField field) const;
 
  private:
   struct Panels;
-  struct BoundButton {
-    Screen screen;
-    std::string_view field;
-    Ref<CguiButtonCtrl> button;
-  };
 
   void OnClickButton(CguiButtonCtrl& button);
   void Act(ButtonAction action);
@@ -85,7 +80,6 @@ class TreeHouseScreens final : public ScenePart {
 
   TreeHouseState& state_;
   std::unique_ptr<Panels> panels_;
-  std::vector<BoundButton> buttons_;
   std::vector<std::pair<ButtonAction, Callback<>>> answers_;
 };
 

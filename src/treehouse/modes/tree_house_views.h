@@ -2,9 +2,12 @@
 // the offline template test sees every path that the room's parts use, and no part looks one up.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/ui/view.h"
+#include "treehouse/modes/button_table.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/lists/chara_picker_view.h"
 #include "ui/scroll/reuse_scroll.h"
@@ -50,16 +53,57 @@ struct TreeHouseMainView : View<TreeHouseMainView> {
 struct TreeHouseWindowsView : View<TreeHouseWindowsView> {
   static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window", ""}};
   using View::View;
-  Ref<Node> Window_MySet = Bind("Window_MySet");
-  Ref<Node> Window_GetStamp = Bind("Window_GetStamp");
-  Ref<Node> Window_Social = Bind("Window_Social");
-  Ref<Node> Window_OpenConf = Bind("Window_OpenConf");
-  Ref<Node> Window_FurnitureEffect = Bind("Window_FurnitureEffect");
-  Ref<Node> SortWindow = Bind("SortWindow");
-  Ref<Node> Window_Music = Bind("Window_Music");
-  Ref<Node> Window_Charge = Bind("Window_Charge");
-  Ref<Node> Window_Chage_ItemUse = Bind("Window_Chage_ItemUse");
-  Ref<CguiOpenWindowCtrl> Window_VR = Bind<CguiOpenWindowCtrl>("Window_VR");
+  using Window = Ref<CguiOpenWindowCtrl>;
+  Window Window_MySet = Bind<CguiOpenWindowCtrl>("Window_MySet");
+  Window Window_GetStamp = Bind<CguiOpenWindowCtrl>("Window_GetStamp");
+  Window Window_Social = Bind<CguiOpenWindowCtrl>("Window_Social");
+  Window Window_OpenConf = Bind<CguiOpenWindowCtrl>("Window_OpenConf");
+  Window Window_FurnitureEffect = Bind<CguiOpenWindowCtrl>("Window_FurnitureEffect");
+  Window Window_Filter = Bind<CguiOpenWindowCtrl>("Window_Filter");
+  Window SortWindow = Bind<CguiOpenWindowCtrl>("SortWindow");
+  Window RoomeNameWindow = Bind<CguiOpenWindowCtrl>("RoomeNameWindow");
+  Window AppealCommentWindow = Bind<CguiOpenWindowCtrl>("AppealCommentWindow");
+  Window Window_Music = Bind<CguiOpenWindowCtrl>("Window_Music");
+  Window Window_Charge = Bind<CguiOpenWindowCtrl>("Window_Charge");
+  Window Window_Chage_ItemUse = Bind<CguiOpenWindowCtrl>("Window_Chage_ItemUse");
+  Window Window_VR = Bind<CguiOpenWindowCtrl>("Window_VR");
+
+  // Every window of the layer: the screens close them all as the room is entered, and hide the layer once all rest.
+  std::array<Window, 13> All() const {
+    return {Window_MySet,  Window_GetStamp,      Window_Social,   Window_OpenConf,     Window_FurnitureEffect,
+            Window_Filter, SortWindow,           RoomeNameWindow, AppealCommentWindow, Window_Music,
+            Window_Charge, Window_Chage_ItemUse, Window_VR};
+  }
+};
+
+// A button of a screen, as its row in the button table names it.
+struct BoundButton {
+  Screen screen;
+  ButtonField field;
+  Ref<CguiButtonCtrl> button;
+};
+
+// The buttons of one of the two screens, each bound once at the path of its first row in the button table, so that
+// the offline template test binds every row's path.
+template <Screen kScreen>
+struct ScreenButtonsView : View<ScreenButtonsView<kScreen>> {
+  static constexpr ViewPlace kPlaces[] = {{kScreen == Screen::kMain
+                                               ? "SceneTreeHouse/GUI/Prefab/GUI_TreeHouse"
+                                               : "SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_OtherUser",
+                                           ""}};
+  using View<ScreenButtonsView>::View;
+  std::vector<BoundButton> buttons = BindTable();
+
+ private:
+  std::vector<BoundButton> BindTable() const {
+    std::vector<BoundButton> bound;
+    for (const ButtonRow& row : ButtonTable()) {
+      if (row.screen != kScreen) continue;
+      if (std::ranges::any_of(bound, [&](const BoundButton& entry) { return entry.field == row.field; })) continue;
+      bound.push_back({kScreen, row.field, this->template Bind<CguiButtonCtrl>(row.path)});
+    }
+    return bound;
+  }
 };
 
 }  // namespace treehouse

@@ -36,7 +36,7 @@ Transition StereoExit(bool visitShown) { return visitShown ? Transition::Hide2Ot
 TreeHouseCameraMode::TreeHouseCameraMode(TreeHouseState& state, TreeHouseScreens& screens)
     : FlowPart(state), state_(state), screens_(screens), winVR_(screens.Windows().Window_VR) {
   for (const Screen screen : {Screen::kMain, Screen::kVisit})
-    gyroMarks_.emplace_back(screens_.Button(screen, "btnGyro").GetNode());
+    gyroMarks_.emplace_back(screens_.Button(screen, ButtonField::btnGyro).GetNode());
   screens_.SetAction(kTop2Camera, {this, [this] { Enter(Transition::Top2Camera); }});
   screens_.SetAction(kOther2Camera, {this, [this] { Enter(Transition::Other2Camera); }});
   screens_.SetAction(kCamera2Top, {this, [this] { Leave(Transition::Camera2Top); }});
@@ -91,13 +91,13 @@ void TreeHouseCameraMode::Leave(Transition transition) {
 
 void TreeHouseCameraMode::ResetGyro() {
   for (const Screen screen : {Screen::kMain, Screen::kVisit}) {
-    CguiButtonCtrl& gyro = screens_.Button(screen, "btnGyro");
+    CguiButtonCtrl& gyro = screens_.Button(screen, ButtonField::btnGyro);
     gyro.GetNode().SetActive(true);
     gyro.SetActEnable(true);
     const GyroButtonView& marks = gyroMarks_.at(screen == Screen::kMain ? 0 : 1);
     marks.On->SetActive(TreeHouseState::gyroMode == GyroMode::kDevice);
     marks.Off->SetActive(TreeHouseState::gyroMode == GyroMode::kDrag);
-    CguiButtonCtrl& vr = screens_.Button(screen, "btnVR");
+    CguiButtonCtrl& vr = screens_.Button(screen, ButtonField::btnVR);
     vr.GetNode().SetActive(true);
     vr.SetActEnable(true);
   }

@@ -126,13 +126,13 @@ void TreeHouseVisit::ShowSentMarks(bool shown) const {
 }
 
 void TreeHouseVisit::ShowRoomRecord(const TreeHouseSocialVisitUserData& record) {
-  screens_.Button(Screen::kVisit, "btnFollow").SetActEnable(!record.isFinishFollow);
+  screens_.Button(Screen::kVisit, ButtonField::btnFollow).SetActEnable(!record.isFinishFollow);
   // Another player's texts: the labels read markup, these must not.
   gui_.houseName->SetText(ui::EscapeMarkup(record.roomName));
   gui_.name->SetText(ui::EscapeMarkup(record.userName));
   gui_.comment->SetText(ui::EscapeMarkup(record.roomComment));
   social_.chain.ChooseNext();
-  CguiButtonCtrl& next = screens_.Button(Screen::kVisit, "btnNext");
+  CguiButtonCtrl& next = screens_.Button(Screen::kVisit, ButtonField::btnNext);
   next.GetNode().SetActive(social_.chain.NextShown());
   next.SetActEnable(social_.chain.NextEnabled());
   ShowSentMarks(record.isFinishSendStamp);
@@ -202,7 +202,7 @@ Routine TreeHouseVisit::FollowOwner(Shared<TreeHouseSocialVisitUserData> record)
   const Shared<HelperPackData> owner = DataManager::DmHelper().GetSearchHelperResult();
   if (!owner || owner->friendId != record->friendId || !owner->isSendFollow) co_return;
   record->isFinishFollow = true;
-  if (shown_ == record) screens_.Button(Screen::kVisit, "btnFollow").SetActEnable(false);
+  if (shown_ == record) screens_.Button(Screen::kVisit, ButtonField::btnFollow).SetActEnable(false);
 }
 
 Routine TreeHouseVisit::EndOther() {

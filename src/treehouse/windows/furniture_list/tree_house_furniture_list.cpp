@@ -108,8 +108,8 @@ struct TreeHouseFurnitureList::Panel {
   explicit Panel(const TreeHouseMainView& main, const TreeHouseWindowsView& windows)
       : list(main.FurnitureList),
         gui(*list),
-        winSort(*windows.SortWindow),
-        winFurniture(*windows.Window_FurnitureEffect) {}
+        winSort(windows.SortWindow->GetNode()),
+        winFurniture(windows.Window_FurnitureEffect->GetNode()) {}
   // The sort window: one toggle for each order, the list's index the order's value.
   struct WIN_SORT : View<WIN_SORT> {
     static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window", "SortWindow"}};
@@ -255,9 +255,10 @@ void TreeHouseFurnitureList::Refresh() {
 }
 
 void TreeHouseFurnitureList::OnShown() {
-  for (const std::string_view field : {"btnShopEdit", "btnGachaEdit", "btnReset"})
+  for (const ButtonField field : {ButtonField::btnShopEdit, ButtonField::btnGachaEdit, ButtonField::btnReset})
     screens_.MainButton(field).SetActEnable(false);
-  for (const std::string_view field : {"btnMove", "btnPlacemennt"}) screens_.MainButton(field).SetActEnable(true);
+  for (const ButtonField field : {ButtonField::btnMove, ButtonField::btnPlacemennt})
+    screens_.MainButton(field).SetActEnable(true);
   MakefurnitureDataDisp();
   Refresh();
 }

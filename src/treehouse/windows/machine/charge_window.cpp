@@ -40,8 +40,8 @@ ChargeWindow::ChargeWindow(TreeHouseState& state, TreeHouseScreens& screens)
     : FlowPart(state),
       state_(state),
       screens_(screens),
-      winCharge(*screens.Windows().Window_Charge),
-      winChargeUse(*screens.Windows().Window_Chage_ItemUse),
+      winCharge(screens.Windows().Window_Charge->GetNode()),
+      winChargeUse(screens.Windows().Window_Chage_ItemUse->GetNode()),
       batteryData(DataManager::DmTreeHouse().GetChargeBatteryData()),
       fuelData(DataManager::DmTreeHouse().GetChargeFuelData()) {
   winCharge.win->SetupButtonOnly(nullptr);

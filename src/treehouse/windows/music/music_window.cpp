@@ -54,7 +54,7 @@ MusicWindow::MusicWindow(TreeHouseState& state, TreeHouseScreens& screens)
     : FlowPart(state),
       state_(state),
       screens_(screens),
-      winMusic(*screens.Windows().Window_Music),
+      winMusic(screens.Windows().Window_Music->GetNode()),
       bgmPanel(Resources::Instantiate(kRowTemplate, screens.HidePanel())) {
   state_.ChangeBgm = {this, &MusicWindow::ChangeBgm};
   winMusic.win->SetupButtonOnly(nullptr);

@@ -56,7 +56,7 @@ Routine ReloadOwnRoom(Ref<CtrlFurniture> furniture) {
 }
 
 MysetWindow::MysetWindow(TreeHouseState& state, TreeHouseScreens& screens)
-    : FlowPart(state), state_(state), screens_(screens), winMyset(*screens.Windows().Window_MySet) {
+    : FlowPart(state), state_(state), screens_(screens), winMyset(screens.Windows().Window_MySet->GetNode()) {
   winMyset.win->SetupButtonOnly(nullptr);
   const std::vector<MysetPass> passes = PassesOnSale();
   for (std::size_t bar = 0; bar < winMyset.list.size(); ++bar) {

@@ -29,7 +29,7 @@ constexpr int kJumpButton = 1;
 }  // namespace
 
 ReceivedStampsWindow::ReceivedStampsWindow(TreeHouseState& state, TreeHouseScreens& screens)
-    : state_(state), screens_(screens), gui_(*screens.Windows().Window_GetStamp) {
+    : state_(state), screens_(screens), gui_(screens.Windows().Window_GetStamp->GetNode()) {
   rows_.Attach(*gui_.scroll, {this, &ReceivedStampsWindow::UpdateGetStamp});
   rows_.Show(0);
   state_.GetStamp = {this, &ReceivedStampsWindow::GetStamp};

@@ -53,7 +53,7 @@ TreeHouseSocialWindow::TreeHouseSocialWindow(TreeHouseState& state, SocialState&
       state_(state),
       social_(social),
       screens_(screens),
-      gui_(*screens.Windows().Window_Social),
+      gui_(screens.Windows().Window_Social->GetNode()),
       public_(screens.WindowPanel(), gui_.openConf, {this, &TreeHouseSocialWindow::Reopen},
               {this, &TreeHouseSocialWindow::Close}, {this, &TreeHouseSocialWindow::FinishedOpen}) {
   for (const Ref<CguiButtonCtrl>& button : {gui_.openConf.btnName, gui_.openConf.btnComment, gui_.openConf.btnOpenconf,
