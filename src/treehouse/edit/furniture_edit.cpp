@@ -9,6 +9,7 @@
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/waits.h"
 #include "treehouse/furniture/furniture_map.h"
+#include "treehouse/furniture/layout_save.h"
 #include "treehouse/rules/floor_check.h"
 #include "treehouse/rules/placement_geometry.h"
 #include "treehouse/rules/rug_stack.h"
@@ -329,8 +330,7 @@ void FurnitureEdit::TidKind(const FurnitureData& kind) {
 }
 
 Routine FurnitureEdit::SaveFurniture(std::optional<FurnitureMap> lst) {
-  state_.furnitureMapSave = lst ? std::move(*lst) : MakeFurnitureMap();
-  DataManager::DmTreeHouse().RequestActionPutFurniture(*state_.furnitureMapSave);
+  SendLayout(state_, lst ? std::move(*lst) : MakeFurnitureMap());
   co_await RequestsAnswered();
 }
 
@@ -375,13 +375,11 @@ void FurnitureEdit::EnableEditButtons() {
 }
 
 FurnitureMap FurnitureEdit::MakeFurnitureMap() const {
-  const bool fixed = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
-  return treehouse::MakeFurnitureMap(room_.furnitureList, state_.playBgm, fixed);
+  return treehouse::MakeFurnitureMap(room_.furnitureList, state_.playBgm, MusicKeptOutOfLayout());
 }
 
 std::optional<FurnitureMap> FurnitureEdit::CheckFurnitureMap(const std::optional<FurnitureMap>& map) const {
-  const bool fixed = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
-  return treehouse::CheckFurnitureMap(map, room_.furnitureList, state_.playBgm, fixed);
+  return treehouse::CheckFurnitureMap(map, room_.furnitureList, state_.playBgm, MusicKeptOutOfLayout());
 }
 
 void FurnitureEdit::OnRoomBuilt() { state_.furnitureMapSave = MakeFurnitureMap(); }

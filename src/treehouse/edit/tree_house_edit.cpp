@@ -6,6 +6,7 @@
 #include "treehouse/edit/placement_furniture.h"
 #include "treehouse/edit/placement_turns.h"
 #include "treehouse/furniture/ctrl_furniture.h"
+#include "treehouse/furniture/layout_save.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/modes/tree_house_views.h"
 #include "treehouse/stage/tree_house_view.h"
@@ -88,12 +89,7 @@ void TreeHouseEdit::OnDisableScene() {
   state_.room.curtainBoard.clear();
 }
 
-void TreeHouseEdit::SaveChangedLayout() {
-  if (auto changed = edit_.CheckFurnitureMap(state_.furnitureMapSave)) {
-    DataManager::DmTreeHouse().RequestActionPutFurniture(*changed);
-    state_.furnitureMapSave = std::move(changed);
-  }
-}
+void TreeHouseEdit::SaveChangedLayout() { SendChangedLayout(state_); }
 
 void TreeHouseEdit::OnEditEntered() { edit_.OnEditEntered(); }
 

@@ -17,6 +17,7 @@
 #include "engine/render/collider.h"
 #include "render/stage/stage_model.h"
 #include "treehouse/furniture/furniture_map.h"
+#include "treehouse/furniture/layout_save.h"
 #include "treehouse/rules/placement_geometry.h"
 #include "treehouse/rules/rug_stack.h"
 #include "treehouse/rules/slot_rules.h"
@@ -225,8 +226,7 @@ int CtrlFurniture::SetFurniture(bool other) {
   ChkRug(list, nullptr);
   if (!other) {
     // The layout the room was built from, its tune included, so that an unchanged room sends nothing at the leave.
-    const bool bgmChangeOff = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
-    state_.furnitureMapSave = MakeFurnitureMap(list, music, bgmChangeOff);
+    state_.furnitureMapSave = MakeFurnitureMap(list, music, MusicKeptOutOfLayout());
   }
   return music;
 }
@@ -297,10 +297,7 @@ bool CtrlFurniture::Update() {
 
 void CtrlFurniture::OnDisableScene() {
   leaving_ = true;
-  const bool bgmChangeOff = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
-  if (const auto changed =
-          CheckFurnitureMap(state_.furnitureMapSave, state_.room.furnitureList, state_.playBgm, bgmChangeOff))
-    DataManager::DmTreeHouse().RequestActionPutFurniture(*changed);
+  SendChangedLayout(state_);
   state_.furnitureMapSave.reset();
   state_.room.furnitureMove = nullptr;
   RemoveAll(false);

@@ -13,6 +13,7 @@
 #include "engine/base/waits.h"
 #include "engine/ui/rich_text.h"
 #include "treehouse/furniture/furniture_map.h"
+#include "treehouse/furniture/layout_save.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/modes/tree_house_views.h"
 #include "treehouse/stage/tree_house_stage.h"
@@ -168,12 +169,7 @@ Routine TreeHouseVisit::StartOther(int id) {
   co_await FadeTo(StageFade::kDark);
   // A layout changed since its last save (a tune, a switched lamp) goes to the server before the room goes; then
   // nothing is compared until the own room is built again, or a leave during the visit would send the empty room.
-  const bool bgmChangeOff = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
-  if (const auto changed =
-          CheckFurnitureMap(state_.furnitureMapSave, state_.room.furnitureList, state_.playBgm, bgmChangeOff)) {
-    House().RequestActionPutFurniture(*changed);
-    co_await RequestsAnswered();
-  }
+  if (SendChangedLayout(state_)) co_await RequestsAnswered();
   state_.furnitureMapSave.reset();
   room_->TakeDown(false);
   room_->TakeDown(true);

@@ -10,6 +10,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "treehouse/furniture/layout_save.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/modes/tree_house_views.h"
 #include "treehouse/windows/music/bgm_lineup.h"
@@ -46,7 +47,7 @@ int LayoutTune() {
   return entry ? entry->furnitureId : 0;
 }
 
-bool StoresTune() { return !DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange; }
+bool StoresTune() { return !MusicKeptOutOfLayout(); }
 
 }  // namespace
 
