@@ -17,7 +17,7 @@ class OkButton final : public treehouse::EditScreen {
   void Play(treehouse::Transition /*transition*/) override {}
   void SetBtnOk(bool isOk, bool /*view*/) override { ok = isOk; }
   void ShowPlacementTools(bool /*rotate*/, bool /*carpetInfo*/) override {}
-  void EnableButton(std::string_view /*field*/, bool /*enabled*/) override {}
+  void EnableButton(treehouse::ButtonField /*field*/, bool /*enabled*/) override {}
   // The drag starts no flow.
   void Start(Routine /*routine*/) override {}
   bool ok = false;
