@@ -107,17 +107,16 @@ void SceneHome::CreateParts() {
   // The frame, in the order of its steps: the presentations and the menus, the room's parts, the bar, the view mode.
   // The leave: the parts in the visit's order, the room's field after its parts, then the panels and the stand-by
   // character.
-  Register(p.arrival, {.visit = 0, .frame = 0, .leave = 0});
-  Register(p.room.Field(), {.visit = 1, .leave = 7});
-  int place = 2;
-  for (ScenePart* part : p.room.Walk()) {
-    Register(*part, {.visit = place, .frame = place, .leave = place - 1});
-    ++place;
-  }
-  Register(p.menus, {.visit = 8, .frame = 1, .leave = 8});
-  Register(p.view, {.visit = 9, .frame = 9, .leave = 9});
-  Register(p.bar, {.frame = 8});
-  Register(p.exit, {.leave = 10});
+  PartWalk room;
+  for (ScenePart* part : p.room.Walk()) room.emplace_back(*part);
+  const auto joined = [](std::initializer_list<PartWalk> pieces) {
+    PartWalk walk;
+    for (const PartWalk& piece : pieces) walk.insert(walk.end(), piece.begin(), piece.end());
+    return walk;
+  };
+  AddToWalk(ScenePhase::kVisit, joined({{p.arrival, p.room.Field()}, room, {p.menus, p.view}}));
+  AddToWalk(ScenePhase::kFrame, joined({{p.arrival, p.menus}, room, {p.bar, p.view}}));
+  AddToWalk(ScenePhase::kLeave, joined({{p.arrival}, room, {p.room.Field(), p.menus, p.view, p.exit}}));
 }
 
 void SceneHome::OnEnter(const Shared<SceneArgs>& args) {

@@ -59,25 +59,27 @@ class Noting final : public ScenePart {
   std::string& trace_;
 };
 
-// Registers its parts by a table of places, which a case may change before the scene is made.
+// Two parts, a and b, in walks written as their letters, which a case may change before the scene is made.
 class Scene final : public PartsScene {
  public:
   explicit Scene(std::string& trace) : trace_(trace) {}
 
   using Parts = std::vector<std::unique_ptr<Noting>>;
+  using Walks = std::vector<std::pair<ScenePhase, std::string>>;
 
-  std::vector<PartPlaces> places{{.visit = 0, .frame = 1, .leave = 1}, {.visit = 1, .frame = 0, .late = 0}};
+  Walks walks{
+      {ScenePhase::kVisit, "ab"}, {ScenePhase::kFrame, "ba"}, {ScenePhase::kLate, "b"}, {ScenePhase::kLeave, "a"}};
   Parts* parts = nullptr;
-  bool registerTwice = false;
 
  protected:
   void CreateParts() override {
     parts = &MakeParts<Parts>();
-    for (std::size_t i = 0; i < places.size(); ++i) {
-      parts->push_back(std::make_unique<Noting>(std::string(1, static_cast<char>('a' + i)), trace_));
-      Register(*parts->back(), places.at(i));
+    for (const std::string name : {"a", "b"}) parts->push_back(std::make_unique<Noting>(name, trace_));
+    for (const auto& [phase, letters] : walks) {
+      PartWalk walk;
+      for (const char letter : letters) walk.emplace_back(*parts->at(static_cast<std::size_t>(letter - 'a')));
+      AddToWalk(phase, walk);
     }
-    if (registerTwice) Register(*parts->front(), {.frame = 9});
   }
   void OnEnter(const Shared<SceneArgs>& /*args*/) override { trace_ += "enter "; }
   void OnLeave() override { trace_ += "leave "; }
@@ -112,19 +114,27 @@ TEST_F(PartsSceneTest, EachPhaseWalksItsPartsByTheirPlaces) {
   EXPECT_EQ(Taken(), "a.stop b.stop a.fadeOut b.fadeOut a.fadeOut b.fadeOut a.disable leave ");
 }
 
-TEST_F(PartsSceneTest, RefusesARegistrationThatLeavesTheOrderToChance) {
-  const std::vector<std::vector<PartPlaces>> refused{
-      {{.visit = 0}, {.visit = 0}},              // two at one place of a phase
-      {{.visit = 0, .leave = 2}, {.leave = 2}},  // in another phase
-      {{.visit = 0}, {}},                        // a part in no phase
+// Parts added to a walk go after those that it has: a scene may add its own after those of the scene it extends.
+TEST_F(PartsSceneTest, PartsAddedToAWalkGoAfterThoseThatItHas) {
+  scene.walks = {{ScenePhase::kFrame, "b"}, {ScenePhase::kVisit, "b"}, {ScenePhase::kFrame, "a"}};
+  scene.OnCreateScene();
+  scene.OnEnableScene(nullptr);
+  EXPECT_EQ(Taken(), "enter b.enable ");
+  scene.Update();
+  EXPECT_EQ(Taken(), "b.update a.update ");
+}
+
+TEST_F(PartsSceneTest, RefusesWalksThatLeaveTheOrderToChance) {
+  const std::vector<Scene::Walks> refused{
+      {{ScenePhase::kVisit, "aba"}},                             // a part twice in one walk
+      {{ScenePhase::kVisit, "ab"}, {ScenePhase::kLeave, "bb"}},  // in another walk
+      {{ScenePhase::kFrame, "ab"}, {ScenePhase::kFrame, "b"}},   // added to a walk that has it
   };
-  for (const auto& places : refused) {
+  for (const Scene::Walks& walks : refused) {
     Scene another(trace);
-    another.places = places;
+    another.walks = walks;
     EXPECT_THROW(another.OnCreateScene(), Error);
   }
-  scene.registerTwice = true;
-  EXPECT_THROW(scene.OnCreateScene(), Error);
 }
 
 TEST_F(PartsSceneTest, TheEntryWaitsOnAPartsPreparationThenOnItsOwnWait) {
@@ -149,7 +159,7 @@ TEST_F(PartsSceneTest, TheEntryWaitsOnAPartsPreparationThenOnItsOwnWait) {
 
 TEST_F(PartsSceneTest, TheExitWaitsOnAPartsConclusionWhichOutlivesTheVisitsRoutines) {
   bool answered = false;
-  scene.places = {{.visit = 0, .leave = 0}, {.visit = 1, .frame = 0, .leave = 1}};
+  scene.walks = {{ScenePhase::kVisit, "ab"}, {ScenePhase::kFrame, "b"}, {ScenePhase::kLeave, "ab"}};
   scene.OnCreateScene();
   Part(0).concludes = true;
   Part(0).answered = &answered;

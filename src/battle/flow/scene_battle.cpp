@@ -163,26 +163,17 @@ void SceneBattle::CreateParts() {
   // The visit, and the leave in the same order: the entry builds the field and the battle, the HUD shows it, the huge
   // enemy's display and then the camera follow what it shows; then the steps' owners that have no hook of their own, so
   // that whatever they start ends with the visit.
-  const std::initializer_list<ScenePart*> visit{
-      &p.entry,  &p.fieldWiring,   &p.hud,     &p.upkeep,     &p.hud.HugeModels(), &p.camera,        &p.deck,
-      &p.gauges, &p.status,        &p.popUps,  &p.turnScreen, &p.commands,         &p.timeline,      &p.opening,
-      &p.pauses, &p.continueOffer, &p.endings, &p.guide,      &p.productions,      &p.trainingScore, &p.results,
-      &p.info,   &p.balloons,      &p.restart, &p.turns,      &p.enemyTurn};
+  const PartWalk visit{p.entry,       p.fieldWiring,   p.hud,     p.upkeep,        p.hud.HugeModels(), p.camera,
+                       p.deck,        p.gauges,        p.status,  p.popUps,        p.turnScreen,       p.commands,
+                       p.timeline,    p.opening,       p.pauses,  p.continueOffer, p.endings,          p.guide,
+                       p.productions, p.trainingScore, p.results, p.info,          p.balloons,         p.restart,
+                       p.turns,       p.enemyTurn};
   // The frame: the overlays that may hold it before its step, then the continue offer; the step; the presentation (the
   // effects and motions, the models, the camera, the HUD); the late victory voice, the pop-ups and the way out.
-  const std::initializer_list<ScenePart*> frame{&p.pauses,           &p.continueOffer, &p.stepMachine, &p.upkeep,
-                                                &p.hud.HugeModels(), &p.productions,   &p.camera,      &p.hud,
-                                                &p.balloons,         &p.lateVoice,     &p.popUps,      &p.leave};
-  const auto placeIn = [](std::initializer_list<ScenePart*> walk, const ScenePart* part) {
-    const auto found = std::ranges::find(walk, part);
-    return found == walk.end() ? PartPlaces::kAbsent : static_cast<int>(found - walk.begin());
-  };
-  std::vector<ScenePart*> all(visit);
-  std::ranges::copy_if(frame, std::back_inserter(all), [&](ScenePart* part) { return placeIn(visit, part) < 0; });
-  for (ScenePart* part : all) {
-    const int visitPlace = placeIn(visit, part);
-    Register(*part, {.visit = visitPlace, .frame = placeIn(frame, part), .leave = visitPlace});
-  }
+  AddToWalk(ScenePhase::kVisit, visit);
+  AddToWalk(ScenePhase::kFrame, {p.pauses, p.continueOffer, p.stepMachine, p.upkeep, p.hud.HugeModels(), p.productions,
+                                 p.camera, p.hud, p.balloons, p.lateVoice, p.popUps, p.leave});
+  AddToWalk(ScenePhase::kLeave, visit);
 }
 
 void SceneBattle::OnEnter(const Shared<SceneArgs>& args) {

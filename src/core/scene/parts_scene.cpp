@@ -12,60 +12,34 @@ constexpr std::array kPhases{ScenePhase::kVisit, ScenePhase::kFrame, ScenePhase:
 
 }  // namespace
 
-int PartPlaces::Of(ScenePhase phase) const {
-  switch (phase) {
-    case ScenePhase::kVisit:
-      return visit;
-    case ScenePhase::kFrame:
-      return frame;
-    case ScenePhase::kLate:
-      return late;
-    case ScenePhase::kLeave:
-      return leave;
-  }
-  return kAbsent;
-}
-
-PartsScene::PartsScene() = default;
+PartsScene::PartsScene() : added_(kPhases.size()) {}
 PartsScene::~PartsScene() = default;
 
-void PartsScene::Register(ScenePart& part, PartPlaces places) {
-  if (!registering_) Fail("a part registers only while the scene makes its parts");
-  if (std::ranges::any_of(registered_, [&](const Registered& earlier) { return earlier.part == &part; }))
-    throw Error("a part registered twice");
-  if (std::ranges::all_of(kPhases, [&](ScenePhase phase) { return places.Of(phase) == PartPlaces::kAbsent; }))
-    throw Error("a part in no phase");
-  for (const ScenePhase phase : kPhases) {
-    const int place = places.Of(phase);
-    if (place == PartPlaces::kAbsent) continue;
-    if (place < 0) throw Error(fmt::format("place {} of {} is not a place", place, EnumName(phase)));
-    if (std::ranges::any_of(registered_, [&](const Registered& earlier) { return earlier.places.Of(phase) == place; }))
-      throw Error(fmt::format("two parts at place {} of {}", place, EnumName(phase)));
+void PartsScene::AddToWalk(ScenePhase phase, PartWalk parts) {
+  if (!adding_) Fail("a walk takes parts only while the scene makes them");
+  std::vector<ScenePart*>& walk = added_.at(static_cast<std::size_t>(phase));
+  for (ScenePart& part : parts) {
+    if (std::ranges::find(walk, &part) != walk.end())
+      throw Error(fmt::format("a part twice in the walk of {}", EnumName(phase)));
+    walk.push_back(&part);
   }
-  registered_.push_back({&part, places});
 }
 
 void PartsScene::BuildWalks() {
-  std::vector<ScenePart*> parts;
-  for (const Registered& one : registered_) parts.push_back(one.part);
-  all_ = std::make_unique<ScenePartList>(parts);
-  for (const ScenePhase phase : kPhases) {
-    std::vector<Registered> inPhase;
-    std::ranges::copy_if(registered_, std::back_inserter(inPhase),
-                         [phase](const Registered& one) { return one.places.Of(phase) != PartPlaces::kAbsent; });
-    std::ranges::sort(inPhase, {}, [phase](const Registered& one) { return one.places.Of(phase); });
-    parts.clear();
-    for (const Registered& one : inPhase) parts.push_back(one.part);
-    walks_.push_back(std::make_unique<ScenePartList>(parts));
-  }
+  std::vector<ScenePart*> all;
+  for (const std::vector<ScenePart*>& walk : added_)
+    std::ranges::copy_if(walk, std::back_inserter(all),
+                         [&](ScenePart* part) { return !std::ranges::count(all, part); });
+  all_ = std::make_unique<ScenePartList>(all);
+  for (const std::vector<ScenePart*>& walk : added_) walks_.push_back(std::make_unique<ScenePartList>(walk));
 }
 
 ScenePartList& PartsScene::Walk(ScenePhase phase) const { return *walks_.at(static_cast<std::size_t>(phase)); }
 
 void PartsScene::OnCreateScene() {
-  registering_ = true;
+  adding_ = true;
   CreateParts();
-  registering_ = false;
+  adding_ = false;
   BuildWalks();
 }
 
@@ -98,6 +72,6 @@ void PartsScene::OnDestroyScene() {
   // The walks go first, ending the routines while the parts are still whole.
   walks_.clear();
   all_.reset();
-  registered_.clear();
+  added_.assign(kPhases.size(), {});
   parts_.reset();
 }

@@ -1,10 +1,10 @@
 // PartsScene: the base of a scene too large for one class, as PanelScene is of a panel screen. The scene makes its
-// parts and registers each once, with its place in each phase; the base walks them for every hook of the scene manager
-// and of the frame, and ends their routines when the scene is left.
+// parts and writes, for each phase, the order in which its walk takes them; the base walks them for every hook of the
+// scene manager and of the frame, and ends their routines when the scene is left.
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "core/scene/base_scene.h"
@@ -16,21 +16,12 @@
 // after the frame's animation; kLeave: OnDisableScene and its wait.
 NAMED_ENUM(ScenePhase, kVisit, kFrame, kLate, kLeave);
 
-// A part's place in each phase: the walk goes by rising place, and a part without one takes no part in that phase.
-struct PartPlaces {
-  static constexpr int kAbsent = -1;
-
-  int visit = kAbsent;
-  int frame = kAbsent;
-  int late = kAbsent;
-  int leave = kAbsent;
-
-  int Of(ScenePhase phase) const;
-};
+// The parts of one phase's walk, in the order that it takes them: `{p.entry, p.hud, p.camera}`.
+using PartWalk = std::vector<std::reference_wrapper<ScenePart>>;
 
 // The hooks are the base's own. A scene makes its parts in CreateParts, hands them to the base with MakeParts and
-// registers each; it adds to the walks only through OnEnter and OnLeave, and what a scene's own hook would do is a
-// part of its own, at its place.
+// orders each phase's walk; it adds to the walks only through OnEnter and OnLeave, and what a scene's own hook would do
+// is a part of its own, at its place in the walks.
 class PartsScene : public BaseScene {
  public:
   PartsScene();
@@ -52,16 +43,17 @@ class PartsScene : public BaseScene {
   void OnDestroyScene() final;
 
  protected:
-  // Once, in OnCreateScene: makes the parts through MakeParts, and registers each.
+  // Once, in OnCreateScene: makes the parts through MakeParts, and orders the walks.
   virtual void CreateParts() = 0;
   // On every entry, before the parts' OnEnableScene: the visit's arguments.
   virtual void OnEnter(const Shared<SceneArgs>& /*args*/) {}
   // On every exit, after the parts' OnDisableScene.
   virtual void OnLeave() {}
 
-  // Only within CreateParts. A part registered twice, in no phase, or at a place that another part of the same phase
-  // holds is refused, since the walk's order would then be nobody's choice.
-  void Register(ScenePart& part, PartPlaces places);
+  // Only within CreateParts: adds the parts to the end of the phase's walk, in their order. A part twice in one walk
+  // is refused, since its place there would then be nobody's choice; a part that no walk takes has no part in the
+  // scene.
+  void AddToWalk(ScenePhase phase, PartWalk parts);
   // The record that holds the scene's parts, and whatever they share. The base keeps it until OnDestroyScene, or
   // until the scene object goes without one, and destroys it only once the walks have ended the parts' routines.
   template <class Parts, class... Args>
@@ -73,19 +65,15 @@ class PartsScene : public BaseScene {
   }
 
  private:
-  struct Registered {
-    ScenePart* part;
-    PartPlaces places;
-  };
-
   ScenePartList& Walk(ScenePhase phase) const;
   void BuildWalks();
 
   // Before the walks, so that they go first.
   std::shared_ptr<void> parts_;
-  std::vector<Registered> registered_;
-  bool registering_ = false;
-  // Every part in the order of registration, then one walk for each phase.
+  std::vector<std::vector<ScenePart*>> added_;
+  bool adding_ = false;
+  // Every part in the order of its first walk (the visit's, the frame's, the late step's, the leave's), then one walk
+  // for each phase.
   std::unique_ptr<ScenePartList> all_;
   std::vector<std::unique_ptr<ScenePartList>> walks_;
 };

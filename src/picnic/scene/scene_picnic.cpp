@@ -78,21 +78,12 @@ void ScenePicnic::CreateParts() {
   // drops' window, the rank-item counters, the menu bar, the panels, the stage, the slot records, the plays, the
   // slots' locks, the scene change; after the animation the plays pin their held props to the characters' bones.
   // The leave: the plays' props go, the stage routine ends, the models go, the lists and the screens hide.
-  Register(p.screens, {.visit = 0, .leave = 6});
-  Register(p.entry, {.visit = 1, .leave = 4});
-  Register(p.stage, {.visit = 2, .frame = 8, .leave = 2});
-  Register(p.energy, {.visit = 3, .frame = 1, .leave = 1});
-  Register(p.panels, {.visit = 4, .frame = 7, .leave = 5});
-  Register(p.drops, {.visit = 5, .frame = 0, .leave = 3});
-  Register(p.firstVisit, {.visit = 6, .frame = 2});
-  Register(p.sceneChange, {.visit = 7, .frame = 12});
-  Register(p.charas, {.visit = 8, .frame = 9});
-  Register(p.plays, {.visit = 9, .frame = 10, .late = 0, .leave = 0});
-  Register(p.refills, {.frame = 3});
-  Register(p.dropWindow, {.frame = 4});
-  Register(p.counters, {.frame = 5});
-  Register(p.bar, {.frame = 6});
-  Register(p.slotLocks, {.frame = 11});
+  AddToWalk(ScenePhase::kVisit,
+            {p.screens, p.entry, p.stage, p.energy, p.panels, p.drops, p.firstVisit, p.sceneChange, p.charas, p.plays});
+  AddToWalk(ScenePhase::kFrame, {p.drops, p.energy, p.firstVisit, p.refills, p.dropWindow, p.counters, p.bar, p.panels,
+                                 p.stage, p.charas, p.plays, p.slotLocks, p.sceneChange});
+  AddToWalk(ScenePhase::kLate, {p.plays});
+  AddToWalk(ScenePhase::kLeave, {p.plays, p.energy, p.stage, p.drops, p.entry, p.panels, p.screens});
 }
 
 }  // namespace picnic

@@ -46,11 +46,9 @@ void SceneQuest::CreateParts() {
   hub_ = &p.hub;
   // The frame redraws the counts and the campaign lines before it takes up a panel request, then plays the
   // presentations, and hands a change of scene to the scene manager after them; the presentations end with the visit.
-  Register(p.visit, {.visit = 0, .leave = 0});
-  Register(p.decorations, {.frame = 0});
-  Register(p.panelChange, {.frame = 1});
-  Register(p.hub.Showings(), {.frame = 2, .leave = 1});
-  Register(p.nextScene, {.frame = 3});
+  AddToWalk(ScenePhase::kVisit, {p.visit});
+  AddToWalk(ScenePhase::kFrame, {p.decorations, p.panelChange, p.hub.Showings(), p.nextScene});
+  AddToWalk(ScenePhase::kLeave, {p.visit, p.hub.Showings()});
 }
 
 void SceneQuest::OnEnter(const Shared<SceneArgs>& args) { hub_->Enter(args.As<Args>()); }

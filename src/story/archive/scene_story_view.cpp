@@ -96,13 +96,9 @@ void SceneStoryView::CreateParts() {
   Parts& p = MakeParts<Parts>(*this, state_);
   parts_ = &p;
   // The pages wait for the screen's way out before the lists let go of their rows, and the screens hide last.
-  Register(p.leaving, {.frame = 0});
-  Register(p.pages, {.visit = 0, .frame = 1, .leave = 0});
-  Register(p.lists, {.visit = 1, .frame = 2, .leave = 1});
-  Register(p.communication, {.visit = 2, .frame = 3, .leave = 2});
-  Register(p.playback, {.visit = 3, .frame = 4, .leave = 3});
-  Register(p.screens, {.visit = 4, .leave = 4});
-  Register(p.finish, {.frame = 5});
+  AddToWalk(ScenePhase::kVisit, {p.pages, p.lists, p.communication, p.playback, p.screens});
+  AddToWalk(ScenePhase::kFrame, {p.leaving, p.pages, p.lists, p.communication, p.playback, p.finish});
+  AddToWalk(ScenePhase::kLeave, {p.pages, p.lists, p.communication, p.playback, p.screens});
   BindButtons();
 }
 

@@ -164,26 +164,14 @@ void SceneTreeHouse::CreateParts() {
   // furniture, characters; and the day's pass bonus.
   // The leave: the layout sent, the pieces and the characters taken away while the default papers come back, and the
   // stage; the papers go once the stage has gone, and the field last, once they have.
-  Register(p.field, {.visit = 0, .leave = 15});
-  Register(p.screens, {.visit = 1, .frame = 0, .leave = 0});
-  Register(p.stay, {.visit = 2, .frame = 1, .leave = 1});
-  Register(p.view, {.visit = 3, .frame = 13, .leave = 2});
-  Register(p.furniture, {.visit = 4, .frame = 16, .leave = 4});
-  Register(p.papers, {.visit = 5, .frame = 15, .leave = 3});
-  Register(p.stage, {.visit = 6, .frame = 11, .leave = 7});
-  Register(p.charas, {.visit = 7, .frame = 17, .leave = 5});
-  Register(p.charaSelect, {.visit = 8, .frame = 5, .leave = 6});
-  Register(p.music, {.visit = 9, .frame = 7, .leave = 8});
-  Register(p.myset, {.visit = 10, .frame = 8, .leave = 9});
-  Register(p.charge, {.visit = 11, .frame = 9, .leave = 10});
-  Register(p.edit, {.visit = 12, .frame = 10, .leave = 11});
-  Register(p.furnitureList, {.visit = 13, .frame = 4, .leave = 12});
-  Register(p.socialWindow, {.visit = 14, .frame = 2});
-  Register(p.visits, {.visit = 15, .frame = 3, .leave = 13});
-  Register(p.monthlyPass, {.visit = 16, .frame = 18});
-  Register(p.cameraMode, {.visit = 17, .frame = 6, .leave = 14});
-  Register(p.bar, {.frame = 12});
-  Register(p.placement, {.frame = 14});
+  AddToWalk(ScenePhase::kVisit,
+            {p.field, p.screens, p.stay, p.view, p.furniture, p.papers, p.stage, p.charas, p.charaSelect, p.music,
+             p.myset, p.charge, p.edit, p.furnitureList, p.socialWindow, p.visits, p.monthlyPass, p.cameraMode});
+  AddToWalk(ScenePhase::kFrame, {p.screens, p.stay, p.socialWindow, p.visits, p.furnitureList, p.charaSelect,
+                                 p.cameraMode, p.music, p.myset, p.charge, p.edit, p.stage, p.bar, p.view, p.placement,
+                                 p.papers, p.furniture, p.charas, p.monthlyPass});
+  AddToWalk(ScenePhase::kLeave, {p.screens, p.stay, p.view, p.papers, p.furniture, p.charas, p.charaSelect, p.stage,
+                                 p.music, p.myset, p.charge, p.edit, p.furnitureList, p.visits, p.cameraMode, p.field});
 }
 
 }  // namespace treehouse

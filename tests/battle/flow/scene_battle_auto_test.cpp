@@ -115,7 +115,8 @@ class WatchedScene final : private WatcherPlace, public SceneBattle {
     // After every part of the game's own, in the visit and in the frame. A frame that an overlay ends before its step
     // changes nothing that the watcher looks at.
     watcher = std::make_unique<Watcher>(*this);
-    Register(*watcher, {.visit = kLast, .frame = kLast});
+    AddToWalk(ScenePhase::kVisit, {*watcher});
+    AddToWalk(ScenePhase::kFrame, {*watcher});
   }
   void OnEnter(const Shared<SceneArgs>& args) override {
     SeedGameRandom(seed_);
@@ -156,8 +157,6 @@ class WatchedScene final : private WatcherPlace, public SceneBattle {
    private:
     WatchedScene& scene_;
   };
-
-  static constexpr int kLast = 1000;
 
   void AfterFrame() {
     const BattleSceneState& state = State();
