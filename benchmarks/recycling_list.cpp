@@ -15,7 +15,8 @@ const Vec2 kCell(140, 140);
 void Scroll(benchmark::State& state, float stride) {
   constexpr float kFlick = 60;
   World world;
-  // On a canvas, so that every frame lays the rows out and builds the meshes of their labels, as on the screen.
+  // On a canvas, so that every frame lays the rows out and fills their labels as on the screen; nothing is drawn, so
+  // no label's mesh is built.
   Node& list = Node::Create("List", Node::Create("Canvas").Add<ui::Canvas>().GetNode());
   list.AddRect().SetSizeDelta(kView);
   Node& content = Node::CreatePanel("Content", list);

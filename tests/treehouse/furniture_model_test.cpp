@@ -30,9 +30,10 @@ class FurnitureModel : public PlacementTest {
 
 TEST_F(FurnitureModel, EachChildIsReadByTheFirstRuleThatItsNameMatches) {
   FurnitureCtrl& stand = Put(Kind(Category::STAND, {2, 6, 1}, {0.5F, 1.5F, 0.25F}), {0, 0, 0});
-  Node& model = Model({"pos_cha_direction_b", "pos_cha_direction_a/pos_cha_top", "switch_obj_lamp_Interiorlight_star",
-                       "pos_obj_interior_c/pos_siz", "pos_pstr_interior_d", "glow__on", "glow__off",
-                       "clock_hourhand_a__on", "clock_minutehand_a", "cam_pos_direction_a", "body"});
+  Node& model =
+      Model({"pos_cha_direction_b", "pos_cha_direction_a/pos_cha_top", "switch_obj_lamp_Interiorlight_star",
+             "pos_obj_interior_c/pos_siz", "pos_pstr_interior_d", "glow__on", "glow__off", "clock_hourhand_a__on",
+             "clock_minutehand_a", "cam_pos_direction_a", "body", "body/pos_throwing_target_2"});
   model.FindDescendant("pos_siz")->SetLocalScale({20, 10, 30});
   Read(stand, model);
 
@@ -58,6 +59,9 @@ TEST_F(FurnitureModel, EachChildIsReadByTheFirstRuleThatItsNameMatches) {
   EXPECT_EQ(stand.clockM.size(), 1U);
   EXPECT_EQ(stand.off.size(), 1U);
   EXPECT_EQ(stand.cam.size(), 1U);
+  // A throw's target is found below the model's children too.
+  ASSERT_EQ(stand.throwTargets.size(), 1U);
+  EXPECT_EQ(stand.throwTargets.at(2)->Name(), "pos_throwing_target_2");
   EXPECT_FALSE(stand.cam[0]->IsActive());
   SortSeats(stand);
   EXPECT_EQ(stand.chr[0]->Name(), "pos_cha_direction_a");

@@ -1,5 +1,7 @@
 #include "render/stage/named_nodes.h"
 
+#include <charconv>
+
 #include "engine/base/error.h"
 
 NamedNodes::NamedNodes(Node& root, Depth depth) : root_(root) {
@@ -31,4 +33,18 @@ std::vector<Ref<Node>> NamedNodes::Lettered(std::string_view prefix) const {
     series.push_back(std::move(node));
   }
   return series;
+}
+
+std::map<int, Ref<Node>> NamedNodes::Numbered(std::string_view prefix) const {
+  std::map<int, Ref<Node>> numbered;
+  for (const auto& [name, node] : byName_) {
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9' || (digits.size() > 1 && digits.front() == '0'))
+      continue;
+    int number = 0;
+    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (fault == std::errc() && end == digits.data() + digits.size()) numbered.emplace(number, node);
+  }
+  return numbered;
 }

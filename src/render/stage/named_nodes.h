@@ -6,6 +6,7 @@
 //   const NamedNodes locators(locator);                      // its children, by name
 //   const Ref<Node> limit = locators.Named(name + "_param"); // none when the stage has none
 //   for (const Ref<Node>& cam : locators.Lettered("cam_pos_")) ...   // cam_pos_a, cam_pos_b, ...
+//   const std::map<int, Ref<Node>> targets = model.Numbered("pos_target_");   // pos_target_1 as 1, ...
 #pragma once
 
 #include <map>
@@ -29,6 +30,8 @@ class NamedNodes {
   Node& Require(std::string_view name) const;
   // The series `prefix` + "a", `prefix` + "b", ... up to "z", until the first letter without a node.
   std::vector<Ref<Node>> Lettered(std::string_view prefix) const;
+  // The nodes named `prefix` and a whole number written without a sign or leading zeros, by that number.
+  std::map<int, Ref<Node>> Numbered(std::string_view prefix) const;
 
  private:
   Ref<Node> root_;

@@ -31,7 +31,8 @@ constexpr float kRingTurn = 10;
 
 Ref<Node> TargetOf(const FurnitureCtrl& piece, int number) {
   if (!piece.mdl) return nullptr;
-  return piece.mdl->FindDescendant("pos_throwing_target_" + std::to_string(number));
+  const auto target = piece.throwTargets.find(number);
+  return target == piece.throwTargets.end() ? nullptr : target->second;
 }
 
 void SetLayerOf(Effect& item, int layer) {

@@ -2,6 +2,7 @@
 // what the room reads from that model (seats, slots, switch groups, clock hands, cameras, the edit board).
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ class FurnitureCtrl {
   std::vector<Ref<Node>> clockM;
   std::vector<Ref<Node>> clockS;
   std::vector<Ref<Node>> cam;
+  // The places at which a character's throws aim, anywhere in the model, by the number that the throw names.
+  std::map<int, Ref<Node>> throwTargets;
   Ref<Node> handle;
 };
 

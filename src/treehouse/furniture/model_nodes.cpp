@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/base/collections.h"
+#include "render/stage/named_nodes.h"
 
 namespace treehouse {
 
@@ -21,6 +22,8 @@ constexpr std::string_view kCamera = "cam_pos_direction_";
 constexpr std::string_view kHourHand = "clock_hourhand_";
 constexpr std::string_view kMinuteHand = "clock_minutehand_";
 constexpr std::string_view kSecondHand = "clock_secondhand_";
+// A throw's target, followed by its number, anywhere in the model.
+constexpr std::string_view kThrowTarget = "pos_throwing_target_";
 constexpr std::string_view kLightKey = "_Interiorlight_";
 constexpr std::string_view kSlotSize = "pos_siz";
 constexpr float kSlotScalePerUnit = 100;
@@ -68,6 +71,7 @@ Vec3 SlotSpace(const Node& slotNode) {
 
 void ReadModelNodes(FurnitureCtrl& piece, Node& mdl, const SlotMarkerMaker& makeMarker, int layer) {
   const FurnitureData& kind = *piece.data;
+  piece.throwTargets = NamedNodes(mdl, NamedNodes::Depth::kSubtree).Numbered(kThrowTarget);
   for (const Ref<Node>& child : mdl.Children()) {
     const std::string& name = child->Name();
     if (name.starts_with(kSeat)) {

@@ -1,6 +1,8 @@
 // A model's or a stage's nodes by the names that its data chooses.
 #include "render/stage/named_nodes.h"
 
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/error.h"
@@ -43,6 +45,23 @@ TEST_F(NamedNodesTest, FindsTheFirstOfANameAtTheDepthAskedAndNothingForAnotherNa
     EXPECT_EQ(children.Named(c.name).Get(), c.children) << c.name;
     EXPECT_EQ(subtree.Named(c.name).Get(), c.subtree) << c.name;
   }
+}
+
+// A number is read as the name writes it, so that only the names that the number itself would make count.
+TEST_F(NamedNodesTest, NumberedNodesAreKeyedByTheWholeNumberThatFollowsThePrefix) {
+  Node& model = Node::Create("model");
+  for (const char* name : {"pos_target_1", "pos_target_3", "pos_target_12", "pos_target_02", "pos_target_",
+                           "pos_target_x", "pos_target_4b", "pos_target_-5", "pos_targets_6"})
+    Node::Create(name, model);
+  Node& deep = Node::Create("pos_target_7", Node::Create("arm", model));
+  std::map<int, Node*> found;
+  for (const auto& [number, node] : NamedNodes(model, NamedNodes::Depth::kSubtree).Numbered("pos_target_"))
+    found.emplace(number, node.Get());
+  EXPECT_EQ(found, (std::map<int, Node*>{{1, &model.At("pos_target_1")},
+                                         {3, &model.At("pos_target_3")},
+                                         {7, &deep},
+                                         {12, &model.At("pos_target_12")}}));
+  EXPECT_FALSE(NamedNodes(model).Numbered("pos_target_").contains(7)) << "only the children at that depth";
 }
 
 TEST_F(NamedNodesTest, ALetteredSeriesEndsAtTheFirstMissingLetter) {
