@@ -7,8 +7,8 @@
 #include "core/sound/sound_manager.h"
 #include "engine/base/waits.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/hit_test.h"
 #include "engine/render/camera.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "ui/shell/canvas_manager.h"
@@ -96,8 +96,8 @@ TEST_F(StartUpTest, TheGaugeBeforeTheTitleKeepsToTheGamesAreaOnEveryShape) {
         << screen.x << "x" << screen.y << ": the gauge lies from " << shown.x << " " << shown.y << " to "
         << shown.Max().x << " " << shown.Max().y;
     // It is laid out as the message is, at the design's scale.
-    EXPECT_NEAR(shown.width / gauge.GetRect().Size().x,
-                ui::ScreenRect(message).width / message.GetRect().Size().x, 0.001F)
+    EXPECT_NEAR(shown.width / gauge.GetRect().Size().x, ui::ScreenRect(message).width / message.GetRect().Size().x,
+                0.001F)
         << screen.x << "x" << screen.y;
     ASSERT_TRUE(Reaches(SceneTitle));
   }
