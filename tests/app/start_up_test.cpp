@@ -6,7 +6,9 @@
 #include "core/scene/scene_table.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/waits.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "ui/shell/canvas_manager.h"
@@ -65,6 +67,40 @@ TEST_F(StartUpTest, TheRoutineBeforeTheTitleChoosesTheNextScene) {
   EXPECT_EQ(runs, 2);
   EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).IsActive());
   EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("GageAll"));
+}
+
+// On a screen of another shape the gauge keeps to the centred 16:9 area, as the panel above it does, clear of the out
+// frame and of the busy mark's corner.
+TEST_F(StartUpTest, TheGaugeBeforeTheTitleKeepsToTheGamesAreaOnEveryShape) {
+  int runs = 0;
+  SceneTable::Current().Add(
+      SceneName::SceneDataInitialize, Unowned([&runs] {
+        return MakeShared<class SceneDataInitialize>(Unowned([&runs] { return RestartOnce(++runs); }));
+      }));
+  ASSERT_TRUE(Reaches(SceneAdvertise));
+  for (const Vec2Int& screen : {Vec2Int(1024, 768), Vec2Int(1680, 720), Vec2Int(1280, 720)}) {
+    platform::Screen::Current().SetNativeSize(screen);
+    SceneManager::Instance()->SetSceneReboot();
+    ASSERT_TRUE(Reaches(SceneName::SceneDataInitialize));
+    RunFrames(2);
+    const Node& gauge = *SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("GageAll");
+    const Node& message = *SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("Txt_Message");
+    // The game's area: as wide as the screen allows at 16:9, in the middle.
+    const float width = std::min<float>(screen.x, screen.y * 16.0F / 9.0F);
+    const Vec2 least((screen.x - width) / 2, (screen.y - width * 9 / 16) / 2);
+    const Vec2 most = Vec2(screen) - least;
+    const Rect shown = ui::ScreenRect(gauge);
+    constexpr float kPixel = 0.5F;
+    EXPECT_TRUE(shown.x >= least.x - kPixel && shown.y >= least.y - kPixel && shown.Max().x <= most.x + kPixel &&
+                shown.Max().y <= most.y + kPixel)
+        << screen.x << "x" << screen.y << ": the gauge lies from " << shown.x << " " << shown.y << " to "
+        << shown.Max().x << " " << shown.Max().y;
+    // It is laid out as the message is, at the design's scale.
+    EXPECT_NEAR(shown.width / gauge.GetRect().Size().x, ui::ScreenRect(message).width / message.GetRect().Size().x,
+                0.001F)
+        << screen.x << "x" << screen.y;
+    ASSERT_TRUE(Reaches(SceneTitle));
+  }
 }
 
 // A scene change that the menu bar asks for holds the bar's buttons until it is over, and not after.

@@ -1,5 +1,6 @@
 #include "core/prj_util.h"
 #include "core/time/network_time.h"
+#include "core/time/period_dates.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
 #include "engine/base/frame_time.h"
@@ -53,6 +54,25 @@ TEST_F(TimeTest, PeriodsEndOnTheirLastSecond) {
   EXPECT_EQ(TimeManager::GetTerminalTimeByMonth(At("2024-02-10 05:00")), At("2024-02-29 23:59:59"));
   EXPECT_EQ(TimeManager::ConvertDayOfWeekByServer2Client(7), DayOfWeek::Sunday);
   EXPECT_EQ(TimeManager::ConvertDayOfWeekByServer2Client(8), DayOfWeek::Monday);
+}
+
+// A day without its year reads as now's year's: a period that runs into another year, or lies in another, says which.
+TEST(PeriodDatesTest, APeriodGivesItsYearsUnlessItLiesWithinNowsYear) {
+  struct Case {
+    DateTime start, end, now;
+    std::string_view pattern;
+  };
+  const Case cases[] = {
+      {DateTime::Of(2026, 6, 1), DateTime::Of(2026, 12, 31, 23, 59), DateTime::Of(2026, 6, 10), "M/d"},
+      {DateTime::Of(2026, 12, 20), DateTime::Of(2027, 1, 5), DateTime::Of(2026, 12, 24), "yyyy/M/d"},
+      {DateTime::Of(2026, 6, 29), DateTime::Of(2026, 12, 31), DateTime::Of(2027, 1, 1), "yyyy/M/d"},
+      {DateTime::Of(2027, 3, 1), DateTime::Of(2027, 3, 15), DateTime::Of(2026, 12, 31), "yyyy/M/d"},
+      {DateTime::Of(2027, 1, 1), DateTime::Of(2027, 1, 1, 23, 59), DateTime::Of(2027, 1, 1, 12), "M/d"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PeriodDates::DayPattern(c.start, c.end, c.now), c.pattern)
+        << c.start.Format("yyyy/M/d") << " to " << c.end.Format("yyyy/M/d") << " on " << c.now.Format("yyyy/M/d");
+  }
 }
 
 TEST_F(TimeTest, WritesSpansAndDates) {

@@ -91,8 +91,11 @@ TEST(CoopRulesTest, TheNextRewardIsTheFirstConditionAboveTheTotalInWholeNumbers)
 }
 
 TEST(CoopRulesTest, TheTermAndTheBonusLimitFollowTheClockOfTheDay) {
-  EXPECT_EQ(CoopRules::TermText(DateTime::Of(2024, 3, 1, 10), DateTime::Of(2024, 3, 15, 14, 59)),
-            "3/1 ～ 至 3/15 14:59 ");
+  EXPECT_EQ(
+      CoopRules::TermText(DateTime::Of(2024, 3, 1, 10), DateTime::Of(2024, 3, 15, 14, 59), DateTime::Of(2024, 3, 2)),
+      "3/1 ～ 至 3/15 14:59 ");
+  EXPECT_EQ(CoopRules::TermText(DateTime::Of(2024, 12, 28), DateTime::Of(2025, 1, 4, 14, 59), DateTime::Of(2025, 1, 1)),
+            "2024/12/28 ～ 至 2025/1/4 14:59 ");
   const DateTime reset = DateTime::Of(2000, 1, 1, 4);
   EXPECT_EQ(CoopRules::BonusLimit(DateTime::Of(2024, 3, 1, 10), reset), DateTime::Of(2024, 3, 2, 4));
   EXPECT_EQ(CoopRules::BonusLimit(DateTime::Of(2024, 3, 1, 3), reset), DateTime::Of(2024, 3, 1, 4));

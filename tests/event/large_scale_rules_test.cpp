@@ -134,7 +134,11 @@ TEST(LargeScaleRulesTest, TheBackgroundIsTheLatestPictureWhoseQuestIsCleared) {
 }
 
 TEST(LargeScaleRulesTest, TheTermReadsFromTheStartToTheEndWithATrailingBlank) {
-  EXPECT_EQ(TermText(DateTime::Of(2026, 3, 1, 15), DateTime::Of(2026, 3, 15, 14, 59)), "3/1 ～ 至 3/15 14:59 ");
+  EXPECT_EQ(TermText(DateTime::Of(2026, 3, 1, 15), DateTime::Of(2026, 3, 15, 14, 59), DateTime::Of(2026, 3, 2)),
+            "3/1 ～ 至 3/15 14:59 ");
+  // A term of another year than now's says so.
+  EXPECT_EQ(TermText(DateTime::Of(2026, 3, 1, 15), DateTime::Of(2026, 3, 15, 14, 59), DateTime::Of(2027, 1, 1)),
+            "2026/3/1 ～ 至 2026/3/15 14:59 ");
 }
 
 }  // namespace

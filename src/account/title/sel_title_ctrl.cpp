@@ -70,7 +70,11 @@ void SelTitleCtrl::Init() {
 
 void SelTitleCtrl::Setup(Callback<void(bool)> gotoNextScene) {
   const std::string& assetUrl = LoginManager::AssetBundleURL();
-  guiData_->Num_Txt_Id->SetText(std::to_string(LoginManager::FriendCode()));
+  const auto friendCode = LoginManager::FriendCode();
+  guiData_->Num_Txt_Id->SetText(std::to_string(friendCode));
+  // A device that has made no account yet has no id to tell: the foot shows none rather than "ID 0".
+  guiData_->Txt_Id->SetActive(friendCode != 0);
+  guiData_->Num_Txt_Id->GetNode().SetActive(friendCode != 0);
   guiData_->Num_Txt_Ver->SetText(
       fmt::format("ver{}_{}", DataInitializeResolver::ServerEnv().ver, assetUrl.substr(assetUrl.rfind('/') + 1)));
   gotoNextScene_ = std::move(gotoNextScene);

@@ -39,6 +39,7 @@ class SelTitleCtrl final : public Component {
     using View::View;
 
     Ref<Node> baseObj = root;
+    Ref<Node> Txt_Id = Bind("Auth_Title/Info_All/Txt_Id");
     Ref<CguiTextCtrl> Num_Txt_Id = Bind<CguiTextCtrl>("Auth_Title/Info_All/Num_Txt_Id");
     Ref<CguiTextCtrl> Num_Txt_Ver = Bind<CguiTextCtrl>("Auth_Title/Info_All/Num_Txt_Ver");
     Ref<CguiAECtrl> AEImage_Title = Bind<CguiAECtrl>("Auth_Title/AEimg_Title_All");

@@ -1,6 +1,7 @@
 #include "app/scenes/scene_data_initialize.h"
 
 #include "core/scene/scene_manager.h"
+#include "core/screen/safe_area_scaler.h"
 #include "data/mst/mst_manager.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
@@ -18,6 +19,9 @@ void SceneDataInitialize::OnCreateScene() {
   ServerLoadingObj_ =
       Resources::Instantiate(std::string(GaugeView::kPlaces[0].templatePath), SceneDataInitObj_->Parent());
   ServerLoadingObj_->SetSiblingIndex(SceneDataInitObj_->SiblingIndex() + 1);
+  // The gauge stands on the canvas itself, beside the panel: it keeps to the same 16:9 area, or a screen of another
+  // shape would put it under the out frame and the busy mark.
+  ServerLoadingObj_->Add<SafeAreaScaler>();
   const GaugeView& gauge = gauge_.emplace(*ServerLoadingObj_);
   gauge.GageAll->SetActive(true);
   gauge.Txt->SetActive(false);

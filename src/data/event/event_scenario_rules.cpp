@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/time/period_dates.h"
+
 namespace EventScenarioRules {
 
 namespace {
@@ -64,8 +66,9 @@ std::vector<ConditionLine> ConditionLines(const ModeLock& lock, const QuestDynam
           {.text = lock.start.Format(kDayTime) + std::string(after), .met = enteredHub >= lock.start}};
 }
 
-std::string PeriodText(DateTime start, DateTime end, std::string_view dash) {
-  return fmt::format("{}{}{} 為止", start.Format("M/d"), dash, end.Format(kDayTime));
+std::string PeriodText(DateTime start, DateTime end, DateTime now, std::string_view dash) {
+  const std::string day = PeriodDates::DayPattern(start, end, now);
+  return fmt::format("{}{}{} 為止", start.Format(day), dash, end.Format(day + " HH:mm"));
 }
 
 }  // namespace EventScenarioRules

@@ -48,9 +48,10 @@ struct ConditionLine {
 std::vector<ConditionLine> ConditionLines(const ModeLock& lock, const QuestDynamicData& progress, DateTime enteredHub,
                                           std::string_view after = kStoryAfter);
 
-// "M/d ～ M/d HH:mm 為止"; the tower's page puts a blank before its end too, so that two blanks follow the dash.
+// "M/d ～ M/d HH:mm 為止", with the years when the period is not all within now's year; the tower's page puts a blank
+// before its end too, so that two blanks follow the dash.
 inline constexpr std::string_view kStoryTermDash = " ～ ";
 inline constexpr std::string_view kTowerTermDash = " ～  ";
-std::string PeriodText(DateTime start, DateTime end, std::string_view dash = kStoryTermDash);
+std::string PeriodText(DateTime start, DateTime end, DateTime now, std::string_view dash = kStoryTermDash);
 
 }  // namespace EventScenarioRules

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/prj_util.h"
+#include "core/time/period_dates.h"
 #include "core/time/time_manager.h"
 #include "engine/base/collections.h"
 #include "engine/base/text.h"
@@ -73,8 +74,9 @@ std::string PointsToNextText(const CoopConditionData* next, std::int64_t totalPo
   return std::to_string(missing < 0 ? -missing : missing);
 }
 
-std::string TermText(DateTime start, DateTime end) {
-  return start.Format("M/d") + " ～ " + end.Format("至 M/d HH:mm ");
+std::string TermText(DateTime start, DateTime end, DateTime now) {
+  const std::string day = PeriodDates::DayPattern(start, end, now);
+  return start.Format(day) + " ～ " + end.Format("至 " + day + " HH:mm ");
 }
 
 DateTime BonusLimit(DateTime infoGetTime, DateTime resetTime) {

@@ -50,8 +50,8 @@ Shared<CoopConditionData> NextCondition(const std::vector<Shared<CoopConditionDa
 // The points still missing to the condition, a whole number however large; "-" without one.
 std::string PointsToNextText(const CoopConditionData* next, std::int64_t totalPoint);
 
-// "3/1 ～ 至 3/15 14:59 ".
-std::string TermText(DateTime start, DateTime end);
+// "3/1 ～ 至 3/15 14:59 ", with the years when the period is not all within now's year.
+std::string TermText(DateTime start, DateTime end, DateTime now);
 // The end of the bonus map's day: the reset time of day on the fetch's date, or the next day once that has passed.
 DateTime BonusLimit(DateTime infoGetTime, DateTime resetTime);
 // The hard quest's remaining time without its leading "還有".

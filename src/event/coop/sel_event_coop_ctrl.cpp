@@ -4,6 +4,7 @@
 
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/item/data_manager_item.h"
@@ -156,7 +157,7 @@ void SelEventCoopCtrl::UpdateDecoration() {
   requestGetCoopInfo = requests_.Start(RequestGetCoopInfo(kAllMaps));
   EventPanelParts::ShowBanner(*map.EventBanner, *event);
   if (const auto group = FirstGroupOf(event->eventChapterId)) {
-    map.Txt_Term->SetText(CoopRules::TermText(group->startTime(), group->endTime()));
+    map.Txt_Term->SetText(CoopRules::TermText(group->startTime(), group->endTime(), TimeManager::Now()));
   }
   if (!event->eventCoinIdList.empty()) {
     const ItemData coin = DataManager::DmItem().GetUserItemData(event->eventCoinIdList.front());

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/time/period_dates.h"
 #include "data/quest/quest_util.h"
 #include "engine/base/collections.h"
 #include "engine/base/numbers.h"
@@ -174,8 +175,9 @@ Vec2 CentredOnCar(Vec2 car, glm::ivec2 screen) {
   return {-dx, -dy};
 }
 
-std::string TermText(DateTime start, DateTime end) {
-  return start.Format("M/d") + " ～ " + end.Format("至 M/d HH:mm ");
+std::string TermText(DateTime start, DateTime end, DateTime now) {
+  const std::string day = PeriodDates::DayPattern(start, end, now);
+  return start.Format(day) + " ～ " + end.Format("至 " + day + " HH:mm ");
 }
 
 }  // namespace LargeScaleRules

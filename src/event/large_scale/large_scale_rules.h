@@ -80,7 +80,8 @@ Vec2 DraggedPosition(Vec2 at, Vec2 delta, glm::ivec2 direction, Vec2 backgroundS
 // Where the layers go so that the car at `car` stands in the middle of a screen of `screen` pixels.
 Vec2 CentredOnCar(Vec2 car, glm::ivec2 screen);
 
-// "3/1 ～ 至 3/15 14:59 ", the period of the event's first quest group.
-std::string TermText(DateTime start, DateTime end);
+// "3/1 ～ 至 3/15 14:59 ", the period of the event's first quest group, with the years when the period is not all
+// within now's year.
+std::string TermText(DateTime start, DateTime end, DateTime now);
 
 }  // namespace LargeScaleRules

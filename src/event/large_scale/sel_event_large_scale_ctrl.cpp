@@ -436,7 +436,7 @@ void SelEventLargeScaleCtrl::UpdateDecoration() {
   const Shared<QuestStaticChapter> chapter = ValueOr(Quests().QuestStaticData->chapterDataMap, event->eventChapterId);
   if (chapter && !chapter->mapDataList.empty() && !chapter->mapDataList.front()->questGroupList.empty()) {
     const auto& group = chapter->mapDataList.front()->questGroupList.front();
-    gui.Txt_Term->SetText(LargeScaleRules::TermText(group->startTime(), group->endTime()));
+    gui.Txt_Term->SetText(LargeScaleRules::TermText(group->startTime(), group->endTime(), TimeManager::Now()));
   }
   QuestUtil::ShowEventCoins(gui.itemOwnBases, *event);
   const int missions = DataManager::DmMission().GetUserClearEventMissionNum(event->eventId);

@@ -102,7 +102,8 @@ std::optional<std::string> QuestEventEntries::TermText(const EventData& event) {
   if (group->startTime() >= TimeManager::Now() && !eventStartTimeMap.contains(event.eventChapterId)) {
     eventStartTimeMap[event.eventChapterId] = group->startTime();
   }
-  return QuestTopRules::EventTermText(group->startTime(), group->endTime(), event.IsEnableChapter());
+  return QuestTopRules::EventTermText(group->startTime(), group->endTime(), event.IsEnableChapter(),
+                                      TimeManager::Now());
 }
 
 void QuestEventEntries::SetupBanner(int slot, const EventData& event) {

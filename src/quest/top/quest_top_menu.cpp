@@ -127,7 +127,6 @@ void QuestTopMenu::OnClickButtonQuestTop(CguiButtonCtrl& button) {
     }
   } else if (IsButton(button, gui_.Btn_Training)) {
     if (!OpenLockedRelease(*gui_.markLockTrainingQuest, Category::TRAINING)) host_.EnterTraining();
-    return;
   } else if (events_.IsEventButton(button)) {
     reuse = events_.EnterEvent(button);
   } else if (events_.IsEventAllButton(button)) {

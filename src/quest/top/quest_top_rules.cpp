@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/prj_util.h"
+#include "core/time/period_dates.h"
 #include "engine/base/collections.h"
 #include "quest/chapters/story_lines.h"
 
@@ -144,9 +145,12 @@ std::vector<Shared<EventData>> OrderEvents(std::vector<Shared<EventData>> events
   return events;
 }
 
-std::string EventTermText(DateTime start, DateTime end, bool chapterOpen) {
-  if (chapterOpen) return start.Format("M/d") + "～" + end.Format("M/d HH:mm") + " 為止";
-  return "從" + start.Format("M/d HH:mm") + " 開始！";
+std::string EventTermText(DateTime start, DateTime end, bool chapterOpen, DateTime now) {
+  if (chapterOpen) {
+    const std::string day = PeriodDates::DayPattern(start, end, now);
+    return start.Format(day) + "～" + end.Format(day + " HH:mm") + " 為止";
+  }
+  return "從" + start.Format(PeriodDates::DayPattern(start, start, now) + " HH:mm") + " 開始！";
 }
 
 Shared<QuestStaticQuestGroup> EventPeriodGroup(const QuestStaticData& quests, int chapterId) {

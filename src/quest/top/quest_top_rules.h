@@ -87,8 +87,9 @@ int AlignedDifficultCount(int count, bool isNormalMode, bool isHardSelection);
 // The events of the quest top, those with an open chapter first, then the others, each by event id descending.
 std::vector<Shared<EventData>> OrderEvents(std::vector<Shared<EventData>> events,
                                            const std::function<int(const EventData&)>& weight);
-// "6/1～6/30 23:59 為止" while the event's chapter is open, else "從6/10 12:05 開始！".
-std::string EventTermText(DateTime start, DateTime end, bool chapterOpen);
+// "6/1～6/30 23:59 為止" while the event's chapter is open, else "從6/10 12:05 開始！"; with the years when the period
+// is not all within now's year ("2026/12/20～2027/1/5 23:59 為止").
+std::string EventTermText(DateTime start, DateTime end, bool chapterOpen, DateTime now);
 // The first group of the first map of the event's chapter, which gives its period; none when the chapter, its map or
 // the group is missing.
 Shared<QuestStaticQuestGroup> EventPeriodGroup(const QuestStaticData& quests, int chapterId);

@@ -2,6 +2,7 @@
 
 #include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
+#include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/mission/data_manager_mission.h"
@@ -165,7 +166,7 @@ void ShowTerm(CguiTextCtrl& text, const EventData& event, std::string_view dash)
     return;
   }
   const auto& group = normal->questGroupList.front();
-  text.SetText(EventScenarioRules::PeriodText(group->startTime(), group->endTime(), dash));
+  text.SetText(EventScenarioRules::PeriodText(group->startTime(), group->endTime(), TimeManager::Now(), dash));
 }
 
 void ShowMissionBadge(CguiTextCtrl& count, const EventData& event) {

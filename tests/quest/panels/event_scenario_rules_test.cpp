@@ -61,11 +61,16 @@ TEST_F(EventScenarioRulesTest, AModeOpensWhenItsQuestIsPlayedAndTheHubWasEntered
 }
 
 TEST_F(EventScenarioRulesTest, ThePeriodRunsFromADayToADayAndTime) {
-  EXPECT_EQ(EventScenarioRules::PeriodText(DateTime::Of(2026, 6, 1, 15), DateTime::Of(2026, 12, 31, 23, 59)),
+  const DateTime now = DateTime::Of(2026, 6, 10);
+  EXPECT_EQ(EventScenarioRules::PeriodText(DateTime::Of(2026, 6, 1, 15), DateTime::Of(2026, 12, 31, 23, 59), now),
             "6/1 ～ 12/31 23:59 為止");
-  EXPECT_EQ(EventScenarioRules::PeriodText(DateTime::Of(2026, 3, 1), DateTime::Of(2026, 3, 15, 14, 59),
+  EXPECT_EQ(EventScenarioRules::PeriodText(DateTime::Of(2026, 3, 1), DateTime::Of(2026, 3, 15, 14, 59), now,
                                            EventScenarioRules::kTowerTermDash),
             "3/1 ～  3/15 14:59 為止");
+  // Read on New Year's Day, a period of last summer's start gives its years.
+  EXPECT_EQ(EventScenarioRules::PeriodText(DateTime::Of(2026, 6, 29), DateTime::Of(2027, 12, 31, 23, 59),
+                                           DateTime::Of(2027, 1, 1)),
+            "2026/6/29 ～ 2027/12/31 23:59 為止");
 }
 
 }  // namespace

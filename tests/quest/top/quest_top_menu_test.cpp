@@ -172,7 +172,9 @@ TEST_F(QuestTopMenuTest, AModeOpensItsLockOnceItsReleaseQuestIsClearedAndRemembe
   EXPECT_EQ(select.mapId, 201);
 }
 
-TEST_F(QuestTopMenuTest, AnOpenTrainingButtonLeadsToTheDojoAndLeavesTheSelectionAlone) {
+// The training button, open or locked, changes no kind: the press presets the selection of the kind selected before
+// it, as every press that opens no panel of its own does.
+TEST_F(QuestTopMenuTest, AnOpenTrainingButtonLeadsToTheDojoAndPresetsTheSelectionBeforeIt) {
   Play();
   Store(&UserFlagData::ReleaseMode::TrainingByQuestTop, LockStatus::Released);
   ASSERT_TRUE(Answered());
@@ -182,8 +184,23 @@ TEST_F(QuestTopMenuTest, AnOpenTrainingButtonLeadsToTheDojoAndLeavesTheSelection
   Tap(menu->Gui().Btn_Training->GetNode());
   EXPECT_THAT(hub.entered, testing::ElementsAre("training"));
   EXPECT_FALSE(ReleaseWindowOpen());
+  EXPECT_EQ(hub.closed, 1);
   EXPECT_EQ(select.questCategory, Category::STORY);
-  EXPECT_EQ(select.mapId, 21);
+  EXPECT_EQ(select.mapId, 11);
+  EXPECT_EQ(select.chapterId, 1);
+}
+
+TEST_F(QuestTopMenuTest, ALockedTrainingButtonOpensNothingAndPresetsTheSelectionBeforeIt) {
+  Play();
+  Redraw();
+  ASSERT_TRUE(menu->Gui().markLockTrainingQuest->IsActive());
+  select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
+  Tap(menu->Gui().Btn_Training->GetNode());
+  EXPECT_TRUE(hub.entered.empty());
+  EXPECT_EQ(hub.closed, 1);
+  EXPECT_EQ(select.questCategory, Category::STORY);
+  EXPECT_EQ(select.mapId, 11);
+  EXPECT_EQ(select.chapterId, 1);
 }
 
 TEST_F(QuestTopMenuTest, TheMainStoryOpensOnItsLinesMapAndReusesTheLastPlayedQuest) {

@@ -241,8 +241,31 @@ TEST(QuestTopEventTest, EventsWithAnOpenChapterComeFirstEachByIdDescending) {
 TEST(QuestTopEventTest, ABannerShowsThePeriodOnceOpenAndTheStartBefore) {
   const DateTime start = DateTime::Of(2026, 6, 10, 12, 5);
   const DateTime end = DateTime::Of(2026, 7, 1, 9, 0);
-  EXPECT_EQ(QuestTopRules::EventTermText(start, end, true), "6/10～7/1 09:00 為止");
-  EXPECT_EQ(QuestTopRules::EventTermText(start, end, false), "從6/10 12:05 開始！");
+  const DateTime now = DateTime::Of(2026, 6, 20);
+  EXPECT_EQ(QuestTopRules::EventTermText(start, end, true, now), "6/10～7/1 09:00 為止");
+  EXPECT_EQ(QuestTopRules::EventTermText(start, end, false, now), "從6/10 12:05 開始！");
+}
+
+// A day without its year reads as this year's: a period into another year, or in another year than now, says which.
+TEST(QuestTopEventTest, ABannerGivesTheYearsOfAPeriodThatIsNotAllThisYears) {
+  struct Case {
+    DateTime start, end, now;
+    std::string open, before;
+  };
+  const Case cases[] = {
+      {DateTime::Of(2026, 6, 29), DateTime::Of(2027, 12, 31, 23, 59), DateTime::Of(2027, 1, 1),
+       "2026/6/29～2027/12/31 23:59 為止", "從2026/6/29 00:00 開始！"},
+      {DateTime::Of(2026, 12, 20), DateTime::Of(2027, 1, 5, 12), DateTime::Of(2026, 12, 24),
+       "2026/12/20～2027/1/5 12:00 為止", "從12/20 00:00 開始！"},
+      {DateTime::Of(2027, 1, 2, 10), DateTime::Of(2027, 2, 1), DateTime::Of(2026, 12, 31),
+       "2027/1/2～2027/2/1 00:00 為止", "從2027/1/2 10:00 開始！"},
+      {DateTime::Of(2027, 1, 1), DateTime::Of(2027, 12, 31, 23, 59), DateTime::Of(2027, 1, 1), "1/1～12/31 23:59 為止",
+       "從1/1 00:00 開始！"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QuestTopRules::EventTermText(c.start, c.end, true, c.now), c.open) << c.open;
+    EXPECT_EQ(QuestTopRules::EventTermText(c.start, c.end, false, c.now), c.before) << c.before;
+  }
 }
 
 TEST_F(QuestTopPresetTest, AnEventsPeriodIsThatOfTheFirstGroupOfItsFirstMap) {
