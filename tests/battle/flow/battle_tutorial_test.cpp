@@ -283,6 +283,17 @@ TEST_F(BattleTutorialTest, SaysWhichCardToTapInEachCardStep) {
   EXPECT_TRUE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
 }
 
+// The card that the special move's lesson has the player pick bears the name by which the guide calls the move.
+TEST_F(BattleTutorialTest, NamesTheSpecialMovesCardAsTheGuideCallsIt) {
+  const auto names = Resources::Load<RecordAsset<TutorialBattleNames>>(std::string(kTutorialNamesPath));
+  ASSERT_TRUE(names);
+  Node& card = Resources::Instantiate("SceneBattle/GUI/Prefab/Battle_Order_Arts");
+  EXPECT_EQ(TextAt(card, "Base/Kind"), names->data.specialMove);
+  EXPECT_THAT(TutorialCaptionOf(BEATARTS3_7_1, names->data)->lines.front(),
+              testing::HasSubstr(names->data.specialMove));
+  card.Destroy();
+}
+
 TEST_F(BattleTutorialTest, PausesTheAttackForItsLessonAndLetsItGoOnAfterTheLastLine) {
   for (const Friends* member : b().player) state.fighters.Of(*member).dspAtr = 2;
   Raise(BATTLE1_3_1);

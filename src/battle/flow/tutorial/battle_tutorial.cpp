@@ -256,7 +256,7 @@ void BattleTutorial::Act(const TutorialAction& action) {
 // The words stay up while the step waits for its tap; a touch beside it does not take them away.
 void BattleTutorial::ShowCaption(const TutorialInfo& caption) {
   Mask().SetCharaInfo({.dispType = TutorialMaskCtrl::CharaDispType::IN,
-                       .postion = Vec2{kMessageX, kMessageY},
+                       .postion = Vec2{kMessageX, kCaptionY},
                        .dispInfoChara = true,
                        .enableTouchNext = false,
                        .charaImagePath = TutorialIconPath(caption.icon),

@@ -46,6 +46,9 @@ std::string TutorialIconPath(std::string_view icon);
 // Where the message box of every guide's message stands.
 inline constexpr float kMessageX = 200;
 inline constexpr float kMessageY = 500;
+// The words of a tap step stand higher, over the battle's counters, so that the row of the cards chosen so far shows
+// whole below them.
+inline constexpr float kCaptionY = 548;
 
 // The widgets that the director frames or points at.
 NAMED_ENUM(TutorialMark, None, ActionChain, WildPowerTotal, BeatChain, ActionInfo, Card, Arts3, FieldRect, ActionGauge,
