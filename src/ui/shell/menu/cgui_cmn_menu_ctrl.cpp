@@ -4,6 +4,8 @@
 #include "data/data_manager.h"
 #include "data/home/data_manager_home.h"
 #include "data/scene_args/scene_story_view_args.h"
+#include "engine/ui/button.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/menu/menu_campaigns.h"
@@ -16,6 +18,15 @@
 #include "ui/widgets/meters.h"
 
 namespace {
+
+// The help holds no screen: it leaves the bar's ways back and home free. The way back closes it first, as the back key
+// does, and a way elsewhere takes it away with the screen.
+bool CloseHelp() {
+  const Ref<HelpWindowCtrl> help = CanvasManager::Windows().Find<HelpWindowCtrl>(WindowId::Help);
+  if (!help || !help->IsWindowOpen()) return false;
+  help->Close();
+  return true;
+}
 
 using enum SceneName;
 using BannerAction = HomeBannerData::ActionType;
@@ -100,7 +111,9 @@ void CguiCmnMenuCtrl::BindButtons() {
   on(gui.Btn_Picnic, [this] { parts_->picnic.IsReleased() ? Request(ScenePicnic) : parts_->picnic.Explain(); });
   on(gui.Btn_News, OpenNews);
   on(gui.Btn_Question, [] { CanvasManager::HdlHelpWindowCtrl().Open(); });
-  on(gui.Btn_Back, [this] { isRequestRetrun_ = true; });
+  on(gui.Btn_Back, [this] {
+    if (!CloseHelp()) isRequestRetrun_ = true;
+  });
   on(gui.Btn_Menu, [this] { isRequestSwitch_ = true; });
   gui.Btn_Menu->Require<CguiButtonCtrl>().SetSoundType(CguiButtonCtrl::SoundType::MENU_SLIDE);
   on(gui.BuyStone, [] { Upcall<StonePurchaseWindow>::Get().Open(); });
@@ -108,6 +121,7 @@ void CguiCmnMenuCtrl::BindButtons() {
 
 void CguiCmnMenuCtrl::Request(SceneName scene, Shared<SceneArgs> args) {
   request_ = {scene, std::move(args)};
+  CloseHelp();
   for (const WindowId window : {WindowId::Photo, WindowId::Accessory})
     CanvasManager::Windows().Tell(window, &SharedWindow::ResetWindow);
 }
