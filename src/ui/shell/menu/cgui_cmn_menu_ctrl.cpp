@@ -19,13 +19,29 @@
 
 namespace {
 
-// The help holds no screen: it leaves the bar's ways back and home free. The way back closes it first, as the back key
-// does, and a way elsewhere takes it away with the screen.
-bool CloseHelp() {
-  const Ref<HelpWindowCtrl> help = CanvasManager::Windows().Find<HelpWindowCtrl>(WindowId::Help);
-  if (!help || !help->IsWindowOpen()) return false;
-  help->Close();
-  return true;
+// The help and the pages of a screen's pictures hold no screen: they leave the bar's back and home buttons free. Back
+// closes them first, as the back key does, and waits for one that is still opening; a way elsewhere (`leaving`) takes
+// them away with the screen.
+bool CloseWindowsBelowTheBar(bool leaving) {
+  bool closed = false;
+  if (const Ref<HelpWindowCtrl> help = CanvasManager::Windows().Find<HelpWindowCtrl>(WindowId::Help);
+      help && help->IsWindowOpen()) {
+    help->Close();
+    closed = true;
+  }
+  if (const Ref<CmnFeedPageWindowCtrl> pages = CanvasManager::Windows().Find<CmnFeedPageWindowCtrl>(WindowId::FeedPage);
+      pages && !pages->FinishedClose()) {
+    // At rest, as its close mark would, so that whoever opened it hears that it closed.
+    CguiOpenWindowCtrl& window = pages->Window();
+    const Ref<Node>& mark = window.m_BtnCloseObj;
+    if (const Ref<ui::Button> button = mark ? mark->Get<ui::Button>() : nullptr; button && window.FinishedOpen()) {
+      button->onClick();
+    } else if (leaving) {
+      window.ForceClose();
+    }
+    closed = true;
+  }
+  return closed;
 }
 
 using enum SceneName;
@@ -112,7 +128,7 @@ void CguiCmnMenuCtrl::BindButtons() {
   on(gui.Btn_News, OpenNews);
   on(gui.Btn_Question, [] { CanvasManager::HdlHelpWindowCtrl().Open(); });
   on(gui.Btn_Back, [this] {
-    if (!CloseHelp()) isRequestRetrun_ = true;
+    if (!CloseWindowsBelowTheBar(false)) isRequestRetrun_ = true;
   });
   on(gui.Btn_Menu, [this] { isRequestSwitch_ = true; });
   gui.Btn_Menu->Require<CguiButtonCtrl>().SetSoundType(CguiButtonCtrl::SoundType::MENU_SLIDE);
@@ -121,7 +137,7 @@ void CguiCmnMenuCtrl::BindButtons() {
 
 void CguiCmnMenuCtrl::Request(SceneName scene, Shared<SceneArgs> args) {
   request_ = {scene, std::move(args)};
-  CloseHelp();
+  CloseWindowsBelowTheBar(true);
   for (const WindowId window : {WindowId::Photo, WindowId::Accessory})
     CanvasManager::Windows().Tell(window, &SharedWindow::ResetWindow);
 }
