@@ -1,11 +1,13 @@
 #include "tools/drive/players.h"
 
 #include "core/scene/scene_table.h"
+#include "engine/base/collections.h"
 #include "engine/base/enums.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tools/drive/game_state.h"
@@ -65,13 +67,37 @@ bool IsGuidesHole(const Clickable& clickable) {
   return clickable.node->Path().find(kGuidesMask) != std::string::npos && clickable.node->Name().starts_with("Frame");
 }
 
+// Where a finger in the hole reaches something that takes the touch below it, the middle first: a hole may frame
+// several buttons with a gap between them. The hole's own point where nothing below takes it.
+Vec2 PointThrough(const Clickable& hole) {
+  const Rect rect = ui::ScreenRect(*hole.node);
+  constexpr int kSteps = 4;
+  std::vector<Vec2> spots;
+  for (int row = 0; row <= kSteps; ++row) {
+    for (int column = 0; column <= kSteps; ++column) {
+      spots.push_back(rect.Min() + rect.Size() * Vec2(column + 0.5F, row + 0.5F) / float(kSteps + 1));
+    }
+  }
+  SortBy(spots, [&rect](Vec2 spot) { return glm::length(spot - rect.Center()); });
+  for (const Vec2& spot : spots) {
+    for (const Ref<Node>& hit : ui::HitsAt(spot)) {
+      if (hit->Path().find(kGuidesMask) != std::string::npos) continue;
+      if (ui::FindHandler<ui::PointerClickHandler>(hit)) return spot;
+      break;
+    }
+  }
+  return hole.point;
+}
+
 // A careful player never skips a guide, and plays a battle's hand herself where no guide leads her: one card a tap,
 // in turn.
 std::optional<Vec2> ImpatientTap(bool careful = false, int turn = 0) {
   const std::vector<Clickable> clickables = ReachableClickables();
   if (std::ranges::any_of(clickables, IsOnErrorWindow)) return std::nullopt;
   // A guide's mask leaves the way on open through a hole, which the mask alone would hide among its own touch areas.
-  if (const auto hole = std::ranges::find_if(clickables, IsGuidesHole); hole != clickables.end()) return hole->point;
+  if (const auto hole = std::ranges::find_if(clickables, IsGuidesHole); hole != clickables.end()) {
+    return PointThrough(*hole);
+  }
   for (const std::string_view wanted : kOnward) {
     for (const Clickable& clickable : clickables) {
       if (careful && clickable.node->Path().find(kGuidesSkip) != std::string::npos) continue;
@@ -174,7 +200,7 @@ class CarefulPlayer {
     // Inside it. What shows next is another step, even where it frames the same place, as a second card of one member
     // does.
     step_.reset();
-    return first.point;
+    return PointThrough(first);
   }
 
  private:

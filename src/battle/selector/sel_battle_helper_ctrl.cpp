@@ -93,7 +93,7 @@ std::vector<Ref<Node>> SelBattleHelperCtrl::ShownRows() const {
   for (const Ref<Node>& row : guiData_->ScrollView1->Items()) {
     if (row && row->IsActiveInHierarchy()) rows.push_back(row);
   }
-  std::ranges::sort(rows, std::ranges::greater(), [](const Ref<Node>& row) { return ui::ScreenRect(*row).y; });
+  SortByDescending(rows, [](const Ref<Node>& row) { return ui::ScreenRect(*row).y; });
   return rows;
 }
 
