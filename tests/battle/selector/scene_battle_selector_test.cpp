@@ -203,7 +203,10 @@ TEST_F(SceneBattleSelectorTest, TheGuidesHoleFramesBothHelpersWhole) {
     }
   }
   ASSERT_EQ(rows.size(), 2U);
+  // Around them and no more.
   const Rect framed = ui::ScreenRect(hole);
+  EXPECT_NEAR(framed.width, ui::ScreenRect(*rows.front()).width, 1);
+  EXPECT_LT(framed.height, ui::ScreenRect(*rows.front()).height * 2.5F);
   for (const Ref<Node>& row : rows) {
     const Rect shown = ui::ScreenRect(*row);
     EXPECT_GE(shown.y, framed.y - 1);
