@@ -78,6 +78,11 @@ TEST_F(TutorialMaskTest, RoundsTheCornersOfAHoleAsTheButtonItFramesIs) {
   constexpr float kScreen = 1280 * 720;
   mask.SetFrame(0, *button, true);
   EXPECT_NEAR(DarkArea(), kScreen - 200 * 60 + 4 * CornerArea(16), 8);
+  // A bar thinner than the rounding's two corners is rounded at its ends, lying or standing.
+  mask.SetFrame(0, true, Rect{100, 100, 248, 26});
+  EXPECT_NEAR(DarkArea(), kScreen - 248 * 26 + 4 * CornerArea(13), 8);
+  mask.SetFrame(0, true, Rect{100, 100, 26, 248});
+  EXPECT_NEAR(DarkArea(), kScreen - 248 * 26 + 4 * CornerArea(13), 8);
 
   Node& round = Node::Create("Round", button->RawParent());
   round.AddRect().SetLayout({.sizeDelta = {96, 96}});
