@@ -41,7 +41,7 @@ const Vec3 kStickTilt(0, 0, 50);
 const Vec2 kStickSpot(0.25F, 1 / 1.5F);
 // The rounding of the kit's buttons, panels and cards, which a hole takes so that no square corner of what lies behind
 // them shows undarkened.
-constexpr float kHoleCornerRadius = 16;
+constexpr float kHoleCornerRadius = 22;
 
 // A round button is drawn from a sprite without slices on an element as wide as it is tall; the hole is round too.
 float CornerRadiusOf(const Node& element) {

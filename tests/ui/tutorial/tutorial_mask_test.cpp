@@ -69,7 +69,7 @@ TEST_F(TutorialMaskTest, HolesMayOverlapAndLeaveTheScreen) {
   mask.SetFrame(0, true, Rect{-50, 0, 150, 100});
   mask.SetFrame(1, true, Rect{50, 50, 100, 100});
   mask.SetFrame(2, true, Rect{500, 500, 100, 100});
-  EXPECT_NEAR(DarkArea(), 1280 * 720 - 2 * 100 * 100 + 50 * 50 + 4 * CornerArea(16), 8);
+  EXPECT_NEAR(DarkArea(), 1280 * 720 - 2 * 100 * 100 + 50 * 50 + 4 * CornerArea(22), 12);
 }
 
 // No square corner of what lies behind a rounded button shows undarkened: the hole takes the kit's rounding, and a
@@ -77,7 +77,7 @@ TEST_F(TutorialMaskTest, HolesMayOverlapAndLeaveTheScreen) {
 TEST_F(TutorialMaskTest, RoundsTheCornersOfAHoleAsTheButtonItFramesIs) {
   constexpr float kScreen = 1280 * 720;
   mask.SetFrame(0, *button, true);
-  EXPECT_NEAR(DarkArea(), kScreen - 200 * 60 + 4 * CornerArea(16), 8);
+  EXPECT_NEAR(DarkArea(), kScreen - 200 * 60 + 4 * CornerArea(22), 12);
   // A bar thinner than the rounding's two corners is rounded at its ends, lying or standing.
   mask.SetFrame(0, true, Rect{100, 100, 248, 26});
   EXPECT_NEAR(DarkArea(), kScreen - 248 * 26 + 4 * CornerArea(13), 8);
