@@ -1,12 +1,15 @@
 #include "tools/drive/players.h"
 
 #include "core/scene/scene_table.h"
+#include "engine/base/collections.h"
 #include "engine/base/enums.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/label.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/hand.h"
 #include "tools/drive/monkey_memory.h"
@@ -48,6 +51,10 @@ constexpr std::string_view kGuidesSkip = "Tutorial_alpha";
 // The touch areas of a battle's hand of cards.
 constexpr std::string_view kHandOfCards = "GUI_BattleFront/DeckAll/TouchCollision";
 constexpr std::string_view kGuidesWords = "Tutorial_Mask/Serif/SerifWindow/Txt_Serif";
+// The mark that tells that the guide's words wait for a touch, and its pointer.
+constexpr std::string_view kGuidesPrompt = "Tutorial_Mask/Serif/SerifWindow/Txt_Touch";
+constexpr std::string_view kGuidesPointer = "Tutorial_Mask/Stick";
+constexpr std::string_view kBattle = "SceneBattle";
 // Beside what a guide points at, as shares of the screen from the lower left: where a hand of cards lies, and the
 // field.
 const Vec2 kAsideSpots[] = {{0.3, 0.15}, {0.5, 0.65}, {0.7, 0.15}};
@@ -60,13 +67,37 @@ bool IsGuidesHole(const Clickable& clickable) {
   return clickable.node->Path().find(kGuidesMask) != std::string::npos && clickable.node->Name().starts_with("Frame");
 }
 
+// Where a finger in the hole reaches something that takes the touch below it, the middle first: a hole may frame
+// several buttons with a gap between them. The hole's own point where nothing below takes it.
+Vec2 PointThrough(const Clickable& hole) {
+  const Rect rect = ui::ScreenRect(*hole.node);
+  constexpr int kSteps = 4;
+  std::vector<Vec2> spots;
+  for (int row = 0; row <= kSteps; ++row) {
+    for (int column = 0; column <= kSteps; ++column) {
+      spots.push_back(rect.Min() + rect.Size() * Vec2(column + 0.5F, row + 0.5F) / float(kSteps + 1));
+    }
+  }
+  SortBy(spots, [&rect](Vec2 spot) { return glm::length(spot - rect.Center()); });
+  for (const Vec2& spot : spots) {
+    for (const Ref<Node>& hit : ui::HitsAt(spot)) {
+      if (hit->Path().find(kGuidesMask) != std::string::npos) continue;
+      if (ui::FindHandler<ui::PointerClickHandler>(hit)) return spot;
+      break;
+    }
+  }
+  return hole.point;
+}
+
 // A careful player never skips a guide, and plays a battle's hand herself where no guide leads her: one card a tap,
 // in turn.
 std::optional<Vec2> ImpatientTap(bool careful = false, int turn = 0) {
   const std::vector<Clickable> clickables = ReachableClickables();
   if (std::ranges::any_of(clickables, IsOnErrorWindow)) return std::nullopt;
   // A guide's mask leaves the way on open through a hole, which the mask alone would hide among its own touch areas.
-  if (const auto hole = std::ranges::find_if(clickables, IsGuidesHole); hole != clickables.end()) return hole->point;
+  if (const auto hole = std::ranges::find_if(clickables, IsGuidesHole); hole != clickables.end()) {
+    return PointThrough(*hole);
+  }
   for (const std::string_view wanted : kOnward) {
     for (const Clickable& clickable : clickables) {
       if (careful && clickable.node->Path().find(kGuidesSkip) != std::string::npos) continue;
@@ -98,17 +129,115 @@ Vec2 AsideOf(const std::vector<Clickable>& holes, int turn) {
   return aside == spots.end() ? spots.front() : *aside;
 }
 
-// Before each tap on what a guide points at, one beside it; and never the guide's way out.
-std::optional<Vec2> CarefulTap(int& turn) {
-  const std::vector<Clickable> clickables = ReachableClickables();
-  std::vector<Clickable> holes;
-  std::ranges::copy_if(clickables, std::back_inserter(holes), IsGuidesHole);
-  ++turn;
-  if (holes.empty() || std::ranges::any_of(clickables, IsOnErrorWindow)) return ImpatientTap(true, turn);
-  // The first hole frames what to touch; a second one only shows what it changes.
-  const auto first = std::ranges::min_element(holes, {}, [](const Clickable& hole) { return hole.node->Name(); });
-  return turn % 2 == 1 ? AsideOf(holes, turn / 2) : first->point;
+// What the guide shows at a step: its words, and whether they wait for a touch.
+std::string GuidesWords() {
+  for (const Ref<Node>& words : ActiveNodesAt(kGuidesWords)) {
+    if (const Ref<ui::Label> label = words->Get<ui::Label>(); label && !Trim(label->Text()).empty()) {
+      return label->Text();
+    }
+  }
+  return {};
 }
+bool GuidesWordsAwaitTouch() { return !ActiveNodesAt(kGuidesPrompt).empty(); }
+
+// Where the tip of the guide's pointer rests on the screen: its pivot, placed in the overlay's design units.
+std::optional<Vec2> GuidesPointerTip() {
+  const std::vector<Ref<Node>> pointers = ActiveNodesAt(kGuidesPointer);
+  if (pointers.empty()) return std::nullopt;
+  const Node& pointer = *pointers.front();
+  const Node& overlay = *pointer.RawParent();
+  const Rect shown = ui::ScreenRect(overlay);
+  const Vec2 size = overlay.GetRect().Size();
+  return shown.Min() + pointer.GetRect().AnchoredPosition() * shown.Size() / size;
+}
+
+// As a shot's pixels from the top left, which `dump` and `tap at` use.
+std::string OnShot(Vec2 point) {
+  const Vec2 shown = platform::Screen::Current().ToWindow(point);
+  return fmt::format("({:.0f}, {:.0f})", shown.x, shown.y);
+}
+std::string OnShot(const Rect& rect) {
+  const platform::Screen& screen = platform::Screen::Current();
+  const Vec2 corner = screen.ToWindow({rect.x, rect.Max().y});
+  const Vec2 size = screen.ToWindow({rect.Max().x, rect.y}) - corner;
+  return fmt::format("{:.0f} {:.0f} {:.0f}x{:.0f}", corner.x, corner.y, size.x, size.y);
+}
+
+// A careful player's pace through a guide: at each step that it frames she first reads, then taps beside the hole,
+// sees that the step has taken no harm, and taps inside it. In a battle each such step must say something, and where
+// the guide points, the pointer must rest at what the hole frames.
+class CarefulPlayer {
+ public:
+  std::optional<Vec2> Tap() {
+    const std::vector<Clickable> clickables = ReachableClickables();
+    std::vector<Clickable> holes;
+    std::ranges::copy_if(clickables, std::back_inserter(holes), IsGuidesHole);
+    ++turn_;
+    if (holes.empty() || std::ranges::any_of(clickables, IsOnErrorWindow)) {
+      if (step_ && step_->tappedAside && !step_->awaitsTouch) {
+        Fail("the tap beside the guide's hole at {} ended its step", OnShot(step_->hole));
+      }
+      step_.reset();
+      return ImpatientTap(true, turn_);
+    }
+    // The first hole frames what to touch; a second one only shows what it changes.
+    const Clickable& first =
+        *std::ranges::min_element(holes, {}, [](const Clickable& hole) { return hole.node->Name(); });
+    const Rect hole = ui::ScreenRect(*first.node);
+    if (!step_ || !IsSameHole(step_->hole, hole)) {
+      if (step_ && step_->tappedAside && !step_->awaitsTouch) {
+        Fail("the tap beside the guide's hole at {} moved its step on", OnShot(step_->hole));
+      }
+      step_ = Step{.hole = hole, .since = FrameTime::Frame()};
+    }
+    // She reads before she taps: the guide's words have come in by now.
+    if (FrameTime::Frame() - step_->since < kReadingFrames) return std::nullopt;
+    if (!step_->checked) Check(*step_);
+    if (!step_->tappedAside) {
+      step_->tappedAside = true;
+      return AsideOf(holes, turn_ / 2);
+    }
+    // Inside it. What shows next is another step, even where it frames the same place, as a second card of one member
+    // does.
+    step_.reset();
+    return PointThrough(first);
+  }
+
+ private:
+  struct Step {
+    Rect hole;
+    std::int64_t since = 0;
+    bool checked = false;
+    bool awaitsTouch = false;
+    bool tappedAside = false;
+  };
+  // Long enough for the guide's words to come in.
+  static constexpr std::int64_t kReadingFrames = 20;
+  // How far beyond the hole the tip of the pointer may rest.
+  static constexpr float kPointerSlack = 8;
+
+  static bool IsSameHole(const Rect& one, const Rect& other) {
+    return glm::all(glm::lessThan(glm::abs(one.Min() - other.Min()), Vec2(1))) &&
+           glm::all(glm::lessThan(glm::abs(one.Size() - other.Size()), Vec2(1)));
+  }
+
+  static void Check(Step& step) {
+    step.checked = true;
+    step.awaitsTouch = GuidesWordsAwaitTouch();
+    if (CurrentScene() != kBattle) return;
+    const std::string words = GuidesWords();
+    const std::optional<Vec2> tip = GuidesPointerTip();
+    fmt::print(stderr, "guided step at {}: \"{}\"{}\n", OnShot(step.hole), Replace(words, "\n", " "),
+               tip ? ", pointing at " + OnShot(*tip) : std::string());
+    if (words.empty()) Fail("the battle's guide frames {} and says nothing", OnShot(step.hole));
+    if (!tip) return;
+    const Rect reach = Rect::Between(step.hole.Min() - kPointerSlack, step.hole.Max() + kPointerSlack);
+    if (!reach.Contains(*tip)) Fail("the battle's guide frames {} but points at {}", OnShot(step.hole), OnShot(*tip));
+  }
+
+  std::optional<Step> step_;
+  int turn_ = 0;
+};
 
 std::vector<std::string> NamesOf(const std::vector<Clickable>& clickables) {
   std::vector<std::string> names;
@@ -162,8 +291,8 @@ void Settle(Session& session, const std::function<bool()>& condition) {
 }
 
 void Careful(Session& session, const std::function<bool()>& condition) {
-  int turn = 0;
-  TapUntil(session, condition, [&turn] { return CarefulTap(turn); });
+  CarefulPlayer player;
+  TapUntil(session, condition, [&player] { return player.Tap(); });
 }
 
 void Monkey(Session& session, int taps) {

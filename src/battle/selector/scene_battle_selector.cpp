@@ -18,6 +18,7 @@
 #include "engine/base/waits.h"
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/hit_test.h"
 #include "render/camera/distortion_effects.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/quest/quest_util_widgets.h"
@@ -300,8 +301,17 @@ Routine SceneBattleSelector::TutorialInternal() {
   mask.SetCharaInfo({.dispType = TutorialMaskCtrl::CharaDispType::OUT_QUICK});
   co_await While([this] { return selBattleHelperCtrl->IsPlayingAnim(); });
   if (bsArgs->tutorialSequence == TutorialUtil::Sequence::HELPER_SELECT_00) co_await TutorialPicture();
-  constexpr float kRightEdge = 495;
-  mask.SetFrame(0, true, Rect{kRightEdge, 200, 730, 313}, true);
+  // The hole frames the rows of the two helpers whole, wherever the list lays them out; only a list without rows gets
+  // the rectangle where they would lie.
+  const std::vector<Ref<Node>> rows = selBattleHelperCtrl->ShownRows();
+  if (rows.empty()) {
+    constexpr float kRightEdge = 495;
+    mask.SetFrame(0, true, Rect{kRightEdge, 200, 730, 313}, true);
+    co_return;
+  }
+  const Rect lowest = ui::ScreenRect(*rows.back());
+  const float top = ui::ScreenRect(*rows.front()).Max().y;
+  mask.SetFrame(0, *rows.back(), true, 1, (top - lowest.y) / lowest.height);
 }
 
 // The lesson of the helpers, which a tap closes once it has shown for half a second.

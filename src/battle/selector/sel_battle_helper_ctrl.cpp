@@ -12,6 +12,7 @@
 #include "data/quest/quest_util.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/hit_test.h"
 #include "ui/icons/icon_item_ctrl.h"
 
 namespace {
@@ -85,6 +86,16 @@ int SelBattleHelperCtrl::DropBonus(const HelperPackData& helper, int index) cons
 }
 
 bool SelBattleHelperCtrl::IsPlayingAnim() const { return guiData_ && guiData_->FriendSelectAnim->ExIsPlaying(); }
+
+std::vector<Ref<Node>> SelBattleHelperCtrl::ShownRows() const {
+  std::vector<Ref<Node>> rows;
+  if (!guiData_) return rows;
+  for (const Ref<Node>& row : guiData_->ScrollView1->Items()) {
+    if (row && row->IsActiveInHierarchy()) rows.push_back(row);
+  }
+  SortByDescending(rows, [](const Ref<Node>& row) { return ui::ScreenRect(*row).y; });
+  return rows;
+}
 
 void SelBattleHelperCtrl::PlayStartAnim(bool start) {
   guiData_->FriendSelectAnim->ExPlayAnimation(start ? ExCguiStatus::START : ExCguiStatus::END);

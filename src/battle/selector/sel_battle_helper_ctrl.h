@@ -127,6 +127,8 @@ class SelBattleHelperCtrl : public Component {
   // Fills the panel for the quest and plays its opening.
   void Setup(int selectQuestOneId, OnFriendSelect cb, bool isTutorial);
   bool IsPlayingAnim() const;
+  // The helpers' rows that the list shows, top first.
+  std::vector<Ref<Node>> ShownRows() const;
   // Its START, or its END when `start` is false.
   void PlayStartAnim(bool start);
   void SwitchCurrentTab(int index);

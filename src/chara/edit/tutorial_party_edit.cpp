@@ -30,6 +30,17 @@ constexpr TimeSpan kPhotoPanelWait = TimeSpan::FromSeconds(3);
 
 SelCharaDeckCtrl& Deck() { return dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()); }
 
+// 露米's words while the hole waits for its tap: they ask for no touch of their own, and the step goes on without
+// them.
+void SayWhilePointing(std::string line) {
+  Mask().SetCharaInfo({.dispType = IN_QUICK,
+                       .postion = kBalloonPlace,
+                       .enableTouchNext = false,
+                       .charaImagePath = std::string(kGuide),
+                       .messageList = {std::move(line)}});
+}
+void StopSaying() { Mask().SetCharaInfo({.dispType = OUT_QUICK}); }
+
 }  // namespace
 
 void SceneCharaEdit::Speak(TutorialMaskCtrl::CharaDispType type, std::vector<std::string> messages, bool portrait,
@@ -98,8 +109,11 @@ Routine SceneCharaEdit::GuideNewFriendIn() {
   Speak(OUT_QUICK, {});
   co_await UntilTutorialStep();
 
+  // The photo comes after the party is decided: what she says of the photo must not stand beside the hand on 決定.
   PointAt(Deck().GetCharaDeckEditOKBtnRectTransform());
+  SayWhilePointing("先按「決定」，\n把隊伍定下來吧！");
   co_await Until([] { return Deck().TouchRect(); });
+  StopSaying();
   ClearHighlights();
 }
 

@@ -1,4 +1,5 @@
-// HoledSheet: a plain rectangle with rectangular holes, which catches touches in the holes too.
+// HoledSheet: a plain rectangle with holes, which catches touches in the holes too. A hole's corners may be rounded,
+// so that it takes the shape of the rounded button that it frames.
 #pragma once
 
 #include <vector>
@@ -7,12 +8,18 @@
 
 class HoledSheet final : public ui::Graphic {
  public:
-  // From the lower left corner. They may overlap, be empty, or reach beyond the sheet.
-  void SetHoles(const std::vector<Rect>& holes);
+  struct Hole {
+    // From the lower left corner. Holes may overlap, be empty, or reach beyond the sheet.
+    Rect rect;
+    // Held to half the shorter side, where the hole is round.
+    float cornerRadius = 0;
+  };
+
+  void SetHoles(std::vector<Hole> holes);
 
  protected:
   void BuildMesh(ui::Mesh& mesh) override;
 
  private:
-  std::vector<Rect> holes_;
+  std::vector<Hole> holes_;
 };

@@ -6,6 +6,7 @@
 #include "engine/base/collections.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/view.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
@@ -38,6 +39,23 @@ const Vec2 kSerifOffset(360, 72);
 const Vec3 kStickTilt(0, 0, 50);
 // Where on an element the pointer's tip rests, in shares of its size.
 const Vec2 kStickSpot(0.25F, 1 / 1.5F);
+// The rounding of the kit's buttons, panels and cards, which a hole takes so that no square corner of what lies behind
+// them shows undarkened.
+constexpr float kHoleCornerRadius = 22;
+
+// A round button is drawn from a sprite without slices on an element as wide as it is tall; the hole is round too.
+float CornerRadiusOf(const Node& element) {
+  const Vec2 size = element.GetRect().Size();
+  if (std::abs(size.x - size.y) >= 1) return kHoleCornerRadius;
+  for (const Ref<ui::Image>& image : element.GetAllInChildren<ui::Image>()) {
+    const Vec2 drawn = image->GetNode().GetRect().Size();
+    if (image->GetSprite() && image->GetSprite()->Border() == ui::Insets(0) &&
+        glm::all(glm::lessThan(glm::abs(drawn - size), Vec2(1)))) {
+      return size.x / 2;
+    }
+  }
+  return kHoleCornerRadius;
+}
 
 }  // namespace
 
@@ -88,12 +106,16 @@ bool TutorialMaskCtrl::HasHole(int index) const { return index >= 0 && index < C
 
 void TutorialMaskCtrl::SetFrame(int index, bool isDisp, std::optional<Rect> rect, bool isCollThrough) {
   if (!HasHole(index)) return;
-  OpenHole(index, {.rect = isDisp && rect && rect->height > 0 ? *rect : Rect{}}, isCollThrough);
+  OpenHole(index, {.rect = isDisp && rect && rect->height > 0 ? *rect : Rect{}, .cornerRadius = kHoleCornerRadius},
+           isCollThrough);
   if (index == 0 && isDisp) SoundManager::Play("prd_se_tutorial_emphasis");
 }
 
 void TutorialMaskCtrl::SetFrame(int index, const Node& element, bool isCollThrough, float scaleX, float scaleY) {
-  if (HasHole(index)) OpenHole(index, {.element = element, .scale = {scaleX, scaleY}}, isCollThrough);
+  if (HasHole(index)) {
+    OpenHole(index, {.element = element, .scale = {scaleX, scaleY}, .cornerRadius = CornerRadiusOf(element)},
+             isCollThrough);
+  }
 }
 
 void TutorialMaskCtrl::OpenHole(int index, const Hole& hole, bool isCollThrough) {
@@ -109,7 +131,9 @@ void TutorialMaskCtrl::SetFrame(int index) {
     const Vec2 opposite = corner + hole.element->GetRect().Size() * hole.scale;
     hole.rect = Rect::Between(glm::min(corner, opposite), glm::max(corner, opposite));
   }
-  maskImage->SetHoles(Select(holes_, [](const Hole& each) { return each.rect; }));
+  maskImage->SetHoles(Select(holes_, [](const Hole& each) {
+    return HoledSheet::Hole{each.rect, each.cornerRadius * std::min(std::abs(each.scale.x), std::abs(each.scale.y))};
+  }));
 
   Node& collider = frameCollider.at(index)->GetNode();
   collider.SetActive(hole.rect.height > 0);

@@ -70,6 +70,7 @@ class TutorialMaskCtrl final : public Component {
     Rect rect;
     Ref<const Node> element;
     Vec2 scale{1};
+    float cornerRadius = 0;
   };
 
   bool HasHole(int index) const;

@@ -49,7 +49,10 @@ class BattleTutorialTest : public ShellTest, public Tracked {
     widgets.arts = arts;
     skillButton = &Widget(screen, "SkillButton", {1100, 400});
     widgets.skillButton = skillButton;
-    widgets.actionGauge = &Widget(screen, "Gauge", {1100, 200});
+    // As thin as the battle's own gauge, whose skip button lies just under it.
+    Node& gauge = Widget(screen, "Gauge", {1016, 607});
+    gauge.GetRect().SetSizeDelta({248, 26});
+    widgets.actionGauge = &gauge;
     tutorial.emplace(state, TutorialWidgets{}, [this] { return sequence; });
     overlay = tutorial->CreatePanel();
     // The HUD's widgets come later and keep the overlay.
@@ -98,6 +101,12 @@ class BattleTutorialTest : public ShellTest, public Tracked {
     Frame();
   }
   static Vec2 CentreOf(const Node& node) { return ui::ScreenRect(node).Center(); }
+  // Where the tip of the guide's pointer rests: its pivot, in the overlay's units from its lower left corner.
+  Vec2 PointerTip() {
+    const Node& stick = Mask().GetNode().At("Stick");
+    const Rect overlay = ui::ScreenRect(Mask().GetNode());
+    return overlay.Min() + stick.GetRect().AnchoredPosition() * overlay.Size() / Mask().GetNode().GetRect().Size();
+  }
 
   SeededRandom random{3};
   BattleSceneState state;
@@ -157,6 +166,9 @@ TEST_F(BattleTutorialTest, TakesTheOverlayAndTheGuideAwayWhenTheBattleIsLeft) {
   tutorial->OnDisableScene();
   EXPECT_FALSE(overlay->IsActive());
   EXPECT_FALSE(Mask().GetNode().IsActiveInHierarchy());
+  Mask().SetEnable(true);
+  EXPECT_FALSE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
+  Mask().SetEnable(false);
   Enable();
   EXPECT_TRUE(overlay->At("Btn_Skip").IsActiveInHierarchy());
 }
@@ -229,6 +241,57 @@ TEST_F(BattleTutorialTest, AllowsOnlyTheFramedCardAfterTheMessagesAndFramesIt) {
   state.tutorialCard = 0;
   Raise(ACTION1_2_1);
   EXPECT_EQ(state.tutorialCard, 3);
+}
+
+// The extra action's step frames the gauge alone, says to tap it, and points at it rather than at the skip button
+// beside it; a touch beside the gauge leaves all of that as it was.
+TEST_F(BattleTutorialTest, SaysToTapTheGaugeAndPointsAtItUntilItIsTapped) {
+  Raise(INFO2_4_1);
+  ASSERT_EQ(b().tutorialStep, ADD2_5_1);
+  RunFrames(TimeManager::DEF_FRAME_RATE);
+  const Node& hole = Mask().GetNode().At("Frame0");
+  ASSERT_TRUE(hole.IsActive());
+  EXPECT_THAT(Speech(), testing::HasSubstr("點這裡"));
+  EXPECT_TRUE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
+  ASSERT_TRUE(Mask().IsEnableStick());
+  EXPECT_TRUE(ui::ScreenRect(hole).Contains(PointerTip()));
+
+  const std::string said = Speech();
+  Mask().OnTouchMask();
+  Frame(cards[1]);
+  RunFrames(TimeManager::DEF_FRAME_RATE);
+  EXPECT_EQ(b().tutorialStep, ADD2_5_1);
+  EXPECT_EQ(state.tutorial, Tutorial::NONE);
+  EXPECT_EQ(Speech(), said);
+  EXPECT_TRUE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
+  EXPECT_TRUE(hole.IsActive());
+}
+
+// Each card step says which card to tap; the next step's words take the place of the last.
+TEST_F(BattleTutorialTest, SaysWhichCardToTapInEachCardStep) {
+  Raise(INFO1_1_2);
+  ReadMessage();
+  Frame();
+  ASSERT_EQ(b().tutorialStep, ACTION1_2_1);
+  RunFrames(TimeManager::DEF_FRAME_RATE);
+  EXPECT_THAT(Speech(), testing::HasSubstr("Action"));
+  EXPECT_TRUE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
+  EXPECT_FALSE(Mask().GetNode().At("Serif/SerifWindow/Txt_Touch").IsActive());
+  Raise(ACTION1_2_1);
+  RunFrames(TimeManager::DEF_FRAME_RATE);
+  EXPECT_THAT(Speech(), testing::HasSubstr("Try"));
+  EXPECT_TRUE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
+}
+
+// The card that the special move's lesson has the player pick bears the name by which the guide calls the move.
+TEST_F(BattleTutorialTest, NamesTheSpecialMovesCardAsTheGuideCallsIt) {
+  const auto names = Resources::Load<RecordAsset<TutorialBattleNames>>(std::string(kTutorialNamesPath));
+  ASSERT_TRUE(names);
+  Node& card = Resources::Instantiate("SceneBattle/GUI/Prefab/Battle_Order_Arts");
+  EXPECT_EQ(TextAt(card, "Base/Kind"), names->data.specialMove);
+  EXPECT_THAT(TutorialCaptionOf(BEATARTS3_7_1, names->data)->lines.front(),
+              testing::HasSubstr(names->data.specialMove));
+  card.Destroy();
 }
 
 TEST_F(BattleTutorialTest, PausesTheAttackForItsLessonAndLetsItGoOnAfterTheLastLine) {
@@ -345,6 +408,20 @@ TEST_F(BattleTutorialTest, FitsEveryLineOfTheGuidesInTheMessageBox) {
     }
   }
   EXPECT_GT(shown, 40);
+  // And the words of the steps that wait for a tap.
+  for (int value = ToInt(START1); value < ToInt(END4); ++value) {
+    const auto step = static_cast<TutorialStep>(value + 1);
+    const std::optional<TutorialInfo> caption = TutorialCaptionOf(step, names->data);
+    if (!caption) continue;
+    SCOPED_TRACE(EnumName(step));
+    Raise(static_cast<TutorialStep>(value));
+    ASSERT_EQ(b().tutorialStep, step);
+    RunFrames(TimeManager::DEF_FRAME_RATE);
+    EXPECT_EQ(text.Text(), caption->lines.front());
+    const Vec2 room = text.GetNode().GetRect().Size();
+    EXPECT_LE(text.Layout().size.x, room.x + 1);
+    EXPECT_LE(text.Layout().size.y, room.y + 1);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using enum TutorialStep;
 using Card = CharaDef::OrderCardType;
 
@@ -39,6 +40,37 @@ TEST(TutorialScript, GivesEveryStepThatTheDirectorEntersAnEntryOrAnActionOfItsOw
       }
     }
   }
+}
+
+// A step that waits for one tap says what to tap, unless the words before it stay up and say so already; a step with
+// words of its own, or that only lets the battle run, has none.
+TEST(TutorialScript, SaysWhatToTapInEveryStepThatWaitsForOneTap) {
+  for (int value = ToInt(START1) + 1; value <= ToInt(END4); ++value) {
+    const auto step = static_cast<TutorialStep>(value);
+    SCOPED_TRACE(EnumName(step));
+    const TutorialAction action = TutorialActionOf(step);
+    const bool waitsForATap = action.card > 0 || action.arts > 0 || action.add || action.skill;
+    const std::optional<TutorialInfo> caption = TutorialCaptionOf(step, kNames);
+    EXPECT_EQ(caption.has_value(), waitsForATap && !KeepsMessageUp(static_cast<TutorialStep>(value - 1)));
+    if (!caption) continue;
+    EXPECT_FALSE(TutorialInfoOf(step, kNames));
+    EXPECT_FALSE(caption->icon.empty());
+    ASSERT_EQ(caption->lines.size(), 1U);
+    EXPECT_THAT(caption->lines.front(), Not(HasSubstr("{")));
+  }
+  // The kind of the card that a step frames is the kind that its battle's script dealt to that slot.
+  const struct {
+    TutorialStep step;
+    std::string_view said;
+  } rows[] = {{ACTION1_2_1, "Action"}, {TRY1_2_2, "Try"},       {BEAT1_2_3, "Beat"},     {BEAT2_2_2, "Beat"},
+              {ACTION2_7_4, "Action"}, {ACTION3_4_3, "Action"}, {ACTION3_7_2, "Action"}, {TRY3_7_3, "Try"},
+              {ORDER4_2_1, "Action"},  {ORDER4_2_2, "Beat"},    {ORDER4_2_3, "Try"},     {ADD2_5_1, "追加行動"},
+              {MASTER3_2_2, "決定"},   {BEATARTS3_7_1, "丁技"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(EnumName(row.step));
+    EXPECT_THAT(TutorialCaptionOf(row.step, kNames)->lines.front(), HasSubstr(row.said));
+  }
+  EXPECT_THAT(TutorialCaptionOf(BEATARTS3_7_1, kNames)->lines.front(), HasSubstr("丙伴"));
 }
 
 TEST(TutorialScript, ShowsTheSixPanelsInTheirSteps) {

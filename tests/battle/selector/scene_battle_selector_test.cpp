@@ -26,8 +26,10 @@
 #include "tests/support/battle/selector_quests.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
 
@@ -177,6 +179,44 @@ class SceneBattleSelectorTest : public CharaWorld {
     return told;
   }
 };
+
+// In the first-play guide the hole over the helper list frames both of its helpers whole, and the first is taken
+// through it.
+TEST_F(SceneBattleSelectorTest, TheGuidesHoleFramesBothHelpersWhole) {
+  DataManager::Instance()->DisableServerRequestByTutorial = true;
+  DataManagerHelper::HelperList& helpers = DataManager::DmHelper().GetRentalHelperList();
+  helpers = {HelperPackData::MakeTutorialDummy(kHero, "甲"), HelperPackData::MakeTutorialDummy(kPartner, "乙")};
+  auto args = MakeShared<SceneBattleSelectorArgs>();
+  args->tutorialSequence = TutorialUtil::Sequence::HELPER_SELECT_01;
+  args->selectQuestOneId = kQuest;
+  SceneManager::Instance()->SetNextScene(SceneName::SceneBattleSelector, args);
+  ASSERT_TRUE(Arrived(SceneName::SceneBattleSelector));
+  const Node& hole = CanvasManager::HdlTutorialMaskCtrl().GetNode().At("Frame0");
+  ASSERT_TRUE(RunUntil([&] { return hole.IsActiveInHierarchy(); }));
+  std::vector<Ref<Node>> rows;
+  for (const auto& list : SceneManager::Instance()
+                              ->GetBaseCanvas(SceneManager::CanvasType::FRONT)
+                              .GetAllInChildren<ORVFW::uGUI::ReuseScroll>()) {
+    if (list->GetNode().Path().find("Right/ScrollView") == std::string::npos) continue;
+    for (const Ref<Node>& row : list->Items()) {
+      if (row->IsActiveInHierarchy()) rows.push_back(row);
+    }
+  }
+  ASSERT_EQ(rows.size(), 2U);
+  // Around them and no more.
+  const Rect framed = ui::ScreenRect(hole);
+  EXPECT_NEAR(framed.width, ui::ScreenRect(*rows.front()).width, 1);
+  EXPECT_LT(framed.height, ui::ScreenRect(*rows.front()).height * 2.5F);
+  for (const Ref<Node>& row : rows) {
+    const Rect shown = ui::ScreenRect(*row);
+    EXPECT_GE(shown.y, framed.y - 1);
+    EXPECT_LE(shown.Max().y, framed.Max().y + 1);
+    EXPECT_GE(shown.x, framed.x - 1);
+    EXPECT_LE(shown.Max().x, framed.Max().x + 1);
+  }
+  Tap(*rows.front(), 40);
+  EXPECT_EQ(Editor().currentMode, Mode::DECK_TOP);
+}
 
 TEST_F(SceneBattleSelectorTest, ANoTaviQuestWantsSomeoneBesidesThePartner) {
   ASSERT_NO_FATAL_FAILURE(ToBattle(kNoTaviQuest, kPartnerParty));

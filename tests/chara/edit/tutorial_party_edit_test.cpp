@@ -64,7 +64,12 @@ TEST_F(TutorialPartyEditTest, TheGuideLeadsTheNewFriendAndTheStorysPhotoIntoTheP
   EXPECT_EQ(Editor().currentDeckClone->charaIdList.at(kNewFriendSlot), TutorialUtil::TutorialGuestCharaId);
   ASSERT_NO_FATAL_FAILURE(ReadOn("做得很好！\n那麼接下來，把相片裝備上去吧！"));
 
-  ASSERT_NO_FATAL_FAILURE(PressThroughTheHole([] { return Ref<Node>(Editor().GetCharaDeckEditOKBtnRectTransform()); }));
+  // While the hand is on 決定 she says to press it, and no longer speaks of the photo; her words go with the tap.
+  const auto okButton = [] { return Ref<Node>(Editor().GetCharaDeckEditOKBtnRectTransform()); };
+  ASSERT_TRUE(RunUntil([&] { return HoleIsOver(*okButton()); }));
+  EXPECT_TRUE(Speaks("先按「決定」，\n把隊伍定下來吧！"));
+  ASSERT_NO_FATAL_FAILURE(PressThroughTheHole(okButton));
+  EXPECT_FALSE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
   ASSERT_NO_FATAL_FAILURE(
       PressThroughTheHole([] { return Ref<Node>(Editor().GetCharaDeckPhotoRadioBtnRectTransform()); }));
   ASSERT_NO_FATAL_FAILURE(ReadOn("把在神社前和大家一起拍的照片，\n裝進相片口袋裡吧！"));

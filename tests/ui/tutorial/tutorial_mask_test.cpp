@@ -1,4 +1,7 @@
+#include <numbers>
+
 #include "engine/templates/resources.h"
+#include "engine/ui/image.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/tutorial/holed_sheet.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
@@ -57,11 +60,38 @@ TEST_F(TutorialMaskTest, OnlyAHoleThatLetsThroughReachesTheButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The darkened corners of a rounded hole: a square of the radius's side without its quarter circle, which the mesh
+// draws with a few straight edges.
+float CornerArea(float radius) { return radius * radius * (1 - std::numbers::pi_v<float> / 4); }
+
+// Only the corners that lie on the screen and in no other hole are rounded.
 TEST_F(TutorialMaskTest, HolesMayOverlapAndLeaveTheScreen) {
   mask.SetFrame(0, true, Rect{-50, 0, 150, 100});
   mask.SetFrame(1, true, Rect{50, 50, 100, 100});
   mask.SetFrame(2, true, Rect{500, 500, 100, 100});
-  EXPECT_NEAR(DarkArea(), 1280 * 720 - 2 * 100 * 100 + 50 * 50, 1);
+  EXPECT_NEAR(DarkArea(), 1280 * 720 - 2 * 100 * 100 + 50 * 50 + 4 * CornerArea(22), 12);
+}
+
+// No square corner of what lies behind a rounded button shows undarkened: the hole takes the kit's rounding, and a
+// round button's hole is round.
+TEST_F(TutorialMaskTest, RoundsTheCornersOfAHoleAsTheButtonItFramesIs) {
+  constexpr float kScreen = 1280 * 720;
+  mask.SetFrame(0, *button, true);
+  EXPECT_NEAR(DarkArea(), kScreen - 200 * 60 + 4 * CornerArea(22), 12);
+  // A bar thinner than the rounding's two corners is rounded at its ends, lying or standing.
+  mask.SetFrame(0, true, Rect{100, 100, 248, 26});
+  EXPECT_NEAR(DarkArea(), kScreen - 248 * 26 + 4 * CornerArea(13), 8);
+  mask.SetFrame(0, true, Rect{100, 100, 26, 248});
+  EXPECT_NEAR(DarkArea(), kScreen - 248 * 26 + 4 * CornerArea(13), 8);
+
+  Node& round = Node::Create("Round", button->RawParent());
+  round.AddRect().SetLayout({.sizeDelta = {96, 96}});
+  round.Add<ui::Image>().SetSprite(ui::Sprite::Named("cmn_circle"));
+  mask.SetFrame(0, round, true);
+  EXPECT_NEAR(DarkArea(), kScreen - std::numbers::pi_v<float> * 48 * 48, 60);
+  // Half as large, half as round.
+  mask.SetFrame(0, round, true, 0.5F, 0.5F);
+  EXPECT_NEAR(DarkArea(), kScreen - std::numbers::pi_v<float> * 24 * 24, 16);
 }
 
 TEST_F(TutorialMaskTest, TouchesAdvanceMessagesAndTheLastMayStartTheNext) {

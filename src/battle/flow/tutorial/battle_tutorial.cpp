@@ -119,8 +119,12 @@ void BattleTutorial::OnStartControl() { SetActive(widgets_.panelSkip, sequence_(
 
 void BattleTutorial::OnDisableScene() {
   SetActive(widgets_.panel, false);
-  // A skipped battle leaves in the middle of a lesson, with the guide's words up.
-  if (sequence_() != TutorialUtil::Sequence::INVALID) Mask().SetEnable(false);
+  // A skipped battle leaves in the middle of a lesson, with the guide's words up; they must not come back with the
+  // next scene's guide.
+  if (sequence_() != TutorialUtil::Sequence::INVALID) {
+    Mask().SetCharaInfo({.dispType = TutorialMaskCtrl::CharaDispType::OUT_QUICK});
+    Mask().SetEnable(false);
+  }
 }
 
 void BattleTutorial::UpdateTutorial() {
@@ -239,16 +243,24 @@ void BattleTutorial::Act(const TutorialAction& action) {
     ShowFrame(0, action.frame0, action.card > 0 ? action.card : kArtsLessonSlot);
     ShowFrame(1, action.frame1);
   }
+  // The pointer rests on what it points at, clear of the guide's own way out beside the gauge.
   if (action.cursor != TutorialMark::None) {
     if (const Ref<Node> node = MarkOf(action.cursor, 0)) mask.SetStickCursor(*node);
-    if (action.cursor == TutorialMark::ActionGauge) {
-      mask.SetStickCursor(true, std::nullopt, Vec3{0, 0, kGaugeCursorAngle},
-                          Vec2{kGaugeCursorOffsetX, kGaugeCursorOffsetY});
-    }
   }
   if (action.hideCursor) mask.SetStickCursor(false);
+  if (const std::optional<TutorialInfo> caption = TutorialCaptionOf(b().tutorialStep, names_)) ShowCaption(*caption);
   if (action.next != Tutorial::NONE) state_.machine.SetTimer(action.timer);
   state_.tutorial = action.next;
+}
+
+// The words stay up while the step waits for its tap; a touch beside it does not take them away.
+void BattleTutorial::ShowCaption(const TutorialInfo& caption) {
+  Mask().SetCharaInfo({.dispType = TutorialMaskCtrl::CharaDispType::IN,
+                       .postion = Vec2{kMessageX, kCaptionY},
+                       .dispInfoChara = true,
+                       .enableTouchNext = false,
+                       .charaImagePath = TutorialIconPath(caption.icon),
+                       .messageList = caption.lines});
 }
 
 void BattleTutorial::Term() {

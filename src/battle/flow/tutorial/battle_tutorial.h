@@ -89,6 +89,7 @@ class BattleTutorial final : public TutorialDriver {
   void Term();
   void ShowPanel(const TutorialInfo& info);
   void ShowMessage(const TutorialInfo& info);
+  void ShowCaption(const TutorialInfo& caption);
   void Act(const TutorialAction& action);
   // A frame on a mark; a card mark frames the card of `slot`.
   void ShowFrame(int index, TutorialMark mark, int slot = 0) const;

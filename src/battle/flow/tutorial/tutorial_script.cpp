@@ -87,18 +87,56 @@ const std::vector<StepEntry>& Script() {
   return script;
 }
 
-}  // namespace
+// What to tap in each step that waits for one tap: the card of its kind, the gauge, the window's answer, the skill's
+// information and the partner's special move. The cards follow the hands that the battles deal.
+const std::vector<StepEntry>& Captions() {
+  static const std::vector<StepEntry> captions{
+      {ACTION1_2_1, {.icon = kGuide, .lines = {"首先，點這張Action卡！"}}},
+      {TRY1_2_2, {.icon = kGuide, .lines = {"接著，點這張Try卡！"}}},
+      {BEAT1_2_3, {.icon = kGuide, .lines = {"最後，點這張Beat卡！"}}},
+      {BEAT2_2_1, {.icon = kTeacher, .lines = {"請點這張Beat卡。"}}},
+      {BEAT2_2_2, {.icon = kTeacher, .lines = {"下一張也是Beat卡喔。"}}},
+      {BEAT2_2_3, {.icon = kTeacher, .lines = {"最後這張Beat卡也點下去吧。"}}},
+      {ADD2_5_1, {.icon = kTeacher, .lines = {"追加行動的量表集滿了！\n點這裡，就能多下達一次指令喔。"}}},
+      {ACTION2_7_1, {.icon = kTeacher, .lines = {"這次請點這張Action卡。"}}},
+      {ACTION2_7_2, {.icon = kTeacher, .lines = {"再點一次這位朋友的Action卡！"}}},
+      {ACTION2_7_3, {.icon = kTeacher, .lines = {"接著點這張Action卡。"}}},
+      {ACTION2_7_4, {.icon = kTeacher, .lines = {"最後也點Action卡，\n讓『{chain}』連起來吧！"}}},
+      {MASTER3_2_2, {.icon = kGuide, .lines = {"按下「決定」，\n就能交換指令喔！"}}},
+      {MASTER3_2_3, {.icon = kGuide, .lines = {"點這張卡，\n換掉下達給{partner}的指令吧！"}}},
+      {MASTER3_2_4, {.icon = kGuide, .lines = {"按這裡，\n就能看看技能的說明喔！"}}},
+      {ACTION3_4_1, {.icon = kTeacher, .lines = {"點這張Action卡。"}}},
+      {ACTION3_4_2, {.icon = kTeacher, .lines = {"再點這張Action卡。"}}},
+      {ACTION3_4_3, {.icon = kTeacher, .lines = {"最後點{partner}的Action卡，\n發動『{chain}』吧！"}}},
+      {BEATARTS3_7_1, {.icon = kTeacher, .lines = {"點{partner}，\n使出『{move}』！"}}},
+      {ACTION3_7_2, {.icon = kTeacher, .lines = {"接著點這張Action卡。"}}},
+      {TRY3_7_3, {.icon = kTeacher, .lines = {"最後點這張Try卡。"}}},
+      {ORDER4_2_1, {.icon = kTeacher, .lines = {"先點這張Action卡。"}}},
+      {ORDER4_2_2, {.icon = kTeacher, .lines = {"接著點這張Beat卡，\n{partner}這次先休息。"}}},
+      {ORDER4_2_3, {.icon = kTeacher, .lines = {"最後點這張Try卡。"}}},
+  };
+  return captions;
+}
 
-std::optional<TutorialInfo> TutorialInfoOf(TutorialStep step, const TutorialBattleNames& n) {
-  const std::vector<StepEntry>& script = Script();
-  const auto found = std::ranges::find(script, step, &StepEntry::step);
-  if (found == script.end()) return std::nullopt;
+std::optional<TutorialInfo> EntryOf(const std::vector<StepEntry>& entries, TutorialStep step,
+                                    const TutorialBattleNames& n) {
+  const auto found = std::ranges::find(entries, step, &StepEntry::step);
+  if (found == entries.end()) return std::nullopt;
   TutorialInfo info = found->info;
   for (std::string& line : info.lines) {
     line = fmt::format(fmt::runtime(line), fmt::arg("teacher", n.teacher), fmt::arg("guide", n.guide),
                        fmt::arg("partner", n.partner), fmt::arg("move", n.specialMove), fmt::arg("chain", n.chain));
   }
   return info;
+}
+
+}  // namespace
+
+std::optional<TutorialInfo> TutorialInfoOf(TutorialStep step, const TutorialBattleNames& names) {
+  return EntryOf(Script(), step, names);
+}
+std::optional<TutorialInfo> TutorialCaptionOf(TutorialStep step, const TutorialBattleNames& names) {
+  return EntryOf(Captions(), step, names);
 }
 
 std::string TutorialPanelPath(std::string_view panel) {

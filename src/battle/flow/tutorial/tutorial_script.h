@@ -37,12 +37,18 @@ struct TutorialInfo {
 };
 // None for a step that shows nothing of its own.
 std::optional<TutorialInfo> TutorialInfoOf(TutorialStep step, const TutorialBattleNames& names);
+// The words of a step that waits for one tap and has no entry of its own: who says it and the line that tells what to
+// tap. They show until the step is over, and wait for no touch. None for the steps that keep the words before them.
+std::optional<TutorialInfo> TutorialCaptionOf(TutorialStep step, const TutorialBattleNames& names);
 std::string TutorialPanelPath(std::string_view panel);
 std::string TutorialIconPath(std::string_view icon);
 
 // Where the message box of every guide's message stands.
 inline constexpr float kMessageX = 200;
 inline constexpr float kMessageY = 500;
+// The words of a tap step stand higher, over the battle's counters, so that the row of the cards chosen so far shows
+// whole below them.
+inline constexpr float kCaptionY = 548;
 
 // The widgets that the director frames or points at.
 NAMED_ENUM(TutorialMark, None, ActionChain, WildPowerTotal, BeatChain, ActionInfo, Card, Arts3, FieldRect, ActionGauge,
@@ -87,10 +93,6 @@ struct TutorialAction {
 };
 TutorialAction TutorialActionOf(TutorialStep step);
 
-// The cursor on the action gauge: its angle about the screen's normal, and its offset from the gauge.
-inline constexpr float kGaugeCursorAngle = 230;
-inline constexpr float kGaugeCursorOffsetX = 40;
-inline constexpr float kGaugeCursorOffsetY = -40;
 // The field's rectangle that the waiting-skill lesson frames, in the field camera's view.
 inline constexpr float kFieldRectX = 30;
 inline constexpr float kFieldRectY = 180;

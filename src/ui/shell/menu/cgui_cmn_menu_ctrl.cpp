@@ -4,6 +4,8 @@
 #include "data/data_manager.h"
 #include "data/home/data_manager_home.h"
 #include "data/scene_args/scene_story_view_args.h"
+#include "engine/ui/button.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/menu/menu_campaigns.h"
@@ -16,6 +18,31 @@
 #include "ui/widgets/meters.h"
 
 namespace {
+
+// The help and the pages of a screen's pictures hold no screen: they leave the bar's back and home buttons free. Back
+// closes them first, as the back key does, and waits for one that is still opening; a way elsewhere (`leaving`) takes
+// them away with the screen.
+bool CloseWindowsBelowTheBar(bool leaving) {
+  bool closed = false;
+  if (const Ref<HelpWindowCtrl> help = CanvasManager::Windows().Find<HelpWindowCtrl>(WindowId::Help);
+      help && help->IsWindowOpen()) {
+    help->Close();
+    closed = true;
+  }
+  if (const Ref<CmnFeedPageWindowCtrl> pages = CanvasManager::Windows().Find<CmnFeedPageWindowCtrl>(WindowId::FeedPage);
+      pages && !pages->FinishedClose()) {
+    // At rest, as its close mark would, so that whoever opened it hears that it closed.
+    CguiOpenWindowCtrl& window = pages->Window();
+    const Ref<Node>& mark = window.m_BtnCloseObj;
+    if (const Ref<ui::Button> button = mark ? mark->Get<ui::Button>() : nullptr; button && window.FinishedOpen()) {
+      button->onClick();
+    } else if (leaving) {
+      window.ForceClose();
+    }
+    closed = true;
+  }
+  return closed;
+}
 
 using enum SceneName;
 using BannerAction = HomeBannerData::ActionType;
@@ -100,7 +127,9 @@ void CguiCmnMenuCtrl::BindButtons() {
   on(gui.Btn_Picnic, [this] { parts_->picnic.IsReleased() ? Request(ScenePicnic) : parts_->picnic.Explain(); });
   on(gui.Btn_News, OpenNews);
   on(gui.Btn_Question, [] { CanvasManager::HdlHelpWindowCtrl().Open(); });
-  on(gui.Btn_Back, [this] { isRequestRetrun_ = true; });
+  on(gui.Btn_Back, [this] {
+    if (!CloseWindowsBelowTheBar(false)) isRequestRetrun_ = true;
+  });
   on(gui.Btn_Menu, [this] { isRequestSwitch_ = true; });
   gui.Btn_Menu->Require<CguiButtonCtrl>().SetSoundType(CguiButtonCtrl::SoundType::MENU_SLIDE);
   on(gui.BuyStone, [] { Upcall<StonePurchaseWindow>::Get().Open(); });
@@ -108,6 +137,7 @@ void CguiCmnMenuCtrl::BindButtons() {
 
 void CguiCmnMenuCtrl::Request(SceneName scene, Shared<SceneArgs> args) {
   request_ = {scene, std::move(args)};
+  CloseWindowsBelowTheBar(true);
   for (const WindowId window : {WindowId::Photo, WindowId::Accessory})
     CanvasManager::Windows().Tell(window, &SharedWindow::ResetWindow);
 }
