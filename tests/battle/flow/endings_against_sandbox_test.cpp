@@ -858,7 +858,7 @@ TEST_F(EndingsPictures, TheContinueWindowWithEnoughStonesAndOneShort) {
   const ContinueGUI& gui = Offered();
   Shoot("continue");
   EXPECT_EQ(gui.coinTitle->Text(), "獲得金幣");
-  EXPECT_EQ(gui.message->Text(), "要使用3個寶石讓全員復活嗎？");
+  EXPECT_EQ(gui.message->Text(), "要使用3個閃亮亮讓全員復活嗎？");
   EXPECT_EQ(gui.numWave->Text(), "2/" + std::to_string(state.b().numberWave));
   EXPECT_EQ(gui.numCoin->Text(), "260");
   offer().OnClickContinue(*gui.btnNo);
