@@ -1,5 +1,5 @@
 // The mission list as a player reads it: the heading's title and the count of missions still open, and the rows, where
-// a mission that follows another shows its progress only once that one is cleared.
+// a mission that follows another shows its progress only once that one is cleared, and the receive buttons.
 #include <gmock/gmock.h>
 
 #include "data/mission/data_manager_mission.h"
@@ -75,6 +75,16 @@ TEST_F(MissionList, AMissionShowsItsProgressOnceTheOneItFollowsIsCleared) {
   ASSERT_NO_FATAL_FAILURE(Open(2, 0));
   EXPECT_TRUE(ProgressShown("採集橡果"));
   EXPECT_TRUE(ProgressShown("再採集橡果"));
+}
+
+// A button that cannot be pressed yet wears the off look, which a darker green alone does not read as.
+TEST_F(MissionList, TheReceiveButtonLooksOffUntilItsMissionIsCleared) {
+  ASSERT_NO_FATAL_FAILURE(Open(2, 1));
+  const auto looksOff = [this](std::string_view contents) {
+    return Row(contents).At("Btn_Get/BaseImage/Disable").IsActive();
+  };
+  EXPECT_FALSE(looksOff("採集橡果")) << "cleared and not received";
+  EXPECT_TRUE(looksOff("再採集橡果")) << "at 1/2";
 }
 
 TEST_F(MissionList, TheHeadingNamesTheKindAndCountsTheMissionsLeft) {
