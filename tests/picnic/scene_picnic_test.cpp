@@ -32,6 +32,7 @@
 #include "tests/support/ui/entered_scene_test.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -364,6 +365,21 @@ TEST_F(ScenePicnicTest, TheCoinsReadWithTheirThousandsSeparators) {
                 testing::MatchesRegex(kGrouped))
         << number;
   }
+}
+
+// The purchase's button names the coins that it lacks, in a label that shows only while the button is off.
+TEST_F(ScenePicnicTest, ThePurchaseNamesTheCoinsThatItLacksOnlyWhileItsButtonIsOff) {
+  ASSERT_NO_FATAL_FAILURE(Tap("Stamina/Btn_Add_Food"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Food01/BuyFood/Btn_Buy"));
+  RunFrames(kOpening);
+  const Ref<Node> button = FindByPath("Window_BuyFood/Base/Window/ButtonR");
+  ASSERT_TRUE(button);
+  const Ref<Node> lack = button->FindDescendant("DisableText");
+  ASSERT_TRUE(lack) << "the purchase has no label for what it lacks";
+  EXPECT_EQ(lack->Require<CguiTextCtrl>().Text(), "金幣\n不足");
+  EXPECT_FALSE(lack->IsActiveInHierarchy()) << "the veteran's coins suffice";
+  button->Require<CguiButtonCtrl>().SetActEnable(false);
+  EXPECT_TRUE(lack->IsActiveInHierarchy());
 }
 
 // The friend of a slot, taken out in the list and then kept by a no to the question, is marked as placed again.
