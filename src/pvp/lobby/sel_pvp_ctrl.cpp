@@ -37,6 +37,7 @@
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/menu/campaign_rules.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -551,8 +552,7 @@ void SelPvpCtrl::ShowNormal(const PvpPackData& pack, DateTime now) {
   if (rank && rank->nexRankInfo) {
     normal.Num_Txt_NextBattlePoint->SetParams(fmt::format("{}pt", rank->nexRankInfo->pointRangeLow - points));
   }
-  normal.Num_Txt_ItemNum->SetText(
-      std::to_string(DataManager::DmItem().GetUserItemData(pack.staticData->rewardItemId).num));
+  normal.Num_Txt_ItemNum->SetText(AmountText(DataManager::DmItem().GetUserItemData(pack.staticData->rewardItemId).num));
   normal.Num_Rank->SetParams(user.level);
   normal.Txt_UserName->SetText(ui::EscapeMarkup(user.userName));
 

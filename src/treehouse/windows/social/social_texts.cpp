@@ -4,6 +4,7 @@
 
 #include "core/time/time_manager.h"
 #include "engine/ui/rich_text.h"
+#include "ui/text/amount_text.h"
 
 namespace treehouse {
 
@@ -78,6 +79,6 @@ std::string ReceivedTimeText(DateTime receiveTime) {
   return fmt::format("獲得時間：{}{}{}", receiveTime.Format("yyyy/MM/dd"), kGap, receiveTime.Format("HH:mm"));
 }
 
-std::string OwnedBatteriesText(std::int64_t owned) { return fmt::format("（持有數量{}{}）", kGap, owned); }
+std::string OwnedBatteriesText(std::int64_t owned) { return fmt::format("（持有數量{}{}）", kGap, AmountText(owned)); }
 
 }  // namespace treehouse
