@@ -69,7 +69,8 @@ ExchangeValues RefParam(const ExchangeInput& in) {
 
 std::string ExchangeReport(int beforeCount, const std::string& beforeName, int afterCount,
                            const std::string& afterName) {
-  return fmt::format("已將{0}個{1}\n變換成{2}個{3}", beforeCount, beforeName, afterCount, afterName);
+  return fmt::format("已將{0}個{1}\n變換成{2}個{3}", AmountText(beforeCount), beforeName, AmountText(afterCount),
+                     afterName);
 }
 
 }  // namespace chara_grow

@@ -635,7 +635,7 @@ Routine SelPvpCtrl::RecoveryPvpStamina() {
     co_await Tell("挑戰次數回復", name + "不足");
     co_return;
   }
-  const std::string question = fmt::format("將使用{}{}個回復全部挑戰次數\n確定進行嗎？", name, missing);
+  const std::string question = fmt::format("將使用{}{}個回復全部挑戰次數\n確定進行嗎？", name, AmountText(missing));
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUseItem();
   window.SetupByUseItem("挑戰次數回復", question, nullptr, missing, item.num);
   if (co_await OpenAndWait(Ref<CguiOpenWindowCtrl>(window)) != kYes) co_return;

@@ -65,7 +65,7 @@ std::string StampHistoryText(TreeHouseSocialUser::StampActionType type, DateTime
 ReceivedHeadline ReceivedHeadlineOf(std::int64_t receiveStampNum, int listed, bool batteryGained) {
   const std::string battery = batteryGained ? "電池" : "";
   if (listed < 1) return {battery, ""};
-  std::string headline = fmt::format("貼圖{}個", receiveStampNum);
+  std::string headline = "貼圖" + AmountText(receiveStampNum) + "個";
   if (batteryGained) headline += "與" + battery;
   std::string note = listed < receiveStampNum ? fmt::format("※只顯示最新的{}件", listed) : "";
   return {std::move(headline), std::move(note)};
