@@ -115,8 +115,10 @@ void CguiOpenWindowCtrl::SetupByNoStone(int needStoneNum, int useItemId, Callbac
   const ItemData owned = DataManager::DmItem().GetUserItemData(paidOnly ? useItemId : ITEM_ID_STONE_UNION);
   const std::string name = paidOnly && owned.staticData ? owned.staticData->GetName() : "閃亮亮";
   shown.Massage->ReplaceTextByDefault({{"Param01", AmountText(needStoneNum - owned.num)}, {"閃亮亮", name}});
-  shown.counts.Num_OwnAll->SetParams(owned.num);
-  if (!paidOnly) view.Num_OwnInfo->SetParams(CountOf(ITEM_ID_STONE_CHARGE), CountOf(ITEM_ID_STONE_FREE));
+  shown.counts.Num_OwnAll->SetParams(AmountText(owned.num));
+  if (!paidOnly) {
+    view.Num_OwnInfo->SetParams(AmountText(CountOf(ITEM_ID_STONE_CHARGE)), AmountText(CountOf(ITEM_ID_STONE_FREE)));
+  }
 
   SetTexts(PrjUtil::MakeMessage("確認"), std::nullopt);
   ShowSlots(isStone, !isStone);

@@ -70,7 +70,7 @@ void QuestSkipWindowsCtrl::InitializeWindow(int questOneId, int deckId) {
   nowStaminaNum = StaminaNow();
   needStaminaNum = pack ? pack->questOne->stamina : 0;
   gui.numBeforeStaminaText->SetText(AmountText(nowStaminaNum));
-  gui.haveNumText->SetParams(tickets);
+  gui.haveNumText->SetParams(AmountText(tickets));
 
   const DataManagerQuest& quests = DataManager::DmQuest();
   gui.maxNum = quest_skip::SkipMaxNum(
