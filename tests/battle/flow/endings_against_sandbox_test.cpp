@@ -41,6 +41,7 @@
 #include "tests/support/battle/selector_start.h"
 #include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 
 namespace battle {
@@ -349,8 +350,8 @@ TEST_F(EndingsAgainstSandbox, AContinueWithEnoughStonesIsChargedOnceAndRevivesTh
   const int stones = Owned(ITEM_ID_STONE_UNION);
   const ContinueGUI& gui = Offered();
   EXPECT_FALSE(gui.notStone->IsActive());
-  EXPECT_EQ(gui.numBefore->Text(), std::to_string(stones));
-  EXPECT_EQ(gui.numAfter->Text(), std::to_string(stones - kContinuePrice));
+  EXPECT_EQ(gui.numBefore->Text(), AmountText(stones));
+  EXPECT_EQ(gui.numAfter->Text(), AmountText(stones - kContinuePrice));
   offer().OnClickContinue(*gui.btnYes);
   EXPECT_EQ(state.continueStep, kContinueAccepted);
   ASSERT_TRUE(RunUntil([&] {
