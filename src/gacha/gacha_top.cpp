@@ -8,7 +8,6 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/numbers.h"
 #include "gacha/gacha_top_rules.h"
 #include "gacha/sel_gacha_ctrl.h"
 #include "ui/text/amount_text.h"

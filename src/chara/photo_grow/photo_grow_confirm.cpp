@@ -11,7 +11,6 @@
 #include "data/photo/data_manager_photo.h"
 #include "data/photo/photo_util.h"
 #include "engine/base/collections.h"
-#include "engine/base/numbers.h"
 #include "engine/templates/resources.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"

@@ -14,7 +14,6 @@
 #include "data/picnic/data_manager_picnic.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/base/collections.h"
-#include "engine/base/numbers.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"

@@ -3,7 +3,6 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
-#include "engine/base/numbers.h"
 #include "engine/base/waits.h"
 #include "ui/text/amount_text.h"
 

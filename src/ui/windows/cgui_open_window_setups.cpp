@@ -2,7 +2,6 @@
 #include "core/prj_util.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/view.h"
 #include "ui/text/amount_text.h"
