@@ -55,6 +55,7 @@ class MissionList : public ShellTest {
     throw std::runtime_error(fmt::format("no row reads {}", contents));
   }
   bool ProgressShown(std::string_view contents) const { return Row(contents).At("Num_Mission").IsActive(); }
+  bool ReceiveAllLooksOff() const { return screen.GetNode().Child(0).At("Base/Btn_Get/BaseImage/Disable").IsActive(); }
   Node& Heading() const {
     const Ref<Node> count = screen.GetNode().FindDescendant("Num_Clear");
     if (!count) throw std::runtime_error("no heading");
@@ -85,6 +86,16 @@ TEST_F(MissionList, TheReceiveButtonLooksOffUntilItsMissionIsCleared) {
   };
   EXPECT_FALSE(looksOff("採集橡果")) << "cleared and not received";
   EXPECT_TRUE(looksOff("再採集橡果")) << "at 1/2";
+}
+
+TEST_F(MissionList, TheReceiveAllButtonLooksOffWithNothingToReceive) {
+  ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+  EXPECT_TRUE(ReceiveAllLooksOff());
+}
+
+TEST_F(MissionList, TheReceiveAllButtonIsOnWithAMissionToReceive) {
+  ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+  EXPECT_FALSE(ReceiveAllLooksOff());
 }
 
 TEST_F(MissionList, TheHeadingNamesTheKindAndCountsTheMissionsLeft) {
