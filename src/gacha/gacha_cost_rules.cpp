@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/collections.h"
+#include "ui/text/amount_text.h"
 
 namespace gacha {
 
@@ -114,13 +115,14 @@ StepUpNext NextStepOf(const GachaStaticData& gacha, int totalSubPlayNum,
 }
 
 std::string ConfirmText(const std::string& itemName, int cost, int lotTime) {
-  const std::string head = cost != 0 ? fmt::format("將消耗{}\n{}個進行", itemName, cost) : "將進行";
+  const std::string head = cost != 0 ? fmt::format("將消耗{}\n{}個進行", itemName, AmountText(cost)) : "將進行";
   return head + fmt::format("{}次招待\n確定進行嗎？", lotTime);
 }
 
 std::string SaleText(int discount, int cost) {
   if (discount == cost) return "免費！";
-  return fmt::format("{}% OFF！", cost != 0 ? discount * 100 / cost : 0);
+  const int percent = cost != 0 ? discount * 100 / cost : 0;
+  return fmt::format("{}% OFF！", percent);
 }
 
 bool OneMoreEnabled(const OneMoreCase& pull) {

@@ -8,9 +8,9 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/numbers.h"
 #include "gacha/gacha_top_rules.h"
 #include "gacha/sel_gacha_ctrl.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -208,7 +208,7 @@ void SelGachaCtrl::ShowCost(GachaButtonSet& button, int itemId, int cost) const 
   Show(view.FreeText, false);
   Show(view.FreeCampaignText, false);
   Show(view.UseNumText, true);
-  view.UseNumText->SetText(fmt::format("{}", cost));
+  view.UseNumText->SetText(AmountText(cost));
   Show(view.StoneIcon, itemId != 0);
   if (itemId != 0) {
     const ItemData item = DataManager::DmItem().GetUserItemData(itemId);
@@ -337,7 +337,7 @@ void SelGachaCtrl::UpdateStoneNum(const Shared<GachaPackData>& pack) {
     if (!shown) continue;
     itemIds_.at(static_cast<std::size_t>(k)) = items.at(static_cast<std::size_t>(k));
     const ItemData item = DataManager::DmItem().GetUserItemData(items.at(static_cast<std::size_t>(k)));
-    board.ItemNumText->SetText(FormatNumber(item.num, "#,0"));
+    board.ItemNumText->SetText(AmountText(item.num));
     if (item.staticData) board.ItemIcon->SetRawImage(item.staticData->GetIconName());
     board.ItemIcon->GetNode().GetRect().SetSize(Vec2(ICON_SIZE));
   }

@@ -25,6 +25,7 @@
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -399,7 +400,7 @@ void SelShopCtrl::OnUpdateBuyItemList(shop::Shop_ListSet_Btn& cell, int index) {
   if (const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(goods.itemId)) {
     cell.Icon_Item->Setup(item);
   }
-  cell.Item_Num_Txt->SetText("×" + std::to_string(goods.itemNum));
+  cell.Item_Num_Txt->SetText("×" + AmountText(goods.itemNum));
   const ItemBuyCheckResult check = shop::ItemBuyCheck(&goods, Holdings());
   cell.CmnShop_BuyItem->SetActEnable(check.isBuy, true);
   const bool isNew = goods.notOpenDispFlag && !check.IsLockNgReason() &&

@@ -142,7 +142,7 @@ TEST(LoginBonusRules, ACampaignTellsItsPeriodUnlessItsKindOrItsEndSaysOtherwise)
 TEST(LoginBonusRules, Texts) {
   EXPECT_EQ(DaysText(12), "12天");
   EXPECT_EQ(RemainingText(15, 12), "<size=18>還有</size>3天");
-  EXPECT_EQ(CountText(5000), "×5000");
+  EXPECT_EQ(CountText(5000), "×5,000");
   EXPECT_EQ(DayLabel(3), "第3天");
   EXPECT_EQ(DayLabel(3, false), "3天");
 }

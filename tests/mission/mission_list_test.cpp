@@ -1,5 +1,5 @@
 // The mission list as a player reads it: the heading's title and the count of missions still open, and the rows, where
-// a mission that follows another shows its progress only once that one is cleared.
+// a mission that follows another shows its progress only once that one is cleared, and the receive buttons.
 #include <gmock/gmock.h>
 
 #include "data/mission/data_manager_mission.h"
@@ -55,6 +55,7 @@ class MissionList : public ShellTest {
     throw std::runtime_error(fmt::format("no row reads {}", contents));
   }
   bool ProgressShown(std::string_view contents) const { return Row(contents).At("Num_Mission").IsActive(); }
+  bool ReceiveAllLooksOff() const { return screen.GetNode().Child(0).At("Base/Btn_Get/BaseImage/Disable").IsActive(); }
   Node& Heading() const {
     const Ref<Node> count = screen.GetNode().FindDescendant("Num_Clear");
     if (!count) throw std::runtime_error("no heading");
@@ -75,6 +76,26 @@ TEST_F(MissionList, AMissionShowsItsProgressOnceTheOneItFollowsIsCleared) {
   ASSERT_NO_FATAL_FAILURE(Open(2, 0));
   EXPECT_TRUE(ProgressShown("採集橡果"));
   EXPECT_TRUE(ProgressShown("再採集橡果"));
+}
+
+// A button that cannot be pressed yet wears the off look, which a darker green alone does not read as.
+TEST_F(MissionList, TheReceiveButtonLooksOffUntilItsMissionIsCleared) {
+  ASSERT_NO_FATAL_FAILURE(Open(2, 1));
+  const auto looksOff = [this](std::string_view contents) {
+    return Row(contents).At("Btn_Get/BaseImage/Disable").IsActive();
+  };
+  EXPECT_FALSE(looksOff("採集橡果")) << "cleared and not received";
+  EXPECT_TRUE(looksOff("再採集橡果")) << "at 1/2";
+}
+
+TEST_F(MissionList, TheReceiveAllButtonLooksOffWithNothingToReceive) {
+  ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+  EXPECT_TRUE(ReceiveAllLooksOff());
+}
+
+TEST_F(MissionList, TheReceiveAllButtonIsOnWithAMissionToReceive) {
+  ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+  EXPECT_FALSE(ReceiveAllLooksOff());
 }
 
 TEST_F(MissionList, TheHeadingNamesTheKindAndCountsTheMissionsLeft) {

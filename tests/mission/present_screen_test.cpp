@@ -90,6 +90,23 @@ TEST_F(PresentScreen, AnEmptyBoxSaysSo) {
   ASSERT_NO_FATAL_FAILURE(Open({}));
   EXPECT_EQ(Caution(), "沒有可獲得的禮物");
   EXPECT_FALSE(AllEnabled());
+  EXPECT_TRUE(Base().At("Btn_Get/BaseImage/Disable").IsActive()) << "the receive-all button looks off";
+}
+
+// A button that cannot be pressed wears the off look, which a darker green alone does not read as: a present that
+// fits its stack can be received, one that would overflow it cannot.
+TEST_F(PresentScreen, APresentThatFitsItsStackHasItsButtonOn) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_TRUE(Row().Require<CguiButtonCtrl>().ActEnable());
+  EXPECT_FALSE(Row().At("BaseImage/Disable").IsActive());
+}
+
+TEST_F(PresentScreen, APresentThatWouldOverflowItsStackHasItsButtonLookOff) {
+  Protocol::UserPresent tooMany = box;
+  tooMany.itemNum = 100;
+  ASSERT_NO_FATAL_FAILURE(Open({tooMany}));
+  EXPECT_FALSE(Row().Require<CguiButtonCtrl>().ActEnable());
+  EXPECT_TRUE(Row().At("BaseImage/Disable").IsActive());
 }
 
 // A box with a present and an empty history: the history's tab says that nothing was received yet.

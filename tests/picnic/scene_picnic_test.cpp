@@ -14,6 +14,7 @@
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/item/data_manager_item.h"
+#include "data/item/item_def.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
@@ -32,6 +33,7 @@
 #include "tests/support/ui/entered_scene_test.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -364,6 +366,44 @@ TEST_F(ScenePicnicTest, TheCoinsReadWithTheirThousandsSeparators) {
                 testing::MatchesRegex(kGrouped))
         << number;
   }
+}
+
+// The purchase opened with coins for one food and with one coin less: its button is on and names no lack, then off
+// and names the coins that it lacks.
+class PicnicPurchaseTest : public ScenePicnicTest {
+ protected:
+  // The purchase of the first food, with the coins held set to its price and the change given.
+  Ref<Node> OpenWithCoins(int change) {
+    Tap("Stamina/Btn_Add_Food");
+    RunFrames(kOpening);
+    const Ref<Node> price = FindByPath("Food01/BuyFood/Price");
+    if (!price) return nullptr;
+    std::string digits = price->Require<CguiTextCtrl>().Text();
+    std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+    DataManager::DmItem().InsertUpdateUserMap(ItemDef::ITEM_ID_T_COIN, std::stoi(digits) + change);
+    Tap("Food01/BuyFood/Btn_Buy");
+    RunFrames(kOpening);
+    return FindByPath("Window_BuyFood/Base/Window/ButtonR");
+  }
+};
+
+TEST_F(PicnicPurchaseTest, CoinsForExactlyOneFoodLeaveItsButtonOn) {
+  const Ref<Node> button = OpenWithCoins(0);
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->Require<CguiButtonCtrl>().ActEnable());
+  const Ref<Node> lack = button->FindDescendant("DisableText");
+  ASSERT_TRUE(lack) << "the purchase has no label for what it lacks";
+  EXPECT_FALSE(lack->IsActiveInHierarchy());
+}
+
+TEST_F(PicnicPurchaseTest, OneCoinShortTurnsItsButtonOffAndNamesTheCoins) {
+  const Ref<Node> button = OpenWithCoins(-1);
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->Require<CguiButtonCtrl>().ActEnable());
+  const Ref<Node> lack = button->FindDescendant("DisableText");
+  ASSERT_TRUE(lack) << "the purchase has no label for what it lacks";
+  EXPECT_TRUE(lack->IsActiveInHierarchy());
+  EXPECT_EQ(lack->Require<CguiTextCtrl>().Text(), "金幣\n不足");
 }
 
 // The friend of a slot, taken out in the list and then kept by a no to the question, is marked as placed again.

@@ -14,6 +14,7 @@
 #include "engine/base/diagnostics.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/pvp_rank_up.h"
+#include "ui/text/amount_text.h"
 
 namespace battle::result {
 namespace {
@@ -78,7 +79,7 @@ void OtherBoards::SetupPvp() {
   gui.pvpCoinChamp->SetActive(args.battleArgs.difficulty == PvpDynamicData::EnemyInfo::Difficulty::CHAMPION);
 
   const Ref<CguiTextCtrl>& coin = normal ? gui.pvpCoin : gui.pvpCoinTraining;
-  coin->SetText(fmt::format("{}", end.getPvpCoin));
+  coin->SetText(AmountText(end.getPvpCoin));
   const int campaign = normal ? end.campaignAddCoin : end.bonusAddCoin;
   if (const Ref<CguiColorCtrl> colours = coin->GetNode().Get<CguiColorCtrl>()) {
     const Color colour = colours->GetGameObjectById(campaign > 0 ? "CAMPAIGN" : "NORMAL");

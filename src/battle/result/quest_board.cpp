@@ -23,6 +23,7 @@
 #include "engine/ui/scroll_view.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
 
 namespace battle::result {
@@ -157,8 +158,8 @@ void QuestBoard::ShowCoins() {
   s.gold = coins.earned;
   s.goldAfter = coins.after;
   s.goldBefore = coins.before;
-  gui.getCoin->SetText(fmt::format("{}", s.gold));
-  gui.ownCoin->SetText(fmt::format("{}", s.goldBefore));
+  gui.getCoin->SetText(AmountText(s.gold));
+  gui.ownCoin->SetText(AmountText(s.goldBefore));
 }
 
 void QuestBoard::SetupDrops() {
@@ -176,7 +177,7 @@ void QuestBoard::SetupDrops() {
     if (i >= shownDrops_) continue;
     const QuestDropData& drop = drops[static_cast<std::size_t>(i)];
     const ItemData item(drop.ItemId, drop.ItemNum - drop.PhotoBonusNum);
-    slot.DropItemBonus->SetText(drop.PhotoBonusNum < 1 ? std::string() : fmt::format("+{}", drop.PhotoBonusNum));
+    slot.DropItemBonus->SetText(drop.PhotoBonusNum < 1 ? std::string() : "+" + AmountText(drop.PhotoBonusNum));
     slot.DropItemBox->Replace(item.staticData ? std::max(1, ToInt(item.staticData->GetRarity())) : 1);
     slot.DropItemBox->GetNode().SetActive(true);
     slot.Icon_Item->SetActive(false);
@@ -474,7 +475,7 @@ void QuestBoard::Page2() {
       if (started) SoundManager::Play("prd_se_result_drop_item");
       const int step = static_cast<int>(static_cast<float>(s.gold) * TimeManager::DeltaTime());
       s.goldBefore = std::min(s.goldAfter, s.goldBefore + step);
-      gui.ownCoin->SetText(fmt::format("{}", s.goldBefore));
+      gui.ownCoin->SetText(AmountText(s.goldBefore));
     } else {
       bool unfinished = false;
       for (const DropSlotView& slot : shownSlots()) {
@@ -491,7 +492,7 @@ void QuestBoard::Page2() {
       }
       if (s.goldBefore < s.goldAfter) unfinished = true;
       s.goldBefore = s.goldAfter;
-      gui.ownCoin->SetText(fmt::format("{}", s.goldBefore));
+      gui.ownCoin->SetText(AmountText(s.goldBefore));
       if (s.rematch == -1) {
         rematch_.Start();
       } else if (!unfinished &&

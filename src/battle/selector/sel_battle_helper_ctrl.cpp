@@ -14,6 +14,7 @@
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
 #include "ui/icons/icon_item_ctrl.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ void SelBattleHelperCtrl::ShowQuestInfo(const QuestOnePackData& quest) {
   } else {
     const int discount = QuestUtil::StaminaDiscount(chapter.chapterId);
     colour(discount >= 0 ? "SPECIAL" : "NORMAL");
-    gui.Num_Stamina->SetText(std::to_string(QuestUtil::DiscountedStamina(one.stamina, discount)));
+    gui.Num_Stamina->SetText(AmountText(QuestUtil::DiscountedStamina(one.stamina, discount)));
   }
 
   gui.Num_Difficulty->SetText(std::to_string(one.difficulty));

@@ -22,6 +22,7 @@
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_filter_btns_all_ctrl.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/accessory/accessory_check_window_ctrl.h"
 
 REGISTER_COMPONENT(SelAccessoryGrowCtrl);
@@ -150,7 +151,8 @@ void SelAccessoryGrowCtrl::Dest() {
 
 void SelAccessoryGrowCtrl::UpdateNumOwn() const {
   const int owned = static_cast<int>(Accessories().GetUserAccessoryList().size());
-  select_->Num_Own->ReplaceTextByDefault("Param01", fmt::format("{}/{}", owned, Accessories().AccessoryStockLimit()));
+  select_->Num_Own->ReplaceTextByDefault("Param01",
+                                         AmountText(owned) + "/" + AmountText(Accessories().AccessoryStockLimit()));
 }
 
 void SelAccessoryGrowCtrl::ShowPage(Mode page) {

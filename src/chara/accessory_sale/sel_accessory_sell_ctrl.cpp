@@ -17,6 +17,7 @@
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_filter_btns_all_ctrl.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/windows/accessory/accessory_check_window_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -120,13 +121,14 @@ void SelAccessorySellCtrl::ReloadDataManager() {
 
 void SelAccessorySellCtrl::UpdateUserInfo() const {
   const int owned = static_cast<int>(Accessories().GetUserAccessoryList().size());
-  guiTop_->Num_Own->ReplaceTextByDefault("Param01", fmt::format("{}/{}", owned, Accessories().AccessoryStockLimit()));
-  guiTop_->PossessionGold->SetText(std::to_string(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num));
+  guiTop_->Num_Own->ReplaceTextByDefault("Param01",
+                                         AmountText(owned) + "/" + AmountText(Accessories().AccessoryStockLimit()));
+  guiTop_->PossessionGold->SetText(AmountText(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num));
 }
 
 void SelAccessorySellCtrl::UpdateSellAccessoryInfo() const {
   const Top& top = *guiTop_;
-  top.GetCoin_Num->SetText(std::to_string(AccessorySaleRules::CalcSellCoin(sellAccessoryList_)));
+  top.GetCoin_Num->SetText(AmountText(AccessorySaleRules::CalcSellCoin(sellAccessoryList_)));
   top.Btn_CancelAll->SetActEnable(!sellAccessoryList_.empty());
   top.Btn_SelectAll->SetActEnable(!sellAccessoryList_.empty());
 }

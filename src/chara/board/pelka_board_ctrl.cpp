@@ -14,6 +14,7 @@
 #include "engine/ui/hit_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_touch_trigger.h"
 
 using namespace PelkaBoardRules;
@@ -339,7 +340,7 @@ void PelkaBoardCtrl::SetWinOpen(const Shared<PelkaBoardPanelData>& panel) {
     const auto item = DataManager::DmItem().GetItemStaticBase(cost.itemId);
     row.Icon_Item->Setup(item, cost.num);
     row.Txt_ItemName->SetText(item ? item->GetName() : "");
-    row.Txt_Own->SetParams(Held(cost.itemId));
+    row.Txt_Own->SetParams(AmountText(Held(cost.itemId)));
   }
 
   const std::string caution = OpenCaution(lit, able, affordable);

@@ -27,7 +27,7 @@ void ShowPayment(const PelkaBoardViews::Payment& view, const ItemData& held, int
   view.Icon_Stone->GetNode().SetActive(stone);
   (stone ? view.Icon_Stone : view.Icon_Item)->SetRawImage(icon);
   view.HeldIcon->SetRawImage(icon);
-  view.Price->SetText("×" + std::to_string(price));
+  view.Price->SetText("×" + AmountText(price));
   view.Held->SetText(AmountText(held.num));
   view.button->SetActEnable(held.num >= price);
 }
@@ -123,10 +123,10 @@ bool PelkaBoardCtrl::OnClickResetCheck(int idx) {
   const auto& payment = stone ? winPanel->winCheck.stone : winPanel->winCheck.item;
   if (!payment.button->ActEnable()) return false;
   const std::string name = held.staticData ? held.staticData->GetName() : "";
-  resetMsg = name + "消耗" + std::to_string(price) + "個\n" + resetMsg;
+  resetMsg = name + "消耗" + AmountText(price) + "個\n" + resetMsg;
   resetType = idx;
   if (useItem) {
-    useItem->itemNametext->SetText(name + "×" + std::to_string(price));
+    useItem->itemNametext->SetText(name + "×" + AmountText(price));
     useItem->numBeforeItemText->SetText(AmountText(held.num));
     useItem->numAfterItemText->SetText(AmountText(held.num - price));
     if (useItem->iconItem) useItem->iconItem->Setup(held.staticData);

@@ -32,8 +32,8 @@ std::optional<std::string> MiracleMaxInfo(const CharaPackData& chara) {
 }
 
 std::string OwnedOfNeeded(int owned, int needed) {
-  const std::string have = std::to_string(owned);
-  const std::string need = std::to_string(needed);
+  const std::string have = AmountText(owned);
+  const std::string need = AmountText(needed);
   if (owned >= needed) return have + "/" + need;
   return "<color=" + PrjUtil::WARNING_COLOR_CODE + ">" + have + "</color>/" + need;
 }

@@ -9,6 +9,7 @@
 #include "data/item/data_manager_item.h"
 #include "data/item/item_static_base.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/exchange_warning_window.h"
 
 namespace {
@@ -123,7 +124,7 @@ void GrowItemExchange::Fill(ItemConversion& panel, TabType tab, const CharaPackD
   const auto fillBox = [](ItemBox& box, IconItemCtrl& icon, int itemId, int num, const std::string& info) {
     icon.Setup(DataManager::DmItem().GetItemStaticBase(itemId));
     box.Name->SetText(NameOf(itemId));
-    box.Num->SetText(std::to_string(num));
+    box.Num->SetText(AmountText(num));
     box.Txt->SetText(info);
   };
   fillBox(panel.itemBoxeMap[0], *icons[0], leftId, values.leftCount, values.leftInfo);
@@ -135,19 +136,19 @@ void GrowItemExchange::Fill(ItemConversion& panel, TabType tab, const CharaPackD
   window.Txt_Title->SetText("轉換確認");
   windowIcons_[0]->Setup(DataManager::DmItem().GetItemStaticBase(leftId));
   window.Left_Name->SetText(NameOf(leftId));
-  window.Left_Num->SetText(std::to_string(values.leftCount));
+  window.Left_Num->SetText(AmountText(values.leftCount));
   window.Left_Txt->SetText(values.leftInfo);
   windowIcons_[1]->Setup(DataManager::DmItem().GetItemStaticBase(rightId));
   window.Right_Name->SetText(NameOf(rightId));
-  window.Right_Num->SetText(std::to_string(values.rightCount));
+  window.Right_Num->SetText(AmountText(values.rightCount));
   window.Left_IconTex->SetRawImage(values.leftTexture);
   window.Left_Category->SetText(values.leftCategory);
-  window.Left_BeforeNum->SetText(std::to_string(values.leftBefore));
-  window.Left_AfterNum->SetText(std::to_string(values.leftAfter));
+  window.Left_BeforeNum->SetText(AmountText(values.leftBefore));
+  window.Left_AfterNum->SetText(AmountText(values.leftAfter));
   window.Right_IconTex->SetRawImage(IconOf(rightId));
   window.Right_Category->SetText(NameOf(rightId));
-  window.Right_BeforeNum->SetText(std::to_string(values.rightBefore));
-  window.Right_AfterNum->SetText(std::to_string(values.rightAfter));
+  window.Right_BeforeNum->SetText(AmountText(values.rightBefore));
+  window.Right_AfterNum->SetText(AmountText(values.rightAfter));
   window.Txt_RateInfo->SetText(PrjUtil::MakeMessage(values.rateText));
 }
 

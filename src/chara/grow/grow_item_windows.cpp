@@ -20,6 +20,7 @@
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 
 namespace {
@@ -94,7 +95,7 @@ void GrowItemWindows::IconItemPack::Show(const ItemInput& need) const {
   iconItemCtrl->GetNode().SetActive(true);
   iconItemCtrl->Setup(DataManager::DmItem().GetItemStaticBase(need.itemId));
   Txt_Num->GetNode().SetActive(true);
-  Txt_Num->SetText(fmt::format("{}/{}", Held(need.itemId), need.num));
+  Txt_Num->SetText(AmountText(Held(need.itemId)) + "/" + AmountText(need.num));
 }
 
 GrowItemWindows::GrowItemWindows(Host& host, Node& windowParent) : host_(host) { InitializeItemWindow(windowParent); }
@@ -422,7 +423,7 @@ void GrowItemWindows::GuiCharaGrowListBarShop::Setup(const ShopData& shop, int i
   if (const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(shop.priceItemId())) {
     Icon_Tex->SetRawImage(item->GetIconName());
   }
-  Item_Num->SetText(std::to_string(price.num));
+  Item_Num->SetText(AmountText(price.num));
   const Shared<ShopData::ItemOne> goods = GoodsOf(shop, itemId);
   Disable->SetActive(goods && IsSoldOut(*goods));
   repSprite->Replace(shop.category == ShopData::Category::OTHER_NOITEM_HIDE ? kShopSpriteOther : kShopSpriteNormal);

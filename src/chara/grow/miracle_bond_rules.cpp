@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "chara/grow/chara_grow_rules.h"
+#include "ui/text/amount_text.h"
 
 namespace chara_grow {
 
@@ -30,7 +31,7 @@ BondCap BondCapOf(int ordinaryMax, int bondLevel, int releases, bool nextExists,
 }
 
 std::string RibbonCountText(int owned) {
-  return owned < kBondReleaseItemNum ? fmt::format("<color=red>{0}</color>", owned) : fmt::format("{0}", owned);
+  return owned < kBondReleaseItemNum ? fmt::format("<color=red>{0}</color>", AmountText(owned)) : AmountText(owned);
 }
 
 }  // namespace chara_grow

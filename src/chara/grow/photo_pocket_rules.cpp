@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "ui/text/amount_text.h"
+
 namespace chara_grow {
 
 int RaisedPocket(int totalStep) { return totalStep % kPocketCount; }
@@ -15,8 +17,9 @@ int MiracleMarkPocket(int spAbilityRelPp) {
 }
 
 std::string GemCountText(int owned, int cost) {
-  if (owned < cost) return fmt::format("{0}{1}{2}/{3}", "<color=#FF0000FF>", owned, "</color>", cost);
-  return fmt::format("{0}/{1}", owned, cost);
+  if (owned < cost)
+    return fmt::format("{0}{1}{2}/{3}", "<color=#FF0000FF>", AmountText(owned), "</color>", AmountText(cost));
+  return AmountText(owned) + "/" + AmountText(cost);
 }
 
 std::string PocketNameText(int pocket, int level) {
@@ -66,7 +69,8 @@ ExchangeValues RefParam(const ExchangeInput& in) {
 
 std::string ExchangeReport(int beforeCount, const std::string& beforeName, int afterCount,
                            const std::string& afterName) {
-  return fmt::format("已將{0}個{1}\n變換成{2}個{3}", beforeCount, beforeName, afterCount, afterName);
+  return fmt::format("已將{0}個{1}\n變換成{2}個{3}", AmountText(beforeCount), beforeName, AmountText(afterCount),
+                     afterName);
 }
 
 }  // namespace chara_grow

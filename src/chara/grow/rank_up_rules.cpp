@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/collections.h"
+#include "ui/text/amount_text.h"
 
 namespace chara_grow {
 namespace {
@@ -25,7 +26,7 @@ int RankStarSprite(int star, int rank) { return star < rank ? kReached : kEmpty;
 std::string PelkaItemsText(const std::vector<ItemInput>& items, const std::vector<std::string>& names) {
   std::string text;
   for (int i = 0; i < Count(items); ++i) {
-    text += fmt::format("{}已獲得{}個\n", HasIndex(names, i) ? names.at(i) : "", items.at(i).num);
+    text += fmt::format("{}已獲得{}個\n", HasIndex(names, i) ? names.at(i) : "", AmountText(items.at(i).num));
   }
   return text;
 }

@@ -356,7 +356,7 @@ void SelCharaGrowCtrl::SetActStrengthButton(int index) {
   const auto cost = cpd->GetNextItemByReleasePhotoFrame();
   cmn.ButtonR_Exchange_Num_Use->GetNode().Parent()->SetActive(cost.has_value());
   if (cost) {
-    cmn.ButtonR_Exchange_Num_Use->SetText(std::to_string(cost->item.num));
+    cmn.ButtonR_Exchange_Num_Use->SetText(AmountText(cost->item.num));
     chara_grow::ShowColour(
         *cmn.ButtonR_Exchange_Num_Use,
         DataManager::DmItem().GetUserItemData(cost->item.id).num < cost->item.num ? "DISABLE" : "NORMAL");

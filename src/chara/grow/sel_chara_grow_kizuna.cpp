@@ -15,6 +15,7 @@
 #include "engine/base/waits.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 
 namespace {
@@ -86,7 +87,7 @@ void SelCharaGrowKizuna::SetupItemKizuna(int charaId) {
   const int owned = Owned(KizunaLimitItemId);
   kizunaTab.Txt_ItemName->SetText(RibbonName());
   kizunaTab.Num_Item->ReplaceTextByDefault(
-      {{"Param01", chara_grow::RibbonCountText(owned)}, {"Param02", std::to_string(KizunaLimitRequiredNum)}});
+      {{"Param01", chara_grow::RibbonCountText(owned)}, {"Param02", AmountText(KizunaLimitRequiredNum)}});
   kizunaTab.NowLimitLevelText->ReplaceTextByDefault("Param01", std::to_string(cap.cap));
   kizunaTab.HeartInfoText->ReplaceTextByDefault(
       {{"Param01", std::to_string(cap.cap)}, {"Param02", std::to_string(cpd->dynamicData->kizunaLevel)}});
@@ -96,8 +97,8 @@ void SelCharaGrowKizuna::SetupItemKizuna(int charaId) {
   window.BeforeLevelText->SetText(fmt::format("{0}", cap.cap));
   window.AfterLevelText->SetText(fmt::format("{0}", cap.cap + 1));
   window.ItemNameText->SetText(RibbonName());
-  window.ItemBeforeNumText->SetText(fmt::format("{0}", owned));
-  window.ItemAfterNumText->SetText(fmt::format("{0}", owned - KizunaLimitRequiredNum));
+  window.ItemBeforeNumText->SetText(AmountText(owned));
+  window.ItemAfterNumText->SetText(AmountText(owned - KizunaLimitRequiredNum));
 }
 
 chara_grow::StrengthButtons SelCharaGrowKizuna::GetStrengthButtons(const CharaPackData& chara) {

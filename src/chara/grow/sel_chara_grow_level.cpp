@@ -426,7 +426,7 @@ void SelCharaGrowLevel::ShowPreview(const DataManagerChara::SimulateAddExpResult
     const int count = chara_grow::UnitsOf(selectLvUpItemIdList, slot.itemId);
     const int owned = Owned(slot.itemId);
     slot.imgCount->SetActive(count > 0);
-    slot.itemCount->SetText(std::to_string(count));
+    slot.itemCount->SetText(AmountText(count));
     const DataManagerServerMst::CharaLevelItem* row = LevelItemRow(slot.itemId);
     slot.iconItemCtrl->SetActEnable(owned > 0 && count != owned && preview.level < limit &&
                                     Gold() >= (row ? row->strengCoinNum : 0) + lvUpCostCoin);
@@ -483,7 +483,7 @@ void SelCharaGrowLevel::OnUpdateWindowLvUpItem(int index, Node& row) {
     item.itemNum->GetNode().SetActive(false);
     item.expBonus->SetActive(ItemDef::GetAddCharaLevelExpRatio(input.itemId, attribute) > 100);
     item.imgCount->SetActive(true);
-    item.itemCount->SetText(std::to_string(input.num));
+    item.itemCount->SetText(AmountText(input.num));
     item.ColorBase->SetActive(false);
   }
 }
@@ -693,7 +693,7 @@ void SelCharaGrowLevel::SelectLvUpForWindow(int value) {
   itemUseSlot.itemNum->GetNode().SetActive(true);
   itemUseSlot.itemNum->SetText(AmountText(Owned(itemId)));
   itemUseSlot.imgCount->SetActive(value > 0);
-  itemUseSlot.itemCount->SetText(std::to_string(value));
+  itemUseSlot.itemCount->SetText(AmountText(value));
 
   const CharaDynamicData& dd = *cpd->dynamicData;
   const int limit = dd.limitLevel;

@@ -80,8 +80,8 @@ void SelCharaGrowMiracle::UpdateMiracle(int charaId) {
     item.itemNum->GetNode().SetActive(true);
     const int owned = Owned(need.id);
     const std::string ownColour = "#" + item.itemNum->GetLabel().GetColor().ToHex();
-    item.itemNum->ReplaceTextByDefault({{"Param01", std::to_string(owned)},
-                                        {"Param02", std::to_string(need.num)},
+    item.itemNum->ReplaceTextByDefault({{"Param01", AmountText(owned)},
+                                        {"Param02", AmountText(need.num)},
                                         {"Param03", chara_grow::CountColour(owned, need.num, ownColour)}});
   }
   const chara_grow::MiracleNote note =

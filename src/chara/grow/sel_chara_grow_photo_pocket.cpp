@@ -17,6 +17,7 @@
 #include "engine/platform/input.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -142,8 +143,8 @@ void SelCharaGrowPhotoPocket::OnClickButton(GrowButton button, const CharaPackDa
   if (!cost) return;
   window.owCtrl->Open();
   const int owned = Owned(cost->item.id);
-  window.ItemBef_Num->SetText(std::to_string(owned));
-  window.ItemAft_Num->SetText(std::to_string(owned - cost->item.num));
+  window.ItemBef_Num->SetText(AmountText(owned));
+  window.ItemAft_Num->SetText(AmountText(owned - cost->item.num));
   window.Item_Txt->SetText("輝石");
   window.Item_Icon->SetRawImage(std::string(kGemTexture));
   window.Item_kiseki->SetActive(chara.staticData && step + 1 == chara.staticData->baseData.spAbilityRelPp);

@@ -138,7 +138,7 @@ void SelCharaGrowRank::OpenConfirm(const CharaPackData& chara) {
   if (const std::optional<GrowItemData> cost = chara.GetNextItemByRankup()) {
     const int owned = Owned(cost->item.id);
     window.UseItem_Num_Before->SetText(AmountText(owned));
-    window.UseItem_Num_After->SetText(std::to_string(std::abs(static_cast<int>(cost->item.num) - owned)));
+    window.UseItem_Num_After->SetText(AmountText(std::abs(static_cast<int>(cost->item.num) - owned)));
     window.UseCoin_Num_Before->SetText(AmountText(Gold()));
     window.UseCoin_Num_After->SetText(AmountText(Gold() - cost->needGold));
   }

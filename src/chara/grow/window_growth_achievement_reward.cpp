@@ -12,6 +12,7 @@
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/missions/mission_bar_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -107,21 +108,22 @@ Routine WindowGrowthAchievementReward::GrowthAchievementRewardEffect(Shared<Miss
   const chara_grow::GrowRequestHold hold(host_);
   if (co_await RequestsAnswered()) {
     GetItemWindowCtrl& received = CanvasManager::HdlGetItemWindowCtrl();
-    received.Setup(
-        {ItemData(sbd->RewardItemId, sbd->RewardItemNum)},
-        {.strCharaCb = Unowned([](const Wording& item) {
-           return PrjUtil::MakeMessage(item.itemStaticBase->GetName() + "\n已加入探險隊\n請確認禮物箱");
-         }),
-         .strPhotoCb = Unowned([](const Wording& item) {
-           return PrjUtil::MakeMessage(fmt::format("已獲得 {0}\n個{1}", item.itemNum, item.itemStaticBase->GetName()));
-         }),
-         .strItemCb = Unowned([](const Wording& item) {
-           return PrjUtil::MakeMessage(fmt::format("已獲得{0}\n× {1} ", item.itemStaticBase->GetName(), item.itemNum));
-         }),
-         .windowFinishedCallback = {this, [this](int) {
-                                      GettingAchievement = false;
-                                      return true;
-                                    }}});
+    received.Setup({ItemData(sbd->RewardItemId, sbd->RewardItemNum)},
+                   {.strCharaCb = Unowned([](const Wording& item) {
+                      return PrjUtil::MakeMessage(item.itemStaticBase->GetName() + "\n已加入探險隊\n請確認禮物箱");
+                    }),
+                    .strPhotoCb = Unowned([](const Wording& item) {
+                      return PrjUtil::MakeMessage(
+                          fmt::format("已獲得 {0}\n個{1}", AmountText(item.itemNum), item.itemStaticBase->GetName()));
+                    }),
+                    .strItemCb = Unowned([](const Wording& item) {
+                      return PrjUtil::MakeMessage(
+                          fmt::format("已獲得{0}\n× {1} ", item.itemStaticBase->GetName(), AmountText(item.itemNum)));
+                    }),
+                    .windowFinishedCallback = {this, [this](int) {
+                                                 GettingAchievement = false;
+                                                 return true;
+                                               }}});
     received.Open();
     handedOver = true;
   }

@@ -11,12 +11,12 @@
 #include "data/photo/data_manager_photo.h"
 #include "data/photo/photo_util.h"
 #include "engine/base/collections.h"
-#include "engine/base/numbers.h"
 #include "engine/templates/resources.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -95,8 +95,8 @@ void SelPhotoGrowCtrl::OnClickPhotoGrowExecuteButton(CguiButtonCtrl& /*button*/)
 
   const int rows = (Count(feedPhotoPackList) + kConfirmIconsPerRow - 1) / kConfirmIconsPerRow;
   window.ScrollView->Resize(rows, 0);
-  window.Num_CoinOwn->SetText(FormatNumber(std::int64_t{OwnCoins()}, "#,0"));
-  window.Num_CoinUse->SetText(FormatNumber(std::int64_t{Cost()}, "#,0"));
+  window.Num_CoinOwn->SetText(AmountText(OwnCoins()));
+  window.Num_CoinUse->SetText(AmountText(Cost()));
   window.owCtrl->Open();
   requestMode = Mode::OW_CONFIRM;
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "ui/item_windows/photo_release_confirm.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ void SelPhotoGrowCtrl::SettingGrowMainBySelectInfo() {
   main.Num_Lv_After->SetParams(plr.level, plr.limitLevel, levelUp ? UP_PARAM_COLOR_CODE : NORMAL_PARAM_COLOR_CODE,
                                plr.limitLevel > base.limitLevel() ? UP_PARAM_COLOR_CODE : NORMAL_PARAM_COLOR_CODE);
   const int cost = Cost();
-  main.Num_Coin->SetText(FormatNumber(std::int64_t{cost}, "#,0"));
+  main.Num_Coin->SetText(AmountText(cost));
   const PrjUtil::ParamPreset before = PrjUtil::CalcParamByPhoto(card, plr.befLevel);
   const PrjUtil::ParamPreset after = PrjUtil::CalcParamByPhoto(card, plr.level);
   const std::array values{std::pair(before.hp, after.hp), std::pair(before.atk, after.atk),
@@ -230,7 +231,7 @@ void SelPhotoGrowCtrl::SettingGrowMainBySelectInfo() {
   main.ButtonL->SetActEnable(!feedPhotoPackList.empty());
   main.ButtonR->SetActEnable(!feedPhotoPackList.empty() && changes && owned >= cost);
   main.Num_SelPhoto->SetText(fmt::format("選擇數 {}", feedPhotoPackList.size()));
-  main.OwnCoin->SetText(FormatNumber(std::int64_t{owned}, "#,0"));
+  main.OwnCoin->SetText(AmountText(owned));
   main.OwnCoin->SetTextColor(owned < cost ? kShortOfCoins : Color::White());
 
   optionPhotoPacks.clear();

@@ -21,6 +21,7 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(SelPhotoGrowCtrl);
 
@@ -343,7 +344,8 @@ void SelPhotoGrowCtrl::ShowTop() {
   top.root->SetActive(true);
   topShown_ = true;
   CanvasManager::HdlOpenWindowSortFilter().SolutionList(RegisterType::PHOTO_GROW_TOP);
-  top.Num_Own->SetParams(fmt::format("{}/{}", Count(haveAllPhotoPackList), DataManager::DmPhoto().PhotoStockLimit()));
+  top.Num_Own->SetParams(AmountText(Count(haveAllPhotoPackList)) + "/" +
+                         AmountText(DataManager::DmPhoto().PhotoStockLimit()));
   top.SelCmn_AllInOut->ExPlayAnimation(ExCguiStatus::START);
 }
 

@@ -32,6 +32,7 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_filter_btns_all_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
 #include "ui/windows/photo/photo_window_ctrl.h"
@@ -178,8 +179,8 @@ void SelCharaPhotoAllCtrl::ChangeMode(Mode mode, bool sw) {
           true);
       break;
     case Mode::ModePhoto:
-      gui.photoNumOwn->SetParams(fmt::format("{}/{}", DataManager::DmPhoto().GetUserPhotoMap().size(),
-                                             DataManager::DmPhoto().PhotoStockLimit()));
+      gui.photoNumOwn->SetParams(AmountText(Count(DataManager::DmPhoto().GetUserPhotoMap())) + "/" +
+                                 AmountText(DataManager::DmPhoto().PhotoStockLimit()));
       photoSizeChangeBtnGUI->ResetScrollView();
       sortWindow.Register(
           {.registerType = RegisterType::PHOTO_ALL,
@@ -192,8 +193,8 @@ void SelCharaPhotoAllCtrl::ChangeMode(Mode mode, bool sw) {
           true);
       break;
     case Mode::ModeAccessory:
-      gui.accessoryNumOwn->SetParams(fmt::format("{}/{}", DataManager::DmChAccessory().GetUserAccessoryList().size(),
-                                                 DataManager::DmChAccessory().AccessoryStockLimit()));
+      gui.accessoryNumOwn->SetParams(AmountText(Count(DataManager::DmChAccessory().GetUserAccessoryList())) + "/" +
+                                     AmountText(DataManager::DmChAccessory().AccessoryStockLimit()));
       ResizeScrollView();
       break;
   }

@@ -25,6 +25,7 @@
 #include "ui/lists/size_change_btn_gui.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -230,14 +231,14 @@ int SelPhotoSellCtrl::SellPrice() const {
 }
 
 void SelPhotoSellCtrl::UpdateOwnCount() {
-  guiData.photoSellTopGUI->Num_Own->SetParams(
-      fmt::format("{}/{}", Count(havePhotoPackList), DataManager::DmPhoto().PhotoStockLimit()));
+  guiData.photoSellTopGUI->Num_Own->SetParams(AmountText(Count(havePhotoPackList)) + "/" +
+                                              AmountText(DataManager::DmPhoto().PhotoStockLimit()));
 }
 
 void SelPhotoSellCtrl::UpdateInfo() {
   const PhotoSellTopGUI& top = *guiData.photoSellTopGUI;
-  top.PossessionGold->SetText(std::to_string(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num));
-  top.GetCoin_Num->SetText(std::to_string(SellPrice()));
+  top.PossessionGold->SetText(AmountText(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num));
+  top.GetCoin_Num->SetText(AmountText(SellPrice()));
   const bool any = !sellPhotoPackList.empty();
   top.ButtonL->SetActEnable(any);
   top.ButtonR->SetActEnable(any);
@@ -407,7 +408,7 @@ void SelPhotoSellCtrl::OpenConfirmation() {
     grid.Setup(kConfirmPoolRows, 0);
   }
   grid.Resize(PhotoSellRules::ConfirmRows(Count(sellPhotoPackList)), 0);
-  window.Num->SetText(std::to_string(SellPrice()));
+  window.Num->SetText(AmountText(SellPrice()));
 }
 
 void SelPhotoSellCtrl::OnStartItemWindow(int /*index*/, Node& row) {

@@ -22,6 +22,7 @@
 #include "ui/item_windows/reward_list_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/help/help_window_ctrl.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(SelEventCoopCtrl);
 
@@ -161,7 +162,7 @@ void SelEventCoopCtrl::UpdateDecoration() {
   }
   if (!event->eventCoinIdList.empty()) {
     const ItemData coin = DataManager::DmItem().GetUserItemData(event->eventCoinIdList.front());
-    map.eventInfo.ItemOwnBase_Num_Txt->SetText(std::to_string(coin.num));
+    map.eventInfo.ItemOwnBase_Num_Txt->SetText(AmountText(coin.num));
     if (coin.staticData) map.eventInfo.Icon_Stone->SetRawImage(coin.staticData->GetIconName());
   }
   const int missions = DataManager::DmMission().GetUserClearEventMissionNum(EventId());
@@ -227,7 +228,7 @@ Routine SelEventCoopCtrl::RequestGetCoopInfo(int mapId) {
   } else {
     gui.mapSelect.baseObj->SetActive(true);
     gui.mapSelect.UpdateObject(*info, MapIdPairs, event->ResetTime);
-    gui.mapSelect.eventInfo.TotalItem_Num_Txt->SetText(std::to_string(info->EventItemNum));
+    gui.mapSelect.eventInfo.TotalItem_Num_Txt->SetText(AmountText(info->EventItemNum));
   }
 }
 

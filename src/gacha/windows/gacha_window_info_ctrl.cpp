@@ -13,6 +13,7 @@
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/scroll/scroll_param_define.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(GachaWindowInfoCtrl);
 
@@ -362,7 +363,7 @@ void GachaWindowInfoCtrl::SetupOptionList() {
         row.Icon_Item->AddOnLongClickListener(IconItemCtrl::OnLongClick{
             this, [this, id = prize->itemId](IconItemCtrl&) { OpenTreeHouseFurnitureWindow(id); }});
       } else {
-        count = "×" + std::to_string(prize->itemNum);
+        count = "×" + AmountText(prize->itemNum);
       }
     }
     row.Name->ReplaceTextByDefault(

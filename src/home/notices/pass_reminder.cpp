@@ -4,6 +4,7 @@
 #include "data/item/data_manager_item.h"
 #include "data/purchase/data_manager_purchase.h"
 #include "engine/base/text.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::string RenewalBonus(int fromPackId, int toPackId) {
     return row.PrevMonthlyPackId == fromPackId && row.NextMonthlyPackId == toPackId;
   });
   const Shared<ItemStaticBase> item = bonus ? DataManager::DmItem().GetItemStaticBase(bonus->AddItemId) : nullptr;
-  return item ? fmt::format("{}×{}", item->GetName(), bonus->AddItemNum) : "";
+  return item ? item->GetName() + "×" + AmountText(bonus->AddItemNum) : "";
 }
 
 std::size_t StartOfLetterBefore(const std::string& text, std::size_t position) {

@@ -5,6 +5,7 @@
 #include "core/prj_util.h"
 #include "engine/base/collections.h"
 #include "engine/base/random.h"
+#include "ui/text/amount_text.h"
 
 namespace login_bonus {
 namespace {
@@ -104,7 +105,7 @@ std::string DaysText(int days) { return fmt::format("{}天", days); }
 
 std::string RemainingText(int goalDays, int day) { return fmt::format("<size=18>還有</size>{}天", goalDays - day); }
 
-std::string CountText(int num) { return fmt::format("×{}", num); }
+std::string CountText(int num) { return "×" + AmountText(num); }
 
 std::string DayLabel(int day, bool withOrdinal) { return withOrdinal ? fmt::format("第{}天", day) : DaysText(day); }
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "ui/text/amount_text.h"
+
 namespace PresentRules {
 
 using ItemDef::Kind;
@@ -38,7 +40,7 @@ std::string MakeResultMassage(const ReceiveOutcome& outcome) {
   for (const Conversion& conversion : outcome.conversions) {
     text += "已獲得 " + conversion.itemName;
     for (const Conversion::Into& into : conversion.into) {
-      text += fmt::format("\n將轉換成 {}×{}", into.itemName, into.count);
+      text += fmt::format("\n將轉換成 {}×{}", into.itemName, AmountText(into.count));
     }
   }
   return text;

@@ -14,7 +14,6 @@
 #include "data/picnic/data_manager_picnic.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/base/collections.h"
-#include "engine/base/numbers.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
@@ -24,6 +23,7 @@
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -44,18 +44,15 @@ constexpr const char* kBuyChargeText =
     "當特定的食物持有數為0時，\n可以選擇「購買及補充」\n若點選「購買及補充」\n將會自動購買1份食物，並進行補充。\n\n是否"
     "開啟「購買及補充」？";
 
-// A choice of the purchase window: the text that it shows while it is off, which a layout may leave out.
+// A choice of the purchase window: the text that it shows while it is off.
 struct ChoiceView : View<ChoiceView> {
   // The purchase window's choice of index 1, the right one of its two.
   static constexpr ViewPlace kPlaces[] = {{"Cmn/GUI/Prefab/GUI_Picnic_Buy_Food", "Window_BuyFood/Base/Window/ButtonR"}};
   using View::View;
-  Ref<CguiTextCtrl> DisableText = BindOptional<CguiTextCtrl>("DisableText");
+  Ref<CguiTextCtrl> DisableText = Bind<CguiTextCtrl>("DisableText");
 };
 
 int Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num; }
-
-// A count or an amount of coins as the shop and the menu bar show them, with thousands separators.
-std::string Amount(int value) { return FormatNumber(value, "#,0"); }
 
 void SetColouredText(Node& label, const std::string& text, const std::string& colour) {
   auto& ctrl = label.Require<CguiTextCtrl>();
@@ -172,7 +169,7 @@ void PicnicEnergy::BuildFoodList() {
     slot.Title->SetText(fmt::format("+{}分", food.AddEnergyNum / kSecondsAMinute));
     SetItemIcon(*slot.Icon, food.Id);
     slot.AEimage_Frame->PauseAnimation(Amime::START);
-    slot.Price->SetText(fmt::format("G{}", (*goods)->priceItemNum));
+    slot.Price->SetText("G" + AmountText((*goods)->priceItemNum));
     shopData.push_back({food, *goods});
   }
   for (int k = n; k < Count(slots); ++k) slots.at(k).root->SetActive(false);
@@ -187,12 +184,12 @@ const FoodSlotView& PicnicEnergy::FoodSlot(int k) const { return screens_.energy
 void PicnicEnergy::DispFood() {
   const EnergyWindowView& window = screens_.energyWindow();
   const int coins = Owned(kCoinItemId);
-  window.coins->SetText(Amount(coins));
+  window.coins->SetText(AmountText(coins));
   for (int k = 1; k <= Count(shopData) && k <= Count(window.foods); ++k) {
     const FoodSlotView& slot = window.foods.at(k - 1);
     const Food& food = shopData.at(k - 1);
     const int available = Available(food);
-    slot.Num_Own->SetText(Amount(available));
+    slot.Num_Own->SetText(AmountText(available));
     slot.Btn_Buy->SetActEnable(coins >= food.goods->priceItemNum);
     slot.chargeLabel->SetText(state_.staminaBuyCharge.IsOn() && available < 1 ? "購買及補充" : "補充");
   }
@@ -356,7 +353,7 @@ void PicnicEnergy::OnClickFoodSel(CguiButtonCtrl& button) {
   buy.name->SetText(name);
   buy.info->SetText(item ? item->GetInfo() : "");
   SetPicture(*buy.pricePicture, goods.priceItemId);
-  buy.price->SetText(Amount(foodBuyPrc));
+  buy.price->SetText(AmountText(foodBuyPrc));
   for (const ChangeRowsView* rows : {&buy.question, &buy.report}) {
     SetPicture(*rows->food.Icon_Tex, food.food.Id);
     rows->food.Txt01->SetText("持有數");
@@ -370,8 +367,7 @@ void PicnicEnergy::OnClickFoodSel(CguiButtonCtrl& button) {
   for (const CguiOpenWindowCtrl::ChoiceButton& choice : window.Choices()) {
     if (choice.m_Index != 1 || !choice.m_Button) continue;
     choice.m_Button->SetActEnable(foodBuyMax > 0);
-    if (const Ref<CguiTextCtrl> label = ChoiceView(choice.m_Button->GetNode()).DisableText)
-      label->SetText(coinName + "\n不足");
+    ChoiceView(choice.m_Button->GetNode()).DisableText->SetText(coinName + "\n不足");
   }
 }
 
@@ -380,18 +376,18 @@ void PicnicEnergy::DispBuy() {
   const int own = foodBuyItem.num - static_cast<int>(std::ranges::count(state_.chargeList, foodBuyItem.id));
   const int ownAfter = own + foodBuyNum * foodBuyAdd;
   const int coinAfter = foodBuyCoin.num - foodBuyNum * foodBuyPrc;
-  buy.count->SetText(std::to_string(foodBuyNum));
+  buy.count->SetText(AmountText(foodBuyNum));
   for (const ChangeRowsView* rows : {&buy.question, &buy.report}) {
-    rows->food.Num_BeforeTxt->SetText(Amount(own));
-    rows->food.Num_AfterTxt->SetText(Amount(ownAfter));
-    rows->coins.Num_BeforeTxt->SetText(Amount(foodBuyCoin.num));
-    rows->coins.Num_AfterTxt->SetText(Amount(coinAfter));
+    rows->food.Num_BeforeTxt->SetText(AmountText(own));
+    rows->food.Num_AfterTxt->SetText(AmountText(ownAfter));
+    rows->coins.Num_BeforeTxt->SetText(AmountText(foodBuyCoin.num));
+    rows->coins.Num_AfterTxt->SetText(AmountText(coinAfter));
   }
   buy.Btn_Plus->SetActEnable(foodBuyNum < foodBuyMax);
   buy.Btn_Max->SetActEnable(foodBuyNum < foodBuyMax);
   buy.Btn_Minus->SetActEnable(foodBuyNum > 1);
   buy.Btn_Min->SetActEnable(foodBuyNum > 1);
-  buy.reportCount->SetText(fmt::format("購買{}個", foodBuyNum));
+  buy.reportCount->SetText("購買" + AmountText(foodBuyNum) + "個");
 }
 
 void PicnicEnergy::OnClickFoodBuyCount(int step) {

@@ -9,6 +9,7 @@
 #include "picnic/scene/picnic_screens.h"
 #include "picnic/scene/slot_icons.h"
 #include "ui/icons/icon_item_ctrl.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -104,7 +105,7 @@ bool Drops::ShowWindow() {
     const DropItemData& drop = shown.shown.at(k);
     place.Icon_Item->Setup(DataManager::DmItem().GetItemStaticBase(drop.ItemId), 0);
     const int bonus = shown.charaDrops ? drop.MonthlyBonusNum : 0;
-    place.Num_Get->SetText(fmt::format("×{}", drop.ItemNum - bonus));
+    place.Num_Get->SetText("×" + AmountText(drop.ItemNum - bonus));
     place.Num_GetPlus->SetText(bonus >= 1 ? fmt::format("(+{})", bonus) : "");
   }
   CguiOpenWindowCtrl& win = screens_.winItemGet();

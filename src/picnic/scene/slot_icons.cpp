@@ -10,6 +10,7 @@
 #include "picnic/scene/picnic_records.h"
 #include "picnic/scene/picnic_views.h"
 #include "ui/icons/icon_chara_ctrl.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -27,9 +28,9 @@ int Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num
 std::string SlotName(std::string_view prefix, int no) { return fmt::format("{}{:02}", prefix, no); }
 
 KisekiText KisekiTextOf(int have, std::optional<int> need) {
-  std::string text = have > kShownMost ? std::to_string(kShownMost) + "+" : std::to_string(have);
+  std::string text = have > kShownMost ? AmountText(kShownMost) + "+" : AmountText(have);
   if (!need) return {std::move(text), "3"};
-  return {text + "/" + std::to_string(*need), have >= *need ? "2" : "1"};
+  return {text + "/" + AmountText(*need), have >= *need ? "2" : "1"};
 }
 
 void SetKiseki(const PicnicCharaIconView& icon, const Shared<CharaPackData>& cpd) {

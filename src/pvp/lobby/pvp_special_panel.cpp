@@ -13,6 +13,7 @@
 #include "engine/ui/rich_text.h"
 #include "pvp/lobby/pvp_rules.h"
 #include "render/render_texture/render_texture_chara.h"
+#include "ui/text/amount_text.h"
 
 namespace pvp {
 namespace {
@@ -82,7 +83,7 @@ void PvpSpecialPanel::Show(const Shared<PvpPackData>& pack, const std::vector<Bo
   const int points = pack->dynamicData->userInfo.pvpPoint;
   view_.Num_Txt_BattleRank->SetText(rank ? std::to_string(rank->id) : "");
   const ItemData reward = DataManager::DmItem().GetUserItemData(season.rewardItemId);
-  view_.Num_Txt_ItemNum->SetText(std::to_string(reward.num));
+  view_.Num_Txt_ItemNum->SetText(AmountText(reward.num));
   if (reward.staticData) view_.Img_Item->SetRawImage(reward.staticData->GetIconName());
   view_.Num_Rank->SetParams(user.level);
   view_.Txt_UserName->SetText(ui::EscapeMarkup(user.userName));

@@ -37,6 +37,7 @@
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/menu/campaign_rules.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -551,8 +552,7 @@ void SelPvpCtrl::ShowNormal(const PvpPackData& pack, DateTime now) {
   if (rank && rank->nexRankInfo) {
     normal.Num_Txt_NextBattlePoint->SetParams(fmt::format("{}pt", rank->nexRankInfo->pointRangeLow - points));
   }
-  normal.Num_Txt_ItemNum->SetText(
-      std::to_string(DataManager::DmItem().GetUserItemData(pack.staticData->rewardItemId).num));
+  normal.Num_Txt_ItemNum->SetText(AmountText(DataManager::DmItem().GetUserItemData(pack.staticData->rewardItemId).num));
   normal.Num_Rank->SetParams(user.level);
   normal.Txt_UserName->SetText(ui::EscapeMarkup(user.userName));
 
@@ -635,7 +635,7 @@ Routine SelPvpCtrl::RecoveryPvpStamina() {
     co_await Tell("挑戰次數回復", name + "不足");
     co_return;
   }
-  const std::string question = fmt::format("將使用{}{}個回復全部挑戰次數\n確定進行嗎？", name, missing);
+  const std::string question = fmt::format("將使用{}{}個回復全部挑戰次數\n確定進行嗎？", name, AmountText(missing));
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUseItem();
   window.SetupByUseItem("挑戰次數回復", question, nullptr, missing, item.num);
   if (co_await OpenAndWait(Ref<CguiOpenWindowCtrl>(window)) != kYes) co_return;

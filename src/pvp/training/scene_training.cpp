@@ -26,6 +26,7 @@
 #include "ui/icons/detail_windows.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/training/training_enemy_info.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
 #include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
@@ -340,7 +341,7 @@ Routine SceneTraining::BattleStart() {
     const ItemData owned = DataManager::DmItem().GetUserItemData(one.useItemId);
     if (owned.num < one.useItemNum) {
       const std::string name = owned.staticData ? owned.staticData->GetName() : std::string();
-      co_await Tell("確認", fmt::format("{}不足\n\n所需數量　{}", name, one.useItemNum));
+      co_await Tell("確認", fmt::format("{}不足\n\n所需數量　{}", name, AmountText(one.useItemNum)));
       editor.CancelBattleStart();
       co_return;
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/prj_util.h"
+#include "ui/text/amount_text.h"
 
 namespace training {
 
@@ -62,9 +63,10 @@ std::string_view PlayLabel(PlayButtons buttons) {
 }
 
 std::string RecoveryCountText(int owned, int needed) {
-  const std::string count =
-      owned < needed ? fmt::format("<color={}>{}</color>", PrjUtil::WARNING_COLOR_CODE, owned) : std::to_string(owned);
-  return fmt::format("{}/{}", count, needed);
+  const std::string count = owned < needed
+                                ? fmt::format("<color={}>{}</color>", PrjUtil::WARNING_COLOR_CODE, AmountText(owned))
+                                : AmountText(owned);
+  return count + "/" + AmountText(needed);
 }
 
 }  // namespace training

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
+#include "ui/text/amount_text.h"
 #include "ui/training/training_enemy_info.h"
 
 namespace {
@@ -36,7 +37,7 @@ void TrainingTop::Fill(const TrainingPackData& pack, const Shared<TrainingStatic
   if (!attrSprite.empty()) gui_.attr->SetImageByName(attrSprite);
   gui_.coinIcon->SetRawImage(IconOf(training::kCoinItem));
   gui_.AgainIcon->SetRawImage(IconOf(training::kRecoveryItem));
-  gui_.coin->SetText(std::to_string(Owned(training::kCoinItem)));
+  gui_.coin->SetText(AmountText(Owned(training::kCoinItem)));
 }
 
 void TrainingTop::SetButton(const TrainingPackData& pack, bool hasEntry) {

@@ -16,6 +16,7 @@
 #include "quest/hub/quest_hub_gui.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace quest_hub {
@@ -75,8 +76,8 @@ void AskForKey(QuestHubState& state, const QuestUIMapInfo& info) {
 
 // The count goes in the gap before 個, where the sentence needs it.
 std::string KeyShortageMessage(std::string_view name, int owned, int need) {
-  return fmt::format("{0} 缺少 {1} 個\n（持有數 {2}{3}{4} / 所需數 {5}）", name, std::abs(need - owned),
-                     PrjUtil::ColorRedStartTag, owned, PrjUtil::ColorEndTag, need);
+  return fmt::format("{0} 缺少 {1} 個\n（持有數 {2}{3}{4} / 所需數 {5}）", name, AmountText(std::abs(need - owned)),
+                     PrjUtil::ColorRedStartTag, AmountText(owned), PrjUtil::ColorEndTag, AmountText(need));
 }
 
 std::string KeyUseMessage(std::string_view name, int need) {

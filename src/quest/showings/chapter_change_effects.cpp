@@ -15,6 +15,7 @@
 #include "quest/showings/chapter_change_rules.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_touch_trigger.h"
 
 namespace {
@@ -108,7 +109,7 @@ Routine ChapterChangeEffects::GetItemWindowCtrl(Shared<JustBeforeBattle> args) {
            Unowned([](const Param& item) { return item.itemStaticBase->GetName() + "\n加入了探險隊\n請確認禮物箱"; }),
        .strPhotoCb = Unowned([](const Param& item) { return "獲得了【" + item.itemStaticBase->GetName() + "】\n"; }),
        .strItemCb = Unowned([](const Param& item) {
-         return fmt::format("{}\n× {}已獲得", item.itemStaticBase->GetName(), item.itemNum);
+         return fmt::format("{}\n× {}已獲得", item.itemStaticBase->GetName(), AmountText(item.itemNum));
        }),
        .windowFinishedCallback = {this, [this](int /*index*/) {
                                     state_.touchScreenAuth = true;

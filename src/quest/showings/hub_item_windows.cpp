@@ -10,6 +10,7 @@
 #include "engine/base/collections.h"
 #include "engine/templates/resources.h"
 #include "ui/icons/icon_item_ctrl.h"
+#include "ui/text/amount_text.h"
 
 namespace HubItemWindows {
 
@@ -56,7 +57,7 @@ void ItemInfoWindowCtrl::Setup(const QuestStaticQuestOne& questOne) {
   const Shared<Template> iconTemplate = Resources::Require<Template>(kIconTemplate);
   for (const QuestStaticQuestOne::RewardItem& reward : questOne.RewardItemList) {
     const ItemIcon& icon = gui.itemIcons.emplace_back(iconTemplate->Instantiate(gui.Grid));
-    icon.Num_Txt->SetText(fmt::format("x{}", reward.num));
+    icon.Num_Txt->SetText("x" + AmountText(reward.num));
     const auto item = DataManager::DmItem().GetItemStaticBase(reward.itemId);
     const HubItemWindows::RewardKind kind =
         HubItemWindows::RewardKindOf(item ? item->GetKind() : ItemDef::Kind::INVALID);
@@ -105,7 +106,7 @@ void ItemInfoWindowAfterCtrl::OnUpdateWindowItem(int index, Node& go) const {
     const auto isb = DataManager::DmItem().GetItemStaticBase(reward.itemId);
     cell.Icon_Item->Setup(isb);
     cell.Title->SetText(isb ? isb->GetName() : "");
-    cell.Num_Txt->SetText(fmt::format("x{}", reward.num));
+    cell.Num_Txt->SetText("x" + AmountText(reward.num));
   }
 }
 

@@ -22,6 +22,7 @@
 #include "ui/item_windows/purchase_confirm_window.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/review_prompt.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/chara/window_wild_result.h"
 
 namespace shop {
@@ -61,7 +62,7 @@ std::string NeedTypeLabel(Kind needType) {
   }
 }
 
-std::string Times(int count) { return "×" + std::to_string(count); }
+std::string Times(int count) { return "×" + AmountText(count); }
 
 }  // namespace
 
@@ -276,7 +277,7 @@ void ShopBuyFlow::BuyItemUpdate(bool enabled) {
   view.counts.Txt_BuyBeforeMoney->SetText(Grouped(money));
   view.counts.Txt_BuyAfterMoney->SetText(
       Grouped(static_cast<std::int64_t>(money) - static_cast<std::int64_t>(itemData->priceItemNum) * buyCount));
-  view.Txt_BuyCount->SetText(std::to_string(buyMax < 1 ? 0 : buyCount));
+  view.Txt_BuyCount->SetText(AmountText(buyMax < 1 ? 0 : buyCount));
   const int owned = SelShopCtrl::GetUserHaveNum(itemData->itemId);
   view.counts.Txt_BuyBeforeCount->SetText(Grouped(owned));
   view.counts.Txt_BuyAfterCount->SetText(
@@ -372,7 +373,7 @@ Routine ShopBuyFlow::RequestWindowBuyEnd() {
                                  {end.counts.Txt_BuyAfterCount, view.counts.Txt_BuyAfterCount}}) {
     to->SetText(from->Text());
   }
-  end.Txt_ItemCount->SetText(fmt::format("已交換{}", buyCount) + buyComment);
+  end.Txt_ItemCount->SetText("已交換" + AmountText(buyCount) + buyComment);
   end.Txt_ItemReq->SetText(reqComment);
   end.counts.Parts_ItemUseInfo->SetActive(!itemData->setItems);
   end.counts.UseInfoImage->GetNode().SetActive(false);

@@ -3,8 +3,8 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
-#include "engine/base/numbers.h"
 #include "engine/base/waits.h"
+#include "ui/text/amount_text.h"
 
 namespace purchase_window {
 
@@ -28,7 +28,7 @@ Task<PurchaseAnswer> Purchase(int productId) {
 
 void ShowOwnStones(CguiTextCtrl& text) {
   if (!DataManager::Instance()->IsFinishCreateByMst()) return;
-  text.SetText(FormatNumber(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num, "#,0"));
+  text.SetText(AmountText(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num));
 }
 
 }  // namespace purchase_window

@@ -7,6 +7,7 @@
 #include "data/item/item_def.h"
 #include "engine/base/text.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
+#include "ui/text/amount_text.h"
 
 namespace purchase_window {
 namespace {
@@ -66,8 +67,8 @@ PlateLook LookOf(BGType bgType) {
 
 std::string ResultMessage(const PurchaseProductOne& product) {
   if (ChkDispItemSetting(product)) return "已獲得道具\n\n已將道具送至禮物箱";
-  std::string message = fmt::format("閃亮亮（有償） {}個\n", product.chargeNum);
-  if (product.freeNum >= 1) message += fmt::format("＋閃亮亮（無償） {}個\n", product.freeNum);
+  std::string message = fmt::format("閃亮亮（有償） {}個\n", AmountText(product.chargeNum));
+  if (product.freeNum >= 1) message += fmt::format("＋閃亮亮（無償） {}個\n", AmountText(product.freeNum));
   message += "獲得";
   if (product.bonusItem) message += "\n\n其他道具已送至禮物箱";
   return message;

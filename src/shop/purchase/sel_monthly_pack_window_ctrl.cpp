@@ -20,6 +20,7 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(SelMonthlyPackWindowCtrl);
 
@@ -196,8 +197,9 @@ void SelMonthlyPackWindowCtrl::SetupInfo(const PassButton& button, int offer) {
     button.Mark_BuyContinue->SetActive(bonus > 0);
     button.Txt_Buff->SetText(RenewalBonusText(bonus));
   }
-  button.Txt_Kira->SetText(product ? fmt::format("<size=20>閃亮亮（有償）</size> {}個", product->chargeNum) : "");
-  button.Txt_Money->SetText(product ? fmt::format("${}", product->price) : "");
+  button.Txt_Kira->SetText(product ? fmt::format("<size=20>閃亮亮（有償）</size> {}個", AmountText(product->chargeNum))
+                                   : "");
+  button.Txt_Money->SetText(product ? "$" + AmountText(product->price) : "");
 }
 
 void SelMonthlyPackWindowCtrl::OnClickBuy(Shared<const PurchaseMonthlypackData> pack,

@@ -21,6 +21,7 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(SelPurchaseStoneWindowCtrl);
 
@@ -177,7 +178,7 @@ void SelPurchaseStoneWindowCtrl::OnUpdateWindow(BuyStonePlate& plate, int index)
   plate.baseObj->SetActive(true);
   plate.Txt_Times->SetText(product.limitText);
   plate.PriceFrame->SetActive(true);
-  plate.Num_Txt->SetText(fmt::format("${}", product.price));
+  plate.Num_Txt->SetText("$" + AmountText(product.price));
   for (const BaseInfo& info : plate.infoList) info.baseObj->SetActive(false);
   if (product.MonthlyPackId != 0) {
     BindPassLook(plate, false);
@@ -214,7 +215,7 @@ void SelPurchaseStoneWindowCtrl::BindProductLook(BuyStonePlate& plate, const Pur
   } else if (product.commentType != CommentType::Invalid) {
     ShowMark(plate, ToInt(product.commentType));
   }
-  const std::string stones = fmt::format("閃亮亮（有償） {}個", product.chargeNum);
+  const std::string stones = fmt::format("閃亮亮（有償） {}個", AmountText(product.chargeNum));
   if (IsPackProduct(product)) {
     const BaseInfo& pack = plate.infoList[ToInt(InfoListType::Pack)];
     pack.baseObj->SetActive(true);
@@ -232,7 +233,7 @@ void SelPurchaseStoneWindowCtrl::BindProductLook(BuyStonePlate& plate, const Pur
     if (itemOnly) {
       pack.Txt_MainItem->SetText(product.infoText);
       pack.MainItemOptionIcon->SetRawImage(product.MainItemIconOptionPath);
-      pack.Txt_MainItem_Num->SetText(fmt::format("×{}", product.MainItem->num));
+      pack.Txt_MainItem_Num->SetText("×" + AmountText(product.MainItem->num));
     } else {
       pack.Txt_Option->SetText(product.infoText);
       pack.Txt_Stone->SetText(stones);
@@ -244,7 +245,8 @@ void SelPurchaseStoneWindowCtrl::BindProductLook(BuyStonePlate& plate, const Pur
   const BaseInfo& normal = plate.infoList[ToInt(InfoListType::Normal)];
   normal.baseObj->SetActive(true);
   normal.Txt_Stone->SetText(stones);
-  normal.Txt_Option->SetText(product.freeNum >= 1 ? fmt::format("＋閃亮亮（無償） {}個", product.freeNum) : "");
+  normal.Txt_Option->SetText(product.freeNum >= 1 ? fmt::format("＋閃亮亮（無償） {}個", AmountText(product.freeNum))
+                                                  : "");
   normal.Buy_Img_Stone->SetRawImage(product.iconPath);
   plate.Info_Btn->GetNode().SetActive(false);
 }
@@ -290,7 +292,8 @@ void SelPurchaseStoneWindowCtrl::OnClickPresetInfoButton(const Shared<PurchasePr
 }
 
 Routine SelPurchaseStoneWindowCtrl::ConfirmPlainPurchase(Shared<PurchaseProductOne> product) {
-  if (co_await Ask("確認", fmt::format("要購買「{}」嗎？\n${}", product->bonusItemTitle, product->price)) != kYes) {
+  if (co_await Ask("確認", fmt::format("要購買「{}」嗎？\n${}", product->bonusItemTitle, AmountText(product->price))) !=
+      kYes) {
     co_return;
   }
   purchaseProductOne = product;
@@ -357,7 +360,7 @@ void SelPurchaseStoneWindowCtrl::PrepareResult(const PurchaseProductOne& product
   resultWindow->Img_item->GetNode().SetActive(true);
   resultWindow->Img_item->SetRawImage(product.MainItemIconOptionPath);
   resultWindow->Txt_Window->SetActive(true);
-  resultWindow->Txt_ItemNum->SetText(fmt::format("×{}", product.MainItem->num));
+  resultWindow->Txt_ItemNum->SetText("×" + AmountText(product.MainItem->num));
 }
 
 Routine SelPurchaseStoneWindowCtrl::NotifyNewProduct(PurchaseProductRows productList) {

@@ -16,6 +16,7 @@
 #include "ui/item_windows/item_detail_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(IconItemCtrl);
 
@@ -101,7 +102,7 @@ void IconItemCtrl::Reset(const ItemStaticBase& isb, int num, const SetupParam& p
   dispNum = num;
   Show(gui.numText, num > 0);
   if (IsShown(gui.numText)) {
-    gui.numText->SetText(std::to_string(num));
+    gui.numText->SetText(AmountText(num));
     const Color color = gui.numColors->GetGameObjectById(param.isCampaign ? "CAMPAIGN" : "NORMAL");
     gui.numText->SetTextColor(color);
   }

@@ -80,7 +80,7 @@ void CmnItemWindowCtrl::OpenBuyInfoWindow(const ItemData& itemData) {
 void CmnItemWindowCtrl::UpdateSellInfo(int count) {
   inputNum_ = count;
   const ItemData item = Owned(IconItemId_);
-  BuyInfo_->Num_Count->SetText(std::to_string(count));
+  BuyInfo_->Num_Count->SetText(AmountText(count));
   ShowChange(BuyInfo_->Parts_ItemUseInfo, item.num, -count);
   ShowChange(BuyInfo_->Parts_ItemUseCoin, Owned(ItemDef::ITEM_ID_T_COIN).num,
              std::int64_t{count} * item.staticData->GetSalePrice());
@@ -103,6 +103,6 @@ void CmnItemWindowCtrl::OpenSellReportWindow(int sold) const {
   OpenWindowCtrl_->Setup("販賣確認", std::nullopt,
                          CguiOpenWindowCtrl::ButtonList{{CguiOpenWindowCtrl::BTN_TYPE::POSITIVE, "關閉"}}, true);
   SetupWindow(false);
-  BuyInfo_->Txt02->SetText(fmt::format("已售出{}個。", sold));
+  BuyInfo_->Txt02->SetText("已售出" + AmountText(sold) + "個。");
   onSold();
 }

@@ -4,6 +4,7 @@
 #include "ui/flow/ask.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(GetItemWindowCtrl);
 
@@ -54,7 +55,7 @@ void GetItemWindowCtrl::Setup(const Shared<ItemStaticBase>& isb, int num, CguiOp
   instItem_ = icon.GetNode();
   icon.Setup(isb, {.enableIconScale = false});
   frame_->Txt_Window->SetActive(setupParam_.isDispItemNum);
-  frame_->Num_Txt->SetText(fmt::format("×{}", num));
+  frame_->Num_Txt->SetText("×" + AmountText(num));
   Window().Setup(setupParam_.strTitle, message, PresetType::CLOSE, true, std::move(cb), std::move(finishedCloseCB));
 }
 

@@ -7,6 +7,7 @@
 #include "render/camera/distortion_effects.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(ItemDetailCtrl);
 
@@ -44,7 +45,7 @@ void ItemDetailCtrl::Open(const IconItemCtrl& ctrl, bool viewItem) {
   gui_->Txt_Name->SetText(item->GetName());
   gui_->Txt_Info->SetText(item->GetInfo());
   gui_->OwnInfo->SetActive(viewItem);
-  gui_->Num->SetText(std::to_string(DataManager::DmItem().GetUserItemData(item->GetId()).num));
+  gui_->Num->SetText(AmountText(DataManager::DmItem().GetUserItemData(item->GetId()).num));
 }
 
 void ItemDetailCtrl::Close() const {

@@ -5,6 +5,7 @@
 #include "engine/ui/view.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/icons/icon_photo_ctrl.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/owned_counts_view.h"
 
@@ -51,9 +52,10 @@ void CguiOpenWindowCtrl::SetupItemInfo(int itemId) {
   const bool isStone = item->GetKind() == ItemDef::Kind::STONE;
   const OwnedCountsView& counts = isStone ? frame.ItemInfo_Stone : frame.ItemInfo;
   counts.root->SetActive(true);
-  counts.Num_OwnAll->SetParams(OwnedCount(isStone ? ItemDef::ITEM_ID_STONE_UNION : itemId));
+  counts.Num_OwnAll->SetParams(AmountText(OwnedCount(isStone ? ItemDef::ITEM_ID_STONE_UNION : itemId)));
   if (!isStone) return;
-  frame.Num_OwnInfo->SetParams(OwnedCount(ItemDef::ITEM_ID_STONE_CHARGE), OwnedCount(ItemDef::ITEM_ID_STONE_FREE));
+  frame.Num_OwnInfo->SetParams(AmountText(OwnedCount(ItemDef::ITEM_ID_STONE_CHARGE)),
+                               AmountText(OwnedCount(ItemDef::ITEM_ID_STONE_FREE)));
 }
 
 void CguiOpenWindowCtrl::SetupItemInfo(int itemId, bool disableBestFit, const Text& titleText, const Text& massageText,

@@ -7,6 +7,7 @@
 #include "ui/item_windows/purchase_confirm_window.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(ItemPresetWindowCtrl);
 
@@ -127,7 +128,7 @@ void ItemPresetWindowCtrl::OnUpdateItem(GUIParts& cell, int index) {
   const PartsData& entry = currentPartsDataList[index];
   cell.iconItem->Setup(entry.itemData.staticData,
                        {.useInfo = true, .useMaxDetail = isOpenByPurchase, .viewItemCount = false});
-  cell.Num_Txt->SetText(std::to_string(entry.itemData.num));
+  cell.Num_Txt->SetText(AmountText(entry.itemData.num));
   cell.Info_Txt->SetText(OneLine(entry.itemData.staticData->GetName()));
   cell.Mark_Omake->SetActive(isOpenByPurchase && entry.dispType != ItemPresetData::DispType::Hidden);
 }

@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(PurchaseConfirmWindow);
 
@@ -33,7 +34,7 @@ PurchaseConfirmWindow& CanvasManager::HdlPurchaseConfirmWindow() {
 
 PurchaseConfirmWindow::Terms PurchaseConfirmWindow::TermsOf(const ShopData::ItemOne& itemOne, DateTime now) {
   const bool ends = (itemOne.endTime - now).Days() < DataManagerPurchase::LimitItemJudgeDays;
-  return {.serviceName = fmt::format("{} {}個", OneLine(ItemName(itemOne.itemId)), itemOne.itemNum),
+  return {.serviceName = fmt::format("{} {}個", OneLine(ItemName(itemOne.itemId)), AmountText(itemOne.itemNum)),
           .costName = ItemName(itemOne.priceItemId),
           .costAmount = itemOne.priceItemNum,
           .providePeriod = ends ? Period(itemOne.startTime, itemOne.endTime) : "",
@@ -49,7 +50,7 @@ PurchaseConfirmWindow::Terms PurchaseConfirmWindow::TermsOf(const PurchaseProduc
 }
 
 std::string PurchaseConfirmWindow::CostText(const std::string& costName, int costAmount) {
-  return costName.empty() ? fmt::format("$ {}", costAmount) : fmt::format("{} {}個", costName, costAmount);
+  return costName.empty() ? "$ " + AmountText(costAmount) : fmt::format("{} {}個", costName, AmountText(costAmount));
 }
 
 void PurchaseConfirmWindow::Initialize(const ShopData::ItemOne& itemOne) {

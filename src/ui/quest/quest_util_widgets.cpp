@@ -11,6 +11,7 @@
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_touch_trigger.h"
 
 namespace QuestUtil {
@@ -122,7 +123,7 @@ void QuestListBarCmnInfo::Setup(const SetupParam& param) const {
   if (staminaLabel) staminaLabel->SetActive(!usesItem);
   DifficultInfo->SetActive(!quest.StoryOnly);
   numDifficult->SetText(std::to_string(quest.difficulty));
-  numStamina->SetText(std::to_string(DiscountedStamina(quest.stamina, discount)));
+  numStamina->SetText(AmountText(DiscountedStamina(quest.stamina, discount)));
   if (usesItem) {
     const ItemData owned = DataManager::DmItem().GetUserItemData(quest.useItemId);
     if (owned.staticData) Icon_Item->SetRawImage(owned.staticData->GetIconName());
@@ -182,7 +183,7 @@ void ShowEventCoin(Node& block, CguiTextCtrl& count, CguiRawImageCtrl& icon, con
   block.SetActive(shown);
   if (!shown) return;
   const ItemData coin = DataManager::DmItem().GetUserItemData(event.eventCoinIdList.at(slot));
-  count.SetText(std::to_string(coin.num));
+  count.SetText(AmountText(coin.num));
   if (coin.staticData) icon.SetRawImage(coin.staticData->GetIconName());
 }
 

@@ -2,9 +2,9 @@
 #include "core/prj_util.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/view.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -113,9 +113,11 @@ void CguiOpenWindowCtrl::SetupByNoStone(int needStoneNum, int useItemId, Callbac
   const StonePanelView& shown = paidOnly ? view.ItemInfo_ChargeOnly : view.ItemInfo;
   const ItemData owned = DataManager::DmItem().GetUserItemData(paidOnly ? useItemId : ITEM_ID_STONE_UNION);
   const std::string name = paidOnly && owned.staticData ? owned.staticData->GetName() : "閃亮亮";
-  shown.Massage->ReplaceTextByDefault({{"Param01", std::to_string(needStoneNum - owned.num)}, {"閃亮亮", name}});
-  shown.counts.Num_OwnAll->SetParams(owned.num);
-  if (!paidOnly) view.Num_OwnInfo->SetParams(CountOf(ITEM_ID_STONE_CHARGE), CountOf(ITEM_ID_STONE_FREE));
+  shown.Massage->ReplaceTextByDefault({{"Param01", AmountText(needStoneNum - owned.num)}, {"閃亮亮", name}});
+  shown.counts.Num_OwnAll->SetParams(AmountText(owned.num));
+  if (!paidOnly) {
+    view.Num_OwnInfo->SetParams(AmountText(CountOf(ITEM_ID_STONE_CHARGE)), AmountText(CountOf(ITEM_ID_STONE_FREE)));
+  }
 
   SetTexts(PrjUtil::MakeMessage("確認"), std::nullopt);
   ShowSlots(isStone, !isStone);
@@ -133,8 +135,8 @@ void CguiOpenWindowCtrl::SetupByUseItem(const Text& titleText, const Text& massa
   SetSideChoices(0, 1);
   const UseItemView view(*m_WindowRectTransform);
   // Counts read as the menu bar and the shops show them, with thousands separators.
-  view.ItemUse->SetText(FormatNumber(needNum, "#,0"));
-  view.ItemOwn->SetText(FormatNumber(haveNum, "#,0"));
+  view.ItemUse->SetText(AmountText(needNum));
+  view.ItemOwn->SetText(AmountText(haveNum));
   Arm(std::move(callback));
 }
 

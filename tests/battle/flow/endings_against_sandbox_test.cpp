@@ -41,6 +41,7 @@
 #include "tests/support/battle/selector_start.h"
 #include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 
 namespace battle {
@@ -349,8 +350,8 @@ TEST_F(EndingsAgainstSandbox, AContinueWithEnoughStonesIsChargedOnceAndRevivesTh
   const int stones = Owned(ITEM_ID_STONE_UNION);
   const ContinueGUI& gui = Offered();
   EXPECT_FALSE(gui.notStone->IsActive());
-  EXPECT_EQ(gui.numBefore->Text(), std::to_string(stones));
-  EXPECT_EQ(gui.numAfter->Text(), std::to_string(stones - kContinuePrice));
+  EXPECT_EQ(gui.numBefore->Text(), AmountText(stones));
+  EXPECT_EQ(gui.numAfter->Text(), AmountText(stones - kContinuePrice));
   offer().OnClickContinue(*gui.btnYes);
   EXPECT_EQ(state.continueStep, kContinueAccepted);
   ASSERT_TRUE(RunUntil([&] {
@@ -858,7 +859,7 @@ TEST_F(EndingsPictures, TheContinueWindowWithEnoughStonesAndOneShort) {
   const ContinueGUI& gui = Offered();
   Shoot("continue");
   EXPECT_EQ(gui.coinTitle->Text(), "獲得金幣");
-  EXPECT_EQ(gui.message->Text(), "要使用3個寶石讓全員復活嗎？");
+  EXPECT_EQ(gui.message->Text(), "要使用3個閃亮亮讓全員復活嗎？");
   EXPECT_EQ(gui.numWave->Text(), "2/" + std::to_string(state.b().numberWave));
   EXPECT_EQ(gui.numCoin->Text(), "260");
   offer().OnClickContinue(*gui.btnNo);

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/battle/result_world.h"
+#include "ui/text/amount_text.h"
 
 namespace battle {
 namespace {
@@ -114,9 +115,9 @@ TEST_F(QuestBoardTest, TheCoinsHeldCountUpToTheirNewSum) {
   End();
   ASSERT_GT(Coins(), before);
   ASSERT_NO_FATAL_FAILURE(Show(args));
-  EXPECT_EQ(Text("Page02/GoldInfo/ItemOwn/Num"), std::to_string(before));
+  EXPECT_EQ(Text("Page02/GoldInfo/ItemOwn/Num"), AmountText(before));
   ASSERT_NO_FATAL_FAILURE(ToOffers());
-  EXPECT_EQ(Text("Page02/GoldInfo/ItemOwn/Num"), std::to_string(Coins()));
+  EXPECT_EQ(Text("Page02/GoldInfo/ItemOwn/Num"), AmountText(Coins()));
 }
 
 // A tap while they count shows the sum at once.
@@ -126,13 +127,13 @@ TEST_F(QuestBoardTest, ATapWhileTheCoinsCountShowsTheirSum) {
   End();
   ASSERT_NO_FATAL_FAILURE(Show(args));
   ASSERT_TRUE(RunUntil([&] {
-    if (State().page == 2) return Text("Page02/GoldInfo/ItemOwn/Num") != std::to_string(before);
+    if (State().page == 2) return Text("Page02/GoldInfo/ItemOwn/Num") != AmountText(before);
     GoOn();
     return false;
   }));
-  ASSERT_NE(Text("Page02/GoldInfo/ItemOwn/Num"), std::to_string(Coins())) << "counted up before the tap";
+  ASSERT_NE(Text("Page02/GoldInfo/ItemOwn/Num"), AmountText(Coins())) << "counted up before the tap";
   TapBeside();
-  EXPECT_EQ(Text("Page02/GoldInfo/ItemOwn/Num"), std::to_string(Coins()));
+  EXPECT_EQ(Text("Page02/GoldInfo/ItemOwn/Num"), AmountText(Coins()));
 }
 
 // The veteran's pass lets a quest whose missions are all achieved be skipped: the offer comes with the drops, and its

@@ -12,6 +12,7 @@
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
 #include "ui/item_windows/item_detail_ctrl.h"
 #include "ui/item_windows/reward_list_window_ctrl.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST_F(ItemWindows, TheBalloonShowsOppositeAHeldIconUntilItIsReleasedOrHidden) {
   auto& left = Make<IconItemCtrl>("Icon_Item", {-300, 0});
   left.Setup(Item(kAcorn), {.useInfo = true});
   Hold(left.GetNode());
-  EXPECT_THAT(Texts(balloon.At("Null_Right")), IsSupersetOf({std::string("橡果"), std::to_string(Owned(kAcorn))}));
+  EXPECT_THAT(Texts(balloon.At("Null_Right")), IsSupersetOf({std::string("橡果"), AmountText(Owned(kAcorn))}));
   EXPECT_TRUE(camera.Require<Blur>().IsEnabled());
   Release();
   EXPECT_FALSE(balloon.IsActive() || camera.Require<Blur>().IsEnabled());
@@ -173,10 +174,11 @@ TEST_F(ItemWindows, TheInformationWindowCountsEachItemAnew) {
   window.SetupItemInfo(ItemDef::ITEM_ID_STONE_FREE);
   window.Open();
   const Node& frame = Opened(window);
-  EXPECT_THAT(Texts(frame), testing::Contains(fmt::format("（付費 {}／免費 {}）", Owned(30002), Owned(30001))));
+  EXPECT_THAT(Texts(frame), testing::Contains(fmt::format("（付費 {}／免費 {}）", AmountText(Owned(30002)),
+                                                          AmountText(Owned(30001)))));
   for (const int id : {ITEM_ID_T_COIN, kAcorn}) window.SetupItemInfo(id);
   EXPECT_THAT(Texts(frame), UnorderedElementsAre("確認", "", "橡果", Item(kAcorn)->GetInfo(),
-                                                 fmt::format("持有數　{}", Owned(kAcorn)), "關閉"));
+                                                 "持有數　" + AmountText(Owned(kAcorn)), "關閉"));
   window.SetupItemInfo(2001, false, "交換", "要交換嗎？", CguiOpenWindowCtrl::GetButtonPreset(PresetType::NO_YES),
                        true);
   EXPECT_THAT(Texts(frame), UnorderedElementsAre("交換", "要交換嗎？", "樟樹下的小屋", "", "否", "是"));

@@ -12,7 +12,6 @@
 #include "data/item/item_def.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_static_quest_one.h"
-#include "engine/base/numbers.h"
 #include "engine/base/waits.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -20,6 +19,7 @@
 #include "engine/templates/resources.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
+#include "ui/text/amount_text.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 
 namespace battle {
@@ -94,7 +94,7 @@ bool ContinueOffer::OnCreateSceneWait() {
   gui.coin->SetRawImage(ItemIcon(ItemDef::ITEM_ID_T_COIN));
   gui.coinTitle->SetText("獲得" + ItemName(ItemDef::ITEM_ID_T_COIN));
   gui.stone->SetRawImage(ItemIcon(ItemDef::ITEM_ID_STONE_UNION));
-  gui.message->ReplaceTextByDefault("Param01", std::to_string(DataManager::DmQuest().GetContinueStoneNum()));
+  gui.message->ReplaceTextByDefault("Param01", AmountText(DataManager::DmQuest().GetContinueStoneNum()));
   continuePanel->SetActive(false);
   return true;
 }
@@ -222,7 +222,7 @@ void ContinueOffer::ShowEarnings() {
   gui.numWave->SetText(fmt::format("{}/{}", b.currentWave, b.numberWave));
   gui.numTurn->SetText(std::to_string(b.turnCount));
   const auto& quest = state_.resultArgs->quest.staticOneData;
-  gui.numCoin->SetText(FormatNumber(quest && quest->questOne ? quest->questOne->goldNum : 0, "#,0"));
+  gui.numCoin->SetText(AmountText(quest && quest->questOne ? quest->questOne->goldNum : 0));
   // A treasure box for each drop of an enemy that has fallen, in the colour of its rarity.
   std::size_t shown = 0;
   for (const Enemy* enemy : b.enemy) {
@@ -256,11 +256,11 @@ void ContinueOffer::AimPortraits(bool offered) {
 void ContinueOffer::ContinueCost() {
   ContinueGUI& gui = *continueGui;
   const ContinuePrice price = ContinuePriceOf(StonesOwned(), DataManager::DmQuest().GetContinueStoneNum());
-  gui.numBefore->SetText(std::to_string(price.owned));
+  gui.numBefore->SetText(AmountText(price.owned));
   gui.numAfter->GetNode().SetActive(!price.shortOfStones);
   gui.notStone->SetActive(price.shortOfStones);
   gui.buyStone->SetActive(price.shortOfStones);
-  gui.numAfter->SetText(std::to_string(price.left));
+  gui.numAfter->SetText(AmountText(price.left));
 }
 
 void ContinueOffer::OnClickContinue(const CguiButtonCtrl& button) {

@@ -19,6 +19,7 @@
 #include "render/stage/stage_preset_ctrl.h"
 #include "ui/ae/ae_image.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/text/amount_text.h"
 
 namespace battle {
 
@@ -182,7 +183,7 @@ void ResultProductions::SetPvpCoin() {
   const PvpCoinView& window = screen_.hud.training().PvpCoin;
   const int getPvpCoin = r ? r->getPvpCoin : 0;
   const int campaign = !r ? 0 : start.pvpTraining > 0 ? r->bonusAddCoin : r->campaignAddCoin;
-  window.Num->SetText("×" + std::to_string(getPvpCoin));
+  window.Num->SetText("×" + AmountText(getPvpCoin));
   if (window.NumGradient) window.NumGradient->SetGameObjectById(campaign > 0 ? "CAMPAIGN" : "NORMAL");
 
   Shared<PvpPackData> season = DataManager::DmPvp().GetPvpPackDataBySeasonID(start.pvpSeasonId);

@@ -10,12 +10,12 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
-#include "engine/base/numbers.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "ui/flow/touch_block.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(SelMasterSkillCtrl);
 
@@ -59,8 +59,6 @@ std::int64_t TopExpOf(int skillId) {
 }
 
 std::int64_t OwnCoins() { return DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num; }
-
-std::string Number(std::int64_t value) { return FormatNumber(value, "#,0"); }
 
 std::string SkillText(const MasterSkillPackData& skill, int level, bool isGrow) {
   return skill.staticData ? skill.staticData->MakeSkillText(level, isGrow) : "";
@@ -169,10 +167,10 @@ void SelMasterSkillCtrl::SetupSelectedInfo() {
   const ItemData owned = DataManager::DmItem().GetUserItemData(itemId);
   if (IconItemCtrl* icon = right.ItemIconSetIconHolder->GetInChildren<IconItemCtrl>(Search::kAll).Get())
     icon->Setup(owned.staticData);
-  right.ItemIconSetHaveCountText->SetText(Number(owned.num));
+  right.ItemIconSetHaveCountText->SetText(AmountText(owned.num));
   right.UseItemNameText->SetText(owned.staticData ? owned.staticData->GetName() : "");
   selectGrowSkillData.useItem = {.itemId = itemId, .num = 0};
-  right.OwnCoinText->SetText(Number(OwnCoins()));
+  right.OwnCoinText->SetText(AmountText(OwnCoins()));
 
   const NextCalc now = Skills().CalcMasterSkillLevelExp(skill->id, {{.itemId = itemId, .num = 0}});
   right.ExpGageNow->SetFill(MasterSkillRules::GaugeFill(now, levelMax));
@@ -222,11 +220,11 @@ void SelMasterSkillCtrl::UpdateNextLevelInfo() {
   right.ExpGageUp->SetFill(MasterSkillRules::GaugeFill(next, levelMax));
   right.ExpNextNum->SetText(std::string(kToNextLevel) + std::to_string(next.RequiredExp()));
   right.ItemIconSetUseCountObj->SetActive(count >= 1);
-  right.ItemIconSetUseCountText->SetText(std::to_string(count));
+  right.ItemIconSetUseCountText->SetText(AmountText(count));
 
   const std::int64_t cost =
       static_cast<std::int64_t>(selectGrowSkillData.useLvItem ? selectGrowSkillData.useLvItem->CoinNum : 0) * count;
-  right.UseCoinText->SetText(cost == 0 ? "-" : Number(cost));
+  right.UseCoinText->SetText(cost == 0 ? "-" : AmountText(cost));
   right.ExecuteButton->SetActEnable(count >= 1);
 }
 
@@ -271,12 +269,12 @@ void SelMasterSkillCtrl::WindowMasterSkill::Setup(const GrowSkillData& setting) 
     UseItemIcon->SetRawImage(owned.staticData->GetIconName());
     UseItemName->SetText(owned.staticData->GetName());
   }
-  UseItemBeforeNum->SetText(Number(owned.num));
-  UseItemAfterNum->SetText(Number(owned.num - count));
+  UseItemBeforeNum->SetText(AmountText(owned.num));
+  UseItemAfterNum->SetText(AmountText(owned.num - count));
   const std::int64_t coins = OwnCoins();
   const std::int64_t cost = static_cast<std::int64_t>(setting.useLvItem ? setting.useLvItem->CoinNum : 0) * count;
-  UseGoldBeforeNum->SetText(Number(coins));
-  UseGoldAfterNum->SetText(Number(coins - cost));
+  UseGoldBeforeNum->SetText(AmountText(coins));
+  UseGoldAfterNum->SetText(AmountText(coins - cost));
 }
 
 Routine SelMasterSkillCtrl::RequestMasterSkilGrow() {

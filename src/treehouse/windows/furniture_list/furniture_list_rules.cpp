@@ -4,6 +4,7 @@
 
 #include "data/photo/data_manager_photo.h"
 #include "engine/scene/world.h"
+#include "ui/text/amount_text.h"
 
 namespace treehouse {
 
@@ -113,7 +114,7 @@ EntryTexts EntryTextsOf(const FurnitureData& kind, int placed) {
   if (width >= 1) texts.grid = fmt::format("占地：{}X{}", width, height);
   if (extent >= 1)
     texts.heightOrDepth = fmt::format("{}：{}", category == Category::WALL_HANGINGS ? "深度" : "高度", extent);
-  texts.placement = fmt::format("配置中　{}/{}", placed, kind.num);
+  texts.placement = "配置中　" + AmountText(placed) + "/" + AmountText(kind.num);
   return texts;
 }
 

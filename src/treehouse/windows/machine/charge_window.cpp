@@ -15,6 +15,7 @@
 #include "treehouse/windows/machine/charge_rules.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -91,7 +92,7 @@ void ChargeWindow::ShowBattery(const BATTERY_INFO& view) const {
                                              ? state_.batteryInfo->staticData
                                              : DataManager::DmItem().GetItemStaticBase(batteryData.getItemId);
   view.icon->Setup(battery);
-  view.num->SetText("×" + std::to_string(batteryData.getItemNum));
+  view.num->SetText("×" + AmountText(batteryData.getItemNum));
 }
 
 Routine ChargeWindow::ChargeOpen() {
@@ -112,7 +113,7 @@ Routine ChargeWindow::ChargeOpen() {
     Protocol::UseItem& entry = chargeFuel[slot];
     const int owned = Owned(entry.use_item_id);
     const FUEL_ICON& view = winCharge.fuel[slot].iconSet;
-    view.own->SetText(std::to_string(owned));
+    view.own->SetText(AmountText(owned));
     entry.use_item_num = 0;
     DispChargeNum(view, 0);
     view.icon->SetActEnable(owned > 0);
@@ -155,7 +156,7 @@ void ChargeWindow::OnLongClickFuel(std::size_t slot) {
 
 void ChargeWindow::DispChargeNum(const FUEL_ICON& node, int num) {
   node.count->SetActive(num > 0);
-  node.countNum->SetText(std::to_string(num));
+  node.countNum->SetText(AmountText(num));
 }
 
 Routine ChargeWindow::FuelOpen(std::size_t slot) {
@@ -180,7 +181,7 @@ Routine ChargeWindow::FuelOpen(std::size_t slot) {
   winChargeUse.win->Open();
   const FUEL_ICON& info = winChargeUse.fuelInfo;
   info.icon->Setup(DataManager::DmItem().GetItemStaticBase(itemId));
-  info.own->SetText(std::to_string(owned));
+  info.own->SetText(AmountText(owned));
   DispChargeNum(info, before);
   ShowBattery(winChargeUse.batteryGet);
   co_await Until([this] { return winChargeUse.win->FinishedOpen() && winCharge.win->FinishedClose(); });

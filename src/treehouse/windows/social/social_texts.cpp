@@ -4,6 +4,7 @@
 
 #include "core/time/time_manager.h"
 #include "engine/ui/rich_text.h"
+#include "ui/text/amount_text.h"
 
 namespace treehouse {
 
@@ -64,7 +65,7 @@ std::string StampHistoryText(TreeHouseSocialUser::StampActionType type, DateTime
 ReceivedHeadline ReceivedHeadlineOf(std::int64_t receiveStampNum, int listed, bool batteryGained) {
   const std::string battery = batteryGained ? "電池" : "";
   if (listed < 1) return {battery, ""};
-  std::string headline = fmt::format("貼圖{}個", receiveStampNum);
+  std::string headline = "貼圖" + AmountText(receiveStampNum) + "個";
   if (batteryGained) headline += "與" + battery;
   std::string note = listed < receiveStampNum ? fmt::format("※只顯示最新的{}件", listed) : "";
   return {std::move(headline), std::move(note)};
@@ -78,6 +79,6 @@ std::string ReceivedTimeText(DateTime receiveTime) {
   return fmt::format("獲得時間：{}{}{}", receiveTime.Format("yyyy/MM/dd"), kGap, receiveTime.Format("HH:mm"));
 }
 
-std::string OwnedBatteriesText(std::int64_t owned) { return fmt::format("（持有數量{}{}）", kGap, owned); }
+std::string OwnedBatteriesText(std::int64_t owned) { return fmt::format("（持有數量{}{}）", kGap, AmountText(owned)); }
 
 }  // namespace treehouse

@@ -13,6 +13,7 @@
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -208,10 +209,9 @@ void AccessoryCheckWindowCtrl::OpenRelease(Callback<> cb) {
   const std::string name = held.staticData ? held.staticData->GetName() : "";
   if (held.staticData) view.Icon_Tex->SetRawImage(held.staticData->GetIconName());
   view.Txt01->SetText(name);
-  const std::string count = std::to_string(held.num);
+  const std::string count = AmountText(held.num);
   view.Num_BeforeTxt->SetText(affordable ? count : PrjUtil::ColorRedStartTag + count + PrjUtil::ColorEndTag);
-  view.Num_AfterTxt->SetText(affordable ? std::to_string(held.num - AccessoryUtil::GetNeedReleaseAccessoryItemNum())
-                                        : "-");
+  view.Num_AfterTxt->SetText(affordable ? AmountText(held.num - AccessoryUtil::GetNeedReleaseAccessoryItemNum()) : "-");
   view.Txt_Note->GetNode().SetActive(!affordable);
   if (!affordable) view.Txt_Note->ReplaceTextByDefault("Param01", name);
   view.ow->Setup(std::nullopt, std::nullopt, CguiOpenWindowCtrl::PresetType::CANCEL_OK, true,

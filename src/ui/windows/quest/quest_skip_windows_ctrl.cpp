@@ -21,6 +21,7 @@
 #include "render/layers/game_layers.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/quest/quest_skip_rules.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
 
@@ -68,8 +69,8 @@ void QuestSkipWindowsCtrl::InitializeWindow(int questOneId, int deckId) {
   const auto pack = DataManager::DmQuest().GetQuestOnePackData(questOneId);
   nowStaminaNum = StaminaNow();
   needStaminaNum = pack ? pack->questOne->stamina : 0;
-  gui.numBeforeStaminaText->SetText(std::to_string(nowStaminaNum));
-  gui.haveNumText->SetParams(tickets);
+  gui.numBeforeStaminaText->SetText(AmountText(nowStaminaNum));
+  gui.haveNumText->SetParams(AmountText(tickets));
 
   const DataManagerQuest& quests = DataManager::DmQuest();
   gui.maxNum = quest_skip::SkipMaxNum(
@@ -93,9 +94,9 @@ void QuestSkipWindowsCtrl::QuestSkipWindow::SetButton(int count) const {
 void QuestSkipWindowsCtrl::ShowCount() {
   const QuestSkipWindow& gui = *guiQuestSkipWindow;
   gui.SetButton(selectedItemNum);
-  gui.excText->SetText(fmt::format("{} / {}", selectedItemNum, gui.maxNum));
+  gui.excText->SetText(AmountText(selectedItemNum) + " / " + AmountText(gui.maxNum));
   const int cost = needStaminaNum * selectedItemNum;
-  gui.numUseStaminaText->SetText(std::to_string(cost));
+  gui.numUseStaminaText->SetText(AmountText(cost));
   gui.numUseStaminaText->GetLabel().SetColor(nowStaminaNum < cost ? kShortColor : kEnoughColor);
 }
 

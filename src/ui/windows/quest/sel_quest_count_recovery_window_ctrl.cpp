@@ -10,6 +10,7 @@
 #include "engine/templates/resources.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(SelQuestCountRecoveryWindowCtrl);
 
@@ -57,17 +58,17 @@ void SelQuestCountRecoveryWindowCtrl::Window::SetupWindowGui(const SetupGuiParts
   const std::string name = owned.staticData ? owned.staticData->GetName() : "";
   if (owned.staticData) Icon_Tex->SetRawImage(owned.staticData->GetIconName());
   ItemName->SetText(name);
-  owCtrl->m_MassageText->ReplaceTextByDefault({{"Param01", name}, {"Param02", fmt::format("×{}", parts.needItemNum)}});
+  owCtrl->m_MassageText->ReplaceTextByDefault({{"Param01", name}, {"Param02", "×" + AmountText(parts.needItemNum)}});
   Txt_UseCount->ReplaceTextByDefault(
       "Param01", fmt::format("{}/{}", parts.recoveryMaxNum - parts.todayRecoveryNum, parts.recoveryMaxNum));
 
   const bool isShort = owned.num - parts.needItemNum < 0;
   Text_None->SetActive(isShort);
   owCtrl->choiceR().Require<CguiButtonCtrl>().SetActEnable(!isShort, false, false);
-  Item_Num_BeforeTxt->SetText(
-      isShort ? fmt::format("{}{}{} / {}", PrjUtil::ColorRedStartTag, owned.num, "</color>", parts.needItemNum)
-              : fmt::format("{} / {}", owned.num, parts.needItemNum));
-  Item_Num_AfterTxt->SetText(isShort ? "-" : std::to_string(owned.num - parts.needItemNum));
+  Item_Num_BeforeTxt->SetText(isShort ? fmt::format("{}{}{} / {}", PrjUtil::ColorRedStartTag, AmountText(owned.num),
+                                                    "</color>", AmountText(parts.needItemNum))
+                                      : AmountText(owned.num) + " / " + AmountText(parts.needItemNum));
+  Item_Num_AfterTxt->SetText(isShort ? "-" : AmountText(owned.num - parts.needItemNum));
   Times_Num_BeforeTxt->SetText("0");
   Times_Num_AfterTxt->SetText(isShort ? "0" : std::to_string(parts.limitClearNum));
 }

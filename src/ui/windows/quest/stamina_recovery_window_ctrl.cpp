@@ -18,6 +18,7 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(StaminaRecoveryWindowCtrl);
 
@@ -207,7 +208,7 @@ void StaminaRecoveryWindowCtrl::SetStaminaView(GUI_StaminaItemLabel& row, int ro
   if (!shown) return;
   const ItemData item = DataManager::DmItem().GetUserItemData(requiredItemIdList.at(rowIdx));
   row.iconText->SetText(item.staticData ? item.staticData->GetName() : "");
-  row.numText->SetText(std::to_string(item.num));
+  row.numText->SetText(AmountText(item.num));
   row.iconItem->Setup(item.staticData);
 }
 
@@ -248,8 +249,8 @@ void StaminaRecoveryWindowCtrl::InitializeStaminaUseWindow() {
   selectedItemNum = 1;
   gui.itemNameText->SetText(NameOf(selectedItemId));
   gui.iconItem->Setup(item.staticData);
-  gui.numBeforeItemText->SetText(std::to_string(item.num));
-  gui.numBeforeStaminaText->SetText(std::to_string(StaminaNow().stackNum));
+  gui.numBeforeItemText->SetText(AmountText(item.num));
+  gui.numBeforeStaminaText->SetText(AmountText(StaminaNow().stackNum));
 
   gui.slider->SetWhole(true);
   gui.slider->SetRange(ConstUseItemNumMin, stamina_recovery::MostUses(
@@ -262,9 +263,9 @@ void StaminaRecoveryWindowCtrl::InitializeStaminaUseWindow() {
 
 void StaminaRecoveryWindowCtrl::ShowCount() {
   const GUI_StaminaItemUseNumWindow& gui = *guiStaminaUseWindow;
-  gui.excText->SetText(std::to_string(selectedItemNum));
-  gui.numAfterItemText->SetText(std::to_string(Owned(selectedItemId) - selectedItemNum));
-  gui.numAfterStaminaText->SetText(std::to_string(std::min(ConstRecoveryStaminaMax(), StaminaNow().stackNum + Gain())));
+  gui.excText->SetText(AmountText(selectedItemNum));
+  gui.numAfterItemText->SetText(AmountText(Owned(selectedItemId) - selectedItemNum));
+  gui.numAfterStaminaText->SetText(AmountText(std::min(ConstRecoveryStaminaMax(), StaminaNow().stackNum + Gain())));
 }
 
 void StaminaRecoveryWindowCtrl::OnSlider(float value) {
@@ -281,11 +282,11 @@ void StaminaRecoveryWindowCtrl::OnStep(int change) {
 void StaminaRecoveryWindowCtrl::InitializeItemUseWindow(CguiOpenWindowCtrl& /*powc*/) {
   const GUI_StaminaRecoveryExecuteWindow& gui = *guiStaminaRecoveryWindow;
   const ItemData item = DataManager::DmItem().GetUserItemData(selectedItemId);
-  gui.itemNametext->SetText(fmt::format("{}×{}", NameOf(selectedItemId), selectedItemNum));
+  gui.itemNametext->SetText(NameOf(selectedItemId) + "×" + AmountText(selectedItemNum));
   gui.iconItem->Setup(item.staticData);
-  gui.numBeforeItemText->SetText(std::to_string(item.num));
-  gui.numAfterItemText->SetText(std::to_string(item.num - selectedItemNum));
+  gui.numBeforeItemText->SetText(AmountText(item.num));
+  gui.numAfterItemText->SetText(AmountText(item.num - selectedItemNum));
   const int now = StaminaNow().stackNum;
-  gui.numBeforeStaminaText->SetText(std::to_string(now));
-  gui.numAfterStaminaText->SetText(std::to_string(std::min(ConstRecoveryStaminaMax(), now + Gain())));
+  gui.numBeforeStaminaText->SetText(AmountText(now));
+  gui.numAfterStaminaText->SetText(AmountText(std::min(ConstRecoveryStaminaMax(), now + Gain())));
 }
