@@ -165,7 +165,8 @@ TEST_F(StoryPacking, FailsAScriptWithTheLineAndWhatIsWrong) {
       {"游泳 -> swim", "游泳", ":15: a choice is its text"},
       {"- fade: white-out under", "- {fade: white-out under, at: 1}", ":24: a fade row has no option at"},
       // Both branches arrive at the label with a line's window up.
-      {"  - music: fade-out short\n", "  - narration: 海風吹過。\n", ":23: the line's window still shows under the narration"},
+      {"  - music: fade-out short\n", "  - narration: 海風吹過。\n",
+       ":23: the line's window still shows under the narration"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.to);

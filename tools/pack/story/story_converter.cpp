@@ -576,8 +576,8 @@ class StoryWriter {
           windowUp = false;
           break;
         case TYPE::ALL_FADE:
-          if (row.mIntParams[1] == ToInt(D::FADE_TYPE::PELKANO_FADE) || row.mIntParams[1] == ToInt(D::FADE_TYPE::SMOKE) ||
-              row.mIntParams[1] == ToInt(D::FADE_TYPE::SOILSMOKE))
+          if (row.mIntParams[1] == ToInt(D::FADE_TYPE::PELKANO_FADE) ||
+              row.mIntParams[1] == ToInt(D::FADE_TYPE::SMOKE) || row.mIntParams[1] == ToInt(D::FADE_TYPE::SOILSMOKE))
             windowUp = false;
           break;
         default:
