@@ -1,6 +1,7 @@
 // The hits that the timeline lands show on the battle's screen: a quest enemy's gauge has no damage flash to restart
 // and takes its number all the same, an opponent's gauge restarts its flash, a fighter whose model is switched off
-// loses its gauge, and a fallen enemy's drop joins the continue window's treasure boxes.
+// loses its gauge, a huge model with parts takes a plain huge enemy's gauge, and a fallen enemy's drop joins the
+// continue window's treasure boxes.
 #include <gmock/gmock.h>
 
 #include "battle/flow/battle_setup.h"
@@ -167,6 +168,37 @@ TEST_F(TimelineOnTheGauges, AFighterWhoseModelIsSwitchedOffLosesItsGauge) {
     model.SetModelActive(true);
     gauges.DispFieldGauges(command);
     EXPECT_TRUE(gauge->IsActive()) << "model back";
+  }
+}
+
+// A huge model with parts on the field takes the gauges of its parts: a plain huge enemy of the same wave shows none
+// while that model stands, and shows its own once the model is switched off.
+TEST_F(TimelineOnTheGauges, AHugeModelWithPartsHidesAPlainHugeEnemysGauge) {
+  struct Case {
+    int otherHuge;
+    bool otherShown;
+    bool plainShown;
+  };
+  const GuiFrame command{.cameraType = CameraType::Command, .commandCamera = true};
+  for (const Case& c : {Case{2, true, false}, Case{3, true, false}, Case{2, false, true}, Case{1, true, true},
+                        Case{0, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "other huge " << c.otherHuge << (c.otherShown ? ", shown" : ", switched off"));
+    b().emyWave.clear();
+    Enemy& plain = Fighter(b().emyWave, CharaDef::Type::ENEMY, 1);
+    Enemy& other = Fighter(b().emyWave, CharaDef::Type::ENEMY, 2);
+    plain.huge = 1;
+    other.huge = c.otherHuge;
+    gauges.CreateWaveGauges(b());
+    for (Enemy* enemy : {&plain, &other}) {
+      CharaModelHandle& model = Node::Create("Model").Add<CharaModelHandle>();
+      state.fighters.Of(*enemy).obj = &model.GetNode();
+      state.fighters.Of(*enemy).model = &model;
+      model.SetModelActive(enemy == &plain || c.otherShown);
+    }
+    gauges.DispFieldGauges(command);
+    const Ref<Node> gauge = gauges.GaugeOf(plain);
+    ASSERT_TRUE(gauge);
+    EXPECT_EQ(gauge->IsActive(), c.plainShown);
   }
 }
 
