@@ -180,8 +180,8 @@ TEST_F(TimelineOnTheGauges, AHugeModelWithPartsHidesAPlainHugeEnemysGauge) {
     bool plainShown;
   };
   const GuiFrame command{.cameraType = CameraType::Command, .commandCamera = true};
-  for (const Case& c : {Case{2, true, false}, Case{3, true, false}, Case{2, false, true}, Case{1, true, true},
-                        Case{0, true, true}}) {
+  for (const Case& c :
+       {Case{2, true, false}, Case{3, true, false}, Case{2, false, true}, Case{1, true, true}, Case{0, true, true}}) {
     SCOPED_TRACE(testing::Message() << "other huge " << c.otherHuge << (c.otherShown ? ", shown" : ", switched off"));
     b().emyWave.clear();
     Enemy& plain = Fighter(b().emyWave, CharaDef::Type::ENEMY, 1);
