@@ -29,6 +29,20 @@ TEST_F(ResultAgainstSandbox, AClearShowsWhatTheEndGranted) {
   EXPECT_THAT(State().missionNew, testing::Each(true));
 }
 
+// A single drop is a list all the same: it stands under its title.
+TEST_F(ResultAgainstSandbox, ASingleDropShowsInItsList) {
+  const Shared<SceneBattleResultArgs> args = Play();
+  End();
+  auto& end = DataManager::DmQuest().LastQuestEndResponse;
+  ASSERT_TRUE(end);
+  ASSERT_FALSE(end->DropItemDataList.empty());
+  end->DropItemDataList.erase(end->DropItemDataList.begin() + 1, end->DropItemDataList.end());
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  EXPECT_EQ(ShownDrops(), 1);
+  EXPECT_TRUE(Board().At("Page02/ItemInfo").IsActive());
+  EXPECT_TRUE(Board().At("Page02/Title").IsActive());
+}
+
 // Each bond row is coloured by the bonus that the end answer names for her: the sandbox names a campaign's bonus
 // where the quest raises her bond and never an event's, so no row shows an event's colour.
 TEST_F(ResultAgainstSandbox, EachBondRowShowsTheColourOfTheBonusTheEndNamed) {
