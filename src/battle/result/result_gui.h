@@ -97,6 +97,9 @@ struct GUI : View<GUI> {
   Ref<Node> MissionItem = Bind("BoardAll/Page01/MissionInfo/ItemInfo");
   Ref<Node> MissionIconPlace = Bind("BoardAll/Page01/MissionInfo/ItemInfo/Icon_Item");
   Ref<AEImage> MissionItemAE = Bind<AEImage>("BoardAll/Page01/MissionInfo/ItemInfo/AEImage");
+  // The drops' list with its title; a result without drops shows neither.
+  Ref<Node> DropTitle = Bind("BoardAll/Page02/Title");
+  Ref<Node> DropList = Bind("BoardAll/Page02/ItemInfo");
   std::vector<DropSlotView> drops =
       BindViews<DropSlotView>("BoardAll/Page02/ItemInfo/ScrollView/Viewport/Content/ItemIconAll/ItemIcon");
   Ref<CguiTextCtrl> ownCoin = Bind<CguiTextCtrl>("BoardAll/Page02/GoldInfo/ItemOwn/Num");

@@ -1,5 +1,6 @@
 // The hits that the timeline lands show on the battle's screen: a quest enemy's gauge has no damage flash to restart
-// and takes its number all the same, an opponent's gauge restarts its flash, and a fallen enemy's drop joins the
+// and takes its number all the same, an opponent's gauge restarts its flash, a fighter whose model is switched off
+// loses its gauge, a huge model with parts takes a plain huge enemy's gauge, and a fallen enemy's drop joins the
 // continue window's treasure boxes.
 #include <gmock/gmock.h>
 
@@ -15,6 +16,7 @@
 #include "data/item/item_statics.h"
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
+#include "render/chara/chara_model_handle.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/ae/ae_image.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -130,6 +132,73 @@ TEST_F(TimelineOnTheGauges, AnEnemysBarShowsWhatEachHitLeaves) {
     Strike(member, enemy, damage);
     gauges.DispFieldGauges({.cameraType = CameraType::Command, .commandCamera = true});
     EXPECT_FLOAT_EQ(view.hpBar->Fill(), left) << damage;
+  }
+}
+
+// A fallen fighter's model is switched off once it has faded, while its node stays in the field: its gauge goes with
+// the model, on every side, and comes back with it.
+TEST_F(TimelineOnTheGauges, AFighterWhoseModelIsSwitchedOffLosesItsGauge) {
+  // The party's gauges show in the command camera only at the highest speed.
+  state.superSpeed = true;
+  Friends& member = Fighter(b().player, CharaDef::Type::FRIENDS, 1);
+  Friends& opponent = Fighter(b().versus, CharaDef::Type::INVALID, 1);
+  Enemy& enemy = Fighter(b().emyWave, CharaDef::Type::ENEMY, 1);
+  b().enemy.push_back(&enemy);
+  gauges.CreateGauges(b());
+  gauges.CreateWaveGauges(b());
+  const GuiFrame command{.cameraType = CameraType::Command, .commandCamera = true};
+  struct Case {
+    const char* side;
+    Chara* fighter;
+  };
+  for (const auto& [side, fighter] : {Case{"enemy", &enemy}, Case{"opponent", &opponent}, Case{"member", &member}}) {
+    SCOPED_TRACE(side);
+    CharaModelHandle& model = Node::Create("Model").Add<CharaModelHandle>();
+    FighterView& view = state.fighters.Of(*fighter);
+    view.obj = &model.GetNode();
+    view.model = &model;
+    const Ref<Node> gauge = gauges.GaugeOf(*fighter);
+    ASSERT_TRUE(gauge);
+    gauges.DispFieldGauges(command);
+    EXPECT_TRUE(gauge->IsActive()) << "standing";
+    model.SetModelActive(false);
+    gauges.DispFieldGauges(command);
+    EXPECT_TRUE(model.GetNode().IsActive());
+    EXPECT_FALSE(gauge->IsActive()) << "model switched off";
+    model.SetModelActive(true);
+    gauges.DispFieldGauges(command);
+    EXPECT_TRUE(gauge->IsActive()) << "model back";
+  }
+}
+
+// A huge model with parts on the field takes the gauges of its parts: a plain huge enemy of the same wave shows none
+// while that model stands, and shows its own once the model is switched off.
+TEST_F(TimelineOnTheGauges, AHugeModelWithPartsHidesAPlainHugeEnemysGauge) {
+  struct Case {
+    int otherHuge;
+    bool otherShown;
+    bool plainShown;
+  };
+  const GuiFrame command{.cameraType = CameraType::Command, .commandCamera = true};
+  for (const Case& c :
+       {Case{2, true, false}, Case{3, true, false}, Case{2, false, true}, Case{1, true, true}, Case{0, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "other huge " << c.otherHuge << (c.otherShown ? ", shown" : ", switched off"));
+    b().emyWave.clear();
+    Enemy& plain = Fighter(b().emyWave, CharaDef::Type::ENEMY, 1);
+    Enemy& other = Fighter(b().emyWave, CharaDef::Type::ENEMY, 2);
+    plain.huge = 1;
+    other.huge = c.otherHuge;
+    gauges.CreateWaveGauges(b());
+    for (Enemy* enemy : {&plain, &other}) {
+      CharaModelHandle& model = Node::Create("Model").Add<CharaModelHandle>();
+      state.fighters.Of(*enemy).obj = &model.GetNode();
+      state.fighters.Of(*enemy).model = &model;
+      model.SetModelActive(enemy == &plain || c.otherShown);
+    }
+    gauges.DispFieldGauges(command);
+    const Ref<Node> gauge = gauges.GaugeOf(plain);
+    ASSERT_TRUE(gauge);
+    EXPECT_EQ(gauge->IsActive(), c.plainShown);
   }
 }
 

@@ -21,10 +21,26 @@ TEST_F(ResultAgainstSandbox, AClearShowsWhatTheEndGranted) {
   ASSERT_GT(earned, 0);
   ASSERT_NO_FATAL_FAILURE(Show(args));
   EXPECT_EQ(ShownDrops(), std::min<int>(Count(drops), 16));
+  EXPECT_TRUE(Board().At("Page02/ItemInfo").IsActive());
+  EXPECT_TRUE(Board().At("Page02/Title").IsActive());
   EXPECT_EQ(State().gold, args->quest.staticOneData->questOne->goldNum);
   EXPECT_EQ(State().goldAfter, Coins());
   EXPECT_EQ(Text("Page02/GoldInfo/Num_Gold"), std::to_string(State().gold));
   EXPECT_THAT(State().missionNew, testing::Each(true));
+}
+
+// A single drop is a list all the same: it stands under its title.
+TEST_F(ResultAgainstSandbox, ASingleDropShowsInItsList) {
+  const Shared<SceneBattleResultArgs> args = Play();
+  End();
+  auto& end = DataManager::DmQuest().LastQuestEndResponse;
+  ASSERT_TRUE(end);
+  ASSERT_FALSE(end->DropItemDataList.empty());
+  end->DropItemDataList.erase(end->DropItemDataList.begin() + 1, end->DropItemDataList.end());
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  EXPECT_EQ(ShownDrops(), 1);
+  EXPECT_TRUE(Board().At("Page02/ItemInfo").IsActive());
+  EXPECT_TRUE(Board().At("Page02/Title").IsActive());
 }
 
 // Each bond row is coloured by the bonus that the end answer names for her: the sandbox names a campaign's bonus
@@ -50,8 +66,8 @@ TEST_F(ResultAgainstSandbox, EachBondRowShowsTheColourOfTheBonusTheEndNamed) {
   EXPECT_GT(rows, 0);
 }
 
-// Without this battle's end answer (here a REFRESH refused it) nothing was granted, so the board shows no drops,
-// no coins and no new stamps.
+// Without this battle's end answer (here a REFRESH refused it) nothing was granted, so the board shows no drops, not
+// even their empty list, no coins and no new stamps.
 TEST_F(ResultAgainstSandbox, ARefusedEndShowsNothingAsWon) {
   const int before = Coins();
   const Shared<SceneBattleResultArgs> args = Play();
@@ -61,6 +77,8 @@ TEST_F(ResultAgainstSandbox, ARefusedEndShowsNothingAsWon) {
   ASSERT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
   ASSERT_NO_FATAL_FAILURE(Show(args));
   EXPECT_EQ(ShownDrops(), 0);
+  EXPECT_FALSE(Board().At("Page02/ItemInfo").IsActive());
+  EXPECT_FALSE(Board().At("Page02/Title").IsActive());
   EXPECT_EQ(State().gold, 0);
   EXPECT_EQ(State().goldBefore, before);
   EXPECT_EQ(Text("Page02/GoldInfo/Num_Gold"), "0");

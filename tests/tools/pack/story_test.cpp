@@ -164,6 +164,9 @@ TEST_F(StoryPacking, FailsAScriptWithTheLineAndWhatIsWrong) {
       {"wait: 2", "wait: 0", ":25: a wait is of whole seconds"},
       {"游泳 -> swim", "游泳", ":15: a choice is its text"},
       {"- fade: white-out under", "- {fade: white-out under, at: 1}", ":24: a fade row has no option at"},
+      // Both branches arrive at the label with a line's window up.
+      {"  - music: fade-out short\n", "  - narration: 海風吹過。\n",
+       ":23: the line's window still shows under the narration"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.to);

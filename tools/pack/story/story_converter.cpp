@@ -117,6 +117,7 @@ class StoryWriter {
     if (script_.rowDatas.empty()) rows.Fail("a story needs rows");
     ResolveJumps();
     CheckOpening();
+    CheckNarrations();
     for (int index = 0; index < std::ssize(script_.rowDatas); ++index) {
       const std::string fault = ScenarioScriptCheck::FaultOf(script_, index);
       if (!fault.empty()) origins_[index].Fail("{}", fault);
@@ -553,6 +554,36 @@ class StoryWriter {
         origins_[index].Fail("a background comes first: nothing shows before one");
     }
     file_.At("rows").Fail("a story needs a background");
+  }
+
+  // The player leaves a line's window up under a narration that follows it, which shows two boxes at once: the story
+  // hides it first. Rows are read in order; the row after a jump is reached only by its label, with no window up.
+  void CheckNarrations() {
+    bool windowUp = false;
+    for (std::size_t index = 0; index < script_.rowDatas.size(); ++index) {
+      const ScenarioRowData& row = script_.rowDatas[index];
+      switch (row.mType) {
+        case TYPE::SERIF:
+        case TYPE::SERIF_VEYLA:
+          windowUp = true;
+          break;
+        case TYPE::NARRATION:
+          if (windowUp) origins_[index].Fail("the line's window still shows under the narration: hide it first");
+          break;
+        case TYPE::SERIF_OFF:
+        case TYPE::TITLE:
+        case TYPE::JUMP:
+          windowUp = false;
+          break;
+        case TYPE::ALL_FADE:
+          if (row.mIntParams[1] == ToInt(D::FADE_TYPE::PELKANO_FADE) ||
+              row.mIntParams[1] == ToInt(D::FADE_TYPE::SMOKE) || row.mIntParams[1] == ToInt(D::FADE_TYPE::SOILSMOKE))
+            windowUp = false;
+          break;
+        default:
+          break;
+      }
+    }
   }
 
   Job& job_;

@@ -62,6 +62,12 @@ std::vector<StatSlotView> AddStatSlots(Node& row) {
 
 bool IsBattleNumberShown(const Node& number) { return number.IsActive(); }
 
+// Whether a fighter's model stands in the field: its node is there and its model is switched on. A fallen enemy's
+// model is switched off once it has faded while its node stays, and its empty gauge goes with the model.
+bool ModelShown(const FighterView* fighter) {
+  return fighter && fighter->obj && fighter->obj->IsActive() && (!fighter->model || fighter->model->IsModelActive());
+}
+
 }  // namespace
 
 void SetStatIcon(const StatSlotView& obj, int icn, int ud, bool rst, int num, bool giv) {
@@ -402,7 +408,7 @@ void FieldGauges::PlaceParty(const GuiFrame& frame) {
     Gauge* gauge = Find(*member);
     if (!gauge) continue;
     const FighterView* fighter = state_.fighters.Find(*member);
-    const bool modelActive = fighter && fighter->obj && fighter->obj->IsActive();
+    const bool modelActive = ModelShown(fighter);
     if (!modelActive || deck_.IsDeckShown() || ((!frame.battleCamera || frame.productionBusy) && !state_.superSpeed)) {
       gauge->hpGage->SetActive(false);
       HpGageStatOff(*member);
@@ -457,13 +463,13 @@ void FieldGauges::PlaceEnemies(const GuiFrame& frame) {
   bool partsShown = false;
   for (const Enemy* enemy : b.emyWave) {
     const FighterView* fighter = state_.fighters.Find(const_cast<Enemy&>(*enemy).ModelOwner());
-    if (enemy->huge >= 2 && fighter && fighter->obj && fighter->obj->IsActive()) partsShown = true;
+    if (enemy->huge >= 2 && ModelShown(fighter)) partsShown = true;
   }
   for (Enemy* enemy : b.emyWave) {
     Gauge* gauge = Find(*enemy);
     if (!gauge) continue;
     const FighterView* model = state_.fighters.Find(enemy->ModelOwner());
-    const bool modelActive = model && model->obj && model->obj->IsActive();
+    const bool modelActive = ModelShown(model);
     if (frame.productionBusy || !(command || frame.battleCamera) || !modelActive || (enemy->huge == 1 && partsShown)) {
       gauge->hpGage->SetActive(false);
       HpGageStatOff(*enemy);
@@ -503,7 +509,7 @@ void FieldGauges::PlaceVersus(const GuiFrame& frame) {
     Gauge* gauge = Find(*member);
     if (!gauge) continue;
     const FighterView* fighter = state_.fighters.Find(*member);
-    const bool modelActive = fighter && fighter->obj && fighter->obj->IsActive();
+    const bool modelActive = ModelShown(fighter);
     if (frame.productionBusy || !(command || frame.battleCamera) || !modelActive) {
       gauge->hpGage->SetActive(false);
       HpGageStatOff(*member);
