@@ -255,6 +255,27 @@ TEST_F(WebPageTest, TappedLinksLoadPagesOrSendMessages) {
   EXPECT_EQ(links, std::vector<std::string>{server.Url("/web/b?x=1")});
 }
 
+TEST_F(WebPageTest, APlaceOnThePageShowsEachTimeItsLinkIsTapped) {
+  std::string body = "<body style='margin:0'><p style='margin:0;line-height:40px'><a href='#end'>down</a></p>";
+  for (int i = 0; i < 30; ++i) body += "<p style='margin:0;line-height:40px'>filler</p>";
+  body += "<p id=end style='margin:0;line-height:40px'>end</p>";
+  for (int i = 0; i < 30; ++i) body += "<p style='margin:0;line-height:40px'>filler</p>";
+  pages["/page"] = {body};
+  Open("/page?wvt=95");
+
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap(ScreenPoint(TextPaint("down")->box));
+    RunFrames();
+    EXPECT_EQ(view.ScrollOffset(), 31 * 40) << "tap " << tap;
+    view.ScrollBy(-1e6F);
+  }
+  EXPECT_EQ(asked["/page"], 1) << "a place on the page loaded the page again";
+
+  // An address that names a place opens there.
+  Open("/page?wvt=95#end");
+  EXPECT_EQ(view.ScrollOffset(), 31 * 40);
+}
+
 TEST_F(WebPageTest, AReloadLoadsThePageAgainAndNoOtherScriptRuns) {
   pages["/page"] = {"<p>a</p>"};
   Open("/page");
@@ -482,6 +503,8 @@ TEST(WebPageAddressTest, AddressesResolveAgainstThePage) {
       {"http://h:1/web/notice", "quorrel:cmd?openurl=x", "quorrel:cmd?openurl=x"},
       {"http://h:1/web/notice?a=1", "?b=2", "http://h:1/web/notice?b=2"},
       {"http://h:1/web/notice", "#top", "http://h:1/web/notice#top"},
+      {"http://h:1/web/notice?wvt=95#top", "#end", "http://h:1/web/notice?wvt=95#end"},
+      {"http://h:1/web/notice?wvt=95", "", "http://h:1/web/notice?wvt=95"},
       {"http://h:1/a/b/c", "../d", "http://h:1/a/d"},
       {"http://h:1/a/b/c", "./d", "http://h:1/a/b/d"},
       {"http://h:1/a", "../../../d", "http://h:1/d"},

@@ -1,5 +1,6 @@
 #include "engine/ui/web/page_view.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
@@ -57,8 +58,11 @@ platform::HttpRequest RequestOf(const std::string& url) {
 // Of a picture once decoded.
 std::size_t MemoryOf(Vec2Int size) { return static_cast<std::size_t>(size.x) * size.y * gfx::Picture::kRgba; }
 
+// On a stepped clock, which must not outrun the work beside the frames, a frame first waits for the work to end, as it
+// does for the network, so that a run repeats all the same. Each piece of work ends within its own bounds.
 template <class T>
 bool IsReady(const std::future<T>& future) {
+  if (future.valid() && &Clock::Current() != &Clock::Machine()) future.wait();
   return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
