@@ -205,28 +205,29 @@ void PageView::TakePage(platform::HttpTransfer& page) {
 }
 
 void PageView::TakeResource(Fetched& fetched) {
+  if (fetched.transfer && fetched.transfer->IsDone()) {
+    const Shared<platform::HttpTransfer> transfer = std::exchange(fetched.transfer, nullptr);
+    std::string body = transfer->IsError() ? "" : transfer->TakeBody();
+    // A style sheet is text and a picture is not, so one answer serves whichever the page asked for.
+    fetched.text = IsPage(body) ? body : "";
+    needsDocument_ = needsDocument_ || !fetched.text->empty();
+    needsLayout_ = true;
+    // A picture's size shows in its header, so one past the budgets costs nothing.
+    const std::optional<Vec2Int> size = gfx::Picture::SizeOf(body);
+    if (size && std::int64_t{size->x} * size->y <= kMostPicturePixels &&
+        picturesMemory_ + MemoryOf(*size) <= kPicturesMemory) {
+      picturesMemory_ += MemoryOf(*size);
+      fetched.decoding = std::async(std::launch::async, [file = std::move(body)] {
+        return gfx::Picture::Decode(file, kMostPicturePixels);
+      });
+    }
+  }
   if (IsReady(fetched.decoding)) {
     if (std::optional<gfx::Picture> picture = fetched.decoding.get()) {
       fetched.picture = MakeShared<gfx::Texture>(std::move(*picture));
       needsLayout_ = true;
     }
   }
-  if (!fetched.transfer || !fetched.transfer->IsDone()) return;
-  const Shared<platform::HttpTransfer> transfer = std::exchange(fetched.transfer, nullptr);
-  std::string body = transfer->IsError() ? "" : transfer->TakeBody();
-  // A style sheet is text and a picture is not, so one answer serves whichever the page asked for.
-  fetched.text = IsPage(body) ? body : "";
-  needsDocument_ = needsDocument_ || !fetched.text->empty();
-  needsLayout_ = true;
-  // A picture's size shows in its header, so one past the budgets costs nothing.
-  const std::optional<Vec2Int> size = gfx::Picture::SizeOf(body);
-  if (!size || std::int64_t{size->x} * size->y > kMostPicturePixels ||
-      picturesMemory_ + MemoryOf(*size) > kPicturesMemory) {
-    return;
-  }
-  picturesMemory_ += MemoryOf(*size);
-  fetched.decoding = std::async(std::launch::async,
-                                [file = std::move(body)] { return gfx::Picture::Decode(file, kMostPicturePixels); });
 }
 
 void PageView::PlaceViewport() {
