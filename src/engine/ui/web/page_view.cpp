@@ -217,9 +217,8 @@ void PageView::TakeResource(Fetched& fetched) {
     if (size && std::int64_t{size->x} * size->y <= kMostPicturePixels &&
         picturesMemory_ + MemoryOf(*size) <= kPicturesMemory) {
       picturesMemory_ += MemoryOf(*size);
-      fetched.decoding = std::async(std::launch::async, [file = std::move(body)] {
-        return gfx::Picture::Decode(file, kMostPicturePixels);
-      });
+      fetched.decoding = std::async(
+          std::launch::async, [file = std::move(body)] { return gfx::Picture::Decode(file, kMostPicturePixels); });
     }
   }
   if (IsReady(fetched.decoding)) {
