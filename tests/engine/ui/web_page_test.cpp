@@ -192,6 +192,23 @@ TEST_F(WebPageTest, PicturesComeRelativeToThePageOnceEach) {
   EXPECT_EQ(asked["/notes/banner.png"], 2) << "another page fetches its pictures anew";
 }
 
+TEST_F(WebPageTest, APictureThatIsMissingShowsItsWords) {
+  pages["/ok.png"] = {PictureFile({40, 20})};
+  pages["/big.png"] = {PictureFile({2100, 2100})};
+  pages["/page"] = {
+      "<body style='margin:0'><img src=gone.png alt='風鈴群島'><img src=big.png alt=vast><img src=ok.png alt=shown>"
+      "<img src=gone.png><p>after</p></body>"};
+  Open("/page");
+
+  EXPECT_TRUE(TextPaint("風鈴群島")) << AllText();
+  EXPECT_TRUE(TextPaint("vast")) << "a picture past the pixels allowed shows nothing";
+  EXPECT_FALSE(TextPaint("shown")) << "the words stand in for a picture that came";
+  EXPECT_EQ(
+      std::ranges::count_if(Painted(), [](const PagePaint& paint) { return paint.kind == PagePaint::Kind::kPicture; }),
+      1);
+  EXPECT_EQ(asked["/gone.png"], 1);
+}
+
 TEST_F(WebPageTest, PicturesFromElsewhereAreNotFetched) {
   pages["/page"] = {"<body><img src='http://example.test/banner.png'><p>after</p></body>"};
   view.Load(server.Url("/page"));

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <litehtml/litehtml.h>
+// After the engine's own header, which its parts need before them.
+#include <litehtml/el_text.h>
 #include <utf8.h>
 
 #include "engine/base/numbers.h"
@@ -399,10 +401,16 @@ void PageContainer::del_clip() {
 
 void PageContainer::get_client_rect(litehtml::position& client) const { client = {0, 0, viewSize_.x, viewSize_.y}; }
 
-std::shared_ptr<litehtml::element> PageContainer::create_element(const litehtml::tchar_t* /*tag_name*/,
-                                                                 const litehtml::string_map& /*attributes*/,
-                                                                 const std::shared_ptr<litehtml::document>& /*doc*/) {
-  return nullptr;
+std::shared_ptr<litehtml::element> PageContainer::create_element(const litehtml::tchar_t* tag_name,
+                                                                 const litehtml::string_map& attributes,
+                                                                 const std::shared_ptr<litehtml::document>& doc) {
+  // A picture that is missing shows its words instead, as the page's text.
+  if (!tag_name || std::string_view(tag_name) != "img") return nullptr;
+  const auto source = attributes.find("src");
+  const auto words = attributes.find("alt");
+  if (source == attributes.end() || words == attributes.end() || Trim(words->second).empty()) return nullptr;
+  if (!resources_.IsMissingPicture(Resolve(source->second.c_str(), nullptr))) return nullptr;
+  return std::make_shared<litehtml::el_text>(words->second.c_str(), doc);
 }
 
 void PageContainer::get_media_features(litehtml::media_features& media) const {

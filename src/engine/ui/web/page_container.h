@@ -23,6 +23,8 @@ class PageResources {
   // Whole addresses.
   virtual Shared<gfx::Texture> Picture(const std::string& url) = 0;
   virtual std::optional<std::string> StyleSheet(const std::string& url) = 0;
+  // Whether the picture has come and is none, so that its words stand in for it.
+  virtual bool IsMissingPicture(const std::string& url) = 0;
 };
 
 namespace detail {

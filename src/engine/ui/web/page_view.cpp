@@ -167,6 +167,10 @@ std::optional<std::string> PageView::StyleSheet(const std::string& url) {
   return Fetch(url).text;
 }
 
+bool PageView::IsMissingPicture(const std::string& url) {
+  return !platform::IsLoopbackUrl(url) || Fetch(url).isMissing;
+}
+
 PageView::Fetched& PageView::Fetch(const std::string& url) {
   const auto found = fetched_.find(url);
   if (found != fetched_.end()) return found->second;
@@ -219,14 +223,24 @@ void PageView::TakeResource(Fetched& fetched) {
       picturesMemory_ += MemoryOf(*size);
       fetched.decoding = std::async(
           std::launch::async, [file = std::move(body)] { return gfx::Picture::Decode(file, kMostPicturePixels); });
+    } else {
+      MarkMissing(fetched);
     }
   }
   if (IsReady(fetched.decoding)) {
     if (std::optional<gfx::Picture> picture = fetched.decoding.get()) {
       fetched.picture = MakeShared<gfx::Texture>(std::move(*picture));
       needsLayout_ = true;
+    } else {
+      MarkMissing(fetched);
     }
   }
+}
+
+void PageView::MarkMissing(Fetched& fetched) {
+  fetched.isMissing = true;
+  // Read again, so that the words of the pictures that are missing stand in for them. A style sheet is never missing.
+  needsDocument_ = needsDocument_ || fetched.text->empty();
 }
 
 void PageView::PlaceViewport() {

@@ -80,14 +80,18 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
     std::future<std::optional<gfx::Picture>> decoding;
     Shared<gfx::Texture> picture;
     std::optional<std::string> text;
+    // It came, and is no picture that the page can show.
+    bool isMissing = false;
   };
 
   Shared<gfx::Texture> Picture(const std::string& url) override;
   std::optional<std::string> StyleSheet(const std::string& url) override;
+  bool IsMissingPicture(const std::string& url) override;
   Fetched& Fetch(const std::string& url);
   void TakeArrivals();
   void TakePage(platform::HttpTransfer& page);
   void TakeResource(Fetched& fetched);
+  void MarkMissing(Fetched& fetched);
   void ShowMessage(std::string_view text);
   void PlaceViewport();
   void BuildDocument();
