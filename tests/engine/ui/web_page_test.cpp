@@ -332,6 +332,35 @@ TEST_F(WebPageTest, BadPagesShowWhatTheyCanOrSaySo) {
   EXPECT_THAT(AllText(), testing::HasSubstr("這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。"));
 }
 
+TEST_F(WebPageTest, BoxesNestedToTheirBoundsShowAndDeeperOnesAreLeftOut) {
+  const auto nested = [](std::initializer_list<std::pair<std::string_view, int>> boxes) {
+    std::string page = "<p>top</p>";
+    for (const auto& [box, times] : boxes) {
+      for (int i = 0; i < times; ++i) page += box;
+    }
+    return page + "deep";
+  };
+  const PageBoxBounds bounds;
+  const std::tuple<std::string, bool> cases[] = {
+      {nested({{"<table><tr><td>", bounds.tables}}), true},
+      {nested({{"<table><tr><td>", bounds.tables + 1}}), false},
+      {nested({{"<div style='display:inline-table'>", bounds.tables + 1}}), false},
+      {nested({{"<div style='display:inline-block'>", bounds.fitted}}), true},
+      {nested({{"<div style='display:inline-block'>", bounds.fitted + 1}}), false},
+      {nested({{"<div style='float:right'>", bounds.fitted + 1}}), false},
+      {nested({{"<div style='position:absolute'>", bounds.fitted + 1}}), false},
+      {nested({{"<div style='position:relative'>", bounds.fitted + 1}}), true},
+      {nested({{"<div style='display:table'>", bounds.tables}, {"<div style='display:inline-block'>", 2}}), true},
+      {nested({{"<div style='display:table'>", bounds.tables}, {"<span style='float:left'>", 3}}), false},
+  };
+  for (const auto& [html, isShown] : cases) {
+    pages["/page"] = {html};
+    Open("/page");
+    EXPECT_TRUE(TextPaint("top")) << html;
+    EXPECT_EQ(TextPaint("deep").has_value(), isShown) << html;
+  }
+}
+
 TEST_F(WebPageTest, ALayerDrawsItsPaintsDownFromTheTopOfThePageWithinTheirClips) {
   const auto picture = MakeShared<gfx::Texture>(gfx::Picture::Filled({4, 4}, Color::White()));
   PageLayer& layer = AddBox(root, kHost, "Layer").Add<PageLayer>();
@@ -549,6 +578,11 @@ TEST(WebPageReaderTest, APageIsCutWhereItsTreeIsPastTheBounds) {
       {"<iframe><script></iframe><div><div><div>a", "<iframe><script></iframe><div><div></div></div>", kCut},
       {"<div>1 2 3 4 5 6 7 8 9", "<div></div>", kCut},
       {"星露落下的夜裡星露", "", kCut},
+      {"星露落下的夜裡星", "星露落下的夜裡星", kWhole},
+      {"<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>",
+       "<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>", kWhole},
+      {"<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>",
+       "<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>", kCut},
       {"星露落下的夜裡", "星露落下的夜裡", kWhole},
       {"<p>"
        "<i>"

@@ -1,8 +1,9 @@
 #include "engine/ui/web/page_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdlib>
-#include <set>
 #include <vector>
 
 #include <gumbo.h>
@@ -17,13 +18,18 @@ using Clock = std::chrono::steady_clock;
 // The parser asks for memory often; the clock is read at every so many of its asks.
 constexpr int kAsksPerLook = 256;
 
-// Elements that hold nothing, so that they have no end tag.
-const std::set<std::string_view, std::less<>> kVoidTags = {
+// Elements that hold nothing, so that they have no end tag. Plain arrays, since a reading that is no longer wanted may
+// end while the program does.
+constexpr std::array<std::string_view, 19> kVoidTags = {
     "area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr", "image",
     "img",  "input", "keygen",   "link",    "meta", "param", "source", "track", "wbr"};
 // Their text is read as it stands, so it is written as it stands.
-const std::set<std::string_view, std::less<>> kRawTextTags = {"script", "style",   "xmp",
-                                                              "iframe", "noembed", "noframes"};
+constexpr std::array<std::string_view, 6> kRawTextTags = {"script", "style", "xmp", "iframe", "noembed", "noframes"};
+
+template <std::size_t N>
+bool IsOneOf(const std::array<std::string_view, N>& names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
 
 // Each block that the parser holds, in a list, so that a parse stopped part way frees them all.
 struct alignas(std::max_align_t) Block {
@@ -223,8 +229,8 @@ class Writer {
     }
     html += '>';
     if (name == "title" && !std::exchange(out_.hasTitle, true)) out_.page.title = TitleText(element);
-    if (kVoidTags.contains(name)) return;
-    open_.push_back({.element = &element.children, .name = name, .isRawText = kRawTextTags.contains(name)});
+    if (IsOneOf(kVoidTags, name)) return;
+    open_.push_back({.element = &element.children, .name = name, .isRawText = IsOneOf(kRawTextTags, name)});
   }
 
   static std::string TitleText(const GumboElement& title) {

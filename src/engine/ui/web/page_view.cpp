@@ -1,5 +1,7 @@
 #include "engine/ui/web/page_view.h"
 
+#include <thread>
+
 #include "engine/base/clock.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/numbers.h"
@@ -53,6 +55,13 @@ bool IsPage(std::string_view body) { return body.find('\0') == std::string_view:
 // Every hop of a page's transfers keeps to this machine, as the first address does.
 platform::HttpRequest RequestOf(const std::string& url) {
   return {.url = url, .maxBodySize = kLargestPage, .allowsRedirectTo = &platform::IsLoopbackUrl};
+}
+
+// Work that is no longer wanted ends beside the frame, within its own bounds, rather than holding up the frame that
+// leaves it.
+template <class T>
+void LetEnd(std::future<T>&& work) {
+  if (work.valid()) std::thread([work = std::move(work)] { work.wait(); }).detach();
 }
 
 // Of a picture once decoded.
@@ -117,6 +126,7 @@ PageView::PageView(Node& host) {
 }
 
 PageView::~PageView() {
+  ForgetWork();
   if (!viewport_) return;
   viewport_->Require<PageViewport>().view_ = nullptr;
   viewport_->SetActive(false);
@@ -128,12 +138,10 @@ void PageView::Load(const std::string& url) {
   document_.SetAddress(url);
   const std::size_t placeAt = url.find('#');
   place_ = placeAt == std::string::npos ? "" : url.substr(placeAt + 1);
-  fetched_.clear();
+  ForgetWork();
   picturesMemory_ = 0;
   scroll_ = 0;
   page_ = nullptr;
-  // A page still being read is read to its end, within its bounds, and then forgotten.
-  reading_ = {};
   if (!platform::IsLoopbackUrl(url)) {
     ShowMessage(kElsewhere);
     return;
@@ -145,6 +153,13 @@ void PageView::Load(const std::string& url) {
 void PageView::Evaluate(const std::string& script) {
   // Only the reload that the game itself asks for: a page's own scripts never run.
   if (script == "location.reload()" && !address_.empty()) Load(address_);
+}
+
+void PageView::ForgetWork() {
+  LetEnd(std::move(reading_));
+  reading_ = {};
+  for (auto& [url, fetched] : fetched_) LetEnd(std::move(fetched.decoding));
+  fetched_.clear();
 }
 
 void PageView::ShowMessage(std::string_view text) {

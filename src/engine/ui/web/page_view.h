@@ -88,6 +88,8 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
   std::optional<std::string> StyleSheet(const std::string& url) override;
   bool IsMissingPicture(const std::string& url) override;
   Fetched& Fetch(const std::string& url);
+  // The page's reading and its pictures' decoding, which end beside the frames once they are not wanted.
+  void ForgetWork();
   void TakeArrivals();
   void TakePage(platform::HttpTransfer& page);
   void TakeResource(Fetched& fetched);
