@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/base/text.h"
+#include "engine/base/utf16.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/web/page_layer.h"
@@ -406,8 +407,9 @@ struct HarmfulPage {
   // Each is shown, or one of the texts that "|" parts.
   std::vector<std::string> shown;
   std::vector<std::string> hidden;
-  // Of the paths, how often each may be asked for at most.
+  // Of the paths, how often each may be asked for at most, and at least.
   std::map<std::string, int> mostAsked;
+  std::map<std::string, int> leastAsked;
   std::optional<std::string> title;
   bool showsPictures = true;
 };
@@ -449,7 +451,8 @@ std::vector<HarmfulPage> HarmfulPages() {
                  {"/s5.css", {"@import url(s6.css);"}},
                  {"/page", {"<link rel=stylesheet href=s1.css><p>after</p>"}}},
        .shown = {"after"},
-       .mostAsked = {{"/s5.css", 0}}},
+       .mostAsked = {{"/s5.css", 0}},
+       .leastAsked = {{"/s4.css", 1}}},
       {.name = "ThirtyThousandSelfClosedDivs",
        .pages = {{"/page", {top + Repeated("<div/>", 30000) + "bottom"}}},
        .shown = {kTopOrTooHeavy}},
@@ -525,10 +528,11 @@ TEST_P(WebPageHarmTest, APageShowsWhatItCanSoonOrSaysWhy) {
     const std::vector<std::string> either = Split(shown, "|");
     EXPECT_TRUE(
         std::ranges::any_of(either, [&](const std::string& one) { return text.find(one) != std::string::npos; }))
-        << shown << " is not in: " << text.substr(0, 400);
+        << shown << " is not in: " << ToValidUtf8(text.substr(0, 400));
   }
   for (const std::string& hidden : page.hidden) EXPECT_EQ(text.find(hidden), std::string::npos) << hidden;
   for (const auto& [path, most] : page.mostAsked) EXPECT_LE(asked[path], most) << path;
+  for (const auto& [path, least] : page.leastAsked) EXPECT_GE(asked[path], least) << path;
   if (page.title) EXPECT_EQ(view.Title(), *page.title);
   if (!page.showsPictures) {
     EXPECT_FALSE(std::ranges::any_of(Painted(), [](const PagePaint& paint) {
