@@ -1,6 +1,12 @@
 // The web view's window with the sample notice open, its banner, styles and table laid out and drawn at 1280x720.
 // WebPage/Frame draws a frame in which the page moves by a drag, as a player reads it; WebPage/Load loads, lays out and
 // draws the page again, with its style sheet and banner from a server on this machine, as a reload does.
+// WebPage/HeavyFrame draws the frames while the heaviest page that a server can send is read beside them, one page
+// after another: a hundred thousand elements that each open, which the view gives up reading at its time.
+// WebPage/LargeFrame draws a frame of a page of nearly 2 MB as WebPage/Frame does the notice's.
+#include <chrono>
+#include <thread>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/base/files.h"
@@ -19,7 +25,19 @@ constexpr Vec2 kPageArea(1056, 528);
 constexpr platform::WebView::Margins kMargins{112, 128, 112, 64};
 constexpr int kMostFrames = 600;
 
+std::string Repeated(std::string_view text, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += text;
+  return whole;
+}
+
+const std::string kHeavyPage = "<p>top</p>" + Repeated("<div/>", 100000);
+const std::string kLargePage =
+    "<body style='margin:0'>" + Repeated("<p>星露落下的夜裡，小鎮的燈一盞一盞亮起來，旅人在橋邊停下腳步。</p>", 20000);
+
 LocalServer::Answer SamplePage(const LocalServer::Request& request) {
+  if (request.target.starts_with("/heavy")) return {.body = kHeavyPage};
+  if (request.target.starts_with("/large")) return {.body = kLargePage};
   const std::string name = request.target.substr(0, request.target.find('?')).substr(std::string_view("/web/").size());
   const auto file = ReadFile(Resources::ContentFolder() / "server/web" /
                              (name.find('.') != std::string::npos ? name : name + ".html"));
@@ -39,11 +57,20 @@ class NoticeWorld {
     view_->visible = true;
   }
 
-  bool Open() {
-    view_->Load(server_.Url("/web/notice"));
+  bool Open(const std::string& path = "/web/notice") {
+    view_->Load(server_.Url(path));
     for (int frame = 0; frame < kMostFrames && platform::Http::Current().HasPending(); ++frame) Frame();
-    Frame();
+    Settle();
     return view_->PageHeight() > kPageArea.y;
+  }
+
+  // The page is read and its pictures decoded beside the frames.
+  void Settle() {
+    while (view_->IsBusy()) {
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Frame();
   }
 
   void Frame() {
@@ -52,6 +79,7 @@ class NoticeWorld {
   }
 
   ui::PageView& View() { return *view_; }
+  std::string Url(const std::string& path) const { return server_.Url(path); }
 
  private:
   World world_;
@@ -77,11 +105,51 @@ void Layout(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     notice.View().Evaluate("location.reload()");
     for (int frame = 0; frame < kMostFrames && platform::Http::Current().HasPending(); ++frame) notice.Frame();
+    notice.Settle();
+  }
+}
+
+void HeavyFrame(benchmark::State& state) {
+  NoticeWorld notice;
+  double longest = 0;
+  int pages = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    if (!notice.View().IsBusy()) {
+      notice.View().Load(notice.Url("/heavy"));
+      ++pages;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    notice.Frame();
+    longest =
+        std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["longest_ms"] = longest;
+  state.counters["pages"] = pages;
+}
+
+void LargeFrame(benchmark::State& state) {
+  NoticeWorld notice;
+  if (!notice.Open("/large")) return state.SkipWithError("the page does not show");
+  notice.View().ScrollBy(2000);
+  float step = 3;
+  for ([[maybe_unused]] auto iteration : state) {
+    step = -step;
+    notice.View().ScrollBy(step);
     notice.Frame();
   }
 }
 
 BENCHMARK(Frame)->Name("WebPage/Frame")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Layout)->Name("WebPage/Load")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HeavyFrame)
+    ->Name("WebPage/HeavyFrame")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeFrame)
+    ->Name("WebPage/LargeFrame")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "account/web/web_view_component.h"
 #include "account/web/web_view_window_ctrl.h"
 #include "engine/base/text.h"
@@ -51,6 +53,25 @@ TEST(WebViewAddressTest, RelativeAddressesStayOnTheServer) {
       {"https://a.test/web/", "http://b.test/", "http://b.test/"},
   };
   for (const auto& [base, url, whole] : cases) EXPECT_EQ(WebViewWindowCtrl::Resolve(base, url), whole);
+}
+
+TEST(WebViewAddressTest, TheStampGoesIntoTheQueryBeforeAPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://a.test/p", "https://a.test/p?wvt="},
+      {"https://a.test/p?x=1", "https://a.test/p?x=1&wvt="},
+      {"https://a.test/p#end", "https://a.test/p?wvt="},
+      {"https://a.test/p?x=1#end?y", "https://a.test/p?x=1&wvt="},
+      {"?x#end", "?x?wvt="},
+  };
+  for (const auto& [url, stamped] : cases) {
+    const std::string whole = WebViewComponent::createAccessUrl(url);
+    EXPECT_TRUE(whole.starts_with(stamped)) << whole;
+    // The hour and minute, then the place as it was.
+    const std::string_view address(url);
+    const std::string_view place = address.substr(std::min(address.find('#'), address.size()));
+    const std::size_t stampEnd = whole.find_first_not_of("0123456789", std::strlen(stamped));
+    EXPECT_EQ(whole.substr(std::min(stampEnd, whole.size())), place) << whole;
+  }
 }
 
 TEST_F(WebViewTest, LoadsOneStampedPageInsideItsRectangle) {
@@ -167,6 +188,34 @@ TEST_F(WebPageWindowTest, ThePagesLinksLoadWithTheirStampOrOpenTheBrowser) {
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlWebViewWindowCtrl().FinishedClose(); }));
   RunFrames();
   EXPECT_FALSE(Target().Find("WebPage"));
+}
+
+TEST_F(WebPageWindowTest, TheTitleBarShowsOneLineOfTheTitleAndNothingOfThePage) {
+  std::string longTitle = "公告：";
+  for (int i = 0; i < 40; ++i) longTitle += "星露";
+  pages = {{"/web/long", fmt::format("<title>\n  {}\n</title><p>after</p>", longTitle)},
+           {"/web/open", "<title>公告<p>the page's own words</p>"}};
+  CanvasManager::HdlWebViewWindowCtrl().Open(server.Url("/web/long"));
+  ASSERT_TRUE(RunUntil([&] { return Word("after").has_value(); }));
+  RunFrames();
+  EXPECT_EQ(TextAt(Target(), "Heading"), longTitle);
+  ui::Label& heading = Target().At("Heading").Require<ui::Label>();
+  const ui::TextLayout& shown = heading.Layout();
+  EXPECT_EQ(shown.lineCount, 1);
+  EXPECT_EQ(shown.fontSize, heading.FontSize()) << "the title is drawn shrunken";
+  EXPECT_LE(shown.size.x, heading.GetRect().Size().x);
+  EXPECT_EQ(shown.letters.back().letter.code, U'\u2026') << "the title is cut without an ellipsis";
+
+  CanvasManager::HdlWebViewWindowCtrl().Close();
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlWebViewWindowCtrl().FinishedClose(); }));
+  CanvasManager::HdlWebViewWindowCtrl().Open(server.Url("/web/open"));
+  ASSERT_TRUE(RunUntil([] { return Target().Find("WebPage") != nullptr; }));
+  // The page is read beside the frames.
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(TextAt(Target(), "Heading"), "");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 //
 // Input: the page's bytes.
 
+#include <chrono>
 #include <cmath>
 #include <mutex>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "engine/base/utf16.h"
@@ -18,6 +20,8 @@
 namespace {
 
 constexpr int kMostFrames = 600;
+// The page is read and its pictures decoded beside the frames, each within its own time.
+constexpr auto kMostWait = std::chrono::seconds(10);
 constexpr Vec2 kViewSize(1056, 528);
 
 std::mutex bodyLock;
@@ -51,6 +55,19 @@ struct Stage {
   std::unique_ptr<ui::PageView> view;
 };
 
+// Until the view has all that the page asked for, or a finding.
+void Settle(Stage& stage) {
+  for (int frame = 0; frame < kMostFrames && platform::Http::Current().HasPending(); ++frame) stage.RunFrame();
+  FuzzExpect(!platform::Http::Current().HasPending(), "the page and its pictures never came");
+  const auto end = std::chrono::steady_clock::now() + kMostWait;
+  while (stage.view->IsBusy() && std::chrono::steady_clock::now() < end) {
+    stage.RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  FuzzExpect(!stage.view->IsBusy(), "the page was never read, or its pictures never decoded");
+  stage.RunFrame();
+}
+
 void CheckPaints(const Node& host) {
   for (const Ref<ui::PageLayer>& layer : host.GetAllInChildren<ui::PageLayer>()) {
     for (const ui::PagePaint& paint : layer->Paints()) {
@@ -74,10 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   ui::PageView& view = *stage->view;
   view.Load(stage->server.Url("/web/page"));
-  for (int frame = 0; frame < kMostFrames && platform::Http::Current().HasPending(); ++frame) stage->RunFrame();
-  FuzzExpect(!platform::Http::Current().HasPending(), "the page and its pictures never came");
-  stage->RunFrame();
+  Settle(*stage);
   CheckPaints(*stage->host);
+  FuzzExpect(view.Title().find('\n') == std::string::npos, "the title has more than one line");
 
   // Taps down the page, which may follow a link to the same server, and scrolls to its end and back.
   for (int y = 0; y < 528; y += 48) view.Tap({static_cast<float>(y * 2 % 1056), -static_cast<float>(y)});
@@ -86,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzExpect(view.ScrollOffset() >= 0 && view.ScrollOffset() <= most, "the page scrolled beyond its ends");
   view.ScrollBy(-1e9F);
   FuzzExpect(view.ScrollOffset() == 0, "the page did not scroll back to its top");
-  for (int frame = 0; frame < kMostFrames && platform::Http::Current().HasPending(); ++frame) stage->RunFrame();
-  stage->RunFrame();
+  Settle(*stage);
   CheckPaints(*stage->host);
   return 0;
 }

@@ -115,10 +115,13 @@ void WebViewComponent::ReloadPage() const {
 void WebViewComponent::OpenExternalBrowser(const std::string& url) { platform::OpenUrl(url); }
 
 std::string WebViewComponent::createAccessUrl(const std::string& url) {
-  const std::size_t mark = url.find('?');
+  // The stamp belongs to the query, which ends where a place on the page begins.
+  const std::size_t placeAt = std::min(url.find('#'), url.size());
+  const std::string_view address = std::string_view(url).substr(0, placeAt);
+  const std::size_t mark = address.find('?');
   const bool hasQuery = mark != std::string::npos && mark > 0;
   const DateTime now = TimeManager::SystemNow();
-  return fmt::format("{}{}wvt={}{}", url, hasQuery ? '&' : '?', now.Hour(), now.Minute());
+  return fmt::format("{}{}wvt={}{}{}", address, hasQuery ? '&' : '?', now.Hour(), now.Minute(), url.substr(placeAt));
 }
 
 std::map<std::string, std::string> WebViewComponent::GetCommandMap(std::string_view msg) {

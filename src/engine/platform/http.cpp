@@ -33,6 +33,7 @@ void HttpTransfer::Publish() {
   done_ = true;
   progress_ = 1;
   status_ = job_->status;
+  refusedRedirect_ = job_->refusedRedirect;
   error_ = std::move(job_->error);
   body_ = std::move(job_->body);
   job_.reset();

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +31,9 @@ struct HttpRequest {
   bool useCookies = false;
   // A longer answer, or a file, ends as an error as soon as its length shows, before it is held in memory.
   std::size_t maxBodySize = kDefaultAnswerLimit;
+  // When set, a redirection is followed only to an address that it allows, each hop alike; at one that it refuses the
+  // transfer ends as an error whose IsRefusedRedirect() is true. Called on the network's thread.
+  std::function<bool(std::string_view url)> allowsRedirectTo;
 };
 
 // One exchange. Its state changes only at the start of a frame, and it has no time-out. Dropping it cancels it.
@@ -45,6 +49,8 @@ class HttpTransfer {
   // A transport failure, a cancel, or a status of 400 or above.
   bool IsError() const { return !error_.empty(); }
   const std::string& ErrorText() const { return error_; }
+  // The answer led to an address that the request does not allow.
+  bool IsRefusedRedirect() const { return refusedRedirect_; }
   // 0 without a whole answer; 200 for a file.
   int Status() const { return status_; }
   const std::string& Body() const { return body_; }
@@ -65,6 +71,7 @@ class HttpTransfer {
   bool done_ = false;
   float progress_ = 0;
   int status_ = 0;
+  bool refusedRedirect_ = false;
   std::string error_;
   std::string body_;
 };

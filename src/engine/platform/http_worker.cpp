@@ -36,7 +36,8 @@ class Exchange {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_REDIR_PROTOCOLS_STR, ToLower(request.url).starts_with("https") ? "https" : "http,https");
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    // A request with a rule for its redirections follows them itself, hop by hop.
+    Set(CURLOPT_FOLLOWLOCATION, request.allowsRedirectTo ? 0L : 1L);
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     Set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     Set(CURLOPT_NOSIGNAL, 1L);
@@ -75,7 +76,38 @@ class Exchange {
   CURL* Handle() const { return easy_; }
   HttpJob& Job() const { return *job_; }
 
+  // True when the answer was a redirection that the request's rule allows, and the exchange begins again at its
+  // address.
+  bool FollowsRedirect(CURLcode result) {
+    const HttpRequest& request = job_->request;
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    const char* next = nullptr;
+    curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &next);
+    if (!request.allowsRedirectTo || result != CURLE_OK || status < 300 || status >= 400 || !next) return false;
+    const std::string url = next;
+    // From https only to https, as the first address allows.
+    const bool isDowngrade = ToLower(request.url).starts_with("https") && !ToLower(url).starts_with("https:");
+    if (++hops_ > kMaxRedirects || isDowngrade || !request.allowsRedirectTo(url)) {
+      refusedAt_ = url;
+      return false;
+    }
+    curl_multi_remove_handle(multi_, easy_);
+    Set(CURLOPT_URL, url.c_str());
+    job_->body.clear();
+    errorText_.front() = '\0';
+    tooLong_ = false;
+    curl_multi_add_handle(multi_, easy_);
+    return true;
+  }
+
   void StoreResult(CURLcode result) {
+    if (!refusedAt_.empty()) {
+      job_->error = fmt::format("the answer leads to {}, which the request does not allow", refusedAt_);
+      job_->refusedRedirect = true;
+      job_->body.clear();
+      return;
+    }
     if (result == CURLE_FILESIZE_EXCEEDED || tooLong_) {
       job_->error = TooLong(job_->request);
       job_->body.clear();
@@ -124,6 +156,8 @@ class Exchange {
   curl_slist* headers_ = nullptr;
   std::array<char, CURL_ERROR_SIZE> errorText_{};
   bool tooLong_ = false;
+  long hops_ = 0;
+  std::string refusedAt_;
 };
 
 void ReadLocalFile(HttpJob& job) {
@@ -201,7 +235,9 @@ void HttpWorker::Run() {
     curl_multi_perform(multi_, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
       const auto ended = std::ranges::find(exchanges, message->easy_handle, &Exchange::Handle);
-      ended->StoreResult(message->data.result);
+      const CURLcode result = message->data.result;
+      if (ended->FollowsRedirect(result)) continue;
+      ended->StoreResult(result);
       Finish(ended->Job());
       exchanges.erase(ended);
     }

@@ -33,6 +33,7 @@ struct HttpJob {
   // The worker owns the three results until it sets this.
   std::atomic<bool> finished = false;
   int status = 0;
+  bool refusedRedirect = false;
   std::string error;
   std::string body;
 };

@@ -29,6 +29,56 @@ std::size_t OffsetOf(const Picture& picture, int x, int y) {
 
 std::uint8_t ToByte(float fraction) { return RoundToInt<std::uint8_t>(fraction * kFull); }
 
+constexpr std::string_view kPngStart = "\x89PNG";
+constexpr std::string_view kJpegStart = "\xFF\xD8";
+
+int BigEndianAt(std::string_view bytes, std::size_t at, int count) {
+  int value = 0;
+  for (int i = 0; i < count; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// A PNG begins with its signature and then its header chunk, whose first eight bytes are the width and height.
+std::optional<Vec2Int> PngSize(std::string_view file) {
+  constexpr std::size_t kHeaderAt = 8;
+  constexpr std::size_t kWidthAt = kHeaderAt + 8;
+  if (file.size() < kWidthAt + 8 || file.substr(kHeaderAt + 4, 4) != "IHDR") return std::nullopt;
+  const Vec2Int size(BigEndianAt(file, kWidthAt, 4), BigEndianAt(file, kWidthAt + 4, 4));
+  return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
+// A JPEG is a run of marked segments; the first start of a frame gives the height and width.
+std::optional<Vec2Int> JpegSize(std::string_view file) {
+  constexpr unsigned kMark = 0xFF;
+  constexpr unsigned kFirstFrame = 0xC0;
+  constexpr unsigned kLastFrame = 0xCF;
+  // Among the frame markers, those that are tables of another kind.
+  constexpr unsigned kHuffmanTables = 0xC4;
+  constexpr unsigned kExtension = 0xC8;
+  constexpr unsigned kArithmeticTables = 0xCC;
+  std::size_t at = kJpegStart.size();
+  while (at + 4 <= file.size()) {
+    if (static_cast<unsigned char>(file[at]) != kMark) return std::nullopt;
+    const unsigned marker = static_cast<unsigned char>(file[at + 1]);
+    if (marker == kMark) {
+      ++at;
+      continue;
+    }
+    const int length = BigEndianAt(file, at + 2, 2);
+    const bool isFrame = marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTables &&
+                         marker != kExtension && marker != kArithmeticTables;
+    if (isFrame) {
+      // Length, precision, height, width.
+      if (at + 9 > file.size()) return std::nullopt;
+      const Vec2Int size(BigEndianAt(file, at + 7, 2), BigEndianAt(file, at + 5, 2));
+      return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+    }
+    if (length < 2) return std::nullopt;
+    at += 2 + static_cast<std::size_t>(length);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Picture Picture::Blank(Vec2Int size, int channels) {
@@ -44,10 +94,19 @@ Picture Picture::Filled(Vec2Int size, Color color) {
   return picture;
 }
 
-std::optional<Picture> Picture::Decode(std::string_view file) {
+std::optional<Vec2Int> Picture::SizeOf(std::string_view file) {
+  if (file.starts_with(kPngStart)) return PngSize(file);
+  if (file.starts_with(kJpegStart)) return JpegSize(file);
+  return std::nullopt;
+}
+
+std::optional<Picture> Picture::Decode(std::string_view file, std::int64_t mostPixels) {
   // Pictures also come from the network, so the library's many other decoders stay out of reach.
-  const bool isPng = file.starts_with("\x89PNG");
-  if (!isPng && !file.starts_with("\xFF\xD8")) return std::nullopt;
+  const bool isPng = file.starts_with(kPngStart);
+  if (!isPng && !file.starts_with(kJpegStart)) return std::nullopt;
+  // A small file can hold a vast picture, so its size is known before the decoder spends memory on it.
+  const std::optional<Vec2Int> size = SizeOf(file);
+  if (!size || std::int64_t{size->x} * size->y > mostPixels) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   const Surface loaded = Own(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
   SDL_RWclose(stream);

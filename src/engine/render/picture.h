@@ -20,8 +20,13 @@ struct Picture {
   // All zero.
   static Picture Blank(Vec2Int size, int channels = kRgba);
   static Picture Filled(Vec2Int size, Color color);
-  // From a PNG or JPEG file; nothing when it is neither, or damaged.
-  static std::optional<Picture> Decode(std::string_view file);
+  // Past this many pixels a picture is not decoded: its size shows in its header, before any memory is spent on it.
+  static constexpr std::int64_t kMostPixels = std::int64_t{8192} * 8192;
+
+  // From a PNG or JPEG file; nothing when it is neither, damaged, or of more pixels than `mostPixels`.
+  static std::optional<Picture> Decode(std::string_view file, std::int64_t mostPixels = kMostPixels);
+  // The width and height that a PNG or JPEG file's header gives, without decoding it.
+  static std::optional<Vec2Int> SizeOf(std::string_view file);
   std::string EncodePng() const;
 
   // As stored, that is premultiplied. Throws outside the picture.

@@ -1,6 +1,7 @@
 #include "engine/platform/http.h"
 
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -66,6 +67,48 @@ TEST_F(HttpTest, ReportsFailures) {
     EXPECT_TRUE(Exchange({.url = url})->IsError()) << url;
   }
   EXPECT_TRUE(Exchange({.url = server.Url("/"), .headers = {{"A", "1\r\nB: 2"}}})->IsError());
+}
+
+TEST_F(HttpTest, ARuleForRedirectsChecksEveryHop) {
+  // Each hop of a chain, the last one to a place that the rule refuses; the proxy sees a visit there.
+  const LocalServer server([](const Request& request) {
+    const std::map<std::string, Answer> hops = {
+        {"/one", {.status = 302, .headers = {{"Location", "/two"}}}},
+        {"/two", {.status = 301, .headers = {{"Location", "/end"}}}},
+        {"/end", {"here"}},
+        {"/out", {.status = 302, .headers = {{"Location", "/two?then=away"}}}},
+        {"/loop", {.status = 302, .headers = {{"Location", "/loop"}}}},
+    };
+    const auto hop = hops.find(request.target.substr(0, request.target.find('?')));
+    if (request.target == "/two?then=away")
+      return Answer{.status = 307, .headers = {{"Location", "http://away.test/x"}}};
+    if (request.target.starts_with("http://away.test")) return Answer{"visited"};
+    return hop == hops.end() ? Answer{.status = 404} : hop->second;
+  });
+  Http::Current().proxy = server.Url();
+  std::vector<std::string> asked;
+  std::mutex lock;
+  const auto onThisMachine = [&](std::string_view url) {
+    const std::scoped_lock hold(lock);
+    asked.emplace_back(url);
+    return url.starts_with("http://127.0.0.1");
+  };
+
+  const auto followed = Exchange({.url = server.Url("/one"), .allowsRedirectTo = onThisMachine});
+  EXPECT_EQ(followed->Body(), "here");
+  EXPECT_FALSE(followed->IsRefusedRedirect());
+  EXPECT_EQ(asked, (std::vector<std::string>{server.Url("/two"), server.Url("/end")}));
+
+  const auto refused = Exchange({.url = server.Url("/out"), .allowsRedirectTo = onThisMachine});
+  EXPECT_TRUE(refused->IsError());
+  EXPECT_TRUE(refused->IsRefusedRedirect());
+  EXPECT_EQ(refused->Body(), "");
+  EXPECT_THAT(refused->ErrorText(), testing::HasSubstr("http://away.test/x"));
+
+  const auto looping = Exchange({.url = server.Url("/loop"), .allowsRedirectTo = onThisMachine});
+  EXPECT_TRUE(looping->IsError());
+  // Without a rule every hop is followed, as before.
+  EXPECT_EQ(Exchange({.url = server.Url("/out")})->Body(), "visited");
 }
 
 TEST_F(HttpTest, HoldsNoAnswerLongerThanItsRequestAllows) {

@@ -1,6 +1,9 @@
 #include <atomic>
 #include <numbers>
+#include <thread>
 
+#include "engine/base/text.h"
+#include "engine/base/utf16.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/web/page_layer.h"
@@ -34,8 +37,19 @@ class WebPageTest : public UiTest {
 
   void Open(const std::string& path) {
     view.Load(server.Url(path));
-    ASSERT_TRUE(RunUntil([&] { return !platform::Http::Current().HasPending(); }));
+    // The page is read and its pictures decoded beside the frames, in real time.
+    ASSERT_TRUE(RunUntilReally([&] { return !view.IsBusy(); }));
     RunFrames(2);
+  }
+  template <class Condition>
+  bool RunUntilReally(Condition condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      RunFrames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
 
   PagePaints Painted() const {
@@ -175,15 +189,32 @@ TEST_F(WebPageTest, PicturesComeRelativeToThePageOnceEach) {
   EXPECT_TRUE(TextPaint("after")) << "a missing picture stopped the page";
 
   view.Load(server.Url("/notes/page"));
-  EXPECT_TRUE(RunUntil([&] { return !platform::Http::Current().HasPending(); }));
+  EXPECT_TRUE(RunUntilReally([&] { return !view.IsBusy(); }));
   EXPECT_EQ(asked["/notes/banner.png"], 2) << "another page fetches its pictures anew";
+}
+
+TEST_F(WebPageTest, APictureThatIsMissingShowsItsWords) {
+  pages["/ok.png"] = {PictureFile({40, 20})};
+  pages["/big.png"] = {PictureFile({2100, 2100})};
+  pages["/page"] = {
+      "<body style='margin:0'><img src=gone.png alt='風鈴群島'><img src=big.png alt=vast><img src=ok.png alt=shown>"
+      "<img src=gone.png><p>after</p></body>"};
+  Open("/page");
+
+  EXPECT_TRUE(TextPaint("風鈴群島")) << AllText();
+  EXPECT_TRUE(TextPaint("vast")) << "a picture past the pixels allowed shows nothing";
+  EXPECT_FALSE(TextPaint("shown")) << "the words stand in for a picture that came";
+  EXPECT_EQ(
+      std::ranges::count_if(Painted(), [](const PagePaint& paint) { return paint.kind == PagePaint::Kind::kPicture; }),
+      1);
+  EXPECT_EQ(asked["/gone.png"], 1);
 }
 
 TEST_F(WebPageTest, PicturesFromElsewhereAreNotFetched) {
   pages["/page"] = {"<body><img src='http://example.test/banner.png'><p>after</p></body>"};
   view.Load(server.Url("/page"));
   // A transfer that a frame starts is still under way at its end.
-  ASSERT_TRUE(RunUntil([&] { return TextPaint("after").has_value(); }));
+  ASSERT_TRUE(RunUntilReally([&] { return TextPaint("after").has_value(); }));
   EXPECT_FALSE(platform::Http::Current().HasPending());
 }
 
@@ -234,12 +265,33 @@ TEST_F(WebPageTest, TappedLinksLoadPagesOrSendMessages) {
 
   // Without an owner to load it, the view follows the link itself.
   Tap(ScreenPoint(TextPaint("next")->box));
-  ASSERT_TRUE(RunUntil([&] { return TextPaint("second").has_value(); }));
+  ASSERT_TRUE(RunUntilReally([&] { return TextPaint("second").has_value(); }));
 
   view.onLink = Unowned([&links](const std::string& url) { links.push_back(url); });
   Open("/web/a");
   Tap(ScreenPoint(TextPaint("next")->box));
   EXPECT_EQ(links, std::vector<std::string>{server.Url("/web/b?x=1")});
+}
+
+TEST_F(WebPageTest, APlaceOnThePageShowsEachTimeItsLinkIsTapped) {
+  std::string body = "<body style='margin:0'><p style='margin:0;line-height:40px'><a href='#end'>down</a></p>";
+  for (int i = 0; i < 30; ++i) body += "<p style='margin:0;line-height:40px'>filler</p>";
+  body += "<p id=end style='margin:0;line-height:40px'>end</p>";
+  for (int i = 0; i < 30; ++i) body += "<p style='margin:0;line-height:40px'>filler</p>";
+  pages["/page"] = {body};
+  Open("/page?wvt=95");
+
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap(ScreenPoint(TextPaint("down")->box));
+    RunFrames();
+    EXPECT_EQ(view.ScrollOffset(), 31 * 40) << "tap " << tap;
+    view.ScrollBy(-1e6F);
+  }
+  EXPECT_EQ(asked["/page"], 1) << "a place on the page loaded the page again";
+
+  // An address that names a place opens there.
+  Open("/page?wvt=95#end");
+  EXPECT_EQ(view.ScrollOffset(), 31 * 40);
 }
 
 TEST_F(WebPageTest, AReloadLoadsThePageAgainAndNoOtherScriptRuns) {
@@ -264,7 +316,7 @@ TEST_F(WebPageTest, BadPagesShowWhatTheyCanOrSaySo) {
       {{"<p>cut <b>sho"}, {"cut", "sho"}},
       {{"just text, no markup"}, {"just"}},
       {{std::string(kLargestPage + 1, 'x')}, {"這個網頁超過2MB，無法顯示。"}},
-      {{deep}, {"top"}},
+      {{deep}, {"這個網頁太複雜，無法顯示。"}},
       {{tables}, {"top"}},
       {{.status = 404}, {"找不到這個網頁。"}},
       {{"<table><tr><td>a<td>b</table><ul><li>c<li>d</ul>"}, {"a", "b", "c", "d"}},
@@ -279,6 +331,35 @@ TEST_F(WebPageTest, BadPagesShowWhatTheyCanOrSaySo) {
   EXPECT_FALSE(platform::Http::Current().HasPending()) << "a page elsewhere was fetched";
   RunFrames();
   EXPECT_THAT(AllText(), testing::HasSubstr("這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。"));
+}
+
+TEST_F(WebPageTest, BoxesNestedToTheirBoundsShowAndDeeperOnesAreLeftOut) {
+  const auto nested = [](std::initializer_list<std::pair<std::string_view, int>> boxes) {
+    std::string page = "<p>top</p>";
+    for (const auto& [box, times] : boxes) {
+      for (int i = 0; i < times; ++i) page += box;
+    }
+    return page + "deep";
+  };
+  const PageBoxBounds bounds;
+  const std::tuple<std::string, bool> cases[] = {
+      {nested({{"<table><tr><td>", bounds.tables}}), true},
+      {nested({{"<table><tr><td>", bounds.tables + 1}}), false},
+      {nested({{"<div style='display:inline-table'>", bounds.tables + 1}}), false},
+      {nested({{"<div style='display:inline-block'>", bounds.fitted}}), true},
+      {nested({{"<div style='display:inline-block'>", bounds.fitted + 1}}), false},
+      {nested({{"<div style='float:right'>", bounds.fitted + 1}}), false},
+      {nested({{"<div style='position:absolute'>", bounds.fitted + 1}}), false},
+      {nested({{"<div style='position:relative'>", bounds.fitted + 1}}), true},
+      {nested({{"<div style='display:table'>", bounds.tables}, {"<div style='display:inline-block'>", 2}}), true},
+      {nested({{"<div style='display:table'>", bounds.tables}, {"<span style='float:left'>", 3}}), false},
+  };
+  for (const auto& [html, isShown] : cases) {
+    pages["/page"] = {html};
+    Open("/page");
+    EXPECT_TRUE(TextPaint("top")) << html;
+    EXPECT_EQ(TextPaint("deep").has_value(), isShown) << html;
+  }
 }
 
 TEST_F(WebPageTest, ALayerDrawsItsPaintsDownFromTheTopOfThePageWithinTheirClips) {
@@ -317,6 +398,152 @@ TEST_F(WebPageTest, ALayerDrawsItsPaintsDownFromTheTopOfThePageWithinTheirClips)
   EXPECT_EQ(layer.GetMesh().Bounds(), (Rect{0, -50, 100, 40}));
 }
 
+// Small pages that once hurt the game: each is opened, and the view shows what it can or says why it cannot, soon.
+struct HarmfulPage {
+  std::string name;
+  // By path; the view opens "/page". Addresses elsewhere come through the server as a proxy, so that a visit there
+  // shows.
+  std::map<std::string, LocalServer::Answer> pages;
+  // Each is shown, or one of the texts that "|" parts.
+  std::vector<std::string> shown;
+  std::vector<std::string> hidden;
+  // Of the paths, how often each may be asked for at most, and at least.
+  std::map<std::string, int> mostAsked;
+  std::map<std::string, int> leastAsked;
+  std::optional<std::string> title;
+  bool showsPictures = true;
+};
+
+void PrintTo(const HarmfulPage& page, std::ostream* out) { *out << page.name; }
+
+std::string Repeated(std::string_view text, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += text;
+  return whole;
+}
+
+constexpr std::string_view kElsewhereText = "這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。";
+constexpr std::string_view kTooHeavyText = "這個網頁太複雜，無法顯示。";
+const std::string kTopOrTooHeavy = fmt::format("top|{}", kTooHeavyText);
+const std::string kRedirect = "http://example.test/moved";
+
+LocalServer::Answer Moved() { return {.status = 302, .headers = {{"Location", kRedirect}}}; }
+
+std::vector<HarmfulPage> HarmfulPages() {
+  const std::string top = "<p>top</p>";
+  return {
+      {.name = "SheetImportsItself",
+       .pages = {{"/a.css", {"@import url(a.css); p { color: #123456 }"}},
+                 {"/page", {"<link rel=stylesheet href=a.css>@import<p>after</p>"}}},
+       .shown = {"after"},
+       .mostAsked = {{"/a.css", 1}}},
+      {.name = "SheetsImportEachOther",
+       .pages = {{"/a.css", {"@import url(b.css);"}},
+                 {"/b.css", {"@import url(a.css);"}},
+                 {"/page", {"<link rel=stylesheet href=a.css><link rel=stylesheet href=b.css><p>after</p>"}}},
+       .shown = {"after"},
+       .mostAsked = {{"/a.css", 1}, {"/b.css", 1}}},
+      {.name = "SheetsImportTooDeeply",
+       .pages = {{"/s1.css", {"@import url(s2.css);"}},
+                 {"/s2.css", {"@import url(s3.css);"}},
+                 {"/s3.css", {"@import url(s4.css);"}},
+                 {"/s4.css", {"@import url(s5.css);"}},
+                 {"/s5.css", {"@import url(s6.css);"}},
+                 {"/page", {"<link rel=stylesheet href=s1.css><p>after</p>"}}},
+       .shown = {"after"},
+       .mostAsked = {{"/s5.css", 0}},
+       .leastAsked = {{"/s4.css", 1}}},
+      {.name = "ThirtyThousandSelfClosedDivs",
+       .pages = {{"/page", {top + Repeated("<div/>", 30000) + "bottom"}}},
+       .shown = {kTopOrTooHeavy}},
+      {.name = "HundredThousandSelfClosedDivs",
+       .pages = {{"/page", {top + Repeated("<div/>", 100000) + "bottom"}}},
+       .shown = {kTopOrTooHeavy}},
+      {.name = "MarkupInsideAFrame",
+       .pages = {{"/page", {top + Repeated("<iframe><script></iframe><div title='>'><!-- --!><div>", 10000) + "x"}}},
+       .shown = {kTopOrTooHeavy}},
+      {.name = "NoscriptInTheBody",
+       .pages = {{"/page", {"<body>" + top + Repeated("<noscript><div>", 20000) + "x"}}},
+       .shown = {kTopOrTooHeavy}},
+      {.name = "TablesNestedSixteen",
+       .pages = {{"/page", {top + Repeated("<table/><tr><td>", 16) + "deep"}}},
+       .shown = {"top"},
+       .hidden = {"deep"}},
+      {.name = "TablesNestedTwentyFour",
+       .pages = {{"/page", {top + Repeated("<table/><tr><td>", 24) + "deep"}}},
+       .shown = {"top"},
+       .hidden = {"deep"}},
+      {.name = "InlineBlocksNested",
+       .pages = {{"/page", {top + Repeated("<div style='display:inline-block'>", 30) + "deep"}}},
+       .shown = {"top"},
+       .hidden = {"deep"}},
+      {.name = "FloatsNested",
+       .pages = {{"/page", {top + Repeated("<div style='float:left'>", 30) + "deep"}}},
+       .shown = {"top"},
+       .hidden = {"deep"}},
+      {.name = "TableDivsNested",
+       .pages = {{"/page", {top + Repeated("<div style='display:table'>", 30) + "deep"}}},
+       .shown = {"top"},
+       .hidden = {"deep"}},
+      {.name = "PageRedirectedElsewhere",
+       .pages = {{"/page", Moved()}, {kRedirect, {"<p>elsewhere</p>"}}},
+       .shown = {std::string(kElsewhereText)},
+       .hidden = {"elsewhere"},
+       .mostAsked = {{kRedirect, 0}}},
+      {.name = "PictureRedirectedElsewhere",
+       .pages = {{"/page", {"<img src=pic.png><p>after</p>"}},
+                 {"/pic.png", Moved()},
+                 {kRedirect, {PictureFile({40, 20})}}},
+       .shown = {"after"},
+       .mostAsked = {{kRedirect, 0}},
+       .showsPictures = false},
+      {.name = "SheetRedirectedElsewhere",
+       .pages = {{"/page", {"<link rel=stylesheet href=s.css><p>after</p>"}},
+                 {"/s.css", Moved()},
+                 {kRedirect, {"p { display: none }"}}},
+       .shown = {"after"},
+       .mostAsked = {{kRedirect, 0}}},
+      {.name = "PictureOfTooManyPixels",
+       .pages = {{"/page", {"<img src=big.png><p>after</p>"}}, {"/big.png", {PictureFile({3000, 3000})}}},
+       .shown = {"after"},
+       .showsPictures = false},
+      {.name = "TitleNeverClosed", .pages = {{"/page", {"<title>公告<body><p>the page's own words"}}}, .title = ""},
+      {.name = "TitleOnSeveralLines",
+       .pages = {{"/page", {"<title>\n  公告\n\n  第二行\t</title><p>after</p>"}}},
+       .shown = {"after"},
+       .title = "公告 第二行"},
+  };
+}
+
+class WebPageHarmTest : public WebPageTest, public testing::WithParamInterface<HarmfulPage> {};
+
+TEST_P(WebPageHarmTest, APageShowsWhatItCanSoonOrSaysWhy) {
+  const HarmfulPage& page = GetParam();
+  pages = page.pages;
+  platform::Http::Current().proxy = server.Url();
+  Open("/page");
+
+  const std::string text = AllText();
+  for (const std::string& shown : page.shown) {
+    const std::vector<std::string> either = Split(shown, "|");
+    EXPECT_TRUE(
+        std::ranges::any_of(either, [&](const std::string& one) { return text.find(one) != std::string::npos; }))
+        << shown << " is not in: " << ToValidUtf8(text.substr(0, 400));
+  }
+  for (const std::string& hidden : page.hidden) EXPECT_EQ(text.find(hidden), std::string::npos) << hidden;
+  for (const auto& [path, most] : page.mostAsked) EXPECT_LE(asked[path], most) << path;
+  for (const auto& [path, least] : page.leastAsked) EXPECT_GE(asked[path], least) << path;
+  if (page.title) EXPECT_EQ(view.Title(), *page.title);
+  if (!page.showsPictures) {
+    EXPECT_FALSE(std::ranges::any_of(Painted(), [](const PagePaint& paint) {
+      return paint.kind == PagePaint::Kind::kPicture;
+    })) << "a picture that the view should refuse is shown";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WebPageHarmTest, testing::ValuesIn(HarmfulPages()),
+                         [](const testing::TestParamInfo<HarmfulPage>& info) { return info.param.name; });
+
 TEST(WebPageAddressTest, AddressesResolveAgainstThePage) {
   const std::array<const char*, 3> cases[] = {
       {"http://h:1/web/notice?wvt=95", "style.css", "http://h:1/web/style.css"},
@@ -326,6 +553,8 @@ TEST(WebPageAddressTest, AddressesResolveAgainstThePage) {
       {"http://h:1/web/notice", "quorrel:cmd?openurl=x", "quorrel:cmd?openurl=x"},
       {"http://h:1/web/notice?a=1", "?b=2", "http://h:1/web/notice?b=2"},
       {"http://h:1/web/notice", "#top", "http://h:1/web/notice#top"},
+      {"http://h:1/web/notice?wvt=95#top", "#end", "http://h:1/web/notice?wvt=95#end"},
+      {"http://h:1/web/notice?wvt=95", "", "http://h:1/web/notice?wvt=95"},
       {"http://h:1/a/b/c", "../d", "http://h:1/a/d"},
       {"http://h:1/a/b/c", "./d", "http://h:1/a/b/d"},
       {"http://h:1/a", "../../../d", "http://h:1/d"},
@@ -334,21 +563,71 @@ TEST(WebPageAddressTest, AddressesResolveAgainstThePage) {
   for (const auto& [base, url, whole] : cases) EXPECT_EQ(ResolvePageAddress(base, url), whole) << base << " " << url;
 }
 
-TEST(WebPageNestingTest, APageIsCutWhereItNestsTooDeeply) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"<div><div><div>a</div></div></div>", "<div><div><div>a</div></div></div>"},
-      {"<div><div><div><div>a", "<div><div><div>"},
-      {"<div></div><div></div><div></div><div></div>", "<div></div><div></div><div></div><div></div>"},
-      {"<p><p><p><p><li><li><br><img src=x><td><td>a", "<p><p><p><p><li><li><br><img src=x><td><td>a"},
-      {"<div><x/><x/><x/><x/>", "<div><x/><x/><x/><x/>"},
-      {"<script><div><div><div><div></script>a", "<script><div><div><div><div></script>a"},
-      {"<!-- <div><div><div><div> -->a", "<!-- <div><div><div><div> -->a"},
-      {"<b><i><u><s>", "<b><i><u>"},
-      {"<table><tr><td><table></table><table><td>a", "<table><tr><td><table></table><table><td>a"},
-      {"<table><td><table><td><table>", "<table><td><table><td>"},
-      {"</table></table><table><td><table>", "</table></table><table><td><table>"},
+// The bounds hold on the tree as the parser builds it, whatever the markup looks like.
+TEST(WebPageReaderTest, APageIsCutWhereItsTreeIsPastTheBounds) {
+  const PageBounds bounds{.depth = 4, .elements = 12, .words = 8};
+  using enum ReadPage::Outcome;
+  const std::tuple<std::string_view, std::string_view, ReadPage::Outcome> cases[] = {
+      // html is the first level, and head and body the second.
+      {"<div><div>a</div></div>", "<div><div>a</div></div>", kWhole},
+      {"<div><div><div>a", "<div><div></div></div>", kCut},
+      {"<div/><div/><div/>a", "<div><div></div></div>", kCut},
+      {"<p><p><p><p><li><li><br><img src=x>a", "<p></p><p></p><p></p><p></p><li></li><li><br><img src=\"x\">a</li>",
+       kWhole},
+      {"<b><i><u><s>", "<b><i></i></b>", kCut},
+      {"<body><script><div><div><div></script>a", "<script><div><div><div></script>a", kWhole},
+      {"<!-- <div><div><div> -->a", "a", kWhole},
+      {"<div title='>'><div>a", "<div title=\"&gt;\"><div>a</div></div>", kWhole},
+      {"<!-- a --!><div><div><div>b", "<div><div></div></div>", kCut},
+      {"<iframe><script></iframe><div><div><div>a", "<iframe><script></iframe><div><div></div></div>", kCut},
+      {"<div>1 2 3 4 5 6 7 8 9", "<div></div>", kCut},
+      {"星露落下的夜裡星露", "", kCut},
+      {"星露落下的夜裡星", "星露落下的夜裡星", kWhole},
+      {"<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>",
+       "<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>", kWhole},
+      {"<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>",
+       "<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>", kCut},
+      {"星露落下的夜裡", "星露落下的夜裡", kWhole},
+      {"<p>"
+       "<i>"
+       "<i>"
+       "<i>"
+       "<i>"
+       "<i>"
+       "<i>"
+       "<i>"
+       "<i>"
+       "<i>",
+       "<p><i></i></p>", kCut},
+      {"<svg><g><g><g>a</g></g></g></svg><p>b", "<p>b</p>", kWhole},
+      {"<a href='x\"y' onclick=go()>&lt;b&gt;</a>", "<a href=\"x&quot;y\" onclick=\"go()\">&lt;b&gt;</a>", kWhole},
   };
-  for (const auto& [html, kept] : cases) EXPECT_EQ(WithinNesting(html, {.elements = 3, .tables = 2}), kept) << html;
+  for (const auto& [html, body, outcome] : cases) {
+    const ReadPage read = ReadPageWithin(html, bounds);
+    const std::size_t start = read.html.find("<body>") + 6;
+    EXPECT_EQ(read.html.substr(start, read.html.rfind("</body>") - start), body) << html;
+    EXPECT_EQ(read.outcome, outcome) << html;
+  }
+}
+
+TEST(WebPageReaderTest, AParseThatRunsPastItsTimeOrMemoryIsRefused) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "<div/>";
+  for (const PageBounds bounds : {PageBounds{.time = std::chrono::milliseconds(50)}, PageBounds{.memory = 1 << 20}}) {
+    EXPECT_EQ(ReadPageWithin(deep, bounds).outcome, ReadPage::Outcome::kTooHeavy);
+  }
+  EXPECT_EQ(ReadPageWithin("<p>a</p>", {.memory = 1 << 20}).outcome, ReadPage::Outcome::kWhole);
+}
+
+TEST(WebPageReaderTest, TheTitleIsOneLineAndOnlyWhereItIsClosed) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<title>公告</title>", "公告"},
+      {"<title>\n 公告\r\n\t第二行  </title>", "公告 第二行"},
+      {"<title>公告<body><p>the page's own words", ""},
+      {"<title>a &amp; b</title><title>second</title>", "a & b"},
+      {"<p>no title", ""},
+  };
+  for (const auto& [html, title] : cases) EXPECT_EQ(OneLineTitle(ReadPageWithin(html).title), title) << html;
 }
 
 }  // namespace

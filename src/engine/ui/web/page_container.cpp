@@ -1,8 +1,11 @@
 #include "engine/ui/web/page_container.h"
 
+#include <map>
 #include <vector>
 
 #include <litehtml/litehtml.h>
+// After the engine's own header, which its parts need before them.
+#include <litehtml/el_text.h>
 #include <utf8.h>
 
 #include "engine/base/numbers.h"
@@ -56,6 +59,42 @@ litehtml::context& PageContext() {
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\f'; }
 
+// Leaves out the boxes nested past the bounds, as the page's styles have made them, before anything is laid out. The
+// tree is walked without recursion, as deep as it is.
+int LeaveOutNested(litehtml::element& root, PageBoxBounds bounds) {
+  struct Inside {
+    litehtml::element* element;
+    int tables;
+    int fitted;
+  };
+  std::vector<Inside> left{{&root, 0, 0}};
+  int leftOut = 0;
+  while (!left.empty()) {
+    const Inside at = left.back();
+    left.pop_back();
+    std::vector<litehtml::element::ptr> past;
+    for (int i = 0; i < static_cast<int>(at.element->get_children_count()); ++i) {
+      const litehtml::element::ptr child = at.element->get_child(i);
+      const litehtml::style_display display = child->get_display();
+      if (display == litehtml::display_none) continue;
+      const bool isTable = display == litehtml::display_table || display == litehtml::display_inline_table;
+      const litehtml::element_position position = child->get_element_position();
+      const bool isFitted =
+          isTable || display == litehtml::display_inline_block || child->get_float() != litehtml::float_none ||
+          position == litehtml::element_position_absolute || position == litehtml::element_position_fixed;
+      const Inside inside{child.get(), at.tables + (isTable ? 1 : 0), at.fitted + (isFitted ? 1 : 0)};
+      if (inside.tables > bounds.tables || inside.fitted > bounds.fitted) {
+        past.push_back(child);
+      } else {
+        left.push_back(inside);
+      }
+    }
+    for (const litehtml::element::ptr& child : past) at.element->removeChild(child);
+    leftOut += static_cast<int>(past.size());
+  }
+  return leftOut;
+}
+
 }  // namespace
 
 namespace detail {
@@ -73,6 +112,8 @@ class PageContainer final : public litehtml::document_container {
   const std::string& Caption() const { return caption_; }
   // What the page's drawing left, and what is drawn next is added to.
   PagePaints TakePaints() { return std::move(paints_); }
+  // Before the page is read again: its style sheets are imported anew.
+  void ForgetSheets() { sheetDepths_.clear(); }
 
   // A tapped link, resolved against the page.
   Callback<void(const std::string& url)> onLink;
@@ -128,6 +169,8 @@ class PageContainer final : public litehtml::document_container {
   std::vector<PageFontStyle> fonts_;
   std::vector<PageBox> clips_;
   PagePaints paints_;
+  // Of each style sheet imported while the page was read, how deep among the imports it was.
+  std::map<std::string, int, std::less<>> sheetDepths_;
 };
 
 }  // namespace detail
@@ -155,7 +198,9 @@ std::string ResolvePageAddress(std::string_view base, std::string_view url) {
   if (url.starts_with('/')) return fmt::format("{}{}", base.substr(0, pathStart), url);
   // Without its query and fragment, the page's own address.
   const std::string_view page = base.substr(0, std::min(base.find_first_of("?#", pathStart), base.size()));
-  if (url.empty() || url.starts_with('#')) return fmt::format("{}{}", page, url);
+  // A place on the page is on the page as it was asked for, its query too.
+  const std::string_view asked = base.substr(0, std::min(base.find('#', pathStart), base.size()));
+  if (url.empty() || url.starts_with('#')) return fmt::format("{}{}", asked, url);
   if (url.starts_with('?')) return fmt::format("{}{}", page, url);
   const std::size_t lastSlash = page.rfind('/');
   const std::string_view folder =
@@ -331,8 +376,15 @@ void PageContainer::transform_text(litehtml::tstring& text, litehtml::text_trans
 
 void PageContainer::import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl) {
   const std::string whole = Resolve(url.c_str(), baseurl.c_str());
-  text = resources_.StyleSheet(whole).value_or("");
+  // A sheet's imports are read with the sheet's own address as their base, which tells the importer apart from the
+  // page.
+  const auto importer = sheetDepths_.find(baseurl);
+  const int depth = (importer == sheetDepths_.end() ? 0 : importer->second) + 1;
+  text.clear();
   baseurl = whole;
+  // A sheet seen before is not applied again, which also ends a sheet that imports itself, however far round.
+  if (depth > kDeepestImport || !sheetDepths_.emplace(whole, depth).second) return;
+  text = resources_.StyleSheet(whole).value_or("");
 }
 
 void PageContainer::set_clip(const litehtml::position& pos, const litehtml::border_radiuses& /*bdr_radius*/,
@@ -349,10 +401,16 @@ void PageContainer::del_clip() {
 
 void PageContainer::get_client_rect(litehtml::position& client) const { client = {0, 0, viewSize_.x, viewSize_.y}; }
 
-std::shared_ptr<litehtml::element> PageContainer::create_element(const litehtml::tchar_t* /*tag_name*/,
-                                                                 const litehtml::string_map& /*attributes*/,
-                                                                 const std::shared_ptr<litehtml::document>& /*doc*/) {
-  return nullptr;
+std::shared_ptr<litehtml::element> PageContainer::create_element(const litehtml::tchar_t* tag_name,
+                                                                 const litehtml::string_map& attributes,
+                                                                 const std::shared_ptr<litehtml::document>& doc) {
+  // A picture that is missing shows its words instead, as the page's text.
+  if (!tag_name || std::string_view(tag_name) != "img") return nullptr;
+  const auto source = attributes.find("src");
+  const auto words = attributes.find("alt");
+  if (source == attributes.end() || words == attributes.end() || Trim(words->second).empty()) return nullptr;
+  if (!resources_.IsMissingPicture(Resolve(source->second.c_str(), nullptr))) return nullptr;
+  return std::make_shared<litehtml::el_text>(words->second.c_str(), doc);
 }
 
 void PageContainer::get_media_features(litehtml::media_features& media) const {
@@ -400,8 +458,10 @@ PageDocument::~PageDocument() = default;
 
 void PageDocument::SetAddress(std::string url) { container_->SetAddress(std::move(url)); }
 
-void PageDocument::Read(const std::string& html) {
+bool PageDocument::Read(const std::string& html, PageBoxBounds bounds) {
+  container_->ForgetSheets();
   document_ = litehtml::document::createFromUTF8(html.c_str(), container_.get(), &PageContext());
+  return document_ && LeaveOutNested(*document_->root(), bounds) > 0;
 }
 
 void PageDocument::LayOut(int width, int height) {
@@ -428,5 +488,23 @@ bool PageDocument::Tap(int x, int y) {
 }
 
 std::string PageDocument::Title() const { return container_->Caption(); }
+
+std::optional<int> PageDocument::PlaceOf(std::string_view id) const {
+  if (!document_ || id.empty()) return std::nullopt;
+  std::vector<const litehtml::element*> left{document_->root().get()};
+  while (!left.empty()) {
+    const litehtml::element& element = *left.back();
+    left.pop_back();
+    const char* own = element.get_attr("id");
+    const char* name = std::string_view(element.get_tagName()) == "a" ? element.get_attr("name") : nullptr;
+    if ((own && own == id) || (name && name == id)) {
+      return element.get_placement().y;
+    }
+    // In the order of the page, so that the first of two alike is found.
+    for (int i = static_cast<int>(element.get_children_count()) - 1; i >= 0; --i)
+      left.push_back(element.get_child(i).get());
+  }
+  return std::nullopt;
+}
 
 }  // namespace ui

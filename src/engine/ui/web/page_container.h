@@ -23,11 +23,23 @@ class PageResources {
   // Whole addresses.
   virtual Shared<gfx::Texture> Picture(const std::string& url) = 0;
   virtual std::optional<std::string> StyleSheet(const std::string& url) = 0;
+  // Whether the picture has come and is none, so that its words stand in for it.
+  virtual bool IsMissingPicture(const std::string& url) = 0;
 };
 
 namespace detail {
 class PageContainer;
 }
+
+// Boxes that lay their insides out more than once to fit them: tables, inline blocks, floats and boxes placed apart
+// from the flow. Each level of them inside another costs as much again, so that those nested past these counts are left
+// out, as the page's styles make them; a table counts as both.
+struct PageBoxBounds {
+  int tables = 6;
+  int fitted = 8;
+};
+// Style sheets that import others are followed no deeper than this, the page's own being the first.
+inline constexpr int kDeepestImport = 4;
 
 // A page laid out by the HTML engine, drawn through the game's font and pictures as paints in page pixels. Lengths are
 // design units, so a page looks alike at every window size.
@@ -40,8 +52,9 @@ class PageDocument : public Tracked {
 
   // Where the page came from, against which its links, pictures and style sheets are resolved.
   void SetAddress(std::string url);
-  // Reads the page anew, and asks for its style sheets and pictures.
-  void Read(const std::string& html);
+  // Reads the page anew, and asks for its style sheets and pictures. Each style sheet is applied once, however often
+  // the page and its sheets name it. True when boxes nested past the bounds were left out.
+  bool Read(const std::string& html, PageBoxBounds bounds = {});
   // For the width and height of the view.
   void LayOut(int width, int height);
   int Height() const;
@@ -50,6 +63,8 @@ class PageDocument : public Tracked {
   bool Tap(int x, int y);
   // Of the page's head.
   std::string Title() const;
+  // How far down the page the element of this id, or the anchor of this name, begins.
+  std::optional<int> PlaceOf(std::string_view id) const;
 
   // A tapped link, resolved against the page.
   Callback<void(const std::string& url)> onLink;

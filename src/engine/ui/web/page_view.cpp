@@ -1,5 +1,8 @@
 #include "engine/ui/web/page_view.h"
 
+#include <thread>
+
+#include "engine/base/clock.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
@@ -21,15 +24,8 @@ constexpr std::string_view kNotFound = "找不到這個網頁。";
 constexpr std::string_view kNotLoaded = "無法載入這個網頁，請稍後再試。";
 constexpr std::string_view kTooLarge = "這個網頁超過 2 MB，無法顯示。";
 constexpr std::string_view kNotAPage = "這個網址的內容不是網頁，無法顯示。";
+constexpr std::string_view kTooHeavy = "這個網頁太複雜，無法顯示。";
 constexpr int kFirstMissingStatus = 400;
-
-// Elements that hold nothing, and elements that the parser closes by themselves where a sibling begins; neither nests.
-const std::set<std::string, std::less<>> kFlatTags = {
-    "area",  "base",   "br",       "col",   "embed", "hr",    "img",      "input",  "link", "meta",
-    "param", "source", "track",    "wbr",   "p",     "li",    "dt",       "dd",     "tr",   "td",
-    "th",    "option", "optgroup", "thead", "tbody", "tfoot", "colgroup", "caption"};
-// Their text is not markup.
-const std::set<std::string, std::less<>> kRawTextTags = {"script", "style", "textarea", "title", "xmp", "noscript"};
 
 std::string EscapeHtml(std::string_view text) {
   std::string escaped;
@@ -56,6 +52,29 @@ std::string EscapeHtml(std::string_view text) {
 
 bool IsPage(std::string_view body) { return body.find('\0') == std::string_view::npos && ToValidUtf8(body) == body; }
 
+// Every hop of a page's transfers keeps to this machine, as the first address does.
+platform::HttpRequest RequestOf(const std::string& url) {
+  return {.url = url, .maxBodySize = kLargestPage, .allowsRedirectTo = &platform::IsLoopbackUrl};
+}
+
+// Work that is no longer wanted ends beside the frame, within its own bounds, rather than holding up the frame that
+// leaves it.
+template <class T>
+void LetEnd(std::future<T>&& work) {
+  if (work.valid()) std::thread([work = std::move(work)] { work.wait(); }).detach();
+}
+
+// Of a picture once decoded.
+std::size_t MemoryOf(Vec2Int size) { return static_cast<std::size_t>(size.x) * size.y * gfx::Picture::kRgba; }
+
+// On a stepped clock, which must not outrun the work beside the frames, a frame first waits for the work to end, as it
+// does for the network, so that a run repeats all the same. Each piece of work ends within its own bounds.
+template <class T>
+bool IsReady(const std::future<T>& future) {
+  if (future.valid() && &Clock::Current() != &Clock::Machine()) future.wait();
+  return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::unique_ptr<platform::WebView> MakePageView(Node& host) { return std::make_unique<PageView>(host); }
 
 [[maybe_unused]] const bool kRegistered = platform::LocalWebViews::Register(&MakePageView);
@@ -63,41 +82,6 @@ std::unique_ptr<platform::WebView> MakePageView(Node& host) { return std::make_u
 }  // namespace
 
 REGISTER_COMPONENT(PageViewport);
-
-std::string_view WithinNesting(std::string_view html, Nesting deepest) {
-  const std::string lower = ToLower(html);
-  int depth = 0;
-  int tables = 0;
-  for (std::size_t at = lower.find('<'); at != std::string::npos; at = lower.find('<', at + 1)) {
-    if (lower.compare(at, 4, "<!--") == 0) {
-      at = lower.find("-->", at);
-      if (at == std::string::npos) break;
-      continue;
-    }
-    const bool closes = lower.compare(at, 2, "</") == 0;
-    const std::size_t nameStart = at + (closes ? 2 : 1);
-    if (nameStart >= lower.size() || lower[nameStart] < 'a' || lower[nameStart] > 'z') continue;
-    const std::size_t nameEnd = std::min(lower.find_first_of(" \t\r\n/>", nameStart), lower.size());
-    const std::string_view name = std::string_view(lower).substr(nameStart, nameEnd - nameStart);
-    const std::size_t end = lower.find('>', nameEnd);
-    if (end == std::string::npos) break;
-    if (kFlatTags.contains(name) || lower[end - 1] == '/') {
-      at = end;
-    } else if (closes) {
-      depth = std::max(depth - 1, 0);
-      if (name == "table") tables = std::max(tables - 1, 0);
-      at = end;
-    } else if (kRawTextTags.contains(name)) {
-      at = lower.find(fmt::format("</{}", name), end);
-      if (at == std::string::npos) break;
-    } else if (++depth > deepest.elements || (name == "table" && ++tables > deepest.tables)) {
-      return html.substr(0, at);
-    } else {
-      at = end;
-    }
-  }
-  return html;
-}
 
 void PageViewport::LateUpdate() {
   if (view_) view_->Step();
@@ -142,6 +126,7 @@ PageView::PageView(Node& host) {
 }
 
 PageView::~PageView() {
+  ForgetWork();
   if (!viewport_) return;
   viewport_->Require<PageViewport>().view_ = nullptr;
   viewport_->SetActive(false);
@@ -151,14 +136,17 @@ PageView::~PageView() {
 void PageView::Load(const std::string& url) {
   address_ = url;
   document_.SetAddress(url);
-  fetched_.clear();
+  const std::size_t placeAt = url.find('#');
+  place_ = placeAt == std::string::npos ? "" : url.substr(placeAt + 1);
+  ForgetWork();
+  picturesMemory_ = 0;
   scroll_ = 0;
   page_ = nullptr;
   if (!platform::IsLoopbackUrl(url)) {
     ShowMessage(kElsewhere);
     return;
   }
-  page_ = platform::Http::Current().Send({.url = url, .maxBodySize = kLargestPage});
+  page_ = platform::Http::Current().Send(RequestOf(url));
   ShowMessage(kLoading);
 }
 
@@ -167,12 +155,20 @@ void PageView::Evaluate(const std::string& script) {
   if (script == "location.reload()" && !address_.empty()) Load(address_);
 }
 
+void PageView::ForgetWork() {
+  LetEnd(std::move(reading_));
+  reading_ = {};
+  for (auto& [url, fetched] : fetched_) LetEnd(std::move(fetched.decoding));
+  fetched_.clear();
+}
+
 void PageView::ShowMessage(std::string_view text) {
   html_ = fmt::format(
       "<html><head><title></title></head><body style=\"margin:0\"><div style=\"padding:160px 48px 0;"
       "text-align:center\"><p style=\"font-size:24px;font-weight:bold;color:#1f6f78\">{}</p>"
       "<p style=\"font-size:18px;color:#3b2f2a\">{}</p></div></body></html>",
       EscapeHtml(text), EscapeHtml(address_));
+  title_.clear();
   needsDocument_ = true;
 }
 
@@ -186,38 +182,80 @@ std::optional<std::string> PageView::StyleSheet(const std::string& url) {
   return Fetch(url).text;
 }
 
+bool PageView::IsMissingPicture(const std::string& url) {
+  return !platform::IsLoopbackUrl(url) || Fetch(url).isMissing;
+}
+
 PageView::Fetched& PageView::Fetch(const std::string& url) {
   const auto found = fetched_.find(url);
   if (found != fetched_.end()) return found->second;
-  return fetched_[url] = {.transfer = platform::Http::Current().Get(url)};
+  return fetched_[url] = {.transfer = platform::Http::Current().Send(RequestOf(url))};
 }
 
 void PageView::TakeArrivals() {
-  if (page_ && page_->IsDone()) {
-    const Shared<platform::HttpTransfer> page = std::exchange(page_, nullptr);
-    if (page->IsError()) {
-      const bool isTooLong = page->ErrorText().find("longer than") != std::string::npos;
-      ShowMessage(isTooLong ? kTooLarge : page->Status() >= kFirstMissingStatus ? kNotFound : kNotLoaded);
-    } else if (!IsPage(page->Body())) {
-      ShowMessage(kNotAPage);
+  if (page_ && page_->IsDone()) TakePage(*std::exchange(page_, nullptr));
+  if (IsReady(reading_)) {
+    ReadPage read = reading_.get();
+    if (read.outcome == ReadPage::Outcome::kTooHeavy) {
+      LogLine(fmt::format("The page {} is past what the view reads", address_));
+      ShowMessage(kTooHeavy);
     } else {
-      const std::string_view body = page->Body();
-      const std::string_view shown = WithinNesting(body);
-      if (shown.size() < body.size()) LogLine(fmt::format("The page {} nests too deeply and was cut", address_));
-      html_ = shown;
+      if (read.outcome == ReadPage::Outcome::kCut) LogLine(fmt::format("The page {} was cut", address_));
+      html_ = std::move(read.html);
+      title_ = OneLineTitle(read.title);
       needsDocument_ = true;
     }
   }
-  for (auto& [url, fetched] : fetched_) {
-    if (!fetched.transfer || !fetched.transfer->IsDone()) continue;
+  for (auto& [url, fetched] : fetched_) TakeResource(fetched);
+}
+
+void PageView::TakePage(platform::HttpTransfer& page) {
+  if (page.IsRefusedRedirect()) {
+    ShowMessage(kElsewhere);
+  } else if (page.IsError()) {
+    const bool isTooLong = page.ErrorText().find("longer than") != std::string::npos;
+    ShowMessage(isTooLong ? kTooLarge : page.Status() >= kFirstMissingStatus ? kNotFound : kNotLoaded);
+  } else if (!IsPage(page.Body())) {
+    ShowMessage(kNotAPage);
+  } else {
+    // The parser's work grows with what it reads, so it reads beside the frame.
+    reading_ = std::async(std::launch::async, [html = page.TakeBody()] { return ReadPageWithin(html); });
+  }
+}
+
+void PageView::TakeResource(Fetched& fetched) {
+  if (fetched.transfer && fetched.transfer->IsDone()) {
     const Shared<platform::HttpTransfer> transfer = std::exchange(fetched.transfer, nullptr);
-    const std::string body = transfer->IsError() ? "" : transfer->TakeBody();
+    std::string body = transfer->IsError() ? "" : transfer->TakeBody();
     // A style sheet is text and a picture is not, so one answer serves whichever the page asked for.
     fetched.text = IsPage(body) ? body : "";
-    if (auto picture = gfx::Picture::Decode(body)) fetched.picture = MakeShared<gfx::Texture>(std::move(*picture));
     needsDocument_ = needsDocument_ || !fetched.text->empty();
     needsLayout_ = true;
+    // A picture's size shows in its header, so one past the budgets costs nothing.
+    const std::optional<Vec2Int> size = gfx::Picture::SizeOf(body);
+    if (size && std::int64_t{size->x} * size->y <= kMostPicturePixels &&
+        picturesMemory_ + MemoryOf(*size) <= kPicturesMemory) {
+      picturesMemory_ += MemoryOf(*size);
+      fetched.decoding = std::async(
+          std::launch::async, [file = std::move(body)] { return gfx::Picture::Decode(file, kMostPicturePixels); });
+    } else {
+      MarkMissing(fetched);
+    }
   }
+  if (IsReady(fetched.decoding)) {
+    if (std::optional<gfx::Picture> picture = fetched.decoding.get()) {
+      fetched.picture = MakeShared<gfx::Texture>(std::move(*picture));
+      needsLayout_ = true;
+    } else {
+      MarkMissing(fetched);
+    }
+  }
+}
+
+void PageView::MarkMissing(Fetched& fetched) {
+  fetched.isMissing = true;
+  // Read again, so that the words of the pictures that are missing stand in for them. A style sheet is never missing.
+  needsDocument_ = needsDocument_ || fetched.text->empty();
 }
 
 void PageView::PlaceViewport() {
@@ -253,28 +291,42 @@ void PageView::Step() {
     layoutWidth_ = width;
     needsLayout_ = false;
     needsPaint_ = true;
+    ScrollToPlace();
   }
   if (needsPaint_) Paint();
-  ScrollBy(0);
+  ScrollTo(scroll_);
 }
 
 void PageView::BuildDocument() {
   needsDocument_ = false;
   needsLayout_ = true;
-  document_.Read(html_);
+  if (document_.Read(html_))
+    LogLine(fmt::format("The page {} nests its boxes too deeply; some are left out", address_));
 }
 
 void PageView::Paint() {
   needsPaint_ = false;
-  PagePaints paints = document_.Paint();
+  paints_ = document_.Paint();
+  shownTop_ = shownBottom_ = 0;
+  scroller_->GetRect().SetSizeDelta({static_cast<float>(layoutWidth_), static_cast<float>(PageHeight())});
+  ShowAround();
+}
+
+void PageView::ShowAround() {
+  // The view's own height above and below it, so that a drag shows drawn page until the layers follow.
+  const int height = std::max(TruncateToInt(viewport_->GetRect().Size().y), 1);
+  shownTop_ = std::max(TruncateToInt(scroll_) - height, 0);
+  shownBottom_ = TruncateToInt(scroll_) + 2 * height;
+  const PageBox around{-(1 << 28), shownTop_, 1 << 29, shownBottom_ - shownTop_};
   // Runs of paints with one texture, in their order, each a layer of its own.
   std::vector<PagePaints> runs;
   const auto textureOf = [](const PagePaint& paint) {
     return paint.kind == PagePaint::Kind::kPicture ? paint.picture.Get() : nullptr;
   };
-  for (PagePaint& paint : paints) {
+  for (const PagePaint& paint : paints_) {
+    if (paint.box.Within(paint.clip).Within(around).IsEmpty()) continue;
     if (runs.empty() || textureOf(runs.back().back()) != textureOf(paint)) runs.emplace_back();
-    runs.back().push_back(std::move(paint));
+    runs.back().push_back(paint);
   }
   while (layers_.size() < runs.size()) {
     Node& layer = Node::CreatePanel(fmt::format("Layer{}", layers_.size()), scroller_);
@@ -283,15 +335,34 @@ void PageView::Paint() {
   }
   for (std::size_t i = 0; i < layers_.size(); ++i)
     layers_[i]->SetPaints(i < runs.size() ? std::move(runs[i]) : PagePaints{});
-  scroller_->GetRect().SetSizeDelta({static_cast<float>(layoutWidth_), static_cast<float>(PageHeight())});
+}
+
+void PageView::ScrollToPlace() {
+  if (place_.empty()) return;
+  if (const std::optional<int> top = document_.PlaceOf(place_)) ScrollTo(static_cast<float>(*top));
+}
+
+bool PageView::IsBusy() const {
+  return page_ || reading_.valid() || needsDocument_ || std::ranges::any_of(fetched_, [](const auto& each) {
+           return each.second.transfer || each.second.decoding.valid();
+         });
 }
 
 int PageView::PageHeight() const { return document_.Height(); }
 
 void PageView::ScrollBy(float units) {
-  const float most = std::max(static_cast<float>(PageHeight()) - viewport_->GetRect().Size().y, 0.0F);
-  scroll_ = std::clamp(scroll_ + units, 0.0F, most);
+  // Once the player scrolls, the page no longer goes back to the place that its address named.
+  if (units != 0) place_.clear();
+  ScrollTo(scroll_ + units);
+}
+
+void PageView::ScrollTo(float offset) {
+  const float height = viewport_->GetRect().Size().y;
+  const float most = std::max(static_cast<float>(PageHeight()) - height, 0.0F);
+  scroll_ = std::clamp(offset, 0.0F, most);
   scroller_->GetRect().SetAnchoredPosition({0, scroll_});
+  const bool isShown = scroll_ >= static_cast<float>(shownTop_) && scroll_ + height <= static_cast<float>(shownBottom_);
+  if (!isShown && !paints_.empty()) ShowAround();
 }
 
 void PageView::Tap(Vec2 point) {
@@ -300,11 +371,13 @@ void PageView::Tap(Vec2 point) {
 }
 
 void PageView::OnLink(const std::string& url) {
+  const std::size_t placeAt = url.find('#');
   if (url.starts_with(platform::kPageMessageScheme)) {
     onMessage(url.substr(platform::kPageMessageScheme.size()));
-  } else if (url.find('#') != std::string::npos &&
-             url.substr(0, url.find('#')) == address_.substr(0, address_.find('#'))) {
-    // A place on the same page: the page stays as it is.
+  } else if (placeAt != std::string::npos && url.substr(0, placeAt) == address_.substr(0, address_.find('#'))) {
+    // A place on the same page: the page stays as it is, and shows the place.
+    place_ = url.substr(placeAt + 1);
+    ScrollToPlace();
   } else if (platform::IsWebUrl(url)) {
     if (onLink) {
       onLink(url);

@@ -1,6 +1,7 @@
 // PageView: the engine's own web view, which lays a page out with the HTML engine and draws it below its host node.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,9 +11,11 @@
 #include "engine/base/ref.h"
 #include "engine/platform/http.h"
 #include "engine/platform/services/web_view.h"
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/web/page_container.h"
+#include "engine/ui/web/page_reader.h"
 
 namespace gfx {
 class Texture;
@@ -23,20 +26,15 @@ namespace ui {
 class PageLayer;
 class PageView;
 
-// Pages, their pictures and their style sheets come only from this machine, as everything that the game shows does.
-// A page larger than this is not shown.
+// Pages, their pictures and their style sheets come only from this machine, as everything that the game shows does,
+// and so does every address that they redirect to. A page larger than this is not shown, nor a picture or style sheet.
 inline constexpr std::size_t kLargestPage = std::size_t{2} << 20;
-// Elements nested deeper than this are left out, with what follows them, so that laying out cannot run out of stack;
-// tables, which lay their cells out more than once, no deeper than `tables`, so that it cannot take the frame's time.
-struct Nesting {
-  int elements = 192;
-  int tables = 6;
-};
+// A picture of more pixels than this is not shown, whatever its file's size, and a page's pictures together hold no
+// more memory than this once decoded; those past it are not shown.
+inline constexpr std::int64_t kMostPicturePixels = std::int64_t{2048} * 2048;
+inline constexpr std::size_t kPicturesMemory = std::size_t{64} << 20;
 // How far one notch of the wheel scrolls, in design units.
 inline constexpr float kWheelStep = 72;
-
-// The page as far as it nests no deeper than `deepest`: a cut page reads as one that ended there.
-std::string_view WithinNesting(std::string_view html, Nesting deepest = {});
 
 // The node that shows the page: it takes the view's rectangle from the margins, and scrolls and taps the page.
 class PageViewport : public Component, public PointerClickHandler, public DragHandler, public ScrollHandler {
@@ -62,7 +60,8 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
 
   void Load(const std::string& url) override;
   void Evaluate(const std::string& script) override;
-  std::string Title() const override { return document_.Title(); }
+  // On one line.
+  std::string Title() const override { return title_; }
 
   // Once a frame, after its owner's update: follows the margins, the transfers and the page.
   void Step();
@@ -70,23 +69,39 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
   // In the viewport's space, whose origin is its top left corner.
   void Tap(Vec2 point);
   float ScrollOffset() const { return scroll_; }
+  // While the page or one of its pictures or style sheets is still coming, being read or being decoded.
+  bool IsBusy() const;
   int PageHeight() const;
 
  private:
   struct Fetched {
     Shared<platform::HttpTransfer> transfer;
+    // A picture is decoded beside the frame.
+    std::future<std::optional<gfx::Picture>> decoding;
     Shared<gfx::Texture> picture;
     std::optional<std::string> text;
+    // It came, and is no picture that the page can show.
+    bool isMissing = false;
   };
 
   Shared<gfx::Texture> Picture(const std::string& url) override;
   std::optional<std::string> StyleSheet(const std::string& url) override;
+  bool IsMissingPicture(const std::string& url) override;
   Fetched& Fetch(const std::string& url);
+  // The page's reading and its pictures' decoding, which end beside the frames once they are not wanted.
+  void ForgetWork();
   void TakeArrivals();
+  void TakePage(platform::HttpTransfer& page);
+  void TakeResource(Fetched& fetched);
+  void MarkMissing(Fetched& fetched);
   void ShowMessage(std::string_view text);
   void PlaceViewport();
   void BuildDocument();
   void Paint();
+  // Hands the layers the paints of the part of the page around the view.
+  void ShowAround();
+  void ScrollTo(float offset);
+  void ScrollToPlace();
   void OnLink(const std::string& url);
 
   Ref<Node> viewport_;
@@ -95,8 +110,19 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
   PageDocument document_{*this};
   std::string address_;
   std::string html_;
+  std::string title_;
   Shared<platform::HttpTransfer> page_;
+  // The page as the parser reads it, beside the frame.
+  std::future<ReadPage> reading_;
   std::map<std::string, Fetched, std::less<>> fetched_;
+  // Of the pictures decoded or being decoded for the page.
+  std::size_t picturesMemory_ = 0;
+  // Every paint of the page, and the part of the page whose paints the layers hold.
+  PagePaints paints_;
+  int shownTop_ = 0;
+  int shownBottom_ = 0;
+  // The place on the page, after the address's #, to scroll to once the page is laid out.
+  std::string place_;
   int layoutWidth_ = 0;
   float scroll_ = 0;
   bool needsDocument_ = false;

@@ -1,0 +1,276 @@
+#include "engine/ui/web/page_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <cstdlib>
+#include <vector>
+
+#include <gumbo.h>
+
+#include "engine/base/text.h"
+
+namespace ui {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The parser asks for memory often; the clock is read at every so many of its asks.
+constexpr int kAsksPerLook = 256;
+
+// Elements that hold nothing, so that they have no end tag. Plain arrays, since a reading that is no longer wanted may
+// end while the program does.
+constexpr std::array<std::string_view, 19> kVoidTags = {
+    "area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr", "image",
+    "img",  "input", "keygen",   "link",    "meta", "param", "source", "track", "wbr"};
+// Their text is read as it stands, so it is written as it stands.
+constexpr std::array<std::string_view, 6> kRawTextTags = {"script", "style", "xmp", "iframe", "noembed", "noframes"};
+
+template <std::size_t N>
+bool IsOneOf(const std::array<std::string_view, N>& names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+// Each block that the parser holds, in a list, so that a parse stopped part way frees them all.
+struct alignas(std::max_align_t) Block {
+  Block* previous = nullptr;
+  Block* next = nullptr;
+  std::size_t size = 0;
+};
+
+// The parser's memory, within the bounds of time and size. Past one of them it jumps back to where the parse began.
+struct Arena {
+  Arena(std::size_t most, Clock::time_point end) : most(most), end(end) {}
+  Arena(const Arena&) = delete;
+  ~Arena() {
+    while (first) {
+      Block* next = first->next;
+      std::free(first);
+      first = next;
+    }
+  }
+
+  Block* first = nullptr;
+  std::size_t held = 0;
+  std::size_t most = 0;
+  Clock::time_point end;
+  int asksUntilLook = kAsksPerLook;
+  std::jmp_buf stop{};
+};
+
+// Nothing here has a destructor, so a jump out of it leaves nothing half done.
+void* Allocate(void* userdata, std::size_t size) {
+  Arena& arena = *static_cast<Arena*>(userdata);
+  if (--arena.asksUntilLook <= 0) {
+    arena.asksUntilLook = kAsksPerLook;
+    if (Clock::now() > arena.end) std::longjmp(arena.stop, 1);
+  }
+  if (size > arena.most - std::min(arena.held, arena.most)) std::longjmp(arena.stop, 1);
+  auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
+  if (!block) std::longjmp(arena.stop, 1);
+  *block = {.previous = nullptr, .next = arena.first, .size = size};
+  if (arena.first) arena.first->previous = block;
+  arena.first = block;
+  arena.held += size;
+  return block + 1;
+}
+
+void Deallocate(void* userdata, void* pointer) {
+  if (!pointer) return;
+  Arena& arena = *static_cast<Arena*>(userdata);
+  Block* block = static_cast<Block*>(pointer) - 1;
+  (block->previous ? block->previous->next : arena.first) = block->next;
+  if (block->next) block->next->previous = block->previous;
+  arena.held -= block->size;
+  std::free(block);
+}
+
+// The whole tree, or nothing when the parse ran past a bound. The arena keeps it; the parser's own freeing of a tree
+// recurses as deep as the tree, which the arena's does not.
+const GumboOutput* Parse(Arena& arena, std::string_view html) {
+  GumboOptions options = kGumboDefaultOptions;
+  options.allocator = &Allocate;
+  options.deallocator = &Deallocate;
+  options.userdata = &arena;
+  // The parser would keep a copy of its open elements with each fault of the markup, as many as there are.
+  options.max_errors = 0;
+  if (setjmp(arena.stop) != 0) return nullptr;
+  return gumbo_parse_with_options(&options, html.data(), html.size());
+}
+
+std::string NameOf(const GumboElement& element) {
+  if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
+  GumboStringPiece written = element.original_tag;
+  gumbo_tag_from_original_text(&written);
+  std::string name = ToLower(std::string_view(written.data, written.length));
+  // A name that would read otherwise once written is an element of no kind.
+  const bool isPlain = !name.empty() && name[0] >= 'a' && name[0] <= 'z' &&
+                       name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string::npos;
+  return isPlain ? name : "span";
+}
+
+bool IsPlainAttributeName(std::string_view name) {
+  return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_:.") == std::string_view::npos;
+}
+
+void AppendEscaped(std::string& out, std::string_view text, bool inAttribute) {
+  for (const char letter : text) {
+    switch (letter) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += inAttribute ? "&quot;" : "\"";
+        break;
+      default:
+        out += letter;
+    }
+  }
+}
+
+// The words of a text as the layout engine splits it: runs between spaces, and each letter of Chinese text.
+int WordsOf(std::string_view text) {
+  int words = 0;
+  bool inWord = false;
+  for (const char letter : text) {
+    const auto byte = static_cast<unsigned char>(letter);
+    const bool isSpace = letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r' || letter == '\f';
+    // The first byte of a letter of three or four bytes, which is how the letters of Chinese text are written.
+    constexpr unsigned char kWideLetter = 0xE0;
+    if ((!isSpace && !inWord) || byte >= kWideLetter) ++words;
+    inWord = !isSpace;
+  }
+  return words;
+}
+
+// Writes the tree again from its document down, an element at a time, so that no depth of it reaches the stack.
+class Writer {
+ public:
+  explicit Writer(const PageBounds& bounds) : bounds_(bounds) {}
+
+  ReadPage Write(const GumboNode& document) {
+    open_.push_back({.element = &document.v.document.children});
+    while (!open_.empty() && !cut_) {
+      Open& at = open_.back();
+      if (at.next == at.element->length) {
+        if (!at.name.empty()) out_.page.html += fmt::format("</{}>", at.name);
+        open_.pop_back();
+        continue;
+      }
+      const GumboNode& node = *static_cast<const GumboNode*>(at.element->data[at.next++]);
+      WriteNode(node, at.isRawText);
+    }
+    // A cut page reads as one that ended there.
+    for (auto open = open_.rbegin(); open != open_.rend(); ++open) {
+      if (!open->name.empty()) out_.page.html += fmt::format("</{}>", open->name);
+    }
+    if (cut_) out_.page.outcome = ReadPage::Outcome::kCut;
+    return std::move(out_.page);
+  }
+
+ private:
+  struct Open {
+    const GumboVector* element = nullptr;
+    unsigned next = 0;
+    std::string name;
+    bool isRawText = false;
+  };
+  struct Out {
+    ReadPage page;
+    bool hasTitle = false;
+  };
+
+  void WriteNode(const GumboNode& node, bool isRawText) {
+    switch (node.type) {
+      case GUMBO_NODE_TEXT:
+      case GUMBO_NODE_WHITESPACE:
+        words_ += WordsOf(node.v.text.text);
+        if (words_ > bounds_.words) {
+          cut_ = true;
+        } else if (isRawText) {
+          out_.page.html += node.v.text.text;
+        } else {
+          AppendEscaped(out_.page.html, node.v.text.text, false);
+        }
+        break;
+      case GUMBO_NODE_ELEMENT:
+        WriteElement(node.v.element);
+        break;
+      // What a template holds is never shown, drawings and formulas are not drawn, and comments say nothing.
+      default:
+        break;
+    }
+  }
+
+  void WriteElement(const GumboElement& element) {
+    if (element.tag_namespace != GUMBO_NAMESPACE_HTML) return;
+    const std::string name = element.tag == GUMBO_TAG_PLAINTEXT ? "pre" : NameOf(element);
+    // A title that is never closed holds the rest of the page, which is not a title.
+    if (name == "title" && element.original_end_tag.length == 0) return;
+    if (static_cast<int>(open_.size()) > bounds_.depth || ++elements_ > bounds_.elements) {
+      cut_ = true;
+      return;
+    }
+    std::string& html = out_.page.html;
+    html += '<';
+    html += name;
+    for (unsigned i = 0; i < element.attributes.length; ++i) {
+      const auto& attribute = *static_cast<const GumboAttribute*>(element.attributes.data[i]);
+      if (attribute.attr_namespace != GUMBO_ATTR_NAMESPACE_NONE || !IsPlainAttributeName(attribute.name)) continue;
+      html += fmt::format(" {}=\"", attribute.name);
+      AppendEscaped(html, attribute.value, true);
+      html += '"';
+    }
+    html += '>';
+    if (name == "title" && !std::exchange(out_.hasTitle, true)) out_.page.title = TitleText(element);
+    if (IsOneOf(kVoidTags, name)) return;
+    open_.push_back({.element = &element.children, .name = name, .isRawText = IsOneOf(kRawTextTags, name)});
+  }
+
+  static std::string TitleText(const GumboElement& title) {
+    std::string text;
+    for (unsigned i = 0; i < title.children.length; ++i) {
+      const auto& node = *static_cast<const GumboNode*>(title.children.data[i]);
+      if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE) text += node.v.text.text;
+    }
+    return text;
+  }
+
+  const PageBounds& bounds_;
+  std::vector<Open> open_;
+  Out out_;
+  int elements_ = 0;
+  int words_ = 0;
+  bool cut_ = false;
+};
+
+}  // namespace
+
+ReadPage ReadPageWithin(std::string_view html, const PageBounds& bounds) {
+  Arena arena(bounds.memory, Clock::now() + bounds.time);
+  const GumboOutput* parsed = Parse(arena, html);
+  if (!parsed) return {.outcome = ReadPage::Outcome::kTooHeavy};
+  return Writer(bounds).Write(*parsed->document);
+}
+
+std::string OneLineTitle(std::string_view title) {
+  std::string line;
+  for (const char letter : title) {
+    const bool isSpace = letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r' || letter == '\f';
+    if (!isSpace) {
+      line += letter;
+    } else if (!line.empty() && line.back() != ' ') {
+      line += ' ';
+    }
+  }
+  if (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+}  // namespace ui
