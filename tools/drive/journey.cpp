@@ -72,7 +72,7 @@ std::filesystem::path ShotFile(Text name) {
 void Shoot(Session& session, Text name, bool comparePicture) {
   const std::filesystem::path file = ShotFile(name);
   session.SavePicture(file);
-  session.records.Take(file, RecordScreen(ShownScene()));
+  session.records.Take(file, WrittenRecord(RecordScreen(ShownScene())));
   if (comparePicture) session.records.TakePicture(file);
 }
 

@@ -58,30 +58,75 @@ std::string JoinedParts(std::initializer_list<std::string> parts) {
   return line;
 }
 
+constexpr std::string_view kScene = "scene";
+constexpr std::string_view kIndent = "  ";
+constexpr std::string_view kGap = "  ";
+
 // The list that a node lies in is named before the first of its rows, with their number.
-void AddLists(const Node& node, std::set<const Node*>& named, std::string& lines) {
+void AddLists(const Node& node, std::set<const Node*>& named, std::vector<RecordLine>& lines) {
   std::vector<const ReuseScroll*> lists;
   for (const Node* above = &node; above; above = above->RawParent()) {
     if (const auto* list = above->Peek<ReuseScroll>()) lists.push_back(list);
   }
   for (const ReuseScroll* list : lists | std::views::reverse) {
     if (named.insert(&list->GetNode()).second) {
-      lines += fmt::format("{}  rows {}\n", ShownPath(list->GetNode()), list->ItemNum());
+      lines.push_back({ShownPath(list->GetNode()), fmt::format("rows {}", list->ItemNum())});
     }
   }
 }
 
 }  // namespace
 
-std::string RecordScreen(std::string_view scene) {
-  std::string lines = fmt::format("scene {}\n", scene.empty() ? "none" : scene);
+std::vector<RecordLine> RecordScreen(std::string_view scene) {
+  std::vector<RecordLine> lines = {{std::string(kScene), scene.empty() ? "none" : std::string(scene)}};
   std::set<const Node*> lists;
   for (const ui::VisibleGraphic& shown : ui::VisibleGraphics()) {
     const Node& node = shown.graphic->GetNode();
     AddLists(node, lists, lines);
-    const std::string what =
+    std::string what =
         JoinedParts({shown.text.empty() ? "" : Quoted(shown.text), PictureOf(*shown.graphic), StateOf(node)});
-    if (!what.empty()) lines += fmt::format("{}  {}\n", ShownPath(node), what);
+    if (!what.empty()) lines.push_back({ShownPath(node), std::move(what)});
+  }
+  return lines;
+}
+
+std::string WrittenRecord(const std::vector<RecordLine>& lines) {
+  std::string written;
+  std::vector<std::string_view> above;
+  for (const RecordLine& line : lines) {
+    if (&line == &lines.front() && line.path == kScene) {
+      written += fmt::format("{} {}\n", kScene, line.words);
+      continue;
+    }
+    std::vector<std::string_view> names = SplitViews(line.path, "/");
+    std::size_t shared = 0;
+    while (shared + 1 < names.size() && shared < above.size() && names[shared] == above[shared]) ++shared;
+    for (std::size_t indent = 0; indent < shared; ++indent) written += kIndent;
+    written += fmt::format("{}{}{}\n", Join(std::vector<std::string>(names.begin() + shared, names.end()), "/"), kGap,
+                           line.words);
+    above = std::move(names);
+  }
+  return written;
+}
+
+std::vector<RecordLine> ReadRecord(std::string_view record) {
+  std::vector<RecordLine> lines;
+  std::vector<std::string> above;
+  for (const std::string_view whole : SplitViews(record, "\n")) {
+    if (whole.empty()) continue;
+    if (lines.empty() && whole.starts_with(std::string(kScene) + " ")) {
+      lines.push_back({std::string(kScene), std::string(whole.substr(kScene.size() + 1))});
+      continue;
+    }
+    std::size_t blanks = 0;
+    while (blanks < whole.size() && whole[blanks] == ' ') ++blanks;
+    const std::string_view rest = whole.substr(blanks);
+    const std::size_t gap = rest.find(kGap);
+    std::vector<std::string> names(above.begin(), above.begin() + std::min(above.size(), blanks / kIndent.size()));
+    for (const std::string_view name : SplitViews(rest.substr(0, gap), "/")) names.emplace_back(name);
+    lines.push_back(
+        {Join(names, "/"), gap == std::string_view::npos ? "" : std::string(rest.substr(gap + kGap.size()))});
+    above = std::move(names);
   }
   return lines;
 }

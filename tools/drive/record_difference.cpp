@@ -3,31 +3,10 @@
 #include <optional>
 
 #include "engine/base/text.h"
+#include "tools/drive/record.h"
 
 namespace drive {
 namespace {
-
-struct Line {
-  std::string_view path;
-  std::string_view words;
-};
-
-// A record's line is its node's path, two blanks and what shows there; its first line names the scene.
-Line Parted(std::string_view line) {
-  const std::size_t gap = line.find("  ");
-  if (gap == std::string_view::npos) {
-    const std::size_t blank = line.find(' ');
-    if (blank == std::string_view::npos) return {line, ""};
-    return {line.substr(0, blank), line.substr(blank + 1)};
-  }
-  return {line.substr(0, gap), line.substr(gap + 2)};
-}
-
-std::vector<std::string_view> LinesOf(std::string_view record) {
-  std::vector<std::string_view> lines = SplitViews(record, "\n");
-  std::erase(lines, "");
-  return lines;
-}
 
 enum class Edit { kKept, kGone, kNew };
 
@@ -64,14 +43,16 @@ std::vector<Step> EditsBetween(const std::vector<Key>& before, const std::vector
   return steps;
 }
 
+using Lines = std::vector<RecordLine>;
+using Picked = std::vector<const RecordLine*>;
+
 // Between two kept lines, a line gone and a line new of the same node are one line changed.
-void TellHunk(const std::vector<std::string_view>& gone, const std::vector<std::string_view>& added,
-              std::vector<std::string>& told) {
+void TellHunk(const Picked& gone, const Picked& added, std::vector<std::string>& told) {
   std::vector<bool> paired(added.size(), false);
   std::vector<std::optional<std::size_t>> partner(gone.size());
   for (std::size_t g = 0; g < gone.size(); ++g) {
     for (std::size_t a = 0; a < added.size(); ++a) {
-      if (!paired[a] && Parted(gone[g]).path == Parted(added[a]).path) {
+      if (!paired[a] && gone[g]->path == added[a]->path) {
         paired[a] = true;
         partner[g] = a;
         break;
@@ -81,19 +62,16 @@ void TellHunk(const std::vector<std::string_view>& gone, const std::vector<std::
   std::size_t nextAdded = 0;
   const auto tellAddedUpTo = [&](std::size_t end) {
     for (; nextAdded < end; ++nextAdded) {
-      if (!paired[nextAdded]) {
-        const Line line = Parted(added[nextAdded]);
-        told.push_back(fmt::format("{}: new: {}", line.path, line.words));
-      }
+      if (!paired[nextAdded])
+        told.push_back(fmt::format("{}: new: {}", added[nextAdded]->path, added[nextAdded]->words));
     }
   };
   for (std::size_t g = 0; g < gone.size(); ++g) {
-    const Line before = Parted(gone[g]);
     if (partner[g]) {
       tellAddedUpTo(*partner[g]);
-      told.push_back(fmt::format("{}: {} -> {}", before.path, before.words, Parted(added[*partner[g]]).words));
+      told.push_back(fmt::format("{}: {} -> {}", gone[g]->path, gone[g]->words, added[*partner[g]]->words));
     } else {
-      told.push_back(fmt::format("{}: gone: {}", before.path, before.words));
+      told.push_back(fmt::format("{}: gone: {}", gone[g]->path, gone[g]->words));
     }
   }
   tellAddedUpTo(added.size());
@@ -101,11 +79,11 @@ void TellHunk(const std::vector<std::string_view>& gone, const std::vector<std::
 
 // Kept keys whose lines differ are lines changed; between them, lines gone and new.
 template <class Key>
-std::vector<std::string> Told(const std::vector<std::string_view>& before, const std::vector<std::string_view>& after,
-                              const std::vector<Key>& beforeKeys, const std::vector<Key>& afterKeys) {
+std::vector<std::string> Told(const Lines& before, const Lines& after, const std::vector<Key>& beforeKeys,
+                              const std::vector<Key>& afterKeys) {
   std::vector<std::string> told;
-  std::vector<std::string_view> gone;
-  std::vector<std::string_view> added;
+  Picked gone;
+  Picked added;
   const auto tell = [&] {
     TellHunk(gone, added, told);
     gone.clear();
@@ -113,24 +91,23 @@ std::vector<std::string> Told(const std::vector<std::string_view>& before, const
   };
   for (const Step& step : EditsBetween(beforeKeys, afterKeys)) {
     if (step.edit == Edit::kGone) {
-      gone.push_back(before[step.before]);
+      gone.push_back(&before[step.before]);
     } else if (step.edit == Edit::kNew) {
-      added.push_back(after[step.after]);
+      added.push_back(&after[step.after]);
     } else {
       tell();
-      if (before[step.before] != after[step.after]) {
-        const Line was = Parted(before[step.before]);
-        told.push_back(fmt::format("{}: {} -> {}", was.path, was.words, Parted(after[step.after]).words));
-      }
+      const RecordLine& was = before[step.before];
+      if (was != after[step.after])
+        told.push_back(fmt::format("{}: {} -> {}", was.path, was.words, after[step.after].words));
     }
   }
   tell();
   return told;
 }
 
-std::vector<std::string_view> PathsOf(const std::vector<std::string_view>& lines) {
+std::vector<std::string_view> PathsOf(const Lines& lines) {
   std::vector<std::string_view> paths;
-  for (const std::string_view line : lines) paths.push_back(Parted(line).path);
+  for (const RecordLine& line : lines) paths.emplace_back(line.path);
   return paths;
 }
 
@@ -140,8 +117,8 @@ std::vector<std::string_view> PathsOf(const std::vector<std::string_view>& lines
 // lined up by whole lines, a row gone from a list is its own lines gone and not every later row changed. The shorter
 // tale wins.
 std::vector<std::string> RecordDifference(std::string_view approved, std::string_view made) {
-  const std::vector<std::string_view> before = LinesOf(approved);
-  const std::vector<std::string_view> after = LinesOf(made);
+  const Lines before = ReadRecord(approved);
+  const Lines after = ReadRecord(made);
   std::vector<std::string> byPaths = Told(before, after, PathsOf(before), PathsOf(after));
   std::vector<std::string> byLines = Told(before, after, before, after);
   return byLines.size() < byPaths.size() ? byLines : byPaths;

@@ -199,7 +199,7 @@ TEST_F(JourneyTest, EveryShotIsComparedWithItsApprovedRecord) {
   EXPECT_THAT(Play(shot), AllOf(HasSubstr("a.txt: no approved record yet"),
                                 HasSubstr("tools/scripts/approve-records " + (folder / "build").string() + " toy")));
   EXPECT_THAT(ReadFile(records / "a.txt").value_or(""),
-              AllOf(HasSubstr("Canvas/Log  \"start1;\"\n"), HasSubstr("Canvas/Btn_Shop  \"商店\" button\n")));
+              HasSubstr("Canvas/Log  \"start1;\"\n  Btn_Shop  \"商店\" button\n"));
   approve("a.txt");
   EXPECT_EQ(Play(shot), "");
 
