@@ -102,7 +102,8 @@ quorrel_tests(tools/drive "" tools_drive)
 quorrel_link_after(test-tools-drive quorrel-sandbox content.stamp)
 
 # Each journey is a test. A line "# options: ..." gives the driver's options; with several, it runs once for each.
-# Pictures go to the folder "shots" beside the programs.
+# Pictures go to the folder "shots" beside the programs, the records of what they show to "records/<run>", where they
+# are compared with the approved ones in tests/journeys/records/<run> (docs/journeys.md, "Records").
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
 # `--settings ../journey-content.settings.yaml` points the developers' tools at the sample's authored assets.
@@ -118,8 +119,12 @@ foreach(journey ${journeys})
   foreach(run ${runs})
     string(REPLACE "# options:" "" options "${run}")
     string(REGEX REPLACE "[^A-Za-z0-9]+" "-" name "journey-${stem}${options}")
+    string(REGEX REPLACE "^journey-" "" run ${name})
     separate_arguments(options)
-    add_test(NAME ${name} COMMAND quorrel-drive ${options} ${journey} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
+    add_test(NAME ${name}
+             COMMAND quorrel-drive ${options} --records ${CMAKE_BINARY_DIR}/records/${run}
+                     --approved ${CMAKE_SOURCE_DIR}/tests/journeys/records/${run} ${journey}
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   endforeach()
 endforeach()

@@ -12,6 +12,7 @@
 #include "tools/drive/game_state.h"
 #include "tools/drive/hand.h"
 #include "tools/drive/players.h"
+#include "tools/drive/record.h"
 #include "tools/drive/stage.h"
 
 namespace drive {
@@ -65,6 +66,14 @@ std::filesystem::path ShotFile(Text name) {
   const std::filesystem::path file = Replace(name, "{size}", fmt::format("{}x{}", size.x, size.y));
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   return file;
+}
+
+// The record of what shows goes with every picture; the picture itself is compared where words cannot say it all.
+void Shoot(Session& session, Text name, bool comparePicture) {
+  const std::filesystem::path file = ShotFile(name);
+  session.SavePicture(file);
+  session.records.Take(file, WrittenRecord(RecordScreen(ShownScene())));
+  if (comparePicture) session.records.TakePicture(file);
 }
 
 std::function<bool()> SceneIs(Text name) {
@@ -237,7 +246,8 @@ const StepKind kStepKinds[] = {
     {"careful until no-text ", [](Session& s, Text text) { Careful(s, std::not_fn(TextShows(text))); }},
     {"open ", Open},
     {"show ", Show},
-    {"shot ", [](Session& s, Text file) { s.SavePicture(ShotFile(file)); }},
+    {"shot ", [](Session& s, Text file) { Shoot(s, file, false); }},
+    {"picture ", [](Session& s, Text file) { Shoot(s, file, true); }},
     {"dump", [](Session&, Text) { fmt::print("{}", DescribeScreen(false)); }},
     {"memory ", PrintMemory},
     {"monkey ", [](Session& s, Text taps) { Monkey(s, CountOf(taps)); }},
@@ -271,10 +281,14 @@ void PlayJourney(const std::vector<Step>& steps, SessionOptions options) {
     } catch (const std::exception& failure) {
       const std::string screen =
           World::Exists() ? fmt::format("\nScene \"{}\" shows:\n{}", CurrentScene(), DescribeScreen(true)) : "";
-      Fail("{}: {}: {}{}", step.origin, step.line, failure.what(), screen);
+      const std::string records = session.records.Finish(false, session.ScenesEntered());
+      Fail("{}: {}: {}{}{}", step.origin, step.line, failure.what(), screen, records.empty() ? "" : "\n" + records);
     }
   }
   session.Close();
+  if (const std::string records = session.records.Finish(true, session.ScenesEntered()); !records.empty()) {
+    Fail("{}", records);
+  }
 }
 
 }  // namespace drive

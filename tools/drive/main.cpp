@@ -39,6 +39,12 @@ int main(int argc, char** argv) try {
       ->check(CLI::Range(0, kMostFramesToHoldAnAnswer))
       ->type_name("FRAMES");
   app.add_option("--size", size, "The size of the screen")->type_name("WxH")->capture_default_str();
+  CLI::Option* approved =
+      app.add_option("--approved", options.approvedRecords, "Compare them with the approved ones in this folder")
+          ->type_name("DIR");
+  app.add_option("--records", options.records, "Keep the records of the shots in this folder")
+      ->type_name("DIR")
+      ->needs(approved);
   app.add_flag("--verbose", verbose, "Show the game's log");
   app.add_flag("--log-requests", options.logRequests, "Have the sandbox log each request's path");
   try {

@@ -30,6 +30,7 @@ DateTime SandboxStart(const std::filesystem::path& stateFolder, int hoursLater) 
 
 Session::Session(SessionOptions options) : options_(std::move(options)) {
   ProblemReported().Add(this, &Session::OnProblem);
+  if (!options_.records.empty()) records = ShotRecords(options_.approvedRecords, options_.records);
   if (options_.client.dataFolder.empty()) options_.client.dataFolder = scratch_.Data() / "client";
   if (options_.stateFolder.empty()) options_.stateFolder = scratch_.Data() / "sandbox";
   if (!options_.client.server.empty()) {
@@ -110,6 +111,7 @@ void Session::TellScene() {
   std::string scene = ShownScene();
   if (scene.empty() || scene == scene_) return;
   fmt::print(stderr, "scene {}\n", scene);
+  scenesEntered_.insert(scene);
   scene_ = std::move(scene);
 }
 

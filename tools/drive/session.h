@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/folders.h"
 #include "engine/runtime/stepped.h"
 #include "tools/drive/memory_figures.h"
+#include "tools/drive/shot_records.h"
 
 namespace sandbox {
 class Process;
@@ -35,6 +37,10 @@ struct SessionOptions {
   int hoursLater = 0;
   // Has the sandbox log the path of every request that it is asked.
   bool logRequests = false;
+  // Where the run's records of its shots go, and the approved ones that they are compared with; none are made
+  // without the first.
+  std::filesystem::path records;
+  std::filesystem::path approvedRecords;
   // Builds the first scene.
   std::function<void()> startGame;
 };
@@ -68,10 +74,14 @@ class Session : public Tracked {
   // Takes the sandbox away, so that nothing listens at its address, and brings it back there with its accounts.
   void SetServerUp(bool isUp);
 
+  // Every scene that has held the screen, by its name.
+  const std::set<std::string>& ScenesEntered() const { return scenesEntered_; }
+
   // The texts that the script has noted, by "$NAME".
   std::map<std::string, std::string> notes;
   // What the memory steps have seen, since the program started.
   MemoryFigures memory;
+  ShotRecords records;
 
  private:
   void Launch(DateTime utcStart);
@@ -90,6 +100,7 @@ class Session : public Tracked {
   std::vector<std::string> problems_;
   std::vector<std::string> unbuilt_;
   std::string scene_;
+  std::set<std::string> scenesEntered_;
   int devices_ = 0;
   int stallsOrdered_ = 0;
   bool stalled_ = false;

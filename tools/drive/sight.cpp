@@ -130,6 +130,8 @@ std::vector<Clickable> ReachableClickables() {
 
 bool IsClickableAt(Vec2 point) { return static_cast<bool>(ClickableOf(ui::TopHitAt(point))); }
 
+std::string ShownPath(const Node& node) { return Replace(node.Path(), "(Clone)", ""); }
+
 std::string DescribeScreen(bool textsOnly) {
   const platform::Screen& screen = platform::Screen::Current();
   std::string lines;
@@ -137,7 +139,7 @@ std::string DescribeScreen(bool textsOnly) {
     const Vec2 corner = screen.ToWindow({shown.rect.x, shown.rect.Max().y});
     const Vec2 size = screen.ToWindow({shown.rect.Max().x, shown.rect.y}) - corner;
     lines += fmt::format("{:4.0f} {:4.0f} {:4.0f}x{:<4.0f} {}", corner.x, corner.y, size.x, size.y,
-                         Replace(shown.graphic->GetNode().Path(), "(Clone)", ""));
+                         ShownPath(shown.graphic->GetNode()));
     lines += shown.text.empty() ? "\n" : fmt::format("  \"{}\"\n", Replace(shown.text, "\n", "\\n"));
   }
   return lines;

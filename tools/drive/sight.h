@@ -36,5 +36,7 @@ bool IsClickableAt(Vec2 point);
 
 // A line for each visible graphic: its rectangle in the picture, its path and its text.
 std::string DescribeScreen(bool textsOnly);
+// The path by which the lists of the screen name a node, without "(Clone)".
+std::string ShownPath(const Node& node);
 
 }  // namespace drive

@@ -21,6 +21,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 // Notes what happens to it, on its label and for the test.
 class ToyGame final : public Component {
@@ -96,7 +97,8 @@ class JourneyTest : public testing::Test {
       if (prepare) prepare(game);
     };
     try {
-      PlayJourney(ParseScript(script, folder / "toy"), {.seed = seed, .startGame = start});
+      PlayJourney(ParseScript(script, folder / "toy"),
+                  {.seed = seed, .records = records, .approvedRecords = approved, .startGame = start});
       return "";
     } catch (const Error& failure) {
       return failure.what();
@@ -106,6 +108,9 @@ class JourneyTest : public testing::Test {
   TemporaryFolder folder;
   std::string log;
   std::uint64_t seed = 1;
+  // None are kept while it is empty.
+  std::filesystem::path records;
+  std::filesystem::path approved;
 };
 
 TEST_F(JourneyTest, StepsReachTheGameAsInput) {
@@ -180,6 +185,64 @@ TEST_F(JourneyTest, AShotShowsTheScreen) {
   const gfx::Picture picture = gfx::Picture::Decode(ReadFile(folder / "a.png").value()).value();
   EXPECT_EQ(picture.size, Vec2Int(1280, 720));
   EXPECT_EQ(picture.At(5, 5).r, 1);
+}
+
+TEST_F(JourneyTest, EveryShotIsComparedWithItsApprovedRecord) {
+  records = folder / "build/records/toy";
+  approved = folder / "approved/toy";
+  const std::string shot = "shot " + (folder / "a.png").string();
+  const auto approve = [&](const char* name) {
+    std::filesystem::create_directories(approved);
+    std::filesystem::copy_file(records / name, approved / name, std::filesystem::copy_options::overwrite_existing);
+  };
+
+  EXPECT_THAT(Play(shot), AllOf(HasSubstr("a.txt: no approved record yet"),
+                                HasSubstr("tools/scripts/approve-records " + (folder / "build").string() + " toy")));
+  EXPECT_THAT(ReadFile(records / "a.txt").value_or(""),
+              HasSubstr("Canvas/Log  \"start1;\"\n  Btn_Shop  \"商店\" button\n"));
+  approve("a.txt");
+  EXPECT_EQ(Play(shot), "");
+
+  // What the shop's tap writes on the log is seen, though no step looks for it.
+  EXPECT_THAT(Play("tap text 商店\n" + shot), HasSubstr("Canvas/Log: \"start1;\" -> \"start1;shop;\""));
+  EXPECT_THAT(ReadFile(records / "differences").value_or(""), HasSubstr("Canvas/Log: \"start1;\" -> \"start1;shop;\""));
+  const auto switchedOff = [](ToyGame& game) {
+    game.GetNode().Find("Btn_Shop")->Require<ui::Button>().interactable = false;
+  };
+  EXPECT_THAT(Play(shot, switchedOff), HasSubstr("Canvas/Btn_Shop: \"商店\" button -> \"商店\" button switched off"));
+
+  // A shot twice is compared twice; a shot left out of the journey fails it as well.
+  EXPECT_THAT(Play(shot + "\n" + shot), HasSubstr("a-2.txt: no approved record yet"));
+  approve("a-2.txt");
+  EXPECT_EQ(Play(shot + "\n" + shot), "");
+  EXPECT_THAT(Play(shot), HasSubstr("a-2.txt: approved, but no shot of this run made it"));
+  // Unless the run stopped before it.
+  EXPECT_THAT(Play(shot + "\nexpect text 沒有"), Not(HasSubstr("a-2.txt")));
+}
+
+TEST_F(JourneyTest, APictureIsComparedWithItsApprovedOneWithinATolerance) {
+  records = folder / "build/records/toy";
+  approved = folder / "approved/toy";
+  const std::string picture = "picture " + (folder / "a.png").string();
+  const auto paint = [](Color color, Vec2 size) {
+    return [color, size](ToyGame& game) {
+      Node& cover = game.Cover("Paint");
+      cover.GetRect().SetAnchors(Vec2(0.5F), Vec2(0.5F));
+      cover.GetRect().SetSizeDelta(size);
+      cover.Add<ui::Graphic>().SetColor(color);
+    };
+  };
+  EXPECT_THAT(Play(picture, paint({1, 0, 0, 1}, {400, 300})), HasSubstr("a.png: no approved picture yet"));
+  std::filesystem::create_directories(approved);
+  for (const char* name : {"a.txt", "a.png"}) std::filesystem::copy_file(records / name, approved / name);
+  const gfx::Picture small = gfx::Picture::Decode(ReadFile(approved / "a.png").value()).value();
+  EXPECT_EQ(small.size, Vec2Int(160, 90));
+
+  EXPECT_EQ(Play(picture, paint({1, 0, 0, 1}, {400, 300})), "");
+  // A shade that the eye does not tell apart passes; a field drawn black, or a patch of it gone, does not.
+  EXPECT_EQ(Play(picture, paint({0.96F, 0, 0, 1}, {400, 300})), "");
+  EXPECT_THAT(Play(picture, paint({0, 0, 0, 1}, {400, 300})), HasSubstr("a.png: differs from its approved picture"));
+  EXPECT_THAT(Play(picture, paint({1, 0, 0, 1}, {400, 260})), HasSubstr("a.png: differs from its approved picture"));
 }
 
 TEST_F(JourneyTest, TheAttitudeStepTurnsTheDesktopsDevice) {

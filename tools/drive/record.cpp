@@ -1,0 +1,134 @@
+#include "tools/drive/record.h"
+
+#include <set>
+
+#include "engine/base/text.h"
+#include "engine/ui/control.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/toggle.h"
+#include "tools/drive/sight.h"
+#include "ui/scroll/reuse_scroll.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+
+namespace drive {
+namespace {
+
+// A gauge's fill is told to the hundredth, which the eye cannot tell apart anyway.
+constexpr float kFillSteps = 100;
+
+std::string Quoted(std::string_view text) {
+  return fmt::format("\"{}\"", Replace(Replace(text, "\r", ""), "\n", "\\n"));
+}
+
+std::string PictureOf(const ui::Graphic& graphic) {
+  if (const auto* image = dynamic_cast<const ui::Image*>(&graphic)) {
+    std::string words = image->GetSprite() ? fmt::format("[{}]", image->GetSprite()->name) : "";
+    if (image->Fill() < 1) words += fmt::format(" fill {:.2f}", std::round(image->Fill() * kFillSteps) / kFillSteps);
+    return words;
+  }
+  if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic)) {
+    const Shared<gfx::Texture>& texture = raw->GetTexture();
+    return !texture ? "" : texture->name.empty() ? "[drawn]" : fmt::format("[{}]", texture->name);
+  }
+  return "";
+}
+
+// A button greys by its own look, or is switched off with the groups above it.
+std::string StateOf(const Node& node) {
+  const auto* control = node.Peek<ui::Control>();
+  if (!control) return "";
+  std::string words = "button";
+  if (const auto* toggle = dynamic_cast<const ui::Toggle*>(control))
+    words = toggle->IsOn() ? "toggle on" : "toggle off";
+  if (const auto* look = node.Peek<CguiButtonCtrl>(); look && !look->ActEnable()) words += " greyed";
+  if (!control->IsInteractable()) words += " switched off";
+  return words;
+}
+
+std::string JoinedParts(std::initializer_list<std::string> parts) {
+  std::string line;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!line.empty()) line += ' ';
+    line += Trim(part);
+  }
+  return line;
+}
+
+constexpr std::string_view kScene = "scene";
+constexpr std::string_view kIndent = "  ";
+constexpr std::string_view kGap = "  ";
+
+// The list that a node lies in is named before the first of its rows, with their number.
+void AddLists(const Node& node, std::set<const Node*>& named, std::vector<RecordLine>& lines) {
+  std::vector<const ReuseScroll*> lists;
+  for (const Node* above = &node; above; above = above->RawParent()) {
+    if (const auto* list = above->Peek<ReuseScroll>()) lists.push_back(list);
+  }
+  for (const ReuseScroll* list : lists | std::views::reverse) {
+    if (named.insert(&list->GetNode()).second) {
+      lines.push_back({ShownPath(list->GetNode()), fmt::format("rows {}", list->ItemNum())});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<RecordLine> RecordScreen(std::string_view scene) {
+  std::vector<RecordLine> lines = {{std::string(kScene), scene.empty() ? "none" : std::string(scene)}};
+  std::set<const Node*> lists;
+  for (const ui::VisibleGraphic& shown : ui::VisibleGraphics()) {
+    const Node& node = shown.graphic->GetNode();
+    AddLists(node, lists, lines);
+    std::string what =
+        JoinedParts({shown.text.empty() ? "" : Quoted(shown.text), PictureOf(*shown.graphic), StateOf(node)});
+    if (!what.empty()) lines.push_back({ShownPath(node), std::move(what)});
+  }
+  return lines;
+}
+
+std::string WrittenRecord(const std::vector<RecordLine>& lines) {
+  std::string written;
+  std::vector<std::string_view> above;
+  for (const RecordLine& line : lines) {
+    if (&line == &lines.front() && line.path == kScene) {
+      written += fmt::format("{} {}\n", kScene, line.words);
+      continue;
+    }
+    std::vector<std::string_view> names = SplitViews(line.path, "/");
+    std::size_t shared = 0;
+    while (shared + 1 < names.size() && shared < above.size() && names[shared] == above[shared]) ++shared;
+    for (std::size_t indent = 0; indent < shared; ++indent) written += kIndent;
+    written += fmt::format("{}{}{}\n", Join(std::vector<std::string>(names.begin() + shared, names.end()), "/"), kGap,
+                           line.words);
+    above = std::move(names);
+  }
+  return written;
+}
+
+std::vector<RecordLine> ReadRecord(std::string_view record) {
+  std::vector<RecordLine> lines;
+  std::vector<std::string> above;
+  for (const std::string_view whole : SplitViews(record, "\n")) {
+    if (whole.empty()) continue;
+    if (lines.empty() && whole.starts_with(std::string(kScene) + " ")) {
+      lines.push_back({std::string(kScene), std::string(whole.substr(kScene.size() + 1))});
+      continue;
+    }
+    std::size_t blanks = 0;
+    while (blanks < whole.size() && whole[blanks] == ' ') ++blanks;
+    const std::string_view rest = whole.substr(blanks);
+    const std::size_t gap = rest.find(kGap);
+    std::vector<std::string> names(above.begin(), above.begin() + std::min(above.size(), blanks / kIndent.size()));
+    for (const std::string_view name : SplitViews(rest.substr(0, gap), "/")) names.emplace_back(name);
+    lines.push_back(
+        {Join(names, "/"), gap == std::string_view::npos ? "" : std::string(rest.substr(gap + kGap.size()))});
+    above = std::move(names);
+  }
+  return lines;
+}
+
+}  // namespace drive
