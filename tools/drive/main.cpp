@@ -1,4 +1,4 @@
-// quorrel-drive: plays the real client by a script, without a window.
+// quorrel-drive: plays the real client by a script, without a window unless it is asked for one.
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
@@ -39,6 +39,7 @@ int main(int argc, char** argv) try {
       ->check(CLI::Range(0, kMostFramesToHoldAnAnswer))
       ->type_name("FRAMES");
   app.add_option("--size", size, "The size of the screen")->type_name("WxH")->capture_default_str();
+  app.add_flag("--window", options.inWindow, "Draw every frame into a window on the desktop, as the game does");
   app.add_flag("--verbose", verbose, "Show the game's log");
   app.add_flag("--log-requests", options.logRequests, "Have the sandbox log each request's path");
   try {

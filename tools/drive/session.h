@@ -12,6 +12,7 @@
 
 #include "engine/base/diagnostics.h"
 #include "engine/platform/folders.h"
+#include "engine/render/picture.h"
 #include "engine/runtime/stepped.h"
 #include "tools/drive/memory_figures.h"
 
@@ -35,6 +36,8 @@ struct SessionOptions {
   int hoursLater = 0;
   // Has the sandbox log the path of every request that it is asked.
   bool logRequests = false;
+  // Draws every frame into a window on the desktop, as the player's game does, rather than only those pictured.
+  bool inWindow = false;
   // Builds the first scene.
   std::function<void()> startGame;
 };
@@ -58,6 +61,8 @@ class Session : public Tracked {
   // All three throw when the client reports a problem.
   void RunFrames(int count = 1);
   void SavePicture(const std::filesystem::path& file);
+  // Draws the next frame, and gives its picture.
+  gfx::Picture TakePicture();
   // Also throws after two minutes of game time, and when the game has quit.
   void WaitUntil(const std::function<bool()>& condition);
 
