@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/hand.h"
+#include "tools/drive/lit_share.h"
 #include "tools/drive/players.h"
 #include "tools/drive/record.h"
 #include "tools/drive/stage.h"
@@ -203,6 +204,33 @@ void PrintMemory(Session& session, Text label) {
   std::fflush(stdout);
 }
 
+// "PERCENT X Y WIDTH HEIGHT": at least that share of the area of the next frame's picture is lit, as a field that is
+// drawn is, and one that has gone black is not. The share is told either way.
+void ExpectDrawn(Session& session, Text words) {
+  std::vector<std::string> numbers = Split(words, " ");
+  std::erase(numbers, "");
+  if (numbers.size() != 5) Fail("this takes a share and an area");
+  const int least = CountOf(numbers[0]);
+  const gfx::PixelRect area{{CountOf(numbers[1]), CountOf(numbers[2])}, {CountOf(numbers[3]), CountOf(numbers[4])}};
+  const double share = LitShare(session.TakePicture(), area);
+  fmt::print("lit: {:.1f}% of {}x{} at {} {}\n", share * 100, area.size.x, area.size.y, area.min.x, area.min.y);
+  std::fflush(stdout);
+  if (share * 100 < least) Fail("only {:.1f}% of the area is lit, less than {}%", share * 100, least);
+}
+
+// What the engine's device holds, by kind, and the memory beside it.
+void PrintGlObjects(Session& session, Text label) {
+  session.RunFrames();
+  const gfx::GlObject::Counts held = gfx::GlObject::Held();
+  using Kind = gfx::GlObject::Kind;
+  const auto of = [&](Kind kind) { return held.at(ToInt(kind)); };
+  fmt::print(
+      "gl objects, {}: {} textures, {} buffers, {} vertex arrays, {} framebuffers, {} renderbuffers, {} programs\n",
+      label, of(Kind::kTexture), of(Kind::kBuffer), of(Kind::kVertexArray), of(Kind::kFramebuffer),
+      of(Kind::kRenderbuffer), of(Kind::kProgram));
+  std::fflush(stdout);
+}
+
 struct StepKind {
   // With a closing blank when something must follow.
   std::string_view words;
@@ -236,6 +264,7 @@ const StepKind kStepKinds[] = {
     {"expect node ", [](Session&, Text path) { Expect(!ActiveNodesAt(path).empty()); }},
     {"expect no-node ", [](Session&, Text path) { Expect(ActiveNodesAt(path).empty()); }},
     {"expect number ", ExpectNumber},
+    {"expect drawn ", ExpectDrawn},
     {"settle until scene ", [](Session& s, Text name) { Settle(s, SceneIs(name)); }},
     {"settle until request ",
      [](Session& s, Text name) { Settle(s, [&] { return RequestedScene() == FullSceneName(name); }); }},
@@ -250,6 +279,7 @@ const StepKind kStepKinds[] = {
     {"picture ", [](Session& s, Text file) { Shoot(s, file, true); }},
     {"dump", [](Session&, Text) { fmt::print("{}", DescribeScreen(false)); }},
     {"memory ", PrintMemory},
+    {"gl objects ", PrintGlObjects},
     {"monkey ", [](Session& s, Text taps) { Monkey(s, CountOf(taps)); }},
     {"fault ", [](Session& s, Text order) { s.OrderFault(order); }},
     {"notice ", [](Session& s, Text kind) { s.Control("notice", kind); }},

@@ -1,4 +1,4 @@
-// quorrel-drive: plays the real client by a script, without a window.
+// quorrel-drive: plays the real client by a script, without a window unless it is asked for one.
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
@@ -45,6 +45,7 @@ int main(int argc, char** argv) try {
   app.add_option("--records", options.records, "Keep the records of the shots in this folder")
       ->type_name("DIR")
       ->needs(approved);
+  app.add_flag("--window", options.inWindow, "Draw every frame into a window on the desktop, as the game does");
   app.add_flag("--verbose", verbose, "Show the game's log");
   app.add_flag("--log-requests", options.logRequests, "Have the sandbox log each request's path");
   try {

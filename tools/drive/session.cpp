@@ -1,5 +1,6 @@
 #include "tools/drive/session.h"
 
+#include "engine/base/files.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
@@ -59,7 +60,9 @@ Session::~Session() {
 }
 
 void Session::Launch(DateTime utcStart) {
-  application_.emplace(options_.client, utcStart, options_.seed);
+  using Drawing = runtime::SteppedApplication::Drawing;
+  application_.emplace(options_.client, utcStart, options_.seed,
+                       options_.inWindow ? Drawing::kInWindow : Drawing::kPicturedFrames);
   Http::Current().answerDelay = options_.answerAfterFrames;
   // After the frame has waited for its transfers, which the sandbox thus answers at the time of their sending.
   World::Current().On(FramePhase::kInput).Add(this, &Session::ShareClock);
@@ -117,8 +120,15 @@ void Session::TellScene() {
 
 void Session::SavePicture(const std::filesystem::path& file) {
   AwaitWorkers();
-  application_->StepAndSavePicture(file);
+  WriteFile(file, application_->StepAndReadPicture().EncodePng());
   FailOnProblems();
+}
+
+gfx::Picture Session::TakePicture() {
+  AwaitWorkers();
+  gfx::Picture picture = application_->StepAndReadPicture();
+  FailOnProblems();
+  return picture;
 }
 
 void Session::WaitUntil(const std::function<bool()>& condition) {

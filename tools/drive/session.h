@@ -13,6 +13,7 @@
 
 #include "engine/base/diagnostics.h"
 #include "engine/platform/folders.h"
+#include "engine/render/picture.h"
 #include "engine/runtime/stepped.h"
 #include "tools/drive/memory_figures.h"
 #include "tools/drive/shot_records.h"
@@ -41,6 +42,8 @@ struct SessionOptions {
   // without the first.
   std::filesystem::path records;
   std::filesystem::path approvedRecords;
+  // Draws every frame into a window on the desktop, as the player's game does, rather than only those pictured.
+  bool inWindow = false;
   // Builds the first scene.
   std::function<void()> startGame;
 };
@@ -64,6 +67,8 @@ class Session : public Tracked {
   // All three throw when the client reports a problem.
   void RunFrames(int count = 1);
   void SavePicture(const std::filesystem::path& file);
+  // Draws the next frame, and gives its picture.
+  gfx::Picture TakePicture();
   // Also throws after two minutes of game time, and when the game has quit.
   void WaitUntil(const std::function<bool()>& condition);
 

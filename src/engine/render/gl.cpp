@@ -18,6 +18,7 @@ namespace {
 struct Context {
   int number = 0;
   std::vector<std::pair<GlObject::Kind, GLuint>> dropped;
+  GlObject::Counts held{};
   int trianglesPerFlush = 0;
   int unflushedTriangles = 0;
   std::int64_t handedOver = 0;
@@ -62,6 +63,7 @@ unsigned GlObject::Name() {
       name_ = glCreateProgram();
       break;
   }
+  if (name_ != 0) ++CurrentContext().held.at(ToInt(kind_));
   return name_;
 }
 
@@ -89,8 +91,12 @@ std::int64_t TrianglesHandedOver() { return CurrentContext().handedOver; }
 
 std::int64_t DrawsHandedOver() { return CurrentContext().draws; }
 
+GlObject::Counts GlObject::Held() { return CurrentContext().held; }
+
 void GlObject::DeleteDropped() {
-  for (const auto& [kind, name] : std::exchange(CurrentContext().dropped, {})) {
+  Context& context = CurrentContext();
+  for (const auto& [kind, name] : std::exchange(context.dropped, {})) {
+    --context.held.at(ToInt(kind));
     switch (kind) {
       case Kind::kTexture:
         glDeleteTextures(1, &name);

@@ -2,6 +2,7 @@
 // context, so they are called only while drawing.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,6 +20,10 @@ namespace gfx {
 class GlObject {
  public:
   enum class Kind : std::uint8_t { kTexture, kBuffer, kVertexArray, kFramebuffer, kRenderbuffer, kProgram };
+  static constexpr int kKinds = 6;
+  // The objects of each kind, by Kind, that the present context holds for the game: made, and not yet deleted. What a
+  // long play keeps shows here.
+  using Counts = std::array<std::int64_t, kKinds>;
 
   explicit GlObject(Kind kind) : kind_(kind) {}
   GlObject(const GlObject&) = delete;
@@ -33,6 +38,7 @@ class GlObject {
   // The display's calls: take up the present context, whose objects outlive a world; delete what has been dropped.
   static void BeginContext();
   static void DeleteDropped();
+  static Counts Held();
 
  private:
   Kind kind_;

@@ -3,8 +3,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/clock.h"
+#include "engine/platform/window.h"
+#include "engine/render/picture.h"
 #include "engine/runtime/application.h"
 
 namespace runtime {
@@ -15,14 +18,22 @@ class SteppedApplication {
   // A server that is silent for this long has really stalled, even on a crowded machine.
   static constexpr std::chrono::seconds kPatience{30};
 
-  SteppedApplication(const Options& options, DateTime utcStart, std::uint64_t seed);
+  // Only the frames that are pictured are drawn, or every frame is drawn into a window on the desktop and shown there,
+  // as a player's game draws them: what wears out only in a long play drawn so is then seen.
+  enum class Drawing : std::uint8_t { kPicturedFrames, kInWindow };
+
+  // Throws, in a window, when there is no display.
+  SteppedApplication(const Options& options, DateTime utcStart, std::uint64_t seed,
+                     Drawing drawing = Drawing::kPicturedFrames);
 
   void Step();
-  // Steps one frame with drawing, and saves it as a PNG file.
-  void StepAndSavePicture(const std::filesystem::path& file);
+  // Steps one frame with drawing, and gives its picture.
+  gfx::Picture StepAndReadPicture();
 
  private:
   SteppedClock clock_;
+  // It outlives the world, whose GL objects live in its context.
+  std::optional<platform::Window> window_;
   Application application_;
 };
 

@@ -95,7 +95,8 @@ class WatchedScene final : private WatcherPlace, public SceneBattle {
   int unseen = 0;
   // Frames of choosing in which a member's model stood elsewhere than its place, where the deck's cameras look.
   int misplaced = 0;
-  // The field camera drew the whole field as the battle was enabled, whatever the last battle had left out.
+  // The field camera drew the whole field onto the screen as the battle was enabled, whatever the last battle had left
+  // out, or the picture that the last one's result took of it.
   bool fieldDrawnAtEnable = false;
   SceneName next = SceneName::None;
   Outcome outcome;
@@ -130,7 +131,10 @@ class WatchedScene final : private WatcherPlace, public SceneBattle {
   class Watcher final : public ScenePart {
    public:
     explicit Watcher(WatchedScene& scene) : scene_(scene) {}
-    void OnEnableScene() override { scene_.fieldDrawnAtEnable = scene_.FieldCameraMask() == kWholeField; }
+    void OnEnableScene() override {
+      const Ref<gfx::Camera> camera = scene_.FieldCamera();
+      scene_.fieldDrawnAtEnable = camera && camera->CullingMask() == kWholeField && !camera->target;
+    }
     void OnStartSceneFade() override {
       scene_.bodyHiddenAtControl = false;
       scene_.fadeOutFrames = scene_.bodyHiddenInFadeOut = 0;
@@ -214,14 +218,13 @@ class WatchedScene final : private WatcherPlace, public SceneBattle {
   }
 
   // The field's camera, found beside the party's models, which stand on the field.
-  LayerMask FieldCameraMask() const {
+  Ref<gfx::Camera> FieldCamera() const {
     const BattleSceneState& state = State();
     const FighterView* view =
         state.battle && !state.b().player.empty() ? state.fighters.Find(*state.b().player.front()) : nullptr;
     const Ref<Node> field = view && view->obj ? view->obj->Parent() : nullptr;
     const Ref<Node> camera = field ? field->Find("Camera") : nullptr;
-    const Ref<gfx::Camera> lens = camera ? camera->Get<gfx::Camera>() : nullptr;
-    return lens ? lens->CullingMask() : 0;
+    return camera ? camera->Get<gfx::Camera>() : nullptr;
   }
 
   static constexpr LayerMask kWholeField = MaskOfLayer(GameLayer::kFieldStage) | MaskOfLayer(GameLayer::kFieldPlayer) |

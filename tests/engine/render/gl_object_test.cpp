@@ -55,5 +55,30 @@ TEST_F(GlObjectTest, TheNextWorldInTheSameContextKeepsLiveObjectsAndDeletesThose
   EXPECT_TRUE(glIsTexture(keptName));
 }
 
+TEST_F(GlObjectTest, TheContextCountsTheObjectsOfEachKindFromTheirMakingToTheirDeletion) {
+  BeginWorld();
+  DrawFrame();
+  const GlObject::Counts before = GlObject::Held();
+  const auto grown = [&](GlObject::Kind kind) { return GlObject::Held().at(ToInt(kind)) - before.at(ToInt(kind)); };
+  std::optional<GlObject> texture(GlObject::Kind::kTexture);
+  GlObject program(GlObject::Kind::kProgram);
+  EXPECT_EQ(grown(GlObject::Kind::kTexture), 0) << "a name that was never asked for is no object";
+  MadeTexture(*texture);
+  program.Name();
+  program.Name();
+  EXPECT_EQ(grown(GlObject::Kind::kTexture), 1);
+  EXPECT_EQ(grown(GlObject::Kind::kProgram), 1) << "a name asked for again is the same object";
+  EXPECT_EQ(grown(GlObject::Kind::kBuffer), 0);
+
+  texture.reset();
+  EXPECT_EQ(grown(GlObject::Kind::kTexture), 1) << "a dropped object lives until the next drawing deletes it";
+  DrawFrame();
+  EXPECT_EQ(grown(GlObject::Kind::kTexture), 0);
+  program.Drop();
+  program.Name();
+  DrawFrame();
+  EXPECT_EQ(grown(GlObject::Kind::kProgram), 1) << "one made anew in its place";
+}
+
 }  // namespace
 }  // namespace gfx

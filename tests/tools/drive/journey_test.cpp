@@ -245,6 +245,20 @@ TEST_F(JourneyTest, APictureIsComparedWithItsApprovedOneWithinATolerance) {
   EXPECT_THAT(Play(picture, paint({1, 0, 0, 1}, {400, 260})), HasSubstr("a.png: differs from its approved picture"));
 }
 
+TEST_F(JourneyTest, TheDrawnCheckFailsOnAnAreaThatTheNextFrameLeavesBlack) {
+  const auto paint = [](ToyGame& game) {
+    Node& red = game.Cover("Red");
+    red.Add<ui::Graphic>().SetColor({1, 0, 0, 1});
+    // The left half of the screen, whose right half stays black.
+    red.GetRect().SetAnchors({0, 0}, {0.5F, 1});
+  };
+  EXPECT_EQ(Play("expect drawn 99 0 200 640 320", paint), "");
+  EXPECT_THAT(Play("expect drawn 50 640 200 640 320", paint), HasSubstr("less than 50%"));
+  EXPECT_EQ(Play("expect drawn 45 0 200 1280 320", paint), "");
+  EXPECT_THAT(Play("expect drawn 55 0 200 1280 320", paint), HasSubstr("less than 55%"));
+  EXPECT_THAT(Play("expect drawn 50 0 200"), HasSubstr("a share and an area"));
+}
+
 TEST_F(JourneyTest, TheAttitudeStepTurnsTheDesktopsDevice) {
   const auto look = [](ToyGame& game) {
     MakeTestButton(game.GetNode(), "Btn_Look", "看", {0, -200},

@@ -41,8 +41,10 @@ void BattleCamera::Setup(Ref<gfx::Camera> fieldCamera) {
     camera->GetNode().LookAt(cameraLokNow);
     camera->fieldOfView = cameraFovNow;
     // Every battle starts drawing the whole field again, whatever the last one left out (the dojo's party, the
-    // party behind an open deck).
+    // party behind an open deck), and onto the screen: the last one's end gave the camera the picture that its result
+    // shows, and the scene is kept for the next battle, whose field would go on being drawn there, unseen.
     camera->SetCullingMask(kFieldLayers);
+    camera->target = nullptr;
   }
 }
 

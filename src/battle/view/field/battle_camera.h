@@ -34,7 +34,8 @@ class BattleCamera final : public ScenePart, public CameraConst {
  public:
   explicit BattleCamera(BattleSceneState& state);
 
-  // The set-up of the field: the camera at the battle's base pose, which becomes the start, target and shown pose.
+  // The set-up of the field: the camera at the battle's base pose, which becomes the start, target and shown pose,
+  // seeing the whole field and drawing it onto the screen.
   void Setup(Ref<gfx::Camera> fieldCamera);
   // The opening of a battle: no shake, no type in force, no close-up, and the first request applied at once.
   void StartCamera(CameraType first);
