@@ -1,4 +1,5 @@
 // quorrel-sandbox: a local game server and asset host.
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -26,14 +27,14 @@ void ReadSecrets(const std::filesystem::path& file, sandbox::Secrets& secrets) {
   secrets.loginSalt = net["login_salt"].as<std::string>(secrets.loginSalt);
 }
 
-// Asks the sandbox to stop at SIGTERM or SIGINT, so that it ends its requests and stores its accounts away. Made
-// before any other thread, which then all leave the signals to this one.
+// Asks the sandbox to stop at SIGTERM or SIGINT, and at SIGHUP (its terminal closed) and SIGQUIT alike, so that it
+// ends its requests and stores its accounts away. Made before any other thread, which then all leave the signals to
+// this one.
 class StopOnSignals {
  public:
   StopOnSignals() {
     sigemptyset(&signals_);
-    sigaddset(&signals_, SIGTERM);
-    sigaddset(&signals_, SIGINT);
+    for (const int stopping : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&signals_, stopping);
     pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
     waiter_ = std::thread([this] {
       int signal = 0;
@@ -91,6 +92,9 @@ int main(int argc, char** argv) try {
   const StopOnSignals stop;
   sandbox::Listen(std::move(options), port, stop.Token());
 } catch (const std::exception& failure) {
-  fmt::print(stderr, "quorrel-sandbox: {}\n", failure.what());
+  // One line, whatever the failure quotes.
+  std::string line = failure.what();
+  std::ranges::replace_if(line, [](char character) { return character == '\n' || character == '\r'; }, ' ');
+  fmt::print(stderr, "quorrel-sandbox: {}\n", line);
   return 1;
 }

@@ -41,6 +41,10 @@ CREATE TABLE IF NOT EXISTS coop_events (
   event_id INTEGER PRIMARY KEY NOT NULL,
   document TEXT NOT NULL
 ) STRICT;
+CREATE TABLE IF NOT EXISTS runs (
+  only INTEGER PRIMARY KEY CHECK (only = 1),
+  running INTEGER NOT NULL
+) STRICT;
 )";
 
 // An account as an older sandbox kept it in a file of its own, with its last exchange inside.
@@ -59,14 +63,67 @@ struct AccountFile : Account {
 
 constexpr Sql kAddSender = "ALTER TABLE exchanges ADD COLUMN sender TEXT NOT NULL DEFAULT ''";
 
+// The signs that a file that holds no tables has held the store: the first start makes the file and its tables before
+// the server's id, and every run leaves a log until it stops. A missing file without its log is a new store.
+std::optional<std::string> SignOfUse(const std::filesystem::path& stateFolder, const std::filesystem::path& file,
+                                     const std::filesystem::path& log) {
+  std::error_code unknown;
+  if (std::filesystem::file_size(log, unknown) > 0 && !unknown)
+    return fmt::format("its log {}", log.filename().string());
+  if (std::filesystem::exists(file) && std::filesystem::exists(stateFolder / AccountStore::kServerIdName)) {
+    return fmt::format("the folder's {}", AccountStore::kServerIdName);
+  }
+  return std::nullopt;
+}
+
 Database OpenIn(const std::filesystem::path& stateFolder) {
   const std::filesystem::path file = stateFolder / AccountStore::kFileName;
   try {
     std::filesystem::create_directories(stateFolder);
-    return Database(file, Database::Access::kReadWrite, Database::Owner{AccountStore::kApplicationId, "accounts"});
+    const std::filesystem::path log = file.string() + "-wal";
+    const std::optional<std::string> sign = SignOfUse(stateFolder, file, log);
+    return Database(file, Database::Access::kReadWrite,
+                    Database::Owner{.applicationId = AccountStore::kApplicationId,
+                                    .ownTable = "accounts",
+                                    .ownColumns = {"account_id", "document"},
+                                    .signOfUse = sign.value_or("")});
   } catch (const std::exception& failure) {
     RefuseToStart(failure.what());
   }
+}
+
+// Told once at the start, never silently: SQLite would start from what it can read of the log.
+void TellWhatTheLogLost(const Database& database, bool wasRunning) {
+  const LogReading& log = database.LogAtOpening();
+  const std::string name = database.LogFile().filename().string();
+  using enum LogReading::State;
+  if (log.state == kHeaderDamaged) {
+    LogLine(
+        fmt::format("sandbox: the header of the log {} is damaged: the last run's requests since its last "
+                    "checkpoint are lost",
+                    name));
+  } else if (log.state == kFramesDamaged) {
+    LogLine(
+        fmt::format("sandbox: the log {} is damaged after its frame {}: the requests of its last {} frames are lost",
+                    name, log.committedFrames, log.lostFrames));
+  } else if (wasRunning && log.committedFrames == 0) {
+    // A run writes its mark first, so a run that did not stop leaves a log with a commit at least.
+    LogLine(
+        fmt::format("sandbox: the log {} is {} after a run that did not stop: its requests since its last "
+                    "checkpoint are lost",
+                    name, log.state == kNone ? "missing or empty" : "cut short"));
+  }
+}
+
+bool WasRunning(const Database& database) {
+  Statement read = database.Prepare("SELECT running FROM runs WHERE only = 1");
+  return read.Step() && read.Integer(0) != 0;
+}
+
+void MarkRunning(Database& database, bool running) {
+  database.Prepare("INSERT INTO runs (only, running) VALUES (1, ?1) ON CONFLICT (only) DO UPDATE SET running = ?1")
+      .Bind(running ? 1 : 0)
+      .Run();
 }
 
 std::string DigestOf(std::string_view endpoint, std::string_view request) {
@@ -106,8 +163,20 @@ std::vector<std::string> WithSeasonIn(const Database& database, std::string_view
 AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_(OpenIn(stateFolder)) {
   if (database_.HasTable("exchanges") && !HasSenders(database_)) database_.Execute(kAddSender);
   database_.Execute(kSchema);
+  TellWhatTheLogLost(database_, WasRunning(database_));
+  // Into the file at once, so that a log lost before the next checkpoint is known for lost.
+  MarkRunning(database_, true);
+  database_.MoveLogIntoFile();
   const std::filesystem::path folder = stateFolder / kFolderName;
   if (std::filesystem::is_directory(folder)) CarryOver(folder);
+}
+
+AccountStore::~AccountStore() {
+  try {
+    MarkRunning(database_, false);
+  } catch (const Error& failure) {
+    LogLine(fmt::format("sandbox: {}", failure.what()));
+  }
 }
 
 std::vector<Follow> AccountStore::FollowsOf(int friendId) const {
