@@ -46,9 +46,14 @@ class Call {
   // transaction: all of it, or nothing when it throws.
   void Commit(const std::optional<Exchange>& exchange = std::nullopt);
 
+  // Whether the caller's account has been opened.
+  bool HasAccount() const { return account_.has_value(); }
+
   Server& server;
   // Milliseconds since 1970.
   const std::int64_t now;
+  // The mark of the client that sent the command, from its cookie; empty before its first answer.
+  std::string client;
 
  private:
   AccountStore::Transaction transaction_;

@@ -1,6 +1,7 @@
 // The game server: checks a command's envelope, replays a retry, and otherwise runs the command's function.
 #include "engine/base/diagnostics.h"
 #include "sandbox/frame/call.h"
+#include "sandbox/frame/sessions.h"
 #include "sandbox/frame/unscramble.h"
 
 namespace sandbox {
@@ -36,6 +37,7 @@ std::string OpenEnvelope(Call& call, const Endpoint& endpoint, const Message& me
     key = FromJson<Request>(*request).account;
     const std::optional<Account> account = call.server.accounts.Find(key);
     if (!account) RefuseUnknownAccount();
+    if (HasMovedAway(account->identity, message.client)) RefuseMovedAccount();
     call.Open(*account);
   }
   if (form.substr(ORVFW::Http::kParamPrefix.size()) != ORVFW::Http::Scramble(*request, key, secrets.padding)) {
@@ -62,7 +64,20 @@ std::string Serve(Call& call, std::string_view url, const Message& message) {
   const std::string sender = SenderOf(call, command->second.endpoint, request, message);
   if (std::optional<std::string> answer = call.server.accounts.FindAnswer(sender, url, request)) return *answer;
 
+  // A request played again is refused before it runs; one that puts the account on a device opens the account itself,
+  // and is refused once it has, leaving no trace.
+  const bool beginsSession = BeginsSession(url);
+  const bool isNumbered = beginsSession || command->second.endpoint.key == Key::kAccount;
+  const std::int64_t sequenceNumber = FromJson<Request>(request)._tm_;
+  const auto checkSequence = [&] {
+    if (IsPlayedAgain(call.GetAccount().identity.sessions, sequenceNumber, beginsSession)) RefusePlayedAgain();
+  };
+  if (isNumbered && call.HasAccount()) checkSequence();
   std::string answer = command->second.function(call, request);
+  if (isNumbered && call.HasAccount()) {
+    if (beginsSession) checkSequence();
+    RecordRequest(call.GetAccount().identity.sessions, sequenceNumber, message.client, beginsSession);
+  }
   call.Commit(Exchange{sender, std::string(url), request, answer});
   return answer;
 }
@@ -71,6 +86,7 @@ std::string Serve(Call& call, std::string_view url, const Message& message) {
 Reply ServeCommand(Server& server, const Message& message, std::string_view restOfPath) {
   const std::string_view url = restOfPath.substr(restOfPath.find('/') + 1);
   Call call(server);
+  call.client = message.client;
   std::string answer;
   try {
     answer = Serve(call, url, message);

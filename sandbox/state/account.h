@@ -25,6 +25,17 @@ namespace sandbox {
 
 using namespace Protocol;
 
+// The requests of one run of the game on one device, from its login (or the registration or the move that put the
+// account there) on: each takes the next sequence number, so none is answered twice.
+struct Session {
+  // The mark of the client's cookie.
+  std::string client;
+  // The sequence numbers (`_tm_`) of its first and its last request that was answered.
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+  RECORD(client, first, last);
+};
+
 struct Identity {
   std::string account_id;
   std::string uuid;
@@ -36,7 +47,9 @@ struct Identity {
   std::vector<std::int64_t> login_times;
   // The outside identity that is bound through each login way.
   std::map<int, std::string> bindings;
-  RECORD(account_id, uuid, superseded_uuids, transfer_id, password_digest, login_times, bindings);
+  // The latest first: the one under way, then a few that ended.
+  std::vector<Session> sessions;
+  RECORD(account_id, uuid, superseded_uuids, transfer_id, password_digest, login_times, bindings, sessions);
 };
 
 // What an `Assets` record reports: a call answers whatever it changed in here.
