@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/base/collections.h"
+#include "engine/base/error.h"
 #include "engine/base/json.h"
 #include "sandbox/frame/refusal.h"
 #include "sandbox/frame/server.h"
@@ -68,12 +69,23 @@ using CommandFunction = std::string (*)(Call& call, std::string_view request);
 
 bool AddCommand(const ORVFW::Http::Endpoint& endpoint, CommandFunction function);
 
+// What the game sends, and nothing else: a field that no request of the game's has, a number beyond its field and a
+// text that is no JSON are refused as the client's fault.
+template <class Request>
+Request ReadRequest(std::string_view text) {
+  try {
+    return FromJson<Request>(text, UnknownKeys::kFail);
+  } catch (const Error&) {
+    RefuseMalformed();
+  }
+}
+
 template <class Descriptor,
           void (*kHandler)(Call&, const typename Descriptor::Request&, typename Descriptor::Response&)>
 std::string RunHandler(Call& call, std::string_view request) {
   typename Descriptor::Response response;
   response.server_time = call.now;
-  kHandler(call, FromJson<typename Descriptor::Request>(request), response);
+  kHandler(call, ReadRequest<typename Descriptor::Request>(request), response);
   if constexpr (requires { response.assets; }) call.ReportChanges(response.assets);
   return ToJson(response);
 }

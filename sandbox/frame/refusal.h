@@ -41,6 +41,12 @@ inline void Require(bool holds, const char* message) {
   if (!holds) Refuse(message);
 }
 
+// For a request that the game would not send: another text than its JSON, a field that it does not have, a number or a
+// list beyond what the game sends.
+[[noreturn]] inline void RefuseMalformed() {
+  throw Refusal{"請求格式不正確", ErrorId::kBadRequest, ActionTypeMask::TITLE};
+}
+
 // For a caller that has not proved who it is: the client goes back to the title.
 [[noreturn]] inline void RefuseAccount() { throw Refusal{"帳號驗證失敗", ErrorId::kBadAccount, ActionTypeMask::TITLE}; }
 

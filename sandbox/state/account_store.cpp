@@ -130,6 +130,17 @@ std::string DigestOf(std::string_view endpoint, std::string_view request) {
   return Md5Hex(fmt::format("{}\n{}", endpoint, request));
 }
 
+// The longest request that an exchange keeps as it came; every request of the game's but a few lists is far shorter.
+constexpr std::size_t kLongestKeptRequest = 4096;
+
+// What an exchange keeps of a request, by which its retry is known: the request itself, or for a longer one its
+// sequence number, length and digest, so that no request makes the store grow by its size.
+std::string KeptRequest(std::string_view request) {
+  if (request.size() <= kLongestKeptRequest) return std::string(request);
+  const std::int64_t sequenceNumber = FromJson<ORVFW::Http::Request>(request)._tm_;
+  return fmt::format(R"({{"_tm_":{},"length":{},"md5":"{}"}})", sequenceNumber, request.size(), Md5Hex(request));
+}
+
 void PutExchange(Database& database, const std::string& accountId, const Exchange& exchange) {
   database
       .Prepare(R"(INSERT INTO exchanges (account_id, request_digest, sender, endpoint, request, answer)
@@ -137,7 +148,7 @@ void PutExchange(Database& database, const std::string& accountId, const Exchang
                   ON CONFLICT (account_id)
                     DO UPDATE SET request_digest = ?2, sender = ?3, endpoint = ?4, request = ?5, answer = ?6)")
       .Bind(accountId, DigestOf(exchange.endpoint, exchange.request), exchange.sender, exchange.endpoint,
-            exchange.request, exchange.answer)
+            KeptRequest(exchange.request), exchange.answer)
       .Run();
 }
 
@@ -315,7 +326,7 @@ std::optional<std::string> AccountStore::FindAnswer(std::string_view sender, std
   Statement find = database_.Prepare(
       "SELECT answer FROM exchanges WHERE request_digest = ?1 AND sender = ?2 AND endpoint = ?3 AND request = ?4 "
       "LIMIT 1");
-  find.Bind(DigestOf(endpoint, request), sender, endpoint, request);
+  find.Bind(DigestOf(endpoint, request), sender, endpoint, KeptRequest(request));
   if (!find.Step()) return std::nullopt;
   return find.Text(0);
 }
