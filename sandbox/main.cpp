@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <yaml-cpp/yaml.h>
 
 #include "engine/base/diagnostics.h"
@@ -89,6 +90,12 @@ int main(int argc, char** argv) try {
   ReadSecrets(ProgramFolder() / "settings.yaml", options.secrets);
   if (!settings.empty()) ReadSecrets(settings, options.secrets);
   SetLogEnabled(true);
+  // As many connections as the system lets one process keep: when they run out, the idlest is closed for a new one.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
   const StopOnSignals stop;
   sandbox::Listen(std::move(options), port, stop.Token());
 } catch (const std::exception& failure) {

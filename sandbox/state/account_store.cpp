@@ -294,6 +294,15 @@ std::vector<std::string> AccountStore::WithPelkaStatus() const {
   return ids;
 }
 
+bool AccountStore::HoldsTransaction(std::string_view transactionId) const {
+  Statement find = database_.Prepare(R"(
+      SELECT 1 FROM accounts
+        WHERE EXISTS (SELECT 1 FROM json_each(document, '$.purchase.records')
+                        WHERE json_extract(value, '$.transaction_id') = ?1)
+        LIMIT 1)");
+  return find.Bind(transactionId).Step();
+}
+
 std::optional<Account> AccountStore::FindByTransferId(std::string_view transferId) const {
   Statement find = database_.Prepare("SELECT document FROM accounts WHERE transfer_id = ?1 AND transfer_id <> ''");
   return FindOne(find.Bind(transferId));

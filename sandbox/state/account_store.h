@@ -81,6 +81,9 @@ class AccountStore {
   std::optional<std::string> FindAnswer(std::string_view sender, std::string_view endpoint,
                                         std::string_view request) const;
 
+  // Whether an account holds that store's transaction among its purchases.
+  bool HoldsTransaction(std::string_view transactionId) const;
+
   // The follows from and to that player.
   std::vector<Follow> FollowsOf(int friendId) const;
   // Within the open request's transaction; following again keeps the first time.
