@@ -36,6 +36,9 @@ class Call {
   // Another player's account, which the call changes and stores together with the caller's; null when there is
   // none. Opening one twice gives the same copy.
   Account* OpenOther(const std::string& accountId);
+  // Another player's account as it is stored, to read only: the call does not store it again. Null when there is
+  // none; one opened by the call already is given as the call has changed it.
+  const Account* ReadOther(const std::string& accountId);
   // Another player's account that is not stored yet, which the call stores together with the caller's.
   Account& OpenNewOther(Account account);
 
@@ -62,6 +65,7 @@ class Call {
   Holdings holdingsBefore_;
   // By account id; a node stays where it is, so that a reference to one outlives the opening of others.
   std::map<std::string, Account> others_;
+  std::map<std::string, Account> read_;
 };
 
 // Takes a request's JSON and gives the answer's.
