@@ -111,7 +111,8 @@ Reply ServeCommand(Server& server, const Message& message, std::string_view rest
     LogLine(fmt::format("sandbox: {} failed: {}", url, failure.what()));
     answer = Refusal{"伺服器無法處理此請求", ErrorId::kServerFault}.Answer(call.now);
   }
-  return {.body = answer.size() >= kGzipFromBytes ? Gzip(answer) : answer};
+  const bool isLong = answer.size() >= kGzipFromBytes;
+  return {.body = std::move(answer), .isToCompress = isLong};
 }
 
 [[maybe_unused]] const bool kIsRouted = Server::AddRoute("/corvelsv", &ServeCommand);
