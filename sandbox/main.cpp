@@ -1,9 +1,11 @@
 // quorrel-sandbox: a local game server and asset host.
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
 #include <CLI/CLI.hpp>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <yaml-cpp/yaml.h>
 
 #include "engine/base/diagnostics.h"
@@ -26,14 +28,14 @@ void ReadSecrets(const std::filesystem::path& file, sandbox::Secrets& secrets) {
   secrets.loginSalt = net["login_salt"].as<std::string>(secrets.loginSalt);
 }
 
-// Asks the sandbox to stop at SIGTERM or SIGINT, so that it ends its requests and stores its accounts away. Made
-// before any other thread, which then all leave the signals to this one.
+// Asks the sandbox to stop at SIGTERM or SIGINT, and at SIGHUP (its terminal closed) and SIGQUIT alike, so that it
+// ends its requests and stores its accounts away. Made before any other thread, which then all leave the signals to
+// this one.
 class StopOnSignals {
  public:
   StopOnSignals() {
     sigemptyset(&signals_);
-    sigaddset(&signals_, SIGTERM);
-    sigaddset(&signals_, SIGINT);
+    for (const int stopping : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&signals_, stopping);
     pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
     waiter_ = std::thread([this] {
       int signal = 0;
@@ -88,9 +90,18 @@ int main(int argc, char** argv) try {
   ReadSecrets(ProgramFolder() / "settings.yaml", options.secrets);
   if (!settings.empty()) ReadSecrets(settings, options.secrets);
   SetLogEnabled(true);
+  // As many connections as the system lets one process keep: when they run out, the idlest is closed for a new one.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
   const StopOnSignals stop;
   sandbox::Listen(std::move(options), port, stop.Token());
 } catch (const std::exception& failure) {
-  fmt::print(stderr, "quorrel-sandbox: {}\n", failure.what());
+  // One line, whatever the failure quotes.
+  std::string line = failure.what();
+  std::ranges::replace_if(line, [](char character) { return character == '\n' || character == '\r'; }, ' ');
+  fmt::print(stderr, "quorrel-sandbox: {}\n", line);
   return 1;
 }

@@ -13,6 +13,8 @@ constexpr int kLongestComment = 50;
 constexpr int kAvatarCount = 2;
 constexpr int kOptionCount = 57;
 constexpr int kEveryCategory = 0;
+constexpr int kLastFlagCategory = 14;
+constexpr std::size_t kFixedFlagsOfACategory = 256;
 
 // A name of nothing but blanks, ideographic spaces among them, names no one.
 bool IsBlank(const std::string& name) { return Trim(Replace(name, "\u3000", " ")).empty(); }
@@ -69,12 +71,25 @@ void OnNewFlgGetList(Call& call, const NewFlgGetListRequest& request, NewFlgGetL
 }
 SERVE(NewFlgGetList);
 
+// The flags that a player can hold: one for each row of the master tables, which name the items, goods, chapters and
+// furniture that are new, and a few hundred of each category for the ids of the game's own (screens, notices, places).
+std::size_t MostFlags(Call& call) { return call.server.master.RowCount() + kLastFlagCategory * kFixedFlagsOfACategory; }
+
 void OnNewFlgUpdate(Call& call, const NewFlgUpdateRequest& request, NewFlgUpdateResponse& response) {
+  const std::size_t most = MostFlags(call);
+  if (request.new_flg_list.size() > most) RefuseMalformed();
   std::vector<NewFlg>& flags = call.GetAccount().profile.flags;
+  std::map<std::pair<int, int>, std::size_t> held;
+  for (std::size_t i = 0; i < flags.size(); ++i) held.emplace(std::pair(flags[i].category, flags[i].any_id), i);
   for (const NewFlg& flag : request.new_flg_list) {
-    NewFlg* held = FindWhere(
-        flags, [&](const NewFlg& other) { return other.category == flag.category && other.any_id == flag.any_id; });
-    (held ? *held : flags.emplace_back()) = flag;
+    if (flag.category <= kEveryCategory || flag.category > kLastFlagCategory) RefuseMalformed();
+    const auto [at, isNew] = held.emplace(std::pair(flag.category, flag.any_id), flags.size());
+    if (isNew) {
+      if (flags.size() >= most) RefuseMalformed();
+      flags.push_back(flag);
+    } else {
+      flags[at->second] = flag;
+    }
   }
   response.result = 1;
 }

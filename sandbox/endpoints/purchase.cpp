@@ -137,6 +137,8 @@ void OnPurchase(Call& call, const PurchaseRequest& request, PurchaseResponse& re
     if (FindBy(call.GetAccount().purchase.records, &PurchaseRecord::transaction_id, transactionId)) {
       return AnswerAgain(call, *product, response);
     }
+    // The store pays for a transaction once, to the account that bought it.
+    if (call.server.accounts.HoldsTransaction(transactionId)) RefuseReceipt();
   }
 
   Require(IsOpen(*product, call.now) && IsReleased(call, *product), "這個商品目前沒有販售");

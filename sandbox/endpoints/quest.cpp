@@ -66,9 +66,8 @@ void GiveUpBattle(Call& call) {
       RecoverStamina(call);
       call.GetHoldings().player.stamina += state.running_stamina;
     }
-    state.lost_start = state.running_start;
-    state.lost_answer = state.running_answer;
-    state.lost_party = state.running_party;
+    std::erase_if(state.lost_battles, [&](const LostBattle& lost) { return lost.quest_id == state.running_quest; });
+    state.lost_battles.push_back({state.running_quest, state.running_answer});
   }
   CloseBattle(state);
 }
@@ -78,14 +77,6 @@ std::string PartyDigest(const std::vector<PocketedFriend>& friends) {
   std::string text;
   for (const PocketedFriend& member : friends) text += ToJson(member.chara) + ToJson(member.photos);
   return Md5Hex(text);
-}
-
-// Whether the start asks for the battle that was drawn for the lost one: the same quest, party, helper and photos.
-bool IsLostStartAgain(const QuestState& state, const QuestStartRequest& request, const std::string& party) {
-  const QuestStartRequest& lost = state.lost_start;
-  return state.lost_answer.hash_id != 0 && party == state.lost_party && lost.quest_id == request.quest_id &&
-         lost.deck_id == request.deck_id && lost.friend_id == request.friend_id &&
-         lost.helper_chara_id == request.helper_chara_id && lost.photo_id_List == request.photo_id_List;
 }
 
 // The stamina, or the quest's own item instead, is taken once here; the battle keeps what it took for a loss to
@@ -109,11 +100,14 @@ void StartBattle(Call& call, const MstQuestQuestoneData& quest, const QuestStart
   }
   const auto friends = FriendsOfTheBattle(call, request.deck_id, request.friend_id, request.helper_chara_id);
   const std::string party = PartyDigest(friends);
-  if (IsLostStartAgain(state, request, party)) {
-    // The player never saw that battle: a new draw would let a lost answer choose the drops.
-    response.hash_id = state.lost_answer.hash_id;
-    response.enemies = state.lost_answer.enemies;
-    response.drew_items = state.lost_answer.drew_items;
+  const auto lost = std::ranges::find(state.lost_battles, request.quest_id, &LostBattle::quest_id);
+  if (lost != state.lost_battles.end()) {
+    // The player never saw that battle: a new draw, for this party or another, would let a lost answer choose the
+    // drops.
+    response.hash_id = lost->answer.hash_id;
+    response.enemies = lost->answer.enemies;
+    response.drew_items = lost->answer.drew_items;
+    state.lost_battles.erase(lost);
   } else {
     std::int64_t hash = 0;
     while (hash == 0 || hash == earlier) hash = call.server.random.Range(kLeastHash, kHashesEnd);
@@ -121,9 +115,6 @@ void StartBattle(Call& call, const MstQuestQuestoneData& quest, const QuestStart
     response.enemies = DrawWaves(call, request.quest_id);
     response.drew_items = DrawBattleDrops(call, quest, friends, response.enemies);
   }
-  state.lost_start = {};
-  state.lost_answer = {};
-  state.lost_party.clear();
   state.running_battle = response.hash_id;
   response.start_time = call.now;
   state.running_quest = request.quest_id;

@@ -20,6 +20,12 @@ SteadyClock::time_point DeadlineOf(const Arrival& arrival) {
   return std::min(arrival.firstByte + kRequestDeadline, *arrival.headersEnd + kBodyGrace + earned);
 }
 
+SteadyClock::time_point AnswerDeadlineOf(SteadyClock::time_point start, std::size_t sent) {
+  const auto earned = std::chrono::duration_cast<SteadyClock::duration>(
+      std::chrono::duration<double>(static_cast<double>(sent) / kLeastAnswerBytesPerSecond));
+  return start + kAnswerGrace + earned;
+}
+
 std::optional<std::size_t> HeadersLength(std::string_view received) {
   const std::size_t end = received.find(kHeadersEnd);
   if (end == std::string_view::npos) return std::nullopt;

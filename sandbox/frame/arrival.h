@@ -19,6 +19,15 @@ inline constexpr std::chrono::seconds kRequestDeadline{10};
 inline constexpr std::chrono::seconds kBodyGrace{1};
 inline constexpr std::size_t kLeastBodyBytesPerSecond = std::size_t{16} << 10;
 
+// An answer, as a request: after this time from its start, it must have gone at the least rate on average. The client
+// that reads it more slowly is dropped.
+inline constexpr std::chrono::seconds kAnswerGrace{2};
+inline constexpr std::size_t kLeastAnswerBytesPerSecond = std::size_t{16} << 10;
+
+// The moment at which an answer that began at `start`, and of which `sent` bytes have gone, is dropped unless more of
+// it goes by then.
+SteadyClock::time_point AnswerDeadlineOf(SteadyClock::time_point start, std::size_t sent);
+
 struct Arrival {
   SteadyClock::time_point firstByte;
   // None while the headers are coming.

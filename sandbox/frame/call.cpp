@@ -27,6 +27,13 @@ Account* Call::OpenOther(const std::string& accountId) {
   return stored ? &others_.emplace(accountId, std::move(*stored)).first->second : nullptr;
 }
 
+const Account* Call::ReadOther(const std::string& accountId) {
+  if (const auto opened = others_.find(accountId); opened != others_.end()) return &opened->second;
+  if (const auto read = read_.find(accountId); read != read_.end()) return &read->second;
+  std::optional<Account> stored = server.accounts.Find(accountId);
+  return stored ? &read_.emplace(accountId, std::move(*stored)).first->second : nullptr;
+}
+
 Account& Call::OpenNewOther(Account account) {
   const std::string id = account.identity.account_id;
   if (server.accounts.Find(id) || others_.contains(id)) Fail("the account {} is stored already", id);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/base/collections.h"
+#include "engine/base/error.h"
 #include "engine/base/json.h"
 #include "sandbox/frame/refusal.h"
 #include "sandbox/frame/server.h"
@@ -35,6 +36,9 @@ class Call {
   // Another player's account, which the call changes and stores together with the caller's; null when there is
   // none. Opening one twice gives the same copy.
   Account* OpenOther(const std::string& accountId);
+  // Another player's account as it is stored, to read only: the call does not store it again. Null when there is
+  // none; one opened by the call already is given as the call has changed it.
+  const Account* ReadOther(const std::string& accountId);
   // Another player's account that is not stored yet, which the call stores together with the caller's.
   Account& OpenNewOther(Account account);
 
@@ -46,9 +50,14 @@ class Call {
   // transaction: all of it, or nothing when it throws.
   void Commit(const std::optional<Exchange>& exchange = std::nullopt);
 
+  // Whether the caller's account has been opened.
+  bool HasAccount() const { return account_.has_value(); }
+
   Server& server;
   // Milliseconds since 1970.
   const std::int64_t now;
+  // The mark of the client that sent the command, from its cookie; empty before its first answer.
+  std::string client;
 
  private:
   AccountStore::Transaction transaction_;
@@ -56,6 +65,7 @@ class Call {
   Holdings holdingsBefore_;
   // By account id; a node stays where it is, so that a reference to one outlives the opening of others.
   std::map<std::string, Account> others_;
+  std::map<std::string, Account> read_;
 };
 
 // Takes a request's JSON and gives the answer's.
@@ -63,12 +73,23 @@ using CommandFunction = std::string (*)(Call& call, std::string_view request);
 
 bool AddCommand(const ORVFW::Http::Endpoint& endpoint, CommandFunction function);
 
+// What the game sends, and nothing else: a field that no request of the game's has, a number beyond its field and a
+// text that is no JSON are refused as the client's fault.
+template <class Request>
+Request ReadRequest(std::string_view text) {
+  try {
+    return FromJson<Request>(text, UnknownKeys::kFail);
+  } catch (const Error&) {
+    RefuseMalformed();
+  }
+}
+
 template <class Descriptor,
           void (*kHandler)(Call&, const typename Descriptor::Request&, typename Descriptor::Response&)>
 std::string RunHandler(Call& call, std::string_view request) {
   typename Descriptor::Response response;
   response.server_time = call.now;
-  kHandler(call, FromJson<typename Descriptor::Request>(request), response);
+  kHandler(call, ReadRequest<typename Descriptor::Request>(request), response);
   if constexpr (requires { response.assets; }) call.ReportChanges(response.assets);
   return ToJson(response);
 }

@@ -1,6 +1,7 @@
 // The game server: checks a command's envelope, replays a retry, and otherwise runs the command's function.
 #include "engine/base/diagnostics.h"
 #include "sandbox/frame/call.h"
+#include "sandbox/frame/sessions.h"
 #include "sandbox/frame/unscramble.h"
 
 namespace sandbox {
@@ -20,49 +21,77 @@ std::map<std::string_view, ServedCommand>& Commands() {
   return commands;
 }
 
-[[noreturn]] void RefuseEnvelope() { throw Refusal{"請求格式不正確", ErrorId::kBadRequest, ActionTypeMask::TITLE}; }
+[[noreturn]] void RefuseEnvelope() { RefuseMalformed(); }
 
-// Checks the method and the digest, opens the account of a command that needs one, and gives the request's JSON.
-std::string OpenEnvelope(Call& call, const Endpoint& endpoint, const Message& message) {
+// A request's text, and the fields that every request has.
+struct Opened {
+  std::string text;
+  Request base;
+};
+
+// The fields of a text that is no request of the game's, or holds a number beyond its field, are the client's fault.
+Request ReadBase(const std::string& text) {
+  try {
+    return FromJson<Request>(text);
+  } catch (const Error&) {
+    RefuseEnvelope();
+  }
+}
+
+// Checks the method and the digest, opens the account of a command that needs one, and gives the request.
+Opened OpenEnvelope(Call& call, const Endpoint& endpoint, const Message& message) {
   const bool isPost = endpoint.method == Method::kPost;
   if (message.method != (isPost ? "POST" : "GET")) RefuseEnvelope();
   const std::string& form = isPost ? message.body : message.query;
-  const std::optional<std::string> request = Unscramble(form);
+  std::optional<std::string> request = Unscramble(form);
   if (!request) RefuseEnvelope();
+  const Request base = ReadBase(*request);
 
   const Secrets& secrets = call.server.options.secrets;
-  std::string key = secrets.defaultKey;
-  if (endpoint.key == Key::kAccount) {
-    key = FromJson<Request>(*request).account;
-    const std::optional<Account> account = call.server.accounts.Find(key);
-    if (!account) RefuseUnknownAccount();
-    call.Open(*account);
-  }
+  const std::string& key = endpoint.key == Key::kAccount ? base.account : secrets.defaultKey;
   if (form.substr(ORVFW::Http::kParamPrefix.size()) != ORVFW::Http::Scramble(*request, key, secrets.padding)) {
     RefuseEnvelope();
   }
-  return *request;
+  if (endpoint.key == Key::kAccount) {
+    const std::optional<Account> account = call.server.accounts.Find(key);
+    if (!account) RefuseUnknownAccount();
+    if (HasMovedAway(account->identity, message.client)) RefuseMovedAccount();
+    call.Open(*account);
+  }
+  return {std::move(*request), base};
 }
 
 // The account that the request proves or names, else the client's mark; none for a client without one.
-std::string SenderOf(Call& call, const Endpoint& endpoint, const std::string& request, const Message& message) {
+std::string SenderOf(Call& call, const Endpoint& endpoint, const Request& base, const Message& message) {
   if (endpoint.key == Key::kAccount) return AccountSender(call.GetAccount().identity.account_id);
-  const std::string named = FromJson<Request>(request).account;
-  if (!named.empty()) return AccountSender(named);
+  if (!base.account.empty()) return AccountSender(base.account);
   return message.client.empty() ? std::string() : ClientSender(message.client);
 }
 
 std::string Serve(Call& call, std::string_view url, const Message& message) {
   const auto command = Commands().find(url);
   if (command == Commands().end()) throw Refusal{fmt::format("伺服器不支援此功能\n{}", url), ErrorId::kNotServed};
-  const std::string request = OpenEnvelope(call, command->second.endpoint, message);
+  const auto [request, base] = OpenEnvelope(call, command->second.endpoint, message);
 
   // A registration or a transfer does not name the account it concerns: its sender is then the client, by the mark
   // that the sandbox gave it. The client sends a retry with the same sequence number, so the same text.
-  const std::string sender = SenderOf(call, command->second.endpoint, request, message);
+  const std::string sender = SenderOf(call, command->second.endpoint, base, message);
   if (std::optional<std::string> answer = call.server.accounts.FindAnswer(sender, url, request)) return *answer;
 
+  // A request played again is refused before it runs; one that puts the account on a device opens the account itself,
+  // and is refused once it has, leaving no trace.
+  const bool beginsSession = BeginsSession(url);
+  const bool isNumbered = beginsSession || command->second.endpoint.key == Key::kAccount;
+  const std::int64_t sequenceNumber = base._tm_;
+  const auto checkSequence = [&] {
+    if (IsPlayedAgain(call.GetAccount().identity.sessions, sequenceNumber, beginsSession)) RefusePlayedAgain();
+  };
+  if (isNumbered && call.HasAccount()) checkSequence();
   std::string answer = command->second.function(call, request);
+  if (isNumbered && call.HasAccount()) {
+    if (beginsSession) checkSequence();
+    RecordRequest(call.GetAccount().identity.sessions, sequenceNumber, message.client, beginsSession);
+  }
   call.Commit(Exchange{sender, std::string(url), request, answer});
   return answer;
 }
@@ -71,6 +100,7 @@ std::string Serve(Call& call, std::string_view url, const Message& message) {
 Reply ServeCommand(Server& server, const Message& message, std::string_view restOfPath) {
   const std::string_view url = restOfPath.substr(restOfPath.find('/') + 1);
   Call call(server);
+  call.client = message.client;
   std::string answer;
   try {
     answer = Serve(call, url, message);
@@ -81,7 +111,8 @@ Reply ServeCommand(Server& server, const Message& message, std::string_view rest
     LogLine(fmt::format("sandbox: {} failed: {}", url, failure.what()));
     answer = Refusal{"伺服器無法處理此請求", ErrorId::kServerFault}.Answer(call.now);
   }
-  return {.body = answer.size() >= kGzipFromBytes ? Gzip(answer) : answer};
+  const bool isLong = answer.size() >= kGzipFromBytes;
+  return {.body = std::move(answer), .isToCompress = isLong};
 }
 
 [[maybe_unused]] const bool kIsRouted = Server::AddRoute("/corvelsv", &ServeCommand);

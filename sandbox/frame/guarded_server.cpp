@@ -32,8 +32,13 @@ struct WaitingConnection {
   BodyShape shape;
   // Until when it may wait for the first byte of its next request.
   SteadyClock::time_point idleUntil;
-  // The requests answered on it so far.
-  std::size_t answered = 0;
+  // When it last sent or took a byte, or came: the idlest is closed first when there are too many.
+  SteadyClock::time_point lastActive;
+  // The answer that is going out, and how much of it has gone; the connection reads again once it all has.
+  std::string answer;
+  std::size_t sent = 0;
+  SteadyClock::time_point answerStart;
+  bool endsAfterAnswer = false;
 };
 
 namespace {
@@ -57,16 +62,25 @@ constexpr std::size_t kReceived = 16 * 1024;
 // A chunked body takes more bytes than it holds; a body that takes more than this many for each byte of the longest
 // request is cut before it is read whole.
 constexpr std::size_t kMostFraming = 2;
-constexpr auto kWriteTimeout = std::chrono::seconds(5);
+// What the system holds of an answer that its client has not read: small, so that what has gone is near what the
+// client took, and an answer's least rate tells a slow reader.
+constexpr int kSendBuffer = 64 * 1024;
+// How long the answers that are going out may take once the server stops.
+constexpr auto kLastAnswers = std::chrono::seconds(1);
 
 int MillisecondsUntil(Clock::time_point end) {
   const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now()).count();
   return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
-bool Waits(int socket, short events, int milliseconds) {
-  pollfd wanted{socket, events, 0};
-  return poll(&wanted, 1, milliseconds) > 0 && (wanted.revents & (events | POLLHUP | POLLERR)) != 0;
+// Whether the socket is ready before the time is up or the server stops.
+bool Waits(int socket, short events, Clock::time_point until, int stopped) {
+  for (;;) {
+    pollfd wanted[2] = {{socket, events, 0}, {stopped, POLLIN, 0}};
+    const int ready = poll(wanted, 2, MillisecondsUntil(until));
+    if (ready < 0 && errno == EINTR) continue;
+    return ready > 0 && wanted[1].revents == 0 && (wanted[0].revents & (events | POLLHUP | POLLERR)) != 0;
+  }
 }
 
 void Close(int socket) {
@@ -74,24 +88,37 @@ void Close(int socket) {
   close(socket);
 }
 
+// For a client that is dropped: what it has not read goes with the connection, which it learns of at once.
+void Abort(int socket) {
+  const linger now{.l_onoff = 1, .l_linger = 0};
+  setsockopt(socket, SOL_SOCKET, SO_LINGER, &now, sizeof(now));
+  close(socket);
+}
+
 // The connection's request as the library reads it, and its answer as the library writes it. It begins with the bytes
 // that came before it was handed over, and reads the rest of the request no later than the request's deadline, nor
-// more than a body as long as `longestBody`.
+// more than a body as long as `longestBody`. The answer to a request that came whole is kept, for the loop to send
+// however slowly its client reads; one to a request whose body is read while it comes goes out at once (its "100
+// Continue" first), at the answers' least rate.
 class GuardedStream : public httplib::Stream {
  public:
-  GuardedStream(int socket, int stopped, std::string received, Arrival arrival, std::size_t longestBody)
+  enum class Answer { kKept, kSent };
+
+  GuardedStream(int socket, int stopped, std::string received, Arrival arrival, std::size_t longestBody, Answer answer)
       : socket_(socket),
         stopped_(stopped),
         buffered_(std::move(received)),
         arrival_(arrival),
-        longestBody_(longestBody) {}
+        longestBody_(longestBody),
+        isKept_(answer == Answer::kKept) {}
 
   bool is_readable() const override {
-    return !buffered_.empty() || Waits(socket_, POLLIN, MillisecondsUntil(DeadlineOf(arrival_)));
+    return !buffered_.empty() || Waits(socket_, POLLIN, DeadlineOf(arrival_), stopped_);
   }
 
   bool is_writable() const override {
-    if (!Waits(socket_, POLLOUT, static_cast<int>(milliseconds(kWriteTimeout).count()))) return false;
+    if (isKept_) return !isSpent_;
+    if (!Waits(socket_, POLLOUT, AnswerDeadline(), stopped_)) return false;
     // A client that has hung up makes the socket writable too.
     char next = 0;
     return recv(socket_, &next, 1, MSG_PEEK | MSG_DONTWAIT) != 0;
@@ -104,7 +131,7 @@ class GuardedStream : public httplib::Stream {
       buffered_.erase(0, count);
       return static_cast<ssize_t>(count);
     }
-    if (arrival_.bodyBytes >= longestBody_ || !Waits(socket_, POLLIN, MillisecondsUntil(DeadlineOf(arrival_)))) {
+    if (arrival_.bodyBytes >= longestBody_ || !Waits(socket_, POLLIN, DeadlineOf(arrival_), stopped_)) {
       isCut_ = true;
       return -1;
     }
@@ -114,15 +141,19 @@ class GuardedStream : public httplib::Stream {
   }
 
   ssize_t write(const char* ptr, std::size_t size) override {
-    if (isSpent_ || !Waits(socket_, POLLOUT, static_cast<int>(milliseconds(kWriteTimeout).count()))) return -1;
-    return send(socket_, ptr, size, MSG_NOSIGNAL);
+    if (isSpent_) return -1;
+    if (isKept_) {
+      kept_.append(ptr, size);
+      return static_cast<ssize_t>(size);
+    }
+    return SendNow(ptr, size);
   }
 
   // Sends the bytes as they stand, waits as the ending says, and lets nothing more through: the library's answer
   // that follows is lost, and the connection ends.
   void SendSpoiled(std::string_view bytes, GuardedServer::Ending ending) {
     for (ssize_t sent = 0; !bytes.empty() && sent >= 0; bytes.remove_prefix(static_cast<std::size_t>(sent))) {
-      sent = write(bytes.data(), bytes.size());
+      sent = SendNow(bytes.data(), bytes.size());
     }
     if (ending == GuardedServer::Ending::kWhenTheClientHangsUp) AwaitHangUp();
     isSpent_ = true;
@@ -132,6 +163,8 @@ class GuardedStream : public httplib::Stream {
   bool IsSpent() const { return isSpent_ || isCut_; }
   // What came after the request.
   std::string TakeRest() { return std::move(buffered_); }
+  // The answer, when it was kept.
+  std::string TakeAnswer() { return std::move(kept_); }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(getpeername, ip, port); }
   void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(getsockname, ip, port); }
@@ -161,11 +194,27 @@ class GuardedStream : public httplib::Stream {
     ip = text;
   }
 
+  Clock::time_point AnswerDeadline() const {
+    if (!answerStart_) answerStart_ = Clock::now();
+    return AnswerDeadlineOf(*answerStart_, sent_);
+  }
+
+  ssize_t SendNow(const char* ptr, std::size_t size) {
+    if (!Waits(socket_, POLLOUT, AnswerDeadline(), stopped_)) return -1;
+    const ssize_t count = send(socket_, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (count > 0) sent_ += static_cast<std::size_t>(count);
+    return count < 0 && errno == EAGAIN ? 0 : count;
+  }
+
   int socket_;
   int stopped_;
   std::string buffered_;
   Arrival arrival_;
   std::size_t longestBody_;
+  bool isKept_;
+  std::string kept_;
+  std::size_t sent_ = 0;
+  mutable std::optional<Clock::time_point> answerStart_;
   bool isSpent_ = false;
   bool isCut_ = false;
 };
@@ -173,8 +222,29 @@ class GuardedStream : public httplib::Stream {
 // The connection whose request the thread's handler serves, for SendSpoiled: a handler is given no stream.
 thread_local GuardedStream* tServed = nullptr;
 
-// What the loop does with a connection.
-enum class Step { kWait, kDrop, kServeWhole, kServeStreamed };
+// What the loop does with a connection: it ends once its last answer has gone, or is dropped.
+enum class Step { kWait, kEnd, kDrop, kServeWhole, kServeStreamed };
+
+// Sends what the socket takes of the answer; then, once it has all gone, the connection waits for its next request.
+Step SendAnswer(WaitingConnection& connection, bool isWritable, Clock::time_point now, std::chrono::seconds keepAlive) {
+  if (isWritable) {
+    const std::string_view rest = std::string_view(connection.answer).substr(connection.sent);
+    const ssize_t count = send(connection.socket, rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (count < 0 && errno != EAGAIN && errno != EINTR) return Step::kDrop;
+    if (count > 0) {
+      connection.sent += static_cast<std::size_t>(count);
+      connection.lastActive = now;
+    }
+  }
+  if (connection.sent < connection.answer.size()) {
+    return now >= AnswerDeadlineOf(connection.answerStart, connection.sent) ? Step::kDrop : Step::kWait;
+  }
+  if (connection.endsAfterAnswer) return Step::kEnd;
+  std::string().swap(connection.answer);
+  connection.sent = 0;
+  connection.idleUntil = now + keepAlive;
+  return Step::kWait;
+}
 
 // Takes what has come on the connection, and tells what comes next.
 Step Advance(WaitingConnection& connection, bool isReadable, Clock::time_point now) {
@@ -182,7 +252,10 @@ Step Advance(WaitingConnection& connection, bool isReadable, Clock::time_point n
     char buffer[kReceived];
     const ssize_t count = recv(connection.socket, buffer, sizeof(buffer), MSG_DONTWAIT);
     if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR)) return Step::kDrop;
-    if (count > 0) connection.received.append(buffer, count);
+    if (count > 0) {
+      connection.received.append(buffer, count);
+      connection.lastActive = now;
+    }
   }
   if (!connection.arrival) {
     if (connection.received.empty()) return now >= connection.idleUntil ? Step::kDrop : Step::kWait;
@@ -212,8 +285,23 @@ Step Advance(WaitingConnection& connection, bool isReadable, Clock::time_point n
   return now >= DeadlineOf(arrival) ? Step::kDrop : Step::kWait;
 }
 
+bool IsAnswering(const WaitingConnection& connection) { return !connection.answer.empty(); }
+
 Clock::time_point WaitsUntil(const WaitingConnection& connection) {
+  if (IsAnswering(connection)) return AnswerDeadlineOf(connection.answerStart, connection.sent);
   return connection.arrival ? DeadlineOf(*connection.arrival) : connection.idleUntil;
+}
+
+// When too many wait: the one that has been idle longest, the one that sent or took nothing for the longest time.
+void CloseIdlest(std::vector<WaitingConnection>& waiting) {
+  const auto idlest = std::ranges::min_element(waiting, {}, [](const WaitingConnection& connection) {
+    // A connection between its requests is idle before one whose request or answer is on its way.
+    const bool isBusy = connection.arrival.has_value() || IsAnswering(connection);
+    return std::pair(isBusy, connection.lastActive);
+  });
+  if (idlest == waiting.end()) return;
+  Close(idlest->socket);
+  waiting.erase(idlest);
 }
 
 }  // namespace
@@ -256,29 +344,29 @@ void GuardedServer::Serve() {
   httplib::ThreadPool whole(kWholeWorkers);
   httplib::ThreadPool streamed(kStreamingWorkers);
   std::vector<WaitingConnection> waiting;
-  for (;;) {
-    std::vector<pollfd> sockets{{listener_, POLLIN, 0}, {wakeUp_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
-    Clock::time_point next = Clock::now() + kHeaderDeadline;
-    for (const WaitingConnection& connection : waiting) {
-      sockets.push_back({connection.socket, POLLIN, 0});
-      next = std::min(next, WaitsUntil(connection));
-    }
-    poll(sockets.data(), sockets.size(), MillisecondsUntil(next));
-    if (sockets[2].revents != 0) break;
-
-    // Those handed back may hold the next request already; they are looked at as if they had been readable.
-    const std::size_t polled = waiting.size();
-    if (sockets[1].revents != 0) TakeBack(waiting);
+  const std::chrono::seconds keepAlive(keep_alive_timeout_sec_);
+  // Those handed back may hold the next request already, or an answer to send; they are looked at as if they had
+  // been ready.
+  const auto advance = [&](std::vector<pollfd>& sockets, std::size_t polled) {
     std::vector<WaitingConnection> still;
     for (std::size_t i = 0; i < waiting.size(); ++i) {
       WaitingConnection& connection = waiting[i];
-      const bool isReadable = i < polled && sockets[i + kFirstConnection].revents != 0;
-      switch (Advance(connection, isReadable, Clock::now())) {
+      const bool wasPolled = i < polled;
+      const bool isReady = wasPolled && sockets[i + kFirstConnection].revents != 0;
+      const Clock::time_point now = Clock::now();
+      const bool wasAnswering = IsAnswering(connection);
+      Step step = wasAnswering ? SendAnswer(connection, isReady || !wasPolled, now, keepAlive) : Step::kWait;
+      // A connection whose answer has gone may hold its next request already.
+      if (step == Step::kWait && !IsAnswering(connection)) step = Advance(connection, isReady && !wasAnswering, now);
+      switch (step) {
         case Step::kWait:
           still.push_back(std::move(connection));
           break;
-        case Step::kDrop:
+        case Step::kEnd:
           Close(connection.socket);
+          break;
+        case Step::kDrop:
+          Abort(connection.socket);
           break;
         case Step::kServeWhole:
           whole.enqueue([this, connection]() mutable { ServeRequest(std::move(connection), false); });
@@ -289,46 +377,106 @@ void GuardedServer::Serve() {
       }
     }
     waiting = std::move(still);
+  };
+  const auto pollAll = [&](Clock::time_point until, std::vector<pollfd>& sockets) {
+    sockets = {{listener_, POLLIN, 0}, {wakeUp_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
+    Clock::time_point next = until;
+    for (const WaitingConnection& connection : waiting) {
+      sockets.push_back({connection.socket, static_cast<short>(IsAnswering(connection) ? POLLOUT : POLLIN), 0});
+      next = std::min(next, WaitsUntil(connection));
+    }
+    poll(sockets.data(), sockets.size(), MillisecondsUntil(next));
+  };
+
+  std::vector<pollfd> sockets;
+  for (;;) {
+    pollAll(Clock::now() + kHeaderDeadline, sockets);
+    if (sockets[2].revents != 0) break;
+    const std::size_t polled = waiting.size();
+    if (sockets[1].revents != 0) TakeBack(waiting);
+    advance(sockets, polled);
 
     for (;;) {
       const int accepted = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (accepted < 0) break;
-      if (waiting.size() >= kMostWaiting) {
-        Close(accepted);
-        continue;
+      if (accepted < 0) {
+        // Out of descriptors: the idlest connection makes room, and the arrival is taken at the next turn.
+        if ((errno == EMFILE || errno == ENFILE) && !waiting.empty()) CloseIdlest(waiting);
+        break;
       }
+      if (waiting.size() >= kMostWaiting) CloseIdlest(waiting);
       const int on = 1;
       setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+      setsockopt(accepted, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof(kSendBuffer));
       // The first request's headers have their deadline from the connection on.
-      waiting.push_back({.socket = accepted, .arrival = Arrival{.firstByte = Clock::now()}});
+      const Clock::time_point now = Clock::now();
+      waiting.push_back({.socket = accepted, .arrival = Arrival{.firstByte = now}, .lastActive = now});
     }
   }
-  // The requests that have come are answered; a connection that waits for its next one, or hands itself back
-  // meanwhile, ends.
+  // The requests that have come are answered, and their answers have a moment to go out; a connection that waits for
+  // its next request, or hands itself back meanwhile, ends.
   close(std::exchange(listener_, -1));
   whole.shutdown();
   streamed.shutdown();
   TakeBack(waiting);
-  for (const WaitingConnection& connection : waiting) Close(connection.socket);
+  std::erase_if(waiting, [](const WaitingConnection& connection) {
+    if (IsAnswering(connection)) return false;
+    Close(connection.socket);
+    return true;
+  });
+  const Clock::time_point last = Clock::now() + kLastAnswers;
+  while (!waiting.empty() && Clock::now() < last) {
+    std::vector<pollfd> answering;
+    for (const WaitingConnection& connection : waiting) answering.push_back({connection.socket, POLLOUT, 0});
+    poll(answering.data(), answering.size(), MillisecondsUntil(last));
+    std::vector<WaitingConnection> still;
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+      WaitingConnection& connection = waiting[i];
+      connection.endsAfterAnswer = true;
+      const Step step = SendAnswer(connection, answering[i].revents != 0, Clock::now(), keepAlive);
+      if (step == Step::kWait) {
+        still.push_back(std::move(connection));
+      } else {
+        (step == Step::kEnd ? Close : Abort)(connection.socket);
+      }
+    }
+    waiting = std::move(still);
+  }
+  for (const WaitingConnection& connection : waiting) Abort(connection.socket);
 }
 
 void GuardedServer::ServeRequest(WaitingConnection connection, bool isStreamed) {
-  // What is left of a body that came while it was read is not looked for: the connection ends after its answer.
-  const bool isLast = isStreamed || connection.answered + 1 >= keep_alive_max_count_;
+  // What is left of a body that came while it was read is not looked for: the connection ends after its answer. A
+  // kept-alive connection otherwise serves as many requests as its client sends.
+  const bool isLast = isStreamed;
   GuardedStream stream(connection.socket, stopPipe_[0], std::move(connection.received), *connection.arrival,
-                       kMostFraming * payload_max_length_);
+                       kMostFraming * payload_max_length_,
+                       isStreamed ? GuardedStream::Answer::kSent : GuardedStream::Answer::kKept);
   bool isClosed = false;
   tServed = &stream;
   const bool isKept = process_request(stream, isLast, isClosed, nullptr);
   tServed = nullptr;
-  if (!isKept || isClosed || isLast || stream.IsSpent()) {
+  std::string answer = stream.TakeAnswer();
+  if (stream.IsSpent() || (isStreamed && isClosed)) {
+    Close(connection.socket);
+    return;
+  }
+  // A request or an answer that came or went too slowly.
+  if (isStreamed && !isKept) {
+    Abort(connection.socket);
+    return;
+  }
+  const Clock::time_point now = Clock::now();
+  if (answer.empty() && (!isKept || isClosed || isLast)) {
     Close(connection.socket);
     return;
   }
   GiveBack({.socket = connection.socket,
             .received = stream.TakeRest(),
-            .idleUntil = Clock::now() + std::chrono::seconds(keep_alive_timeout_sec_),
-            .answered = connection.answered + 1});
+            .idleUntil = now + std::chrono::seconds(keep_alive_timeout_sec_),
+            .lastActive = now,
+            .answer = std::move(answer),
+            .answerStart = now,
+            .endsAfterAnswer = !isKept || isClosed || isLast});
 }
 
 void GuardedServer::GiveBack(WaitingConnection connection) {

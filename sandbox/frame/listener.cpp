@@ -78,6 +78,7 @@ class Desk {
       response.set_header("Set-Cookie", fmt::format("{}{}; Path=/; HttpOnly", kClientCookie, NewClientMark()));
     }
     std::optional<Spoiled> spoiled;
+    std::optional<Reply> reply;
     {
       const std::scoped_lock lock(mutex_);
       if (takesFaults_ && message.path == kFaultControl) {
@@ -85,9 +86,10 @@ class Desk {
       } else if (const std::optional<Fault> fault = faults_.Take(message.path)) {
         spoiled = Spoil(*fault, message, response);
       } else {
-        Send(response, server_.Answer(message));
+        reply = server_.Answer(message);
       }
     }
+    if (reply) Send(response, Finished(std::move(*reply)));
     // Without the lock, because a withheld answer keeps its connection until the client gives up.
     if (spoiled) GuardedServer::SendSpoiled(spoiled->contentType, spoiled->promised, spoiled->body, spoiled->ending);
   }
@@ -107,9 +109,9 @@ class Desk {
         server_.Answer(message);
         return Withheld(message);
       case Fault::Kind::drop:
-        return CutAfter(server_.Answer(message), 0);
+        return CutAfter(Finished(server_.Answer(message)), 0);
       case Fault::Kind::truncated: {
-        Reply reply = server_.Answer(message);
+        Reply reply = Finished(server_.Answer(message));
         const std::size_t half = reply.body.size() / 2;
         return CutAfter(std::move(reply), half);
       }

@@ -41,8 +41,28 @@ inline void Require(bool holds, const char* message) {
   if (!holds) Refuse(message);
 }
 
+// For a request that the game would not send: another text than its JSON, a field that it does not have, a number or a
+// list beyond what the game sends.
+[[noreturn]] inline void RefuseMalformed() {
+  throw Refusal{"請求格式不正確", ErrorId::kBadRequest, ActionTypeMask::TITLE};
+}
+
 // For a caller that has not proved who it is: the client goes back to the title.
 [[noreturn]] inline void RefuseAccount() { throw Refusal{"帳號驗證失敗", ErrorId::kBadAccount, ActionTypeMask::TITLE}; }
+
+// For a device whose account has been moved to another: the client goes back to the title, whose status check tells
+// the player so, as at a login.
+[[noreturn]] inline void RefuseMovedAccount() {
+  throw Refusal{.message = "這個帳號已經引繼至其他的裝置上。",
+                .id = ErrorId::kBadAccount,
+                .action = ActionTypeMask::TITLE,
+                .title = "帳號已引繼"};
+}
+
+// For a request that was answered already and comes again, other than as the retry of the last one.
+[[noreturn]] inline void RefusePlayedAgain() {
+  throw Refusal{"這個請求已經處理過了。", ErrorId::kBadRequest, ActionTypeMask::TITLE};
+}
 
 // For an account that the sandbox no longer holds, such as one lost with its database: the client goes back to the
 // title, where the player can take the account back by its transfer code or log out and begin anew.

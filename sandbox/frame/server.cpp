@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/base/clock.h"
+#include "engine/base/codecs.h"
 #include "engine/base/collections.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
@@ -26,6 +27,11 @@ std::uint64_t UnforeseeableSeed() {
 }
 
 }  // namespace
+
+Reply Finished(Reply reply) {
+  if (std::exchange(reply.isToCompress, false)) reply.body = Gzip(reply.body);
+  return reply;
+}
 
 bool Server::AddRoute(std::string_view prefix, Route route) { return Routes().emplace(prefix, route).second; }
 

@@ -36,7 +36,13 @@ struct Reply {
   int status = kOk;
   std::string body;
   const char* contentType = kBytes;
+  // Whether the body goes out compressed: a command's answer of a kilobyte or more. The socket compresses it, outside
+  // the lock that the requests take in turn.
+  bool isToCompress = false;
 };
+
+// The reply as it goes out.
+Reply Finished(Reply reply);
 
 class Server {
  public:

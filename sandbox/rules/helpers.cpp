@@ -229,6 +229,16 @@ std::vector<Account*> OpenHelperPool(Call& call) {
   return pool;
 }
 
+std::vector<const Account*> ReadHelperPool(Call& call) {
+  const std::vector<PoolPlayer>& table = PoolTable(call);
+  std::vector<const Account*> pool;
+  for (int index = 0; index < Count(table); ++index) {
+    const Account* account = call.ReadOther(PoolAccountId(index));
+    pool.push_back(account ? account : &call.OpenNewOther(MakePoolAccount(call, index, table.at(index))));
+  }
+  return pool;
+}
+
 std::vector<int> PartyMembers(MasterData& master, const std::vector<int>& candidates, int most) {
   std::vector<int> members;
   for (const int charaId : candidates) {
@@ -264,7 +274,7 @@ std::vector<Shared<Helper>> RentalHelpers(Call& call, int questId) {
     }
   }
   const std::vector<Follow> follows = call.server.accounts.FollowsOf(me);
-  for (const Account* lender : OpenHelperPool(call)) {
+  for (const Account* lender : ReadHelperPool(call)) {
     if (lender->holdings.player.friend_id != me && !lender->party.loans.empty()) {
       helpers.push_back(HelperOf(*lender, follows, me));
     }

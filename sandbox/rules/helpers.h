@@ -37,6 +37,8 @@ const PoolPlayer* PoolPlayerOf(Call& call, int friendId);
 
 // Stores the pool's accounts that are not stored yet, within the call, and gives all of them, in the pool's order.
 std::vector<Account*> OpenHelperPool(Call& call);
+// The same, to read only: what is stored already is not stored again.
+std::vector<const Account*> ReadHelperPool(Call& call);
 
 // Of `candidates` in their order, the first `most` friends that a party can hold together: each once, and one
 // version of a character only.

@@ -25,6 +25,17 @@ namespace sandbox {
 
 using namespace Protocol;
 
+// The requests of one run of the game on one device, from its login (or the registration or the move that put the
+// account there) on: each takes the next sequence number, so none is answered twice.
+struct Session {
+  // The mark of the client's cookie.
+  std::string client;
+  // The sequence numbers (`_tm_`) of its first and its last request that was answered.
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+  RECORD(client, first, last);
+};
+
 struct Identity {
   std::string account_id;
   std::string uuid;
@@ -36,7 +47,9 @@ struct Identity {
   std::vector<std::int64_t> login_times;
   // The outside identity that is bound through each login way.
   std::map<int, std::string> bindings;
-  RECORD(account_id, uuid, superseded_uuids, transfer_id, password_digest, login_times, bindings);
+  // The latest first: the one under way, then a few that ended.
+  std::vector<Session> sessions;
+  RECORD(account_id, uuid, superseded_uuids, transfer_id, password_digest, login_times, bindings, sessions);
 };
 
 // What an `Assets` record reports: a call answers whatever it changed in here.
@@ -69,6 +82,13 @@ struct PartyState {
   RECORD(decks, board_panels, loans, total_status);
 };
 
+// A quest's battle whose start's answer never reached the player: its hash, enemies and drops.
+struct LostBattle {
+  int quest_id = 0;
+  QuestStartResponse answer;
+  RECORD(quest_id, answer);
+};
+
 struct QuestState {
   std::vector<Quest> progress;
   // The start of the day that the daily counts are for.
@@ -90,15 +110,14 @@ struct QuestState {
   // Whether a later request of the running battle has come (its resume's check, a continue): the player has had its
   // start. A battle that was never begun is given back what its start took when it is given up.
   bool running_begun = false;
-  // The running battle's start and the battle drawn for it (without the answer's assets); and those of the last
-  // battle that was given up unbegun, which the same start made again gets instead of a new draw.
-  // The party's friends and photos as they stood at the start, by a digest: the lost battle is drawn for them alone.
+  // The running battle's start and the battle drawn for it (without the answer's assets); and, for each quest, the
+  // battle that was given up unbegun, which the next start of the quest gets instead of a new draw, whatever its
+  // party, helper and photos: the drops are drawn once for the stamina that the player pays once.
   QuestStartRequest running_start;
   QuestStartResponse running_answer;
+  // The party's friends and photos as they stood at the start, by a digest.
   std::string running_party;
-  QuestStartRequest lost_start;
-  QuestStartResponse lost_answer;
-  std::string lost_party;
+  std::vector<LostBattle> lost_battles;
   // The last battle that ended: its hash, quest and end type, and the answer it was given, so that the same end sent
   // again is answered alike and grants nothing more; hash 0 for none.
   std::int64_t ended_battle = 0;
@@ -107,7 +126,7 @@ struct QuestState {
   QuestEndResponse ended_answer;
   RECORD(progress, day, running_battle, running_quest, running_deck, running_drops, running_stamina, started_story,
          started_story_hash, running_friend, running_continues, running_begun, running_start, running_answer,
-         running_party, lost_start, lost_answer, lost_party, ended_battle, ended_quest, ended_type, ended_answer);
+         running_party, lost_battles, ended_battle, ended_quest, ended_type, ended_answer);
 };
 
 struct HomeState {

@@ -41,6 +41,10 @@ CREATE TABLE IF NOT EXISTS coop_events (
   event_id INTEGER PRIMARY KEY NOT NULL,
   document TEXT NOT NULL
 ) STRICT;
+CREATE TABLE IF NOT EXISTS runs (
+  only INTEGER PRIMARY KEY CHECK (only = 1),
+  running INTEGER NOT NULL
+) STRICT;
 )";
 
 // An account as an older sandbox kept it in a file of its own, with its last exchange inside.
@@ -59,18 +63,82 @@ struct AccountFile : Account {
 
 constexpr Sql kAddSender = "ALTER TABLE exchanges ADD COLUMN sender TEXT NOT NULL DEFAULT ''";
 
+// The signs that a file that holds no tables has held the store: the first start makes the file and its tables before
+// the server's id, and every run leaves a log until it stops. A missing file without its log is a new store.
+std::optional<std::string> SignOfUse(const std::filesystem::path& stateFolder, const std::filesystem::path& file,
+                                     const std::filesystem::path& log) {
+  std::error_code unknown;
+  if (std::filesystem::file_size(log, unknown) > 0 && !unknown)
+    return fmt::format("its log {}", log.filename().string());
+  if (std::filesystem::exists(file) && std::filesystem::exists(stateFolder / AccountStore::kServerIdName)) {
+    return fmt::format("the folder's {}", AccountStore::kServerIdName);
+  }
+  return std::nullopt;
+}
+
 Database OpenIn(const std::filesystem::path& stateFolder) {
   const std::filesystem::path file = stateFolder / AccountStore::kFileName;
   try {
     std::filesystem::create_directories(stateFolder);
-    return Database(file, Database::Access::kReadWrite, Database::Owner{AccountStore::kApplicationId, "accounts"});
+    const std::filesystem::path log = file.string() + "-wal";
+    const std::optional<std::string> sign = SignOfUse(stateFolder, file, log);
+    return Database(file, Database::Access::kReadWrite,
+                    Database::Owner{.applicationId = AccountStore::kApplicationId,
+                                    .ownTable = "accounts",
+                                    .ownColumns = {"account_id", "document"},
+                                    .signOfUse = sign.value_or("")});
   } catch (const std::exception& failure) {
     RefuseToStart(failure.what());
   }
 }
 
+// Told once at the start, never silently: SQLite would start from what it can read of the log.
+void TellWhatTheLogLost(const Database& database, bool wasRunning) {
+  const LogReading& log = database.LogAtOpening();
+  const std::string name = database.LogFile().filename().string();
+  using enum LogReading::State;
+  if (log.state == kHeaderDamaged) {
+    LogLine(
+        fmt::format("sandbox: the header of the log {} is damaged: the last run's requests since its last "
+                    "checkpoint are lost",
+                    name));
+  } else if (log.state == kFramesDamaged) {
+    LogLine(
+        fmt::format("sandbox: the log {} is damaged after its frame {}: the requests of its last {} frames are lost",
+                    name, log.committedFrames, log.lostFrames));
+  } else if (wasRunning && log.committedFrames == 0) {
+    // A run writes its mark first, so a run that did not stop leaves a log with a commit at least.
+    LogLine(
+        fmt::format("sandbox: the log {} is {} after a run that did not stop: its requests since its last "
+                    "checkpoint are lost",
+                    name, log.state == kNone ? "missing or empty" : "cut short"));
+  }
+}
+
+bool WasRunning(const Database& database) {
+  Statement read = database.Prepare("SELECT running FROM runs WHERE only = 1");
+  return read.Step() && read.Integer(0) != 0;
+}
+
+void MarkRunning(Database& database, bool running) {
+  database.Prepare("INSERT INTO runs (only, running) VALUES (1, ?1) ON CONFLICT (only) DO UPDATE SET running = ?1")
+      .Bind(running ? 1 : 0)
+      .Run();
+}
+
 std::string DigestOf(std::string_view endpoint, std::string_view request) {
   return Md5Hex(fmt::format("{}\n{}", endpoint, request));
+}
+
+// The longest request that an exchange keeps as it came; every request of the game's but a few lists is far shorter.
+constexpr std::size_t kLongestKeptRequest = 4096;
+
+// What an exchange keeps of a request, by which its retry is known: the request itself, or for a longer one its
+// sequence number, length and digest, so that no request makes the store grow by its size.
+std::string KeptRequest(std::string_view request) {
+  if (request.size() <= kLongestKeptRequest) return std::string(request);
+  const std::int64_t sequenceNumber = FromJson<ORVFW::Http::Request>(request)._tm_;
+  return fmt::format(R"({{"_tm_":{},"length":{},"md5":"{}"}})", sequenceNumber, request.size(), Md5Hex(request));
 }
 
 void PutExchange(Database& database, const std::string& accountId, const Exchange& exchange) {
@@ -80,7 +148,7 @@ void PutExchange(Database& database, const std::string& accountId, const Exchang
                   ON CONFLICT (account_id)
                     DO UPDATE SET request_digest = ?2, sender = ?3, endpoint = ?4, request = ?5, answer = ?6)")
       .Bind(accountId, DigestOf(exchange.endpoint, exchange.request), exchange.sender, exchange.endpoint,
-            exchange.request, exchange.answer)
+            KeptRequest(exchange.request), exchange.answer)
       .Run();
 }
 
@@ -106,8 +174,20 @@ std::vector<std::string> WithSeasonIn(const Database& database, std::string_view
 AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_(OpenIn(stateFolder)) {
   if (database_.HasTable("exchanges") && !HasSenders(database_)) database_.Execute(kAddSender);
   database_.Execute(kSchema);
+  TellWhatTheLogLost(database_, WasRunning(database_));
+  // Into the file at once, so that a log lost before the next checkpoint is known for lost.
+  MarkRunning(database_, true);
+  database_.MoveLogIntoFile();
   const std::filesystem::path folder = stateFolder / kFolderName;
   if (std::filesystem::is_directory(folder)) CarryOver(folder);
+}
+
+AccountStore::~AccountStore() {
+  try {
+    MarkRunning(database_, false);
+  } catch (const Error& failure) {
+    LogLine(fmt::format("sandbox: {}", failure.what()));
+  }
 }
 
 std::vector<Follow> AccountStore::FollowsOf(int friendId) const {
@@ -214,6 +294,15 @@ std::vector<std::string> AccountStore::WithPelkaStatus() const {
   return ids;
 }
 
+bool AccountStore::HoldsTransaction(std::string_view transactionId) const {
+  Statement find = database_.Prepare(R"(
+      SELECT 1 FROM accounts
+        WHERE EXISTS (SELECT 1 FROM json_each(document, '$.purchase.records')
+                        WHERE json_extract(value, '$.transaction_id') = ?1)
+        LIMIT 1)");
+  return find.Bind(transactionId).Step();
+}
+
 std::optional<Account> AccountStore::FindByTransferId(std::string_view transferId) const {
   Statement find = database_.Prepare("SELECT document FROM accounts WHERE transfer_id = ?1 AND transfer_id <> ''");
   return FindOne(find.Bind(transferId));
@@ -246,7 +335,7 @@ std::optional<std::string> AccountStore::FindAnswer(std::string_view sender, std
   Statement find = database_.Prepare(
       "SELECT answer FROM exchanges WHERE request_digest = ?1 AND sender = ?2 AND endpoint = ?3 AND request = ?4 "
       "LIMIT 1");
-  find.Bind(DigestOf(endpoint, request), sender, endpoint, request);
+  find.Bind(DigestOf(endpoint, request), sender, endpoint, KeptRequest(request));
   if (!find.Step()) return std::nullopt;
   return find.Text(0);
 }

@@ -54,6 +54,8 @@ class AccountStore {
   // An older sandbox's folder of account files, which is carried over into the database and then renamed aside.
   static constexpr std::string_view kFolderName = "accounts";
   static constexpr std::string_view kCarriedOverName = "accounts.carried-over";
+  // The server's id, written after the database's first tables: beside a file without them, a sign of a lost store.
+  static constexpr std::string_view kServerIdName = "server_id";
 
   // What the sandbox writes into its database, by which it knows a file for its own.
   static constexpr std::int32_t kApplicationId = 0x51524C53;
@@ -61,6 +63,10 @@ class AccountStore {
   // Throws for a database or a carried-over file that cannot be read, and for another program's database, with a line
   // that says what the player can do, so that no account is ever overwritten or served from an empty store.
   explicit AccountStore(const std::filesystem::path& stateFolder);
+  AccountStore(const AccountStore&) = delete;
+  AccountStore& operator=(const AccountStore&) = delete;
+  // Marks the run stopped, so that the next start knows that no log is missing.
+  ~AccountStore();
 
   // Nothing when there is none.
   std::optional<Account> Find(std::string_view accountId) const;
@@ -74,6 +80,9 @@ class AccountStore {
   // a sender is never taken for a retry.
   std::optional<std::string> FindAnswer(std::string_view sender, std::string_view endpoint,
                                         std::string_view request) const;
+
+  // Whether an account holds that store's transaction among its purchases.
+  bool HoldsTransaction(std::string_view transactionId) const;
 
   // The follows from and to that player.
   std::vector<Follow> FollowsOf(int friendId) const;

@@ -9,6 +9,7 @@
 
 #include "engine/base/diagnostics.h"
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 
 namespace sandbox {
 namespace {
@@ -17,10 +18,20 @@ namespace {
 constexpr int kBusyMilliseconds = 5000;
 // What SQLite adds to a database's name for its write-ahead log.
 constexpr std::string_view kLogSuffix = "-wal";
+// And for the index of the log, which it rebuilds from the log.
+constexpr std::string_view kIndexSuffix = "-shm";
+
+// A message of SQLite's may span lines, such as a quick check's list of damaged pages; a refusal is one line.
+std::string OnOneLine(std::string text) {
+  for (char& character : text) {
+    if (character == '\n' || character == '\r') character = ' ';
+  }
+  return text;
+}
 
 void Check(sqlite3* database, int result, std::string_view what) {
   if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
-    Fail("{}: {}", what, database ? sqlite3_errmsg(database) : sqlite3_errstr(result));
+    Fail("{}: {}", what, OnOneLine(database ? sqlite3_errmsg(database) : sqlite3_errstr(result)));
   }
 }
 
@@ -61,13 +72,25 @@ void Statement::BindAt(int index, std::int64_t number) {
 
 Database::Database(const std::filesystem::path& file, Access access, std::optional<Owner> owner) : file_(file) {
   const bool writes = access == Access::kReadWrite;
+  bool hadLog = false;
+  bool hadIndex = false;
   if (writes) {
     // SQLite would take the log for a database of its own and make a new, empty one of it.
-    std::filesystem::path log = file;
-    log += kLogSuffix;
+    const std::filesystem::path log = LogFile();
     if (!std::filesystem::exists(file) && std::filesystem::exists(log)) {
       Fail("{} is missing, and its log {} is left", file.string(), log.filename().string());
     }
+    // SQLite would delete the log of an empty file.
+    std::error_code unknown;
+    if (std::filesystem::file_size(file, unknown) == 0 && !unknown && std::filesystem::file_size(log, unknown) > 0 &&
+        !unknown) {
+      Fail("{} holds no tables, and its log {} is left", file.string(), log.filename().string());
+    }
+    hadLog = std::filesystem::exists(log);
+    if (hadLog) logAtOpening_ = ReadLog(ReadFile(log).value_or(""));
+    std::filesystem::path index = file;
+    index += kIndexSuffix;
+    hadIndex = std::filesystem::exists(index);
     // Made here, because SQLite would make it readable by everyone, and gives its journal the file's permissions.
     const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (made < 0) Fail("cannot open {}: {}", file.string(), std::strerror(errno));
@@ -94,11 +117,17 @@ Database::Database(const std::filesystem::path& file, Access access, std::option
     // megabyte.
     Execute("PRAGMA wal_autocheckpoint = 256; PRAGMA journal_size_limit = 1048576;");
   } catch (const Error& failure) {
-    // As it was: the log is neither moved into the file nor removed.
+    // As it was: the log is neither moved into the file nor removed, and what SQLite made beside the file to read it
+    // goes.
     sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(database_);
     database_ = nullptr;
-    Fail("cannot open {}: {}", file.string(), failure.what());
+    std::error_code unknown;
+    if (!hadLog && std::filesystem::file_size(LogFile(), unknown) == 0 && !unknown) std::filesystem::remove(LogFile());
+    std::filesystem::path index = file;
+    index += kIndexSuffix;
+    if (!hadIndex) std::filesystem::remove(index, unknown);
+    Fail("cannot open {}: {}", file.string(), OnOneLine(failure.what()));
   }
   isWriter_ = true;
 }
@@ -107,7 +136,7 @@ void Database::CheckWhole() {
   // Reads every page once, without comparing each index with its table: a few milliseconds for some megabytes.
   Statement check = Prepare("PRAGMA quick_check(1)");
   const std::string verdict = check.Step() ? check.Text(0) : "";
-  if (verdict != "ok") Fail("it is damaged: {}", verdict);
+  if (verdict != "ok") Fail("it is damaged: {}", OnOneLine(verdict));
 }
 
 void Database::CheckOwner(const Owner& owner) {
@@ -116,7 +145,11 @@ void Database::CheckOwner(const Owner& owner) {
   if (id == owner.applicationId) return;
   Statement tables = Prepare("SELECT count(*) FROM sqlite_schema");
   const bool isEmpty = tables.Step() && tables.Integer(0) == 0;
-  if (id != 0 || (!isEmpty && !HasTable(owner.ownTable))) Fail("it is another program's database");
+  Statement columns = Prepare("SELECT count(*) FROM pragma_table_info(?1) WHERE name IN (?2, ?3)");
+  columns.Bind(owner.ownTable, owner.ownColumns[0], owner.ownColumns[1]);
+  const bool hasOwnTable = columns.Step() && columns.Integer(0) == static_cast<std::int64_t>(owner.ownColumns.size());
+  if (id != 0 || (!isEmpty && !hasOwnTable)) Fail("it is another program's database");
+  if (isEmpty && !owner.signOfUse.empty()) Fail("it holds no tables, but {} shows that it did", owner.signOfUse);
   // A number that the program chose, never outside text.
   const std::string mark = fmt::format("PRAGMA application_id = {}", owner.applicationId);
   Check(database_, sqlite3_exec(database_, mark.c_str(), nullptr, nullptr, nullptr), "PRAGMA application_id");
@@ -130,6 +163,8 @@ void Database::EmptyLog() {
   }
 }
 
+void Database::MoveLogIntoFile() { Prepare("PRAGMA wal_checkpoint(PASSIVE)").Run(); }
+
 Database::~Database() {
   if (isWriter_) {
     try {
@@ -139,6 +174,12 @@ Database::~Database() {
     }
   }
   sqlite3_close(database_);
+}
+
+std::filesystem::path Database::LogFile() const {
+  std::filesystem::path log = file_;
+  log += kLogSuffix;
+  return log;
 }
 
 bool Database::HasTable(std::string_view name) const {

@@ -6,11 +6,14 @@
 //   if (find.Step()) return find.Text(0);
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "sandbox/state/write_ahead_log.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -68,11 +71,15 @@ class Database {
   // A reader beside the sandbox, such as a test or a tool, neither makes the file nor writes it.
   enum class Access { kReadWrite, kReadOnly };
 
-  // Whose file it is: the application id that its owner writes into it, and a table that only its owner makes, by
-  // which a file of the owner's from before the id was written is known. A file without tables is anybody's.
+  // Whose file it is: the application id that its owner writes into it, and a table that only its owner makes, with
+  // two of its columns, by which a file of the owner's from before the id was written is known. A file without tables
+  // is anybody's. Nothing is written into a file before it is known for the owner's.
   struct Owner {
     std::int32_t applicationId = 0;
     std::string_view ownTable;
+    std::array<std::string_view, 2> ownColumns;
+    // What shows that the file has held the owner's tables, if anything does: a file without tables is then refused.
+    std::string_view signOfUse;
   };
 
   // Opens the file, or makes it readable by its owner alone. Throws for a file that is not a database or is damaged,
@@ -85,9 +92,15 @@ class Database {
   ~Database();
 
   Statement Prepare(Sql sql) const { return {database_, sql}; }
+  // What the file's log held when it was opened, before SQLite read it.
+  const LogReading& LogAtOpening() const { return logAtOpening_; }
+  // The log beside the file.
+  std::filesystem::path LogFile() const;
   bool HasTable(std::string_view name) const;
   // Runs statements that take no values, such as a schema.
   void Execute(Sql sql);
+  // Moves what the log holds into the file as far as no reader keeps it, and leaves the log as it is.
+  void MoveLogIntoFile();
 
   // Everything between its start and Commit takes effect at once, or not at all: it rolls back unless committed.
   class Transaction {
@@ -114,6 +127,7 @@ class Database {
   sqlite3* database_ = nullptr;
   std::filesystem::path file_;
   bool isWriter_ = false;
+  LogReading logAtOpening_;
 };
 
 }  // namespace sandbox

@@ -1,5 +1,7 @@
 #include "sandbox/state/master_data.h"
 
+#include <simdjson.h>
+
 #include "engine/base/codecs.h"
 #include "engine/base/files.h"
 #include "sandbox/rules/renewed_periods.h"
@@ -12,6 +14,20 @@ const MasterData::Unit& MasterData::UnitOf(MstType type) {
     units_[type] = {gzip, Md5Hex(gzip)};
   }
   return units_.at(type);
+}
+
+std::size_t MasterData::RowCount() {
+  if (!rowCount_) {
+    simdjson::dom::parser parser;
+    std::size_t count = 0;
+    for (const MstType type : EnumValues<MstType>()) {
+      const std::optional<std::string> text = ReadFile(folder_ / (EnumName(type) + ".json"));
+      simdjson::dom::array rows;
+      if (text && parser.parse(*text).get_array().get(rows) == simdjson::SUCCESS) count += rows.size();
+    }
+    rowCount_ = count;
+  }
+  return *rowCount_;
 }
 
 void MasterData::MoveTo(std::int64_t now) {

@@ -7,6 +7,7 @@
 #include <any>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "data/mst/mst_type.h"
@@ -53,6 +54,8 @@ class MasterData {
   }
 
   const Unit& UnitOf(MstType type);
+  // The rows of every table together: what a player can hold one of for each, such as the flags of what is new.
+  std::size_t RowCount();
 
   // Renews the periods on the calendar, when `now` has left those that the tables hold. Call it as a call begins.
   void MoveTo(std::int64_t now);
@@ -66,6 +69,7 @@ class MasterData {
   std::map<MstType, std::string> json_;
   std::map<MstType, std::any> rows_;
   std::map<MstType, Unit> units_;
+  std::optional<std::size_t> rowCount_;
   // The time that the renewed periods are laid out for, and when they end.
   std::int64_t calendarTime_ = 0;
   std::int64_t renewal_ = 0;

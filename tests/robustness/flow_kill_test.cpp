@@ -279,16 +279,16 @@ bool IsBattleRunning(const Accounts& accounts) {
 }
 
 // The accounts once the title's check has given up the battle that the client no longer has: nothing is granted, and
-// a battle that the player never had gives its stamina back and is kept for the same start made again.
+// a battle that the player never had gives its stamina back and is kept for the next start of its quest.
 Accounts WithTheBattleGivenUp(Accounts accounts) {
   for (auto& [id, document] : accounts) {
     sandbox::Account account = FromJson<sandbox::Account>(document);
     sandbox::QuestState& quest = account.quest;
     if (quest.running_battle != 0 && !quest.running_begun) {
       account.holdings.player.stamina += quest.running_stamina;
-      quest.lost_start = quest.running_start;
-      quest.lost_answer = quest.running_answer;
-      quest.lost_party = quest.running_party;
+      std::erase_if(quest.lost_battles,
+                    [&](const sandbox::LostBattle& lost) { return lost.quest_id == quest.running_quest; });
+      quest.lost_battles.push_back({quest.running_quest, quest.running_answer});
     }
     quest.running_battle = quest.running_quest = quest.running_deck = quest.running_stamina = quest.running_friend = 0;
     quest.running_continues = 0;

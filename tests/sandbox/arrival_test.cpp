@@ -32,6 +32,16 @@ TEST(ArrivalTest, ARequestHasItsHeadersDeadlineThenItsBodysLeastRateWithinTheWho
   }
 }
 
+TEST(ArrivalTest, AnAnswerHasItsGraceThenItsLeastRate) {
+  const SteadyClock::time_point start{};
+  const struct {
+    std::size_t sent;
+    SteadyClock::duration deadline;
+  } cases[] = {
+      {0, seconds(2)}, {8192, milliseconds(2500)}, {16384, seconds(3)}, {std::size_t{16} << 20, seconds(1026)}};
+  for (const auto& [sent, deadline] : cases) EXPECT_EQ(AnswerDeadlineOf(start, sent) - start, deadline) << sent;
+}
+
 TEST(ArrivalTest, TheHeadersTellWhetherTheBodyIsGatheredOrReadAsItComes) {
   const struct {
     std::string headers;

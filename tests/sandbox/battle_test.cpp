@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "data/item/item_def.h"
 #include "data/mst/mst_general.h"
 #include "net/protocol/quest.h"
@@ -340,11 +343,12 @@ TEST_F(BattleTest, ABattleThatWasNeverBegunGivesBackItsStaminaAsItIsGivenUp) {
       Send<QuestReStartCheckDescriptor>({.hash_id = 0});
       Send<QuestReStartDescriptor>({.restart_type = 0});
     } else {
-      // With another party: the same start would be the same battle.
       Send<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 2});
     }
     EXPECT_EQ(Stamina(), left) << name;
-    EXPECT_TRUE(Deliver(End(first, 1)).IsError()) << name;
+    // A start never begun, started anew with another party, is the same battle again; any other has ended.
+    const bool isTheSameBattle = later == Later::kNothing && !atTheTitle;
+    EXPECT_EQ(Deliver(End(first, 1)).IsError(), !isTheSameBattle) << name;
     Send<QuestReStartCheckDescriptor>({.hash_id = Stored().quest.running_battle});
     Send<QuestReStartDescriptor>({.restart_type = 0});
   }
@@ -363,11 +367,41 @@ TEST_F(BattleTest, TheSameStartMadeAgainGetsTheBattleThatWasDrawnForTheLostOne) 
   EXPECT_EQ(Stamina(), 30 - Cost(kFirstQuest));
   EXPECT_FALSE(Deliver(End(again, 1)).IsError());
 
+  // Once the battle was had, the next start pays again and draws its own.
   FillStamina();
-  const QuestStartResponse second = Start();
-  Send<QuestReStartDescriptor>({.restart_type = 0});
-  const QuestStartResponse other = Send<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 2});
-  EXPECT_NE(other.hash_id, second.hash_id);
+  EXPECT_NE(Start().hash_id, again.hash_id);
+}
+
+// Starts that are never begun, one after another with another party, helper or quest, as a client that rerolls its
+// drops sends them: each quest's drops are drawn once, for the stamina that is taken once.
+TEST_F(BattleTest, StartsNeverBegunDrawEachQuestsDropsOnceWhateverThePartyOrHelper) {
+  Apply([](Call& call) {
+    for (const int questId : {kFirstQuest, kSecondQuest}) {
+      call.GetAccount().quest.progress.push_back({.quest_id = questId, .clear_num = 1});
+    }
+  });
+  const struct {
+    std::string_view name;
+    std::vector<QuestStartRequest> starts;
+  } cases[] = {
+      {"parties 1 and 2 in turn", {{.quest_id = kFirstQuest, .deck_id = 1}, {.quest_id = kFirstQuest, .deck_id = 2}}},
+      {"with a helper and without",
+       {{.quest_id = kFirstQuest, .deck_id = 1},
+        {.quest_id = kFirstQuest, .deck_id = 1, .friend_id = PoolFriendId(1)}}},
+      {"two quests in turn", {{.quest_id = kFirstQuest, .deck_id = 1}, {.quest_id = kSecondQuest, .deck_id = 1}}},
+  };
+  for (const auto& [name, starts] : cases) {
+    FillStamina();
+    std::map<int, std::set<std::string>> drawn;
+    for (int round = 0; round < 10; ++round) {
+      const QuestStartRequest& start = starts[round % starts.size()];
+      const QuestStartResponse started = Send<QuestStartDescriptor>(start);
+      drawn[start.quest_id].insert(ToJson(started.drew_items) + ToJson(started.enemies));
+    }
+    for (const auto& [quest, battles] : drawn) EXPECT_EQ(battles.size(), 1U) << name << ": quest " << quest;
+    EXPECT_EQ(Stamina(), 30 - Cost(starts.back().quest_id)) << name;
+    Send<QuestReStartDescriptor>({.restart_type = 0});
+  }
 }
 
 TEST_F(BattleTest, AContinueTakesTheFreeStonesFirstAndKeepsTheBattleOpen) {

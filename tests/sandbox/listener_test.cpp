@@ -2,6 +2,7 @@
 // the others, and an answer spoiled on order is spoiled as its kind says, on any request of a kept-alive connection.
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <thread>
 
@@ -35,7 +36,7 @@ constexpr auto kLongestWait = std::chrono::seconds(20);
 constexpr std::string_view kRequest = "GET /webconfig/index.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 // How a fault names kRequest.
 constexpr std::string_view kRequested = "index.json";
-// The sandbox ends a kept-alive connection after so many requests, the last one with a `Connection: close`.
+// A request well on in a kept-alive connection.
 constexpr int kKeptAliveRequests = 5;
 // As long as a withheld answer is watched: shorter than the sandbox withholds it.
 constexpr auto kWatched = std::chrono::seconds(1);
@@ -54,7 +55,10 @@ struct Answer {
 // A loopback connection to the sandbox.
 class Connection {
  public:
-  explicit Connection(const std::string& rootUrl) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  // With a receive buffer of that size, or the system's.
+  explicit Connection(const std::string& rootUrl, int receiveBuffer = 0)
+      : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (receiveBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
     const std::size_t colon = rootUrl.rfind(':');
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -96,6 +100,19 @@ class Connection {
   }
 
   bool HasEnded() const { return hasEnded_; }
+
+  // Reads at most that many bytes, if any have come; false once the sandbox has hung up, even before the bytes that
+  // came until then are read.
+  bool Take(std::size_t most) {
+    pollfd wanted{socket_, POLLIN | POLLRDHUP, 0};
+    if (poll(&wanted, 1, 0) > 0 && (wanted.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) hasEnded_ = true;
+    if (most > 0 && !hasEnded_) {
+      std::string buffer(most, '\0');
+      const ssize_t count = recv(socket_, buffer.data(), buffer.size(), MSG_DONTWAIT);
+      if (count == 0 || (count < 0 && errno != EAGAIN)) hasEnded_ = true;
+    }
+    return !hasEnded_;
+  }
 
  private:
   std::string Receive(Clock::duration time, const std::function<bool(const std::string&)>& isDone) {
@@ -190,6 +207,85 @@ TEST(ListenerTest, ClientsThatTrickleARequestHoldUpNoOtherAndAreDroppedInTheEnd)
     if (player && answer.empty()) answer = player->Receive(kPrompt);
     EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
     EXPECT_EQ(dropped, tricklers.size());
+  }
+}
+
+// Clients that read their answers slowly or not at all, each in a table of its own: they hold up nobody, the slow
+// ones are dropped once behind the answers' least rate, and the sandbox stops promptly whatever they do.
+TEST(ListenerTest, ClientsThatReadSlowlyHoldUpNoOtherAndAreDropped) {
+  constexpr std::string_view kMovie =
+      "GET /AssetBundles/r1/pc/1/zh/assets/openingmovie_m.enc HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  constexpr int kReaders = 30;
+  constexpr int kSmallBuffer = 4096;
+  const struct {
+    const char* what;
+    // Read every 100 ms.
+    std::size_t each;
+  } cases[] = {{"nothing", 0}, {"160 bytes at a time, 1.6 KiB a second", 160}};
+  for (const auto& [what, each] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder state;
+    sandbox::Process sandbox(state.Path(), {});
+    std::vector<std::unique_ptr<Connection>> readers;
+    for (int i = 0; i < kReaders; ++i) {
+      readers.push_back(std::make_unique<Connection>(sandbox.RootUrl(), kSmallBuffer));
+      readers.back()->Send(kMovie);
+    }
+    const auto start = Clock::now();
+    std::size_t dropped = 0;
+    // Their least rate drops them once the little that the sockets hold is behind it: within half a minute.
+    for (int step = 0; dropped < readers.size() && Clock::now() - start < 2 * kLongestWait; ++step) {
+      std::this_thread::sleep_for(milliseconds(100));
+      // A player asks meanwhile, on a connection of its own, and is answered at once.
+      if (step % 10 == 5) {
+        Connection player(sandbox.RootUrl());
+        player.Send(kRequest);
+        const auto asked = Clock::now();
+        EXPECT_THAT(player.Receive(kPrompt), testing::StartsWith("HTTP/1.1 200")) << step;
+        EXPECT_LT(Clock::now() - asked, kPrompt) << step;
+      }
+      dropped = 0;
+      for (auto& reader : readers) dropped += reader->HasEnded() || !reader->Take(each) ? 1 : 0;
+    }
+    EXPECT_EQ(dropped, readers.size());
+    std::cerr << fmt::format("{}: dropped after {} ms\n", what,
+                             std::chrono::duration_cast<milliseconds>(Clock::now() - start).count());
+  }
+
+  // Stopped while they read, the sandbox ends within two seconds.
+  const TemporaryFolder state;
+  sandbox::Process sandbox(state.Path(), {});
+  std::vector<std::unique_ptr<Connection>> readers;
+  for (int i = 0; i < kReaders; ++i) {
+    readers.push_back(std::make_unique<Connection>(sandbox.RootUrl(), kSmallBuffer));
+    readers.back()->Send(kMovie);
+  }
+  std::this_thread::sleep_for(milliseconds(500));
+  const auto stopping = Clock::now();
+  EXPECT_TRUE(sandbox.Stop());
+  EXPECT_LT(Clock::now() - stopping, std::chrono::seconds(2));
+}
+
+// More idle connections than the sandbox keeps, opened again as they drop: the idlest make way, and a new player is
+// answered, on one kept-alive connection for as many requests as it sends.
+TEST(ListenerTest, IdleConnectionsKeepNoNewPlayerOutAndAKeptConnectionServesOn) {
+  constexpr int kIdle = 700;
+  constexpr int kRequests = 30;
+  const TemporaryFolder state;
+  const sandbox::Process sandbox(state.Path(), {});
+  std::vector<std::unique_ptr<Connection>> idle;
+  for (int i = 0; i < kIdle; ++i) idle.push_back(std::make_unique<Connection>(sandbox.RootUrl()));
+  std::this_thread::sleep_for(milliseconds(200));
+  for (auto& connection : idle) {
+    if (!connection->Take(1)) connection = std::make_unique<Connection>(sandbox.RootUrl());
+  }
+  Connection player(sandbox.RootUrl());
+  for (int request = 0; request < kRequests; ++request) {
+    ASSERT_TRUE(player.Send(kRequest)) << request;
+    const Answer answer = player.ReceiveAnswer(kPrompt);
+    ASSERT_THAT(answer.head, testing::StartsWith("HTTP/1.1 200")) << request;
+    EXPECT_TRUE(answer.IsWhole()) << request;
+    EXPECT_THAT(answer.head, testing::Not(testing::HasSubstr("Connection: close"))) << request;
   }
 }
 

@@ -199,8 +199,11 @@ class PhotoBonusTest : public SandboxTest {
       call.GetHoldings().player.stamina = 30;
       call.GetHoldings().player.stamina_updated_at = call.now;
     });
-    return Send<QuestStartDescriptor>(
+    const QuestStartResponse started = Send<QuestStartDescriptor>(
         {.quest_id = kQuest, .deck_id = 1, .friend_id = friendId, .helper_chara_id = charaId});
+    // Begun, as the battle is once the player has it: the next start is a battle of its own, drawn anew.
+    Send<QuestReStartCheckDescriptor>({.hash_id = started.hash_id});
+    return started;
   }
 };
 

@@ -169,6 +169,19 @@ TEST_F(PurchaseTest, AMalformedReceiptOrOneForAnotherProductIsRefusedAsInvalid) 
   EXPECT_EQ(Held(ITEM_ID_STONE_CHARGE), paid);
 }
 
+// A transaction is paid once, on one account: its receipt sent for another grants nothing there.
+TEST_F(PurchaseTest, ATransactionOfOneAccountGrantsNothingOnAnother) {
+  Buy(kHandful, "t1");
+  Register();
+  SetBirthday(Day(1990, 1, 1));
+  const int paid = Held(ITEM_ID_STONE_CHARGE);
+  EXPECT_EQ(RefusalOf({.productId = StoreId(kHandful), .receipt = Receipt(kHandful, "t1")}), kInvalidReceipt);
+  EXPECT_EQ(Held(ITEM_ID_STONE_CHARGE), paid);
+  EXPECT_TRUE(Stored().purchase.records.empty());
+  Buy(kHandful, "t2");
+  EXPECT_GT(Held(ITEM_ID_STONE_CHARGE), paid);
+}
+
 TEST_F(PurchaseTest, ADailyLimitedPackSellsOutForTheDay) {
   Buy(kDailyPack, "t1");
   const PurchaseInfoResponse info = Info();

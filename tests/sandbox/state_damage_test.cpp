@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/base/diagnostics.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -50,20 +51,27 @@ class StateDamageTest : public SandboxTest {
     return image;
   }
 
-  // Starts a sandbox on the folder; false when it refuses.
+  // Starts a sandbox on the folder; false when it refuses, in `refusal`. What it logs meanwhile is `startLog`.
   bool StartsOn(const fs::path& folder) {
     server.reset();
     options.stateFolder = folder;
+    refusal.clear();
+    SetLogEnabled(true);
+    testing::internal::CaptureStderr();
     try {
       Restart();
-      return true;
-    } catch (const Error&) {
-      return false;
+    } catch (const Error& failure) {
+      refusal = failure.what();
     }
+    startLog = testing::internal::GetCapturedStderr();
+    SetLogEnabled(false);
+    return refusal.empty();
   }
 
   std::set<std::string> registered;
   TemporaryFolder copies;
+  std::string refusal;
+  std::string startLog;
 
  private:
   int images_ = 0;
@@ -122,6 +130,8 @@ TEST_F(StateDamageTest, ADamagedOrMissingFileStopsTheStartAndADamagedLogKeepsWha
     const std::string before = ReadFile(file).value_or("none");
     const std::string logBefore = ReadFile(LogOf(file)).value_or("none");
     EXPECT_EQ(StartsOn(images[i]), damage.starts) << damage.name;
+    EXPECT_EQ(refusal.find('\n'), std::string::npos) << damage.name << ": " << refusal;
+    if (damage.damagesLog && damage.starts) EXPECT_THAT(startLog, testing::HasSubstr("are lost")) << damage.name;
     if (damage.starts) {
       server.reset();
       EXPECT_EQ(IntegrityOf(file), "ok") << damage.name;
@@ -137,19 +147,99 @@ TEST_F(StateDamageTest, ADamagedOrMissingFileStopsTheStartAndADamagedLogKeepsWha
 }
 
 TEST_F(StateDamageTest, AnotherProgramsDatabaseIsLeftAsItIs) {
-  const TemporaryFolder foreign;
-  {
-    Database other(foreign / AccountStore::kFileName);
-    other.Execute("CREATE TABLE notes (text TEXT)");
+  // Even one with a table of the same name: it is known for another's before anything is written into it.
+  for (const Sql table :
+       {Sql("CREATE TABLE notes (text TEXT)"), Sql("CREATE TABLE accounts (id INTEGER, name TEXT)")}) {
+    const TemporaryFolder foreign;
+    {
+      Database other(foreign / AccountStore::kFileName);
+      other.Execute(table);
+    }
+    const std::string before = ReadFile(foreign / AccountStore::kFileName).value();
+    EXPECT_FALSE(StartsOn(foreign.Path())) << table.Text();
+    EXPECT_THAT(refusal, testing::HasSubstr("another program's database")) << table.Text();
+    EXPECT_TRUE(ReadFile(foreign / AccountStore::kFileName).value() == before) << table.Text();
   }
-  const std::string before = ReadFile(foreign / AccountStore::kFileName).value();
-  EXPECT_FALSE(StartsOn(foreign.Path()));
-  EXPECT_TRUE(ReadFile(foreign / AccountStore::kFileName).value() == before);
 
   // An empty file, as a start cut short before its first table leaves, is the sandbox's to fill.
   const TemporaryFolder empty;
   WriteFile(empty / AccountStore::kFileName, "");
   EXPECT_TRUE(StartsOn(empty.Path()));
+}
+
+// What a bad disk, a careless hand or a cut copy leaves of the file: whatever shows that the folder has held accounts
+// (the log, the server's id) keeps a file without them from being taken for a new store, and the files are left as
+// they were for whoever mends them.
+TEST_F(StateDamageTest, AFileThatLostItsAccountsIsRefusedInOneLineAndLeftAsItIs) {
+  struct Case {
+    std::string_view name;
+    bool keepsLog;
+    // Writes what stands in the file's place.
+    void (*make)(const fs::path& file);
+  };
+  const Case cases[] = {
+      {"cut to nothing, its log beside it", true, [](const fs::path& file) { fs::resize_file(file, 0); }},
+      {"cut to nothing, its log gone", false, [](const fs::path& file) { fs::resize_file(file, 0); }},
+      {"a database without tables", false,
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::remove(LogOf(file));
+         Database empty(file);
+         empty.Execute("PRAGMA user_version = 7");
+       }},
+  };
+  std::vector<fs::path> images;
+  for ([[maybe_unused]] const Case& damage : cases) images.push_back(CrashImage());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& damage = cases[i];
+    const fs::path file = images[i] / AccountStore::kFileName;
+    damage.make(file);
+    if (!damage.keepsLog) fs::remove(LogOf(file));
+    const std::string before = ReadFile(file).value();
+    const std::string logBefore = ReadFile(LogOf(file)).value_or("none");
+    EXPECT_FALSE(StartsOn(images[i])) << damage.name;
+    EXPECT_THAT(refusal, testing::HasSubstr("holds no tables")) << damage.name;
+    EXPECT_THAT(refusal, testing::HasSubstr("move it away")) << damage.name;
+    EXPECT_EQ(refusal.find('\n'), std::string::npos) << damage.name;
+    EXPECT_TRUE(ReadFile(file).value() == before) << damage.name;
+    EXPECT_TRUE(ReadFile(LogOf(file)).value_or("none") == logBefore) << damage.name;
+  }
+}
+
+// A log lost or damaged after a kill takes the requests since the last checkpoint: the start says so in one line, and
+// is silent when nothing was lost.
+TEST_F(StateDamageTest, ALostOrDamagedLogIsToldAtTheStart) {
+  struct Case {
+    std::string_view name;
+    void (*damage)(const fs::path& log);
+    bool isLost;
+  };
+  const Case cases[] = {
+      {"whole", [](const fs::path&) {}, false},
+      {"deleted", [](const fs::path& log) { fs::remove(log); }, true},
+      {"cut to nothing", [](const fs::path& log) { fs::resize_file(log, 0); }, true},
+      {"cut to its header", [](const fs::path& log) { fs::resize_file(log, 32); }, true},
+      {"its header flipped", [](const fs::path& log) { Overwrite(log, 0, 32); }, true},
+      {"a frame damaged", [](const fs::path& log) { Overwrite(log, kInLogFrames, 4096); }, true},
+  };
+  std::vector<fs::path> images;
+  for ([[maybe_unused]] const Case& damage : cases) images.push_back(CrashImage());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& damage = cases[i];
+    damage.damage(LogOf(images[i] / AccountStore::kFileName));
+    EXPECT_TRUE(StartsOn(images[i])) << damage.name << ": " << refusal;
+    if (damage.isLost) {
+      EXPECT_THAT(startLog, testing::HasSubstr("are lost")) << damage.name;
+      EXPECT_THAT(startLog, testing::HasSubstr(LogOf(AccountStore::kFileName).string())) << damage.name;
+      EXPECT_EQ(std::ranges::count(startLog, '\n'), 1) << damage.name << ": " << startLog;
+    } else {
+      EXPECT_EQ(startLog, "") << damage.name;
+    }
+  }
+  // Nor after a clean stop, which leaves no log.
+  ASSERT_TRUE(StartsOn(images.front()));
+  ASSERT_TRUE(StartsOn(images.front()));
+  EXPECT_EQ(startLog, "");
 }
 
 // The client keeps the account that it was given; when the sandbox has lost it, the player learns why the title

@@ -2,6 +2,7 @@
 // has come, moves its log into its database file and ends cleanly (in a sanitized build, with nothing leaked), and
 // the file alone then holds every account. A client keeps the mark of its cookie, by which its retries are its own.
 #include <csignal>
+#include <cstring>
 #include <set>
 
 #include <httplib.h>
@@ -71,11 +72,16 @@ TEST_F(StopTest, StoppedItEndsCleanlyAndItsDatabaseFileAloneHoldsEveryAccount) {
   fs::copy_file(file, alone / AccountStore::kFileName);
   EXPECT_EQ(AccountsIn(alone / AccountStore::kFileName), registered);
 
-  // SIGINT, as a terminal's Ctrl-C sends it, stops it alike.
-  sandbox_.StartAgain();
-  EXPECT_EQ(Register(cookie, 3).size(), registered.begin()->size());
-  EXPECT_TRUE(sandbox_.Stop(SIGINT));
-  EXPECT_EQ(AccountsIn(file).size(), 3U);
+  // SIGINT, as a terminal's Ctrl-C sends it, SIGHUP, as a closed terminal sends it, and SIGQUIT stop it alike.
+  std::size_t accounts = registered.size();
+  std::int64_t sequenceNumber = 3;
+  for (const int signal : {SIGINT, SIGHUP, SIGQUIT}) {
+    sandbox_.StartAgain();
+    EXPECT_EQ(Register(cookie, sequenceNumber++).size(), registered.begin()->size()) << strsignal(signal);
+    EXPECT_TRUE(sandbox_.Stop(signal)) << strsignal(signal);
+    EXPECT_FALSE(fs::exists(fs::path(file.string() + "-wal"))) << strsignal(signal);
+    EXPECT_EQ(AccountsIn(file).size(), ++accounts) << strsignal(signal);
+  }
 }
 
 TEST_F(StopTest, ARetriedRegistrationIsAnsweredToItsOwnDeviceAlone) {

@@ -1,0 +1,119 @@
+// What a request may hold is what the game sends: a list beyond what a player can have, a field that no request has,
+// a number beyond its field or a text that is no request are refused as the client's fault, and change nothing; what
+// the store keeps of a long request is bounded.
+#include "net/protocol/gacha.h"
+#include "net/protocol/home.h"
+#include "net/protocol/player.h"
+#include "tests/sandbox/sandbox_test.h"
+
+namespace sandbox {
+namespace {
+
+// The flags from `first` on, one of each id.
+std::vector<NewFlg> Flags(int count, int first = 1, int category = 1) {
+  std::vector<NewFlg> flags;
+  for (int id = first; id < first + count; ++id)
+    flags.push_back({.any_id = id, .category = category, .new_mgmt_flg = 1});
+  return flags;
+}
+
+class BoundsTest : public SandboxTest {
+ protected:
+  BoundsTest() { Register(); }
+
+  // A request of the command whose JSON is `json`, signed as the client signs it.
+  template <class Descriptor>
+  Message Written(const std::string& json) {
+    Message message = Compose<Descriptor>();
+    const std::string& key = Descriptor::kEndpoint.key == Key::kAccount ? me.account_id : options.secrets.defaultKey;
+    (Descriptor::kEndpoint.method == Method::kPost ? message.body : message.query) =
+        "param=" + ORVFW::Http::Scramble(json, key, options.secrets.padding);
+    return message;
+  }
+
+  int ErrorOf(const Message& message) {
+    const Response answer = Deliver(message);
+    return answer.IsError() ? answer.error_code->id : 0;
+  }
+
+  std::size_t MostFlags() {
+    std::size_t rows = 0;
+    Apply([&](Call& call) { rows = call.server.master.RowCount(); });
+    return rows + 14 * 256;
+  }
+
+  std::string Base() {
+    return fmt::format(R"("_tm_":{},"account":"{}","platform":0)", 1000 + ++written_, me.account_id);
+  }
+
+ private:
+  int written_ = 0;
+};
+
+TEST_F(BoundsTest, TheFlagsAreBoundedByWhatAPlayerCanHoldAndMergedById) {
+  const int most = static_cast<int>(MostFlags());
+  const int kBadRequest = ToInt(ErrorId::kBadRequest);
+  const struct {
+    std::string_view name;
+    std::vector<NewFlg> flags;
+    int error;
+  } cases[] = {
+      {"more flags at once than a player can hold", Flags(most + 1), kBadRequest},
+      {"a category that the game does not have", Flags(1, 1, 15), kBadRequest},
+      {"the request for every category", Flags(1, 1, 0), kBadRequest},
+      {"half of them", Flags(most / 2), 0},
+      {"the same again, changed", Flags(most / 2), 0},
+      {"the other half, and one more", Flags(most / 2 + 2, most / 2 + 1), kBadRequest},
+      {"the other half", Flags(most - most / 2, most / 2 + 1), 0},
+      {"one more", Flags(1, most + 1), kBadRequest},
+  };
+  for (const auto& [name, flags, error] : cases) {
+    const std::size_t before = Stored().profile.flags.size();
+    EXPECT_EQ(ErrorOf(Compose<NewFlgUpdateDescriptor>({.new_flg_list = flags})), error) << name;
+    if (error != 0) EXPECT_EQ(Stored().profile.flags.size(), before) << name;
+  }
+  EXPECT_EQ(Stored().profile.flags.size(), static_cast<std::size_t>(most));
+}
+
+// Each of these, signed as the game signs its requests, is no request of the game's.
+TEST_F(BoundsTest, ARequestThatTheGameWouldNotSendIsTheClientsFault) {
+  const std::string kHuge(1 << 20, 'x');
+  const struct {
+    std::string_view name;
+    Message message;
+  } cases[] = {
+      {"an unknown field of a megabyte",
+       Written<HomeCheckDescriptor>(fmt::format(R"({{{},"extra":"{}"}})", Base(), kHuge))},
+      {"an integer beyond its field",
+       Written<GachaExecDescriptor>(fmt::format(R"({{{},"gacha_id":99999999999999,"gacha_type":1}})", Base()))},
+      {"a fraction for an integer", Written<GachaExecDescriptor>(fmt::format(R"({{{},"gacha_id":1.5}})", Base()))},
+      {"a text that is no JSON", Written<HomeCheckDescriptor>("not a request")},
+      {"a list for a number",
+       Written<HomeCheckDescriptor>(fmt::format(R"({{"_tm_":[1],"account":"{}"}})", me.account_id))},
+  };
+  const std::string before = ToJson(Stored());
+  for (const auto& [name, message] : cases) EXPECT_EQ(ErrorOf(message), ToInt(ErrorId::kBadRequest)) << name;
+  EXPECT_EQ(ToJson(Stored()), before);
+
+  // A body changed on the way.
+  Message changed = Compose<HomeCheckDescriptor>();
+  changed.body[changed.body.size() / 2] = changed.body[changed.body.size() / 2] == '0' ? '1' : '0';
+  EXPECT_EQ(ErrorOf(changed), ToInt(ErrorId::kBadRequest));
+}
+
+// A long request of the game's is kept by its digest, and its retry is still known.
+TEST_F(BoundsTest, TheStoreKeepsALongRequestByItsDigest) {
+  const Message update = Compose<NewFlgUpdateDescriptor>({.new_flg_list = Flags(2000)});
+  ASSERT_GT(update.body.size(), std::size_t{100'000});
+  ASSERT_EQ(ErrorOf(update), 0);
+  const Database database(state / AccountStore::kFileName, Database::Access::kReadOnly);
+  Statement kept = database.Prepare("SELECT length(request), json_extract(request, '$._tm_') FROM exchanges");
+  ASSERT_TRUE(kept.Step());
+  EXPECT_LT(kept.Integer(0), 200);
+  EXPECT_GT(kept.Integer(1), 0);
+  EXPECT_EQ(ErrorOf(update), 0);
+  EXPECT_EQ(Stored().profile.flags.size(), 2000U);
+}
+
+}  // namespace
+}  // namespace sandbox
