@@ -6,8 +6,8 @@
 
 namespace drive {
 
-// A channel above this, of 255, lights a pixel: the darkest shade that a field at night shows is well above it, and
-// what an undrawn field leaves (black, or the clear of its picture) is 0.
+// A channel above this, of 255, lights a pixel: what an undrawn field leaves (black, or the clear of its picture) is 0,
+// while nearly every pixel of a drawn one, its shadows and the guide's dimming over it included, lies above it.
 inline constexpr int kDarkestLit = 24;
 
 // The share, from 0 to 1, of the area's pixels of which some channel is above kDarkestLit. The area is in pixels of a
