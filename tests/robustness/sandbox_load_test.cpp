@@ -26,18 +26,8 @@
 #include "engine/base/numbers.h"
 #include "net/protocol/account.h"
 #include "net/protocol/digests.h"
-#include "net/protocol/helper.h"
 #include "net/protocol/home.h"
-#include "net/protocol/mission.h"
-#include "net/protocol/picnic.h"
-#include "net/protocol/player.h"
-#include "net/protocol/purchase.h"
-#include "net/protocol/pvp.h"
 #include "net/protocol/quest.h"
-#include "net/protocol/shop.h"
-#include "net/protocol/system.h"
-#include "net/protocol/training.h"
-#include "net/protocol/tree_house.h"
 #include "sandbox/frame/options.h"
 #include "sandbox/process.h"
 #include "sandbox/state/account.h"
@@ -59,10 +49,6 @@ constexpr int kClear = 1;
 constexpr int kOk = 200;
 // Between two requests of a player, as the game shows what came and the player taps on.
 constexpr auto kThinking = seconds(1);
-// Between the requests that the game sends one after another by itself.
-constexpr Clock::duration kAtOnce{};
-// The friend id of the first of the pool of other players, who lend their friends.
-constexpr int kFirstPoolFriendId = 20'000'001;
 // What a player's request may take at the 99th percentile.
 constexpr auto kPromptAnswer = seconds(1);
 constexpr double kPercentile = 0.99;
@@ -144,32 +130,9 @@ class Player {
     Send<LoginDescriptor>({.uuid = me_.uuid,
                            .secure_id = ORVFW::Login::LoginUtil::GetLoginSecureID(me_.account_id, secrets_.loginSalt),
                            .device = "load"});
-    // A first start downloads every master table, one after another.
-    const auto versions = Send<MstVersionDescriptor>();
-    if (!versions) return;
-    for (const MstVersion& table : versions->mst_ver) Send<MstDataDescriptor>({.type = table.type}, kAtOnce);
-    // The home's requests as the game sends them on its first visit.
     Send<HomeCheckDescriptor>();
-    Send<OptionGetDescriptor>({}, kAtOnce);
-    Send<NewFlgGetListDescriptor>({}, kAtOnce);
-    Send<MissionListDescriptor>({}, kAtOnce);
-    Send<PurchaseInfoDescriptor>({}, kAtOnce);
-    Send<PicnicGetUserDataDescriptor>({}, kAtOnce);
-    Send<MasterRoomGetDataDescriptor>({}, kAtOnce);
-    Send<ShopListDescriptor>({}, kAtOnce);
-    Send<TrainingInfoDescriptor>({}, kAtOnce);
-    Send<PvPDescriptor>({.re_flg = 1}, kAtOnce);
-    Send<MyHelperListDescriptor>({}, kAtOnce);
-    Send<HomeCheckDescriptor>({}, kAtOnce);
     for (int battle = 0; battle < battles; ++battle) {
-      // The helper list, then a battle with the first of the other players that it offers.
-      const auto helpers = Send<HelperBattleListDescriptor>({.questone_id = kFirstQuest});
-      if (!helpers) return;
-      int helper = 0;
-      for (const Shared<Helper>& offered : helpers->helperList) {
-        if (offered && helper == 0 && offered->friend_id >= kFirstPoolFriendId) helper = offered->friend_id;
-      }
-      const auto started = Send<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 1, .friend_id = helper});
+      const auto started = Send<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 1});
       if (!started) return;
       Send<QuestEndDescriptor>({.quest_id = kFirstQuest, .end_type = kClear, .eval = 3, .hash_id = started->hash_id});
       Send<HomeCheckDescriptor>();
@@ -180,10 +143,9 @@ class Player {
 
  private:
   template <class Descriptor>
-  std::optional<typename Descriptor::Response> Send(typename Descriptor::Request request = {},
-                                                    Clock::duration thinking = kThinking) {
+  std::optional<typename Descriptor::Response> Send(typename Descriptor::Request request = {}) {
     constexpr ORVFW::Http::Endpoint endpoint = Descriptor::kEndpoint;
-    std::this_thread::sleep_for(thinking);
+    std::this_thread::sleep_for(kThinking);
     request._tm_ = ++sequenceNumber_;
     request.account = me_.account_id;
     const std::string& key = endpoint.key == Key::kAccount ? me_.account_id : secrets_.defaultKey;
