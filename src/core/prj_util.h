@@ -35,7 +35,7 @@ inline const std::string HELPER_FRIENDS_EDIT = HELPER_FRIENDS + "變更";
 
 // The labels of the kinds of a character's actions.
 namespace NameDef {
-inline const std::string NAME_BY_ARTS = "奇蹟絕招";
+inline const std::string NAME_BY_ARTS = "奇蹟技";
 inline const std::string NAME_BY_SPECIAL_ATTACK = "特技";
 inline const std::string NAME_BY_WAIT_ACTION = "待機技能";
 inline const std::string NAME_BY_ABILITY = "特性";
