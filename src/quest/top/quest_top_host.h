@@ -8,7 +8,6 @@
 #include "data/event/event_data.h"
 #include "data/quest/quest_static_data.h"
 #include "data/quest/quest_util.h"
-#include "engine/base/routine_host.h"
 
 class CguiButtonCtrl;
 
@@ -28,8 +27,6 @@ class QuestTopHost {
   virtual bool CheckSeal(const CguiButtonCtrl& button) const = 0;
   // The quest top is the panel shown.
   virtual bool IsQuestTopCurrent() const = 0;
-  // The scene manager's runner: what it starts outlives the panel that started it, and dies with the hub.
-  virtual RoutineHost& Runner() = 0;
 
   // Closes the side, other and event panels that exist, in the order that the quest top's press closes them.
   virtual void DestSelectionPanels() = 0;

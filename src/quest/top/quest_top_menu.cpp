@@ -425,14 +425,25 @@ void QuestTopMenu::KeepCampaignsLooping(const std::vector<Category>& categories)
   }
 }
 
-void QuestTopMenu::StoreReleaseFlag(Flag flag, LockStatus status) { host_.Runner().Start(StoreFlag(flag, status)); }
+void QuestTopMenu::StoreReleaseFlag(Flag flag, LockStatus status) {
+  unsentFlags_.push_back({flag, status});
+  if (!storeFlags_) storeFlags_ = StartRoutine(StoreFlags());
+}
 
-Routine QuestTopMenu::StoreFlag(Flag flag, LockStatus status) {
-  // One flag update at a time: a second one queued behind the first would be refused.
-  co_await RequestsAnswered();
-  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
-  flags.ReleaseModeFlag.*flag = status;
-  DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+Routine QuestTopMenu::StoreFlags() {
+  while (!unsentFlags_.empty()) {
+    // One flag update at a time: a second one queued behind the first would be refused.
+    co_await RequestsAnswered();
+    const FlagChange change = unsentFlags_.front();
+    unsentFlags_.erase(unsentFlags_.begin());
+    UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+    flags.ReleaseModeFlag.*change.flag = change.status;
+    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+  }
+}
+
+void QuestTopMenu::OnDisableScene() {
+  if (!unsentFlags_.empty()) Conclude(StoreFlags());
 }
 
 std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {

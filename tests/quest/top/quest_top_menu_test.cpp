@@ -14,6 +14,7 @@
 #include "engine/templates/resources.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "quest/top/quest_top_rules.h"
+#include "tests/quest/part_stepper.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
@@ -34,7 +35,6 @@ class FakeHub : public QuestTopHost {
   bool IsPlayingAnim() const override { return false; }
   bool CheckSeal(const CguiButtonCtrl& button) const override { return &button == sealed; }
   bool IsQuestTopCurrent() const override { return true; }
-  RoutineHost& Runner() override { return runner; }
   void DestSelectionPanels() override { ++closed; }
   void RequestChapterSelect() override { entered.emplace_back("chapter select"); }
   void EnterMainStory(Category category, std::string_view mapPath) override {
@@ -62,7 +62,6 @@ class FakeHub : public QuestTopHost {
   const CguiButtonCtrl* sealed = nullptr;
   int closed = 0;
   std::vector<std::string> entered;
-  RoutineHost runner;
 };
 
 class QuestTopMenuTest : public ShellTest {
@@ -87,6 +86,8 @@ class QuestTopMenuTest : public ShellTest {
     SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, top, false);
     menu.emplace(hub, top);
     menu->Listen();
+    frame.emplace(std::initializer_list<ScenePart*>{&*menu});
+    PartStepper::Walk(*frame);
   }
 
   // Arc 1's maps 11 and 12 are played; 1111 is cleared.
@@ -122,6 +123,7 @@ class QuestTopMenuTest : public ShellTest {
   FakeHub hub;
   QuestUtil::SelectData& select = hub.select;
   std::optional<QuestTopMenu> menu;
+  std::optional<ScenePartList> frame;
 };
 
 TEST_F(QuestTopMenuTest, AClosedMenuSaysSoAndLeavesEverythingAsItWas) {
