@@ -157,24 +157,6 @@ void QuestHub::DefaultPlayBGM() { SoundManager::PlayBGM(std::string(kDefaultBgm)
 
 bool QuestHub::IsiPhoneX(const Node& go) { return go.HasRect() && go.GetRect().OffsetMin().x < 0; }
 
-bool QuestHub::CheckSeal(const CguiButtonCtrl& button) const {
-  const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
-  if (!check || !gui_) return false;
-  const QuestTop& top = gui_->questTop;
-  const std::pair<const Ref<CguiButtonCtrl>&, std::string_view> named[] = {
-      {top.Btn_GrowQuest, "Btn_GrowQuest"}, {top.storyQuestParts.Btn_StoryQuest, "Btn_StoryQuest"},
-      {top.Btn_CharQuest, "Btn_CharQuest"}, {top.Btn_AnotherStory, "Btn_AnotherStory"},
-      {top.Btn_Training, "Btn_Training"},   {top.Btn_EtceteraQuest, "Btn_EtceteraQuest"},
-  };
-  for (const auto& [ref, name] : named) {
-    if (ref.Get() == &button) return quest_hub::IsSealedButton(check->sealedData, name, false);
-  }
-  const auto isButton = [&button](const Ref<CguiButtonCtrl>& ref) { return ref.Get() == &button; };
-  const bool isEvent = std::ranges::any_of(top.eventButton, isButton) ||
-                       std::ranges::any_of(topMenu_->Gui().eventBannerButton, isButton);
-  return quest_hub::IsSealedButton(check->sealedData, "", isEvent);
-}
-
 void QuestHub::RequestQuestCmd() { flow_.StartRequestQuestCmd(); }
 void QuestHub::QuestButtonCallback(int questId) { flow_.QuestButtonCallback(questId); }
 

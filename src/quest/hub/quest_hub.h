@@ -67,7 +67,6 @@ class QuestHub final : public Tracked, public QuestTopHost, public ChapterChange
   QuestUtil::SelectData& selectData() override;
   int& selectDifficultCount() override;
   bool IsPlayingAnim() const override;
-  bool CheckSeal(const CguiButtonCtrl& button) const override;
   bool IsQuestTopCurrent() const override;
   void RequestChapterSelect() override;
   void DestSelectionPanels() override;

@@ -21,7 +21,6 @@ class QuestEventEntries : public Tracked {
   void UpdateEventList();
   // Whether the press was on a banner or a list row; the selection preset then reuses a quest only for a large event.
   bool IsEventButton(const CguiButtonCtrl& button) const;
-  bool IsEventAllButton(const CguiButtonCtrl& button) const { return &button == gui_.Btn_EventAll.Get(); }
   // Enters the event of the pressed banner or row; true when the selection preset may reuse the last played quest.
   bool EnterEvent(const CguiButtonCtrl& button);
   void OnClickButtonEventAll();

@@ -23,8 +23,6 @@ class QuestTopHost {
   virtual int& selectDifficultCount() = 0;
   // A panel change is playing: every button of the hub ignores presses meanwhile.
   virtual bool IsPlayingAnim() const = 0;
-  // The closure schedule has closed the menu that the button leads to.
-  virtual bool CheckSeal(const CguiButtonCtrl& button) const = 0;
   // The quest top is the panel shown.
   virtual bool IsQuestTopCurrent() const = 0;
 

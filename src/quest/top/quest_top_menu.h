@@ -14,6 +14,7 @@
 #include "data/quest/quest_dynamic_data.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "quest/top/quest_event_entries.h"
+#include "quest/top/quest_top_buttons.h"
 #include "quest/top/quest_top_campaign.h"
 #include "quest/top/quest_top_host.h"
 #include "quest/top/quest_top_views.h"
@@ -32,7 +33,10 @@ class QuestTopMenu final : public ScenePart {
   // The flags not sent yet hold the exit until they are.
   void OnDisableScene() override;
 
+  // Every press of the quest top, through the table of its buttons (quest_top_buttons.h) or the event list.
   void OnClickButtonQuestTop(CguiButtonCtrl& button);
+  // The closure schedule has closed the menu that the button leads to.
+  bool CheckSeal(const CguiButtonCtrl& button) const;
   int StoryQuestSwitchCount() const { return storyQuestSwitchCount_; }
   void StoryQuestSwitchCount(int page) { storyQuestSwitchCount_ = page; }
 
@@ -79,6 +83,9 @@ class QuestTopMenu final : public ScenePart {
   void SetupStoryQuestParts(int currentIndex);
   int GetMainStorySize();
   void SetActiveMarkNew(int page);
+  // The press of a button that no lock keeps shut; true when the panel that it opens keeps the selection of its line.
+  bool Press(const QuestTopButton& row, CguiButtonCtrl& button);
+  bool PressStoryQuest();
   void OnClickStorySelect(CguiButtonCtrl& button);
   // A locked button explains its lock and opens nothing.
   bool OpenLockedRelease(const MarkLockCtrl& lock, Category category);

@@ -4,6 +4,7 @@
 
 #include "core/upcall.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/home/data_manager_home.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_quest.h"
@@ -33,7 +34,6 @@ class FakeHub : public QuestTopHost {
   QuestUtil::SelectData& selectData() override { return select; }
   int& selectDifficultCount() override { return difficulty; }
   bool IsPlayingAnim() const override { return false; }
-  bool CheckSeal(const CguiButtonCtrl& button) const override { return &button == sealed; }
   bool IsQuestTopCurrent() const override { return true; }
   void DestSelectionPanels() override { ++closed; }
   void RequestChapterSelect() override { entered.emplace_back("chapter select"); }
@@ -59,7 +59,6 @@ class FakeHub : public QuestTopHost {
 
   QuestUtil::SelectData select;
   int difficulty = 0;
-  const CguiButtonCtrl* sealed = nullptr;
   int closed = 0;
   std::vector<std::string> entered;
 };
@@ -130,13 +129,42 @@ TEST_F(QuestTopMenuTest, AClosedMenuSaysSoAndLeavesEverythingAsItWas) {
   Play();
   Redraw();
   select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
-  hub.sealed = menu->Gui().Btn_CharQuest.Get();
+  // The closure schedule closes the character stories.
+  DataManager::DmHome().SetHomeCheckResultByDebug(Share(HomeCheckResult{.sealedData = {.quest_friends = 1}}));
   Tap(menu->Gui().Btn_CharQuest->GetNode());
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "目前無法使用");
   EXPECT_EQ(hub.closed, 0);
   EXPECT_TRUE(hub.entered.empty());
   EXPECT_EQ(select.mapId, 21);
+}
+
+// Each part of the closure schedule closes its own button of the quest top and no other; the event part closes the
+// event banners.
+TEST_F(QuestTopMenuTest, EachClosureClosesItsOwnButton) {
+  const QuestTop& top = menu->Gui();
+  const struct {
+    int Protocol::Sealed::* flag;
+    std::vector<Ref<CguiButtonCtrl>> closed;
+  } cases[] = {
+      {&Protocol::Sealed::quest_grow, {top.Btn_GrowQuest}},
+      {&Protocol::Sealed::quest_main, {top.storyQuestParts.Btn_StoryQuest}},
+      {&Protocol::Sealed::quest_friends, {top.Btn_CharQuest}},
+      {&Protocol::Sealed::quest_side, {top.Btn_AnotherStory}},
+      {&Protocol::Sealed::quest_training, {top.Btn_Training}},
+      {&Protocol::Sealed::quest_special, {top.Btn_EtceteraQuest}},
+      {&Protocol::Sealed::quest_event, top.eventButton},
+  };
+  std::vector<Ref<CguiButtonCtrl>> buttons = top.eventButton;
+  for (const QuestTopButton& row : QuestTopButtons()) buttons.push_back(row.button(top));
+  for (const auto& closure : cases) {
+    HomeCheckResult check;
+    check.sealedData.*closure.flag = 1;
+    DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
+    for (const Ref<CguiButtonCtrl>& button : buttons) {
+      EXPECT_EQ(menu->CheckSeal(*button), Contains(closure.closed, button)) << button->GetNode().Name();
+    }
+  }
 }
 
 TEST_F(QuestTopMenuTest, ALockedModeExplainsItsReleaseQuestAndOpensNothing) {
