@@ -170,7 +170,7 @@ void QuestHub::BuildScreens() {
   SceneManager::AddPanelByBaseCanvas(CanvasType::FRONT, mainScreen, true);
   gui_.emplace(mainScreen);
   state_.guiData = &*gui_;
-  topMenu_.emplace(*this, *gui_->questTopRoot);
+  topMenu_.emplace(state_, *this, *gui_->questTopRoot);
   topMenu_->Listen();
   state_.events = &topMenu_->Events();
   tutorial_.SetTargets(GuideTargets());
@@ -382,11 +382,7 @@ QuestHub::~QuestHub() {
   if (state_.mapBoxObject) state_.mapBoxObject->Destroy();
 }
 
-QuestUtil::SelectData& QuestHub::selectData() { return *state_.selectData; }
-bool QuestHub::IsPlayingAnim() const { return state_.IsPlayingAnim; }
-bool QuestHub::IsQuestTopCurrent() const { return state_.currentSequence == gui_->questTopRoot; }
 void QuestHub::RequestChapterSelect() { state_.RequestNextSequence(gui_->chapterSelectRoot); }
-int& QuestHub::selectDifficultCount() { return state_.difficulty.selectDifficultCount; }
 
 void QuestHub::DestSelectionPanels() {
   if (panels_.IsNotNullSideStoryObj()) state_.selSideStoryCtrl->Dest();
@@ -430,7 +426,6 @@ void QuestHub::EnterCharaStory() {
 }
 
 void QuestHub::EnterEtcetraStory() { panels_.EnterEtcetraStory(); }
-void QuestHub::EnterTraining() { state_.RequestNextScene(SceneName::SceneTraining); }
 
 void QuestHub::EnterScenarioEvent(const Shared<EventData>& event) { panels_.EnterScenarioEvent(event); }
 bool QuestHub::EnterEventPanel(const Shared<EventData>& event) { return panels_.EnterEventPanel(event); }
@@ -438,11 +433,7 @@ bool QuestHub::HasEventPanel(EventCategory category) const {
   if (category == EventCategory::Scenario) return panels_.IsNotNullEventScenarioObj();
   return panels_.HasEventPanel(category);
 }
-void QuestHub::SetupNextSceneChangeShop(int eventId) { ::SetupNextSceneChangeShop(state_, eventId); }
 void QuestHub::OpenQuestScheduleWindow() { scheduleWindow_.Setup({}); }
-std::vector<Shared<QuestStaticMap>> QuestHub::GetCharaStoryPlayableMapDataList() {
-  return SelCharaStoryCtrl::GetPlayableMapDataList();
-}
 
 Ref<Node> QuestHub::PointSelectPanel() const { return panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect); }
 Ref<Node> QuestHub::SideStoryMapSelectPanel() const {

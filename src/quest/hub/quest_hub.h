@@ -64,23 +64,16 @@ class QuestHub final : public Tracked, public QuestTopHost, public ChapterChange
   HubNextScene& NextScene() { return nextScene_; }
 
   // What the quest top asks of the hub.
-  QuestUtil::SelectData& selectData() override;
-  int& selectDifficultCount() override;
-  bool IsPlayingAnim() const override;
-  bool IsQuestTopCurrent() const override;
   void RequestChapterSelect() override;
   void DestSelectionPanels() override;
   void EnterMainStory(Category category, std::string_view mapPath) override;
   void EnterSideStory() override;
   void EnterCharaStory() override;
   void EnterEtcetraStory() override;
-  void EnterTraining() override;
   void EnterScenarioEvent(const Shared<EventData>& event) override;
   bool EnterEventPanel(const Shared<EventData>& event) override;
   bool HasEventPanel(EventCategory category) const override;
-  void SetupNextSceneChangeShop(int eventId) override;
   void OpenQuestScheduleWindow() override;
-  std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() override;
   void RequestQuestCmd() override;
 
   // What the chapter-change presentations ask of the hub.

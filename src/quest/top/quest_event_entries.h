@@ -13,9 +13,11 @@
 #include "quest/top/quest_top_host.h"
 #include "quest/top/quest_top_views.h"
 
+struct QuestHubState;
+
 class QuestEventEntries : public Tracked {
  public:
-  QuestEventEntries(QuestTopHost& host, QuestTop& gui);
+  QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui);
 
   // In the quest top's redraw: the list, the banners, and the quest refresh once an announced event starts.
   void UpdateEventList();
@@ -67,6 +69,7 @@ class QuestEventEntries : public Tracked {
   std::optional<std::string> TermText(const EventData& event);
   bool IsSelectedEvent(EventCategory category) const;
 
+  QuestHubState& state_;
   QuestTopHost& host_;
   QuestTop& gui_;
   bool listReady_ = false;

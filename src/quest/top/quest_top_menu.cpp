@@ -10,6 +10,8 @@
 #include "quest/chapters/difficulty.h"
 #include "quest/chapters/story_lines.h"
 #include "quest/hub/hub_flow.h"
+#include "quest/hub/quest_hub_state.h"
+#include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/top/quest_top_buttons.h"
 #include "quest/top/quest_top_rules.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
@@ -50,10 +52,11 @@ void ShowNewMark(CguiNestPrefab& mark, bool show) {
 
 }  // namespace
 
-QuestTopMenu::QuestTopMenu(QuestTopHost& host, Node& gui)
-    : host_(host),
+QuestTopMenu::QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui)
+    : state_(state),
+      host_(host),
       gui_(gui),
-      events_(host, gui_),
+      events_(state, host, gui_),
       campaignStory_(gui_.storyQuestParts.CampaignStoryQuest),
       campaignGrow_(gui_.CampaignGrowQuest),
       campaignChara_(gui_.CampaignCharQuest),
@@ -89,10 +92,10 @@ void QuestTopMenu::OnClickButtonQuestTop(CguiButtonCtrl& button) {
     window.Open();
     return;
   }
-  if (host_.IsPlayingAnim()) return;
+  if (state_.IsPlayingAnim) return;
   host_.DestSelectionPanels();
   events_.currentEnableEventData = nullptr;
-  const Category before = host_.selectData().questCategory;
+  const Category before = state_.selectData->questCategory;
   bool reuse = false;
   if (const QuestTopButton* row = QuestTopButtonOf(gui_, button)) {
     // A locked button explains its release quest and opens nothing.
@@ -104,7 +107,7 @@ void QuestTopMenu::OnClickButtonQuestTop(CguiButtonCtrl& button) {
 }
 
 bool QuestTopMenu::Press(const QuestTopButton& row, CguiButtonCtrl& button) {
-  QuestUtil::SelectData& select = host_.selectData();
+  QuestUtil::SelectData& select = *state_.selectData;
   switch (row.press) {
     case QuestTopPress::kGrowQuest:
       host_.RequestChapterSelect();
@@ -129,7 +132,7 @@ bool QuestTopMenu::Press(const QuestTopButton& row, CguiButtonCtrl& button) {
       ShowBrisaIntroduction();
       return true;
     case QuestTopPress::kTraining:
-      host_.EnterTraining();
+      state_.RequestNextScene(SceneName::SceneTraining);
       return false;
     case QuestTopPress::kEventAll:
       events_.OnClickButtonEventAll();
@@ -144,7 +147,7 @@ bool QuestTopMenu::PressStoryQuest() {
   // Only the pages of the lines that open later have a lock that counts.
   const bool lockCounts = page == QuestTopRules::kPageMabrin || page == QuestTopRules::kPagePart2;
   if (lockCounts && OpenLockedRelease(*story.markLock, QuestTopRules::CategoryOfPage(page))) return false;
-  QuestUtil::SelectData& select = host_.selectData();
+  QuestUtil::SelectData& select = *state_.selectData;
   const bool onStrip = page >= QuestTopRules::kPagePart1 && page <= QuestTopRules::kPagePart2;
   if (onStrip) select.questCategory = QuestTopRules::CategoryOfPage(page);
   host_.EnterMainStory(select.questCategory,
@@ -172,7 +175,7 @@ void QuestTopMenu::ShowBrisaIntroduction() {
 
 void QuestTopMenu::PresetSelection(Category before, bool reuse) {
   DataManagerQuest& quests = DataManager::DmQuest();
-  QuestUtil::SelectData& select = host_.selectData();
+  QuestUtil::SelectData& select = *state_.selectData;
   const Shared<UserOptionData>& options = DataManager::DmUserInfo().optionData;
   const std::vector<int> lastPlayedList = options ? options->LastPlayQuestOneIdList() : std::vector<int>{};
   const int category = ToInt(select.questCategory);
@@ -191,7 +194,7 @@ void QuestTopMenu::PresetSelection(Category before, bool reuse) {
        }});
   select = result.selectData;
   if (!result.alignDifficulty) return;
-  int& count = host_.selectDifficultCount();
+  int& count = state_.difficulty.selectDifficultCount;
   count = QuestTopRules::AlignedDifficultCount(count, Difficulty::IsNormalMode(count), QuestUtil::IsHardMode(select));
 }
 
@@ -276,7 +279,7 @@ void QuestTopMenu::UpdateQuestTopDecoration() {
   PlayStartThenLoop(*gui_.Btn_EtceteraQuestAnim);
 
   ShowNewMark(*gui_.CharQuest_Mark_New,
-              QuestTopRules::SetDispNew(*quests.QuestDynamicData, host_.GetCharaStoryPlayableMapDataList()));
+              QuestTopRules::SetDispNew(*quests.QuestDynamicData, SelCharaStoryCtrl::GetPlayableMapDataList()));
   ResetCampaignInfoCategory(Category::CHARA, 0);
   UpdateCampaignInfoCategory(Category::CHARA, 0);
 
@@ -466,7 +469,7 @@ void QuestTopMenu::OnDisableScene() {
 std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {
   rewards.clear();
   std::vector<RewardIcon> icons;
-  const QuestUtil::SelectData& select = host_.selectData();
+  const QuestUtil::SelectData& select = *state_.selectData;
   if (!QuestStaticChapter::IsMainStory(select.questCategory)) return icons;
   DataManagerQuest& quests = DataManager::DmQuest();
   const auto chapter = ValueOr(quests.QuestStaticData->chapterDataMap, select.chapterId);
@@ -492,7 +495,7 @@ std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {
 }
 
 void QuestTopMenu::SetupChapterRewards(SelMainStoryCtrl::GuiPointSelect& pointSelect, RewardWindowOpener open) {
-  const Category category = host_.selectData().questCategory;
+  const Category category = state_.selectData->questCategory;
   if (!QuestStaticChapter::IsMainStory(category)) return;
   openRewardWindow_ = std::move(open);
   const std::vector<RewardIcon> icons = ChapterRewards();

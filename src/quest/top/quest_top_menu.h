@@ -25,8 +25,8 @@ class QuestTopMenu final : public ScenePart {
   using LockStatus = UserFlagData::ReleaseMode::LockStatus;
   using Flag = LockStatus UserFlagData::ReleaseMode::*;
 
-  // `gui` is the hub's "QuestTop" node; the host outlives the menu.
-  QuestTopMenu(QuestTopHost& host, Node& gui);
+  // `gui` is the hub's "QuestTop" node; the state and the host outlive the menu.
+  QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui);
 
   // Registers OnClickButtonQuestTop on every button of the panel.
   void Listen();
@@ -100,6 +100,7 @@ class QuestTopMenu final : public ScenePart {
   // None for a category without a balloon.
   QuestTopCampaign* CampaignOf(Category category);
 
+  QuestHubState& state_;
   QuestTopHost& host_;
   QuestTop gui_;
   QuestEventEntries events_;

@@ -13,6 +13,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/templates/resources.h"
+#include "quest/hub/quest_hub_state.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "quest/top/quest_top_rules.h"
 #include "tests/quest/part_stepper.h"
@@ -31,10 +32,6 @@ using LockStatus = UserFlagData::ReleaseMode::LockStatus;
 // The hub's side, as far as the quest top asks for it.
 class FakeHub : public QuestTopHost {
  public:
-  QuestUtil::SelectData& selectData() override { return select; }
-  int& selectDifficultCount() override { return difficulty; }
-  bool IsPlayingAnim() const override { return false; }
-  bool IsQuestTopCurrent() const override { return true; }
   void DestSelectionPanels() override { ++closed; }
   void RequestChapterSelect() override { entered.emplace_back("chapter select"); }
   void EnterMainStory(Category category, std::string_view mapPath) override {
@@ -43,7 +40,6 @@ class FakeHub : public QuestTopHost {
   void EnterSideStory() override { entered.emplace_back("side"); }
   void EnterCharaStory() override { entered.emplace_back("chara"); }
   void EnterEtcetraStory() override { entered.emplace_back("etcetera"); }
-  void EnterTraining() override { entered.emplace_back("training"); }
   void EnterScenarioEvent(const Shared<EventData>& event) override {
     entered.push_back(fmt::format("event {}", event->eventId));
   }
@@ -52,13 +48,9 @@ class FakeHub : public QuestTopHost {
     return true;
   }
   bool HasEventPanel(EventCategory /*category*/) const override { return false; }
-  void SetupNextSceneChangeShop(int eventId) override { entered.push_back(fmt::format("shop {}", eventId)); }
   void OpenQuestScheduleWindow() override { entered.emplace_back("schedule"); }
-  std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() override { return {}; }
   void RequestQuestCmd() override {}
 
-  QuestUtil::SelectData select;
-  int difficulty = 0;
   int closed = 0;
   std::vector<std::string> entered;
 };
@@ -83,7 +75,7 @@ class QuestTopMenuTest : public ShellTest {
 
     Node& top = Resources::Instantiate(kQuestTopTemplate);
     SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, top, false);
-    menu.emplace(hub, top);
+    menu.emplace(state, hub, top);
     menu->Listen();
     frame.emplace(std::initializer_list<ScenePart*>{&*menu});
     PartStepper::Walk(*frame);
@@ -119,8 +111,10 @@ class QuestTopMenuTest : public ShellTest {
         .Text();
   }
 
+  // What the quest top shares with the rest of the hub.
+  QuestHubState state;
   FakeHub hub;
-  QuestUtil::SelectData& select = hub.select;
+  QuestUtil::SelectData& select = *(state.selectData = MakeShared<QuestUtil::SelectData>());
   std::optional<QuestTopMenu> menu;
   std::optional<ScenePartList> frame;
 };
@@ -212,7 +206,8 @@ TEST_F(QuestTopMenuTest, AnOpenTrainingButtonLeadsToTheDojoAndPresetsTheSelectio
   EXPECT_FALSE(menu->Gui().markLockTrainingQuest->IsActive());
   select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
   Tap(menu->Gui().Btn_Training->GetNode());
-  EXPECT_THAT(hub.entered, testing::ElementsAre("training"));
+  EXPECT_TRUE(hub.entered.empty());
+  EXPECT_EQ(state.requestNextScene, SceneName::SceneTraining);
   EXPECT_FALSE(ReleaseWindowOpen());
   EXPECT_EQ(hub.closed, 1);
   EXPECT_EQ(select.questCategory, Category::STORY);
@@ -245,7 +240,7 @@ TEST_F(QuestTopMenuTest, TheMainStoryOpensOnItsLinesMapAndReusesTheLastPlayedQue
   EXPECT_THAT(hub.entered, testing::ElementsAre("STORY Gui/QuestMap/GUI_Map_StoryQuest"));
   EXPECT_EQ(select.questCategory, Category::STORY);
   EXPECT_EQ(select.mapId, 11);
-  EXPECT_EQ(hub.difficulty, 0);
+  EXPECT_EQ(state.difficulty.selectDifficultCount, 0);
 }
 
 // With the Mabrin line announced but locked, its page shows the lock, and the first page turned back to is open again.
