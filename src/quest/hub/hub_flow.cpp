@@ -84,7 +84,7 @@ void HubFlow::RequestNextSequence(Ref<Node> panel) {
 void HubFlow::BeginChange(Ref<Node> panel) {
   state_.status_ = QuestHubState::Status::CHANGING_SCENE;
   state_.reqNextSequence_ = panel;
-  changeScene_ = StartRoutine(ChangeScene(std::move(panel)));
+  StartRoutine(ChangeScene(std::move(panel)));
 }
 
 bool HubFlow::IsUseSubAnim() const {

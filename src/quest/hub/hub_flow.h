@@ -49,7 +49,6 @@ class HubFlow final : public ScenePart {
   // The quest list's choice: hands the quest on, unless a hand-off runs or party selection is already asked for.
   void QuestButtonCallback(int questId);
   Routine NextScene(int questId);
-  bool IsHandingOff() const { return static_cast<bool>(actionCoroutine); }
 
   Routine RequestQuestCmd();
   // Starts the polling unless it runs.
@@ -68,7 +67,6 @@ class HubFlow final : public ScenePart {
   HubPanels& panels_;
   // True from the entry until the first frame of control, which shows the panel asked for meanwhile.
   bool entering_ = false;
-  RoutineHandle changeScene_;
   RoutineHandle actionCoroutine;
   RoutineHandle requestQuestCmd;
 };
