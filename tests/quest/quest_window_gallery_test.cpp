@@ -60,7 +60,7 @@ TEST_P(QuestWindowGallery, TheChapterChoiceFitsTheScreen) {
   DataManager::DmQuest().RequestGetUserQuestInfo();
   ASSERT_TRUE(Answered());
   RoutineHost routines;
-  QuestChapterChangeWindowCtrl window(routines);
+  QuestChapterChangeWindowCtrl window;
   Node& root = QuestChapterChangeWindowCtrl::CreateWindowObject();
   window.Init(root, Unowned([](int /*index*/) { return true; }));
   window.Setup(QuestStaticChapter::Category::STORY, 0, kSecondChapter);

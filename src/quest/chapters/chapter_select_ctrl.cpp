@@ -215,7 +215,7 @@ void ChapterSelectCtrl::OnClickButtonLR(CguiButtonCtrl& button) {
       return candidate->questCharaId() == shown[next];
     });
     if (map) selection.mapId = (*map)->mapId;
-    state_.reqNextSequence = chapterSelect_.root;
+    state_.RequestNextSequence(chapterSelect_.root);
   } else {
     const std::vector<int> maps = Quests().GetPlayableMapIdList(selection.chapterId);
     if (maps.empty()) return;
@@ -223,7 +223,7 @@ void ChapterSelectCtrl::OnClickButtonLR(CguiButtonCtrl& button) {
     position = isLeft ? std::max(position - 1, 0) : (position + 1 < Count(maps) ? position + 1 : position);
     position = std::max(position, 0);
     selection.mapId = maps[position];
-    state_.reqNextSequence = chapterSelect_.root;
+    state_.RequestNextSequence(chapterSelect_.root);
     MoveCarTo(position);
   }
   UpdateButtonLR();
@@ -253,7 +253,7 @@ void ChapterSelectCtrl::OnClickButtonPointSelect(Node& point) {
   const std::vector<int> maps = Quests().GetPlayableMapIdList(selection.chapterId);
   if (Contains(maps, mapId)) {
     selection.mapId = mapId;
-    state_.reqNextSequence = chapterSelect_.root;
+    state_.RequestNextSequence(chapterSelect_.root);
     MoveCarTo(IndexOf(maps, mapId));
     if (state_.IsQuestGuide()) state_.gotoNextStepByTutorial = true;
     return;
@@ -390,7 +390,7 @@ void ChapterSelectCtrl::OnClickPointSelectDifficult() {
   selection.mapId = place.mapId;
   IMapData* map = host_.MainStoryMap();
   if (map && map->baseObj && map->baseObj->IsActiveInHierarchy()) map->OutAnim();
-  state_.reqNextSequence = host_.PointSelectPanel();
+  state_.RequestNextSequence(host_.PointSelectPanel());
 }
 
 void ChapterSelectCtrl::OnClickChapterSelectDifficult() {
@@ -407,5 +407,5 @@ void ChapterSelectCtrl::OnClickChapterSelectDifficult() {
   const std::vector<int> maps = Quests().GetPlayableMapIdList(place.chapterId);
   selection.chapterId = place.chapterId;
   selection.mapId = maps.empty() ? 0 : maps[std::clamp(position, 0, Count(maps) - 1)];
-  state_.reqNextSequence = chapterSelect_.root;
+  state_.RequestNextSequence(chapterSelect_.root);
 }

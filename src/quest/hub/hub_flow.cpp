@@ -54,6 +54,39 @@ using Category = QuestStaticChapter::Category;
 
 }  // namespace
 
+HubFlow::HubFlow(QuestHubState& state, HubMap& map, HubPanels& panels) : state_(state), map_(map), panels_(panels) {
+  state_.panelChange = {this, &HubFlow::RequestNextSequence};
+}
+
+void HubFlow::OnEnableScene() {
+  entering_ = true;
+  state_.status_ = QuestHubState::Status::POLLING_REQUEST;
+  state_.reqNextSequence_ = state_.currentSequence = state_.guiData->questTopRoot;
+}
+
+void HubFlow::OnStartControl() {
+  entering_ = false;
+  const Ref<Node> next = state_.reqNextSequence_;
+  if (!next) return;
+  if (const Ref<ExAnimator> animator = next->Get<ExAnimator>()) animator->ExResumeAnimation();
+  BeginChange(next);
+}
+
+void HubFlow::RequestNextSequence(Ref<Node> panel) {
+  if (entering_) {
+    state_.reqNextSequence_ = std::move(panel);
+    return;
+  }
+  if (!panel || state_.status_ == QuestHubState::Status::CHANGING_SCENE) return;
+  BeginChange(std::move(panel));
+}
+
+void HubFlow::BeginChange(Ref<Node> panel) {
+  state_.status_ = QuestHubState::Status::CHANGING_SCENE;
+  state_.reqNextSequence_ = panel;
+  StartRoutine(ChangeScene(std::move(panel)));
+}
+
 bool HubFlow::IsUseSubAnim() const {
   if (state_.selectData->questCategory == Category::GROW) return true;
   if (!state_.CurrentEnableEventData()) return false;
@@ -164,9 +197,9 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
 
   co_await PlayPanelClip(nextSequence, true);
 
-  state_.status = QuestHubState::Status::POLLING_REQUEST;
+  state_.status_ = QuestHubState::Status::POLLING_REQUEST;
   state_.currentSequence = nextSequence;
-  state_.reqNextSequence = nullptr;
+  state_.reqNextSequence_ = nullptr;
   state_.IsPlayingAnim = false;
 }
 
@@ -219,7 +252,7 @@ Routine HubFlow::CurrentAnimOut() {
 
 void HubFlow::QuestButtonCallback(int questId) {
   if (actionCoroutine || state_.requestNextScene == SceneName::SceneBattleSelector) return;
-  runner_.Start(actionCoroutine, NextScene(questId));
+  actionCoroutine = StartRoutine(NextScene(questId));
 }
 
 Routine HubFlow::NextScene(int questId) {
@@ -280,5 +313,5 @@ Routine HubFlow::RequestQuestCmd() {
 }
 
 void HubFlow::StartRequestQuestCmd() {
-  if (!requestQuestCmd) runner_.Start(requestQuestCmd, RequestQuestCmd());
+  if (!requestQuestCmd) requestQuestCmd = StartRoutine(RequestQuestCmd());
 }

@@ -1,12 +1,13 @@
-// HubFlow: the hub's panel change routine, with the out and in clips of its panels; the hand-off of a chosen quest to
-// party selection or to the story scene; the closure test of the quest top's buttons; and the polling that asks for
-// the quest data again as listed events start.
+// HubFlow: the part of the quest hub whose routines are its flows: the panel change, with the out and in clips of its
+// panels, which a request for a panel begins at once; the hand-off of a chosen quest to party selection or to the story
+// scene; and the polling that asks for the quest data again as listed events start. Its routines end with the visit.
+// Beside it, the closure test of the quest top's buttons and the event order as plain functions.
 #pragma once
 
 #include <string_view>
 
+#include "core/scene/scene_part.h"
 #include "engine/base/routine.h"
-#include "engine/base/routine_host.h"
 #include "net/protocol/home.h"
 #include "quest/hub/quest_hub_state.h"
 
@@ -27,38 +28,45 @@ bool IsFirstClearOf(const struct QuestDynamicQuestOne* progress);
 
 }  // namespace quest_hub
 
-class HubFlow : public Tracked {
+class HubFlow final : public ScenePart {
  public:
-  HubFlow(QuestHubState& state, RoutineHost& runner, HubMap& map, HubPanels& panels)
-      : state_(state), runner_(runner), map_(map), panels_(panels) {}
+  HubFlow(QuestHubState& state, HubMap& map, HubPanels& panels);
   HubFlow(const HubFlow&) = delete;
 
-  // The panel change; `Update` starts it when a panel is asked for and none is changing.
+  // The visit begins on the quest top; the panel that the entry restores is asked for before control starts, and its
+  // change begins in the first frame, as every entry's has.
+  void OnEnableScene() override;
+  // Resumes the clip of the panel that the first frame shows.
+  void OnStartControl() override;
+
+  // The panel change, which a request for a panel begins (QuestHubState::RequestNextSequence).
   Routine ChangeScene(Ref<Node> nextSequence);
   // The music of the event panel whose view comes next.
   void PlayEventPanelBGM(const Ref<Node>& nextSequence) const;
   Routine CurrentAnimOut();
   bool IsUseSubAnim() const;
 
+  // The quest list's choice: hands the quest on, unless a hand-off runs or party selection is already asked for.
   void QuestButtonCallback(int questId);
   Routine NextScene(int questId);
-  bool IsHandingOff() const { return static_cast<bool>(actionCoroutine); }
-  void StopHandOff() { actionCoroutine.Stop(); }
 
   Routine RequestQuestCmd();
+  // Starts the polling unless it runs.
   void StartRequestQuestCmd();
-  void StopRequestQuestCmd() { requestQuestCmd.Stop(); }
 
  private:
+  void RequestNextSequence(Ref<Node> panel);
+  void BeginChange(Ref<Node> panel);
   // The chapter select's buttons, its quest list for the selection, and the location box.
   void SetupChapterSelect();
   // Plays a panel's clip of that state when it has one, and waits for its end.
   Routine PlayPanelClip(Ref<Node> panel, bool isIn);
 
   QuestHubState& state_;
-  RoutineHost& runner_;
   HubMap& map_;
   HubPanels& panels_;
+  // True from the entry until the first frame of control, which shows the panel asked for meanwhile.
+  bool entering_ = false;
   RoutineHandle actionCoroutine;
   RoutineHandle requestQuestCmd;
 };

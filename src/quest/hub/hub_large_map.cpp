@@ -104,7 +104,7 @@ void OnClickButtonPointSelectLargeEvent(QuestHubState& state, Node& point) {
   switch (LargeMapTapOf(playable, info.isLockByTime, info.isLockByItem, conditionsMet)) {
     case LargeMapTap::kQuestList:
       selection.mapId = *mapId;
-      state.reqNextSequence = state.guiData->chapterSelectRoot;
+      state.RequestNextSequence(state.guiData->chapterSelectRoot);
       return;
     case LargeMapTap::kUseKey:
       AskForKey(state, info);

@@ -55,10 +55,10 @@ Routine HubMap::InstantiateAssetData(Routine cb, std::string path) {
 void HubMap::StartMapInstantiation(std::string path) {
   DestroyMap();
   state_.instCarObjList = IMapData::CreateCarObjList(*state_.mapBoxObject);
-  runner_.Start(requestSequenceInstantiateAssetData, InstantiateAssetData(LoadMapObject(path), path));
+  requestSequenceInstantiateAssetData.Stop();
+  loadAssetPath_ = path;
+  requestSequenceInstantiateAssetData = StartRoutine(InstantiateAssetData(LoadMapObject(path), path));
 }
-
-void HubMap::StopInstantiation() { requestSequenceInstantiateAssetData.Stop(); }
 
 void HubMap::DestroyMap() {
   if (state_.selMainStoryCtrl) state_.selMainStoryCtrl->SetMapData(nullptr);

@@ -1,17 +1,18 @@
-// HubMap: the illustrated map behind the main story's panels: loading its template into the map box, discarding it
-// with its vehicles, and the hub's touch handlers that drag it sideways.
+// HubMap: the illustrated map behind the main story's panels: loading its template into the map box (a routine of
+// this part, which ends with the visit), discarding it with its vehicles, and the hub's touch handlers that drag it
+// sideways.
 #pragma once
 
 #include <string>
 
+#include "core/scene/scene_part.h"
 #include "core/touch/touch_manager.h"
 #include "engine/base/routine.h"
-#include "engine/base/routine_host.h"
 #include "quest/hub/quest_hub_state.h"
 
-class HubMap : public Tracked {
+class HubMap final : public ScenePart {
  public:
-  HubMap(QuestHubState& state, RoutineHost& runner) : state_(state), runner_(runner) {}
+  explicit HubMap(QuestHubState& state) : state_(state) {}
   HubMap(const HubMap&) = delete;
   ~HubMap();
 
@@ -19,10 +20,8 @@ class HubMap : public Tracked {
   static Routine LoadMapObject(std::string path);
   // Runs the loader, then puts the map into the map box for the main story's panel.
   Routine InstantiateAssetData(Routine cb, std::string path);
-  // The pattern of every caller: the old map goes, and the new one loads on the hub's runner.
+  // The pattern of every caller: the old map goes, and the new one loads; the load ends with the visit at the latest.
   void StartMapInstantiation(std::string path);
-  // Stops a running load; the hub's leave does so.
-  void StopInstantiation();
   bool IsInstantiating() const { return static_cast<bool>(requestSequenceInstantiateAssetData); }
   void DestroyMap();
   // Party selection's show and hide of the hub that it keeps behind it: the main screen with the map.
@@ -45,7 +44,6 @@ class HubMap : public Tracked {
 
  private:
   QuestHubState& state_;
-  RoutineHost& runner_;
   RoutineHandle requestSequenceInstantiateAssetData;
   std::string loadAssetPath_;
 };

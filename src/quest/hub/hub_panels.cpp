@@ -78,7 +78,7 @@ Ref<Node> HubPanels::RootOf(HubPanelId panel) const {
   }
 }
 
-void HubPanels::Request(HubPanelId panel) { state_.reqNextSequence = RootOf(panel); }
+void HubPanels::Request(HubPanelId panel) { state_.RequestNextSequence(RootOf(panel)); }
 
 Node& HubPanels::PanelNode(std::string_view name) const {
   Node& node = Node::Create(std::string(name), state_.guiData->basePanel);
@@ -238,9 +238,9 @@ bool HubPanels::EnterEventPanel(const Shared<EventData>& event) {
       .reqNextSequenceCB = {this,
                             [this, root] {
                               const Ref<Node> view = root();
-                              state_.reqNextSequence = view ? view : state_.guiData->chapterSelectRoot;
+                              state_.RequestNextSequence(view ? view : state_.guiData->chapterSelectRoot);
                             }},
-      .reqBackSequenceCB = {this, [this, root] { state_.reqNextSequence = root(); }},
+      .reqBackSequenceCB = {this, [this, root] { state_.RequestNextSequence(root()); }},
       .reqShopSequenceCB = {this, [this] { ::SetupNextSceneChangeShop(state_, state_.selectData->eventId); }},
       .selectObjsCB = {this,
                        [this, root] {
@@ -250,8 +250,8 @@ bool HubPanels::EnterEventPanel(const Shared<EventData>& event) {
       .getTimeStampInSceneCB = {this, [this] { return state_.TimeStampInScene; }},
       .reqChapterSelectCB = {this, [this, kind] { ToEventChapterSelect(kind); }},
       .onPlayAnimCB = {this, [this] { return state_.IsPlayingAnim; }},
-      .onWaitEnableCB = {this, [this] { return static_cast<bool>(state_.reqNextSequence); }},
-      .onCheckStatusCB = {this, [this] { return state_.status == QuestHubState::Status::POLLING_REQUEST; }},
+      .onWaitEnableCB = {this, [this] { return static_cast<bool>(state_.reqNextSequence()); }},
+      .onCheckStatusCB = {this, [this] { return state_.status() == QuestHubState::Status::POLLING_REQUEST; }},
       .mapBoxObject = state_.mapBoxObject,
       .pointTouchCB = {this, [this](Node& point) { quest_hub::OnClickButtonPointSelectLargeEvent(state_, point); }},
       .getSelectMapIdCB = {this, [this] { return state_.selectData->mapId; }},
@@ -276,7 +276,7 @@ void HubPanels::ToEventChapterSelect(EventPanel::Kind kind) {
     state_.selectData->mapId = map->mapId;
     state_.selectData->chapterId = map->chapterId;
   }
-  state_.reqNextSequence = state_.guiData->chapterSelectRoot;
+  state_.RequestNextSequence(state_.guiData->chapterSelectRoot);
 }
 
 EventPanel* HubPanels::CurrentEventPanel() const {
@@ -305,7 +305,7 @@ bool HubPanels::ReturnToEventPanel() {
       return true;
     case EventPanel::BackTo::kView:
       if (!view) return false;
-      state_.reqNextSequence = view;
+      state_.RequestNextSequence(view);
       return true;
     case EventPanel::BackTo::kChapterSelect:
       Request(HubPanelId::kChapterSelect);
@@ -400,7 +400,7 @@ void HubPanels::UpdateMenuTitle(const Ref<Node>& scene) {
 void HubPanels::OnClickButtonMenuReturn() {
   if (state_.IsPlayingAnim) return;
   if (ReturnToEventPanel()) {
-    if (!state_.reqNextSequence) CanvasManager::HdlCmnMenu().AnimEndTitleBase();
+    if (!state_.reqNextSequence()) CanvasManager::HdlCmnMenu().AnimEndTitleBase();
     return;
   }
   const QuestUtil::SelectData& selection = *state_.selectData;
@@ -432,5 +432,5 @@ void HubPanels::OnClickButtonMenuReturn() {
     case quest_hub::ReturnKind::kNothing:
       break;
   }
-  if (!state_.reqNextSequence) CanvasManager::HdlCmnMenu().AnimEndTitleBase();
+  if (!state_.reqNextSequence()) CanvasManager::HdlCmnMenu().AnimEndTitleBase();
 }

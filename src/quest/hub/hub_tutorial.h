@@ -1,16 +1,18 @@
 // HubTutorial: the guide of a first quest choice, while the hub is entered for the tutorial's quest step: the guide
-// points at the main story's button, then explains the map, points at its first point and at the first quest.
+// points at the main story's button, then explains the map, points at its first point and at the first quest. A part
+// of the hub: the sequence that runs is its routine, and ends with the visit.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/scene/scene_part.h"
 #include "engine/base/callback.h"
 #include "engine/base/geometry.h"
 #include "engine/base/routine.h"
 #include "quest/hub/quest_hub_state.h"
 
-class HubTutorial : public Tracked {
+class HubTutorial final : public ScenePart {
  public:
   // The widgets that the guide frames, as the hub finds them when the guide reaches them; none while not there.
   struct Targets {
@@ -23,6 +25,10 @@ class HubTutorial : public Tracked {
   HubTutorial(const HubTutorial&) = delete;
   void SetTargets(Targets targets) { targets_ = std::move(targets); }
 
+  // Each starts its sequence in place of the one that runs.
+  void StartTutorialQuest1() { Start(TutorialQuest1()); }
+  void StartTutorialQuest2() { Start(TutorialQuest2()); }
+
   // Points at the quest top's main-story button; it ends only when the flag is set again, by the second sequence.
   Routine TutorialQuest1();
   // Once the main story's chapter presentation has finished: the map, its first point, the first quest; the choice
@@ -30,6 +36,10 @@ class HubTutorial : public Tracked {
   Routine TutorialQuest2();
 
  private:
+  void Start(Routine sequence) {
+    sequence_.Stop();
+    sequence_ = StartRoutine(std::move(sequence));
+  }
   // Shows the guide's pages; its end sets the step flag.
   void Speak(Vec2 place, std::vector<std::string> pages);
   // Until the step flag is set; then it is cleared, unless `keep`.
@@ -39,4 +49,5 @@ class HubTutorial : public Tracked {
 
   QuestHubState& state_;
   Targets targets_;
+  RoutineHandle sequence_;
 };

@@ -126,12 +126,11 @@ constexpr int kGuideCharaId = 1;
 }  // namespace
 
 QuestHub::QuestHub()
-    : map_(state_, runner_),
+    : map_(state_),
       panels_(state_),
-      flow_(state_, runner_, map_, panels_),
+      flow_(state_, map_, panels_),
       tutorial_(state_, {}),
-      chapterHost_(state_, panels_, flow_),
-      chapterWindow_(runner_) {
+      chapterHost_(state_, panels_, flow_) {
   state_.selectData = MakeShared<QuestUtil::SelectData>();
   BuildScreens();
 }
@@ -158,24 +157,6 @@ void QuestHub::DefaultPlayBGM() { SoundManager::PlayBGM(std::string(kDefaultBgm)
 
 bool QuestHub::IsiPhoneX(const Node& go) { return go.HasRect() && go.GetRect().OffsetMin().x < 0; }
 
-bool QuestHub::CheckSeal(const CguiButtonCtrl& button) const {
-  const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
-  if (!check || !gui_) return false;
-  const QuestTop& top = gui_->questTop;
-  const std::pair<const Ref<CguiButtonCtrl>&, std::string_view> named[] = {
-      {top.Btn_GrowQuest, "Btn_GrowQuest"}, {top.storyQuestParts.Btn_StoryQuest, "Btn_StoryQuest"},
-      {top.Btn_CharQuest, "Btn_CharQuest"}, {top.Btn_AnotherStory, "Btn_AnotherStory"},
-      {top.Btn_Training, "Btn_Training"},   {top.Btn_EtceteraQuest, "Btn_EtceteraQuest"},
-  };
-  for (const auto& [ref, name] : named) {
-    if (ref.Get() == &button) return quest_hub::IsSealedButton(check->sealedData, name, false);
-  }
-  const auto isButton = [&button](const Ref<CguiButtonCtrl>& ref) { return ref.Get() == &button; };
-  const bool isEvent = std::ranges::any_of(top.eventButton, isButton) ||
-                       std::ranges::any_of(topMenu_->Gui().eventBannerButton, isButton);
-  return quest_hub::IsSealedButton(check->sealedData, "", isEvent);
-}
-
 void QuestHub::RequestQuestCmd() { flow_.StartRequestQuestCmd(); }
 void QuestHub::QuestButtonCallback(int questId) { flow_.QuestButtonCallback(questId); }
 
@@ -189,7 +170,7 @@ void QuestHub::BuildScreens() {
   SceneManager::AddPanelByBaseCanvas(CanvasType::FRONT, mainScreen, true);
   gui_.emplace(mainScreen);
   state_.guiData = &*gui_;
-  topMenu_.emplace(*this, *gui_->questTopRoot);
+  topMenu_.emplace(state_, *this, *gui_->questTopRoot);
   topMenu_->Listen();
   state_.events = &topMenu_->Events();
   tutorial_.SetTargets(GuideTargets());
@@ -197,14 +178,14 @@ void QuestHub::BuildScreens() {
   showings_.emplace(state_, windows.chapterChange, *this, state_.difficulty);
   // The guide goes on over the map once the main story's chapter presentation has ended.
   showings_->mainChapterChangeEnded = {this, [this] {
-                                         if (state_.IsQuestGuide())
-                                           runner_.Start(tutorialSequence_, tutorial_.TutorialQuest2());
+                                         if (state_.IsQuestGuide()) tutorial_.StartTutorialQuest2();
                                        }};
   panels_.updateQuestTopDecoration = {&*topMenu_, &QuestTopMenu::UpdateQuestTopDecoration};
-  gui_->chapterSelect.questButtonGroup->Init({this, &QuestHub::QuestButtonCallback});
+  gui_->chapterSelect.questButtonGroup->Init({&flow_, &HubFlow::QuestButtonCallback});
   map_.onMapReady = {&panels_, &HubPanels::UpdateMapdata};
   QuestHubGui& gui = *gui_;
   chapters_.emplace(state_, gui.chapterSelect, gui.locationInfo, gui.sideStory, chapterHost_);
+  decorations_.emplace(state_, panels_, *topMenu_);
   panels_.chapters = &*chapters_;
   state_.events->SetupChapterBlocks(*gui.locationEvent.root, *gui.charaGrow.root);
   const ChapterSelect& chapterSelect = gui.chapterSelect;
@@ -222,11 +203,8 @@ void QuestHub::BuildScreens() {
 
 void QuestHub::Enter(const Shared<SceneQuestArgs>& args) {
   state_.RequestNextScene(SceneName::None);
-  flow_.StopHandOff();
-  state_.reqNextSequence = state_.currentSequence = gui_->questTopRoot;
   state_.questArgs = args;
   state_.TouchMoving = false;
-  state_.status = QuestHubState::Status::POLLING_REQUEST;
   ChapterSelect& chapterSelect = gui_->chapterSelect;
   chapterSelect.renderTextureChara =
       PlaceChara(*chapterSelect.CharaPlace, StoryLines::DEFAULT_RENDER_TEXTURE_TRANSFORM, 1);
@@ -239,7 +217,6 @@ void QuestHub::Enter(const Shared<SceneQuestArgs>& args) {
   state_.selectData->questOneId = 0;
   state_.IsPlayingAnim = false;
   state_.events->eventStartTimeMap.clear();
-  flow_.StopRequestQuestCmd();
 }
 
 Routine QuestHub::Arrive() {
@@ -265,7 +242,9 @@ void QuestHub::RestoreFromArgs() {
 
   Ref<Node> panel = RestoredPanel(restore.panel);
   if (!panel) panel = gui_->questTopRoot;
-  state_.reqNextSequence = state_.currentSequence = panel;
+  // The first frame of control shows it.
+  state_.currentSequence = panel;
+  state_.RequestNextSequence(panel);
 
   if (restore.questCategory) selection.questCategory = *restore.questCategory;
   if (restore.chapterId) selection.chapterId = *restore.chapterId;
@@ -301,7 +280,7 @@ void QuestHub::RestoreFromArgs() {
     map_.StartMapInstantiation(std::string(StoryLines::GetMainStoryMapPath(selection.questCategory)));
   }
   PlayRestoredEffect(restore.effect);
-  if (restore.startTutorialQuest1) runner_.Start(tutorialSequence_, tutorial_.TutorialQuest1());
+  if (restore.startTutorialQuest1) tutorial_.StartTutorialQuest1();
   ShowRestoredPanel(restore);
   QuestUtil::SetupBG(args ? args->selectQuestOneId : 0, args ? args->category : Category::INVALID,
                      args ? args->selectEventId : 0);
@@ -358,113 +337,6 @@ void QuestHub::ShowRestoredPanel(const quest_hub::EntryRestore& restore) {
   gui_->SwitchSelector(param);
 }
 
-void QuestHub::StartControl() {
-  if (!state_.reqNextSequence) return;
-  if (const Ref<ExAnimator> animator = state_.reqNextSequence->Get<ExAnimator>()) animator->ExResumeAnimation();
-}
-
-void QuestHub::UpdatePanelChange() {
-  if (state_.status == QuestHubState::Status::POLLING_REQUEST && state_.reqNextSequence) {
-    state_.status = QuestHubState::Status::CHANGING_SCENE;
-    runner_.Start(changeScene_, flow_.ChangeScene(state_.reqNextSequence));
-  }
-}
-
-void QuestHub::UpdateNextScene() {
-  if (state_.requestNextScene != SceneName::None) {
-    SceneManager::Instance()->SetNextScene(state_.requestNextScene, state_.requestNextSceneArgs);
-  }
-  CanvasManager::HdlCmnMenu().UpdateMenu(state_.requestNextScene == SceneName::None, true);
-}
-
-namespace {
-
-// A balloon's lines and their times, as one list of what it shows.
-std::vector<std::string> CampaignLines(QuestUtil::Category category, int chapterId) {
-  std::vector<std::string> lines = QuestUtil::GetCampaignMessageList(category, chapterId);
-  lines.emplace_back();
-  for (std::string& time : QuestUtil::GetCampaignTimeList(category, chapterId)) lines.push_back(std::move(time));
-  return lines;
-}
-
-}  // namespace
-
-// The mission counts and the campaign lines follow a clear, the clock and the panel shown: each is written when what it
-// shows changes; the quest top's balloons only keep their loops going.
-void QuestHub::UpdateDecorations() {
-  if (!gui_) return;
-  Decorations& shown = decorations_;
-  const DataManagerMission& missions = DataManager::DmMission();
-  if (panels_.IsNotNullMainStoryObj() && state_.selMainStoryCtrl->GuiData()) {
-    const Ref<CguiTextCtrl>& count = state_.selMainStoryCtrl->GuiData()->pointSelect.Txt_Mission_Num;
-    if (shown.mainMissions.Changes(count->GetNode(), {std::to_string(missions.GetUserClearMissionNum())})) {
-      state_.selMainStoryCtrl->UpdateMission();
-    }
-  }
-  const Shared<EventData>& event = state_.CurrentEnableEventData();
-  const bool eventMissions =
-      event && (event->eventCategory == EventCategory::Growth || event->eventCategory == EventCategory::WildRelease);
-  const int cleared =
-      eventMissions ? missions.GetUserClearEventMissionNum(event->eventId) : missions.GetUserClearMissionNum();
-  const ChapterSelect& chapterSelect = gui_->chapterSelect;
-  if (shown.chapterMissions.Changes(chapterSelect.Txt_Mission_Num->GetNode(), {std::to_string(cleared)})) {
-    chapterSelect.Txt_Mission_Num->SetText(std::to_string(cleared));
-    chapterSelect.Mission_Badges->SetActive(cleared > 0);
-  }
-
-  const QuestUtil::SelectData& selection = *state_.selectData;
-  if (gui_->questTopRoot->IsActive()) {
-    std::vector<Category> categories;
-    std::vector<std::string> lines;
-    for (int category = 0; category <= ToInt(Category::STORY2); ++category) {
-      if (category == ToInt(Category::STORY) || category == ToInt(Category::MABRIN)) continue;
-      categories.push_back(static_cast<Category>(category));
-      for (std::string& line : CampaignLines(categories.back(), 0)) lines.push_back(std::move(line));
-      lines.emplace_back();
-    }
-    if (shown.questTop.Changes(gui_->questTopRoot, std::move(lines))) {
-      for (const Category category : categories) topMenu_->UpdateCampaignInfoCategory(category, 0);
-    }
-    // A balloon whose animation has stopped starts its loop again, in the frame after, as when it was told each frame.
-    topMenu_->KeepCampaignsLooping(categories);
-  }
-  const auto balloon = [&selection](ShownDecoration& memo, const QuestUtil::CampaignInfo& campaign, Category category) {
-    return memo.Changes(campaign.go, CampaignLines(category, selection.chapterId));
-  };
-  const auto panelShown = [this](quest_hub::HubPanelId panel) {
-    const Ref<Node> root = panels_.RootOf(panel);
-    return root && root->IsActive();
-  };
-  if (panelShown(quest_hub::HubPanelId::kCharaSelect)) {
-    auto& charaSelect = state_.selCharaStoryCtrl->GuiData()->charaSelect;
-    if (balloon(shown.charaSelect, charaSelect.campaignInfo, selection.questCategory)) {
-      charaSelect.UpdateCampaignInfoCategory(selection.questCategory, selection.chapterId);
-    }
-  }
-  if (panelShown(quest_hub::HubPanelId::kMainStoryPointSelect)) {
-    auto& pointSelect = state_.selMainStoryCtrl->GuiData()->pointSelect;
-    if (balloon(shown.pointSelect, pointSelect.campaignInfo, selection.questCategory)) {
-      pointSelect.UpdateCampaignInfoCategory(selection.questCategory, selection.chapterId);
-    }
-  }
-  if (panelShown(quest_hub::HubPanelId::kChapterSelect)) {
-    if (balloon(shown.chapterSelect, gui_->chapterSelect.campaignInfo, selection.questCategory)) {
-      gui_->chapterSelect.UpdateCampaignInfoCategory(selection.questCategory, selection.chapterId);
-    }
-  }
-  if (panelShown(quest_hub::HubPanelId::kSideStoryMapSelect)) {
-    auto& mapSelect = state_.selSideStoryCtrl->GuiData()->mapSelect;
-    if (balloon(shown.mapSelect, mapSelect.campaignInfo, Category::SIDE_STORY)) {
-      mapSelect.UpdateCampaignInfoCategory(selection.chapterId);
-    }
-  } else if (panelShown(quest_hub::HubPanelId::kEtceteraMapSelect)) {
-    auto& mapSelect = state_.selEtcetraStoryCtrl->GuiData()->mapSelect;
-    if (balloon(shown.mapSelect, mapSelect.campaignInfo, Category::ETCETERA)) {
-      mapSelect.UpdateCampaignInfoCategory(selection.chapterId);
-    }
-  }
-}
-
 void QuestHub::Leave() {
   IMapData* map = panels_.MainStoryMapData();
   if (state_.selectData->questOneId != 0 && QuestStaticChapter::IsMainStory(state_.selectData->questCategory)) {
@@ -479,7 +351,6 @@ void QuestHub::Leave() {
   for (HubPanelBase* panel : StoryPanels()) panel->Dest();
   panels_.DestEventPanels();
   gui_->locationInfoRoot->SetActive(false);
-  map_.StopInstantiation();
   DestroyChara(topMenu_->Gui().renderTextureChara);
   DestroyChara(gui_->chapterSelect.renderTextureChara);
   DestroyChara(gui_->chapterSelect.renderTextureChara2);
@@ -498,8 +369,6 @@ std::vector<HubPanelBase*> QuestHub::StoryPanels() const {
 }
 
 QuestHub::~QuestHub() {
-  // What runs on the runner uses the rest; it goes first.
-  runner_.StopAll();
   map_.OnReleaseTouchStart();
   map_.OnReleaseTouchMove();
   map_.OnReleaseTouchRelease();
@@ -513,12 +382,7 @@ QuestHub::~QuestHub() {
   if (state_.mapBoxObject) state_.mapBoxObject->Destroy();
 }
 
-QuestUtil::SelectData& QuestHub::selectData() { return *state_.selectData; }
-bool QuestHub::IsPlayingAnim() const { return state_.IsPlayingAnim; }
-bool QuestHub::IsQuestTopCurrent() const { return state_.currentSequence == gui_->questTopRoot; }
-void QuestHub::RequestChapterSelect() { state_.reqNextSequence = gui_->chapterSelectRoot; }
-int& QuestHub::selectDifficultCount() { return state_.difficulty.selectDifficultCount; }
-RoutineHost& QuestHub::Runner() { return runner_; }
+void QuestHub::RequestChapterSelect() { state_.RequestNextSequence(gui_->chapterSelectRoot); }
 
 void QuestHub::DestSelectionPanels() {
   if (panels_.IsNotNullSideStoryObj()) state_.selSideStoryCtrl->Dest();
@@ -533,7 +397,7 @@ void QuestHub::EnterMainStory(Category /*category*/, std::string_view mapPath) {
   } else {
     panels_.InitMainStory();
   }
-  state_.reqNextSequence = panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
+  state_.RequestNextSequence(panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect));
   map_.DestroyMap();
   if (state_.IsQuestGuide()) {
     TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
@@ -558,11 +422,10 @@ void QuestHub::EnterCharaStory() {
   } else {
     panels_.InitCharaQuest();
   }
-  state_.reqNextSequence = panels_.RootOf(quest_hub::HubPanelId::kCharaSelect);
+  state_.RequestNextSequence(panels_.RootOf(quest_hub::HubPanelId::kCharaSelect));
 }
 
 void QuestHub::EnterEtcetraStory() { panels_.EnterEtcetraStory(); }
-void QuestHub::EnterTraining() { state_.RequestNextScene(SceneName::SceneTraining); }
 
 void QuestHub::EnterScenarioEvent(const Shared<EventData>& event) { panels_.EnterScenarioEvent(event); }
 bool QuestHub::EnterEventPanel(const Shared<EventData>& event) { return panels_.EnterEventPanel(event); }
@@ -570,11 +433,7 @@ bool QuestHub::HasEventPanel(EventCategory category) const {
   if (category == EventCategory::Scenario) return panels_.IsNotNullEventScenarioObj();
   return panels_.HasEventPanel(category);
 }
-void QuestHub::SetupNextSceneChangeShop(int eventId) { ::SetupNextSceneChangeShop(state_, eventId); }
 void QuestHub::OpenQuestScheduleWindow() { scheduleWindow_.Setup({}); }
-std::vector<Shared<QuestStaticMap>> QuestHub::GetCharaStoryPlayableMapDataList() {
-  return SelCharaStoryCtrl::GetPlayableMapDataList();
-}
 
 Ref<Node> QuestHub::PointSelectPanel() const { return panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect); }
 Ref<Node> QuestHub::SideStoryMapSelectPanel() const {

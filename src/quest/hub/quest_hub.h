@@ -1,7 +1,8 @@
-// QuestHub: the quest hub's collaborators (the panel switch and menus, the map and its touch, the flow of panel changes
-// and the hand-off, the presentations, the tutorial guide), which share a QuestHubState, and what the quest top and the
-// presentations ask of them. The scene (SceneQuest) keeps it from its creation to its destruction, so its panels and
-// selection live from one visit to the next.
+// QuestHub: the record of the quest hub's parts and collaborators (the panel switch and menus, the map and its touch,
+// the flows of panel changes and the hand-off, the presentations, the guide, the quest top, the decorations), which
+// share a QuestHubState, and what the quest top and the presentations ask of them. The scene (SceneQuest) keeps it
+// from its creation to its destruction, so its panels and selection live from one visit to the next, and walks its
+// parts; their routines end with each visit.
 #pragma once
 
 #include <optional>
@@ -10,17 +11,17 @@
 
 #include "data/scene_args/scene_quest_args.h"
 #include "engine/base/ref.h"
-#include "engine/base/routine_host.h"
 #include "quest/chapters/chapter_select_ctrl.h"
 #include "quest/hub/hub_chapter_host.h"
+#include "quest/hub/hub_decorations.h"
 #include "quest/hub/hub_entry.h"
 #include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_map.h"
+#include "quest/hub/hub_next_scene.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/hub_tutorial.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/hub/quest_hub_state.h"
-#include "quest/hub/shown_decoration.h"
 #include "quest/showings/chapter_change_effects.h"
 #include "quest/showings/hub_item_windows.h"
 #include "quest/top/quest_chapter_change_window_ctrl.h"
@@ -47,41 +48,32 @@ class QuestHub final : public Tracked, public QuestTopHost, public ChapterChange
   // The quest list's choice: hands the quest on, unless a hand-off runs or party selection is already asked for.
   void QuestButtonCallback(int questId);
 
-  // The visit's hooks, which the scene's parts call at their places.
+  // The visit's hooks, which the scene's visit calls.
   void Enter(const Shared<SceneQuestArgs>& args);
   // The entry's request, then the wait for its answer and the restore.
   Routine Arrive();
-  void StartControl();
-  // The frame's redraw of what may change while a panel shows: mission counts and campaign lines.
-  void UpdateDecorations();
-  // The frame's panel change, before the presentations.
-  void UpdatePanelChange();
-  // The presentations, a part of the frame of their own.
-  ChapterChangeEffects& Showings() { return *showings_; }
-  // The frame's change of scene, after the presentations, and the menu bar.
-  void UpdateNextScene();
   void Leave();
 
+  // The parts, for the scene's walks.
+  HubFlow& Flow() { return flow_; }
+  HubMap& Map() { return map_; }
+  HubTutorial& Guide() { return tutorial_; }
+  QuestTopMenu& TopMenu() { return *topMenu_; }
+  ChapterChangeEffects& Showings() { return *showings_; }
+  HubDecorations& Decorations() { return *decorations_; }
+  HubNextScene& NextScene() { return nextScene_; }
+
   // What the quest top asks of the hub.
-  QuestUtil::SelectData& selectData() override;
-  int& selectDifficultCount() override;
-  bool IsPlayingAnim() const override;
-  bool CheckSeal(const CguiButtonCtrl& button) const override;
-  bool IsQuestTopCurrent() const override;
   void RequestChapterSelect() override;
-  RoutineHost& Runner() override;
   void DestSelectionPanels() override;
   void EnterMainStory(Category category, std::string_view mapPath) override;
   void EnterSideStory() override;
   void EnterCharaStory() override;
   void EnterEtcetraStory() override;
-  void EnterTraining() override;
   void EnterScenarioEvent(const Shared<EventData>& event) override;
   bool EnterEventPanel(const Shared<EventData>& event) override;
   bool HasEventPanel(EventCategory category) const override;
-  void SetupNextSceneChangeShop(int eventId) override;
   void OpenQuestScheduleWindow() override;
-  std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() override;
   void RequestQuestCmd() override;
 
   // What the chapter-change presentations ask of the hub.
@@ -109,19 +101,7 @@ class QuestHub final : public Tracked, public QuestTopHost, public ChapterChange
   // Each selection panel that exists, for a hook that every one of them takes.
   std::vector<HubPanelBase*> StoryPanels() const;
 
-  // The mission counts and the campaign lines as the frame last wrote them.
-  struct Decorations {
-    ShownDecoration mainMissions;
-    ShownDecoration chapterMissions;
-    ShownDecoration questTop;
-    ShownDecoration charaSelect;
-    ShownDecoration pointSelect;
-    ShownDecoration chapterSelect;
-    ShownDecoration mapSelect;
-  };
-
   QuestHubState state_;
-  Decorations decorations_;
   std::optional<QuestHubGui> gui_;
   std::optional<QuestTopMenu> topMenu_;
   std::optional<ChapterChangeEffects> showings_;
@@ -135,9 +115,6 @@ class QuestHub final : public Tracked, public QuestTopHost, public ChapterChange
   ItemInfoWindowCtrl itemInfoWindow_;
   ItemInfoWindowAfterCtrl itemInfoWindowAfter_;
   QuestScheduleWindowCtrl scheduleWindow_;
-  RoutineHandle tutorialSequence_;
-  RoutineHandle changeScene_;
-  // The hub's runner: the panel changes, the hand-off, the map's loading, the event starts' requests and the guide run
-  // on it, also while the hub is disabled, and die with the hub, before anything that they use.
-  RoutineHost runner_;
+  std::optional<HubDecorations> decorations_;
+  HubNextScene nextScene_{state_};
 };

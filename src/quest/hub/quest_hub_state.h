@@ -8,6 +8,7 @@
 #include "core/scene/scene_name.h"
 #include "data/event/event_data.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "engine/base/callback.h"
 #include "engine/base/collections.h"
 #include "engine/base/date_time.h"
 #include "engine/base/enums.h"
@@ -40,12 +41,21 @@ struct QuestHubState {
   Shared<SceneQuestArgs> questArgs;
   bool IsQuestGuide() const { return questArgs && questArgs->tutorialSequence == TutorialUtil::Sequence::QUEST_GUIDE; }
 
-  // A panel root asked for: the next frame of an idle hub shows it. Written while a change runs, it is dropped.
-  Ref<Node> reqNextSequence;
+  // The panel change (HubFlow) owns the request and its state; everyone else asks through RequestNextSequence and
+  // reads them here.
+  // The panel root asked for and being shown; none while no change runs.
+  const Ref<Node>& reqNextSequence() const { return reqNextSequence_; }
+  // CHANGING_SCENE while the panel change runs: the one guard against two at once.
+  Status status() const { return status_; }
+  // Asks for a panel root: the change to it begins in this frame when none runs; asked for while one runs, it is
+  // dropped, as the player's presses during a clip are.
+  void RequestNextSequence(Ref<Node> panel) const {
+    if (panelChange) panelChange(std::move(panel));
+  }
+  // What begins the change: the hub's panel change sets it as it is made.
+  Callback<void(Ref<Node>)> panelChange;
   // The panel root shown now.
   Ref<Node> currentSequence;
-  // CHANGING_SCENE while the panel change runs: the one guard against two at once.
-  Status status = Status::POLLING_REQUEST;
   // A panel's in or out clip plays: the hub's buttons ignore presses meanwhile.
   bool IsPlayingAnim = false;
   // A chapter-change presentation waits for a tap on the screen.
@@ -101,4 +111,10 @@ struct QuestHubState {
     const auto found = eventPanels.find(kind);
     return found == eventPanels.end() ? nullptr : found->second.Get();
   }
+
+ private:
+  friend class HubFlow;
+
+  Ref<Node> reqNextSequence_;
+  Status status_ = Status::POLLING_REQUEST;
 };

@@ -1,18 +1,15 @@
 #include "quest/hub/scene_quest.h"
 
-#include "core/scene/frame_step.h"
 #include "quest/hub/quest_hub.h"
 
 namespace {
 
-// The hub's visit: the entry waits for the player's quests before it restores the panel; then the start of control,
-// and the leave.
+// The hub's visit: the entry waits for the player's quests before it restores the panel; and the leave.
 class HubVisit final : public ScenePart {
  public:
   explicit HubVisit(QuestHub& hub) : hub_(hub) {}
 
   void OnEnableScene() override { Prepare(hub_.Arrive()); }
-  void OnStartControl() override { hub_.StartControl(); }
   void OnDisableScene() override { hub_.Leave(); }
 
  private:
@@ -24,18 +21,6 @@ class HubVisit final : public ScenePart {
 struct SceneQuest::Parts {
   QuestHub hub;
   HubVisit visit{hub};
-  FrameStep decorations{{&hub, [this] {
-                           hub.UpdateDecorations();
-                           return true;
-                         }}};
-  FrameStep panelChange{{&hub, [this] {
-                           hub.UpdatePanelChange();
-                           return true;
-                         }}};
-  FrameStep nextScene{{&hub, [this] {
-                         hub.UpdateNextScene();
-                         return true;
-                       }}};
 };
 
 SceneQuest::SceneQuest() = default;
@@ -44,11 +29,17 @@ SceneQuest::~SceneQuest() = default;
 void SceneQuest::CreateParts() {
   Parts& p = MakeParts<Parts>();
   hub_ = &p.hub;
-  // The frame redraws the counts and the campaign lines before it takes up a panel request, then plays the
-  // presentations, and hands a change of scene to the scene manager after them; the presentations end with the visit.
-  AddToWalk(ScenePhase::kVisit, {p.visit});
-  AddToWalk(ScenePhase::kFrame, {p.decorations, p.panelChange, p.hub.Showings(), p.nextScene});
-  AddToWalk(ScenePhase::kLeave, {p.visit, p.hub.Showings()});
+  QuestHub& hub = p.hub;
+  // The panel change begins the visit on the quest top before the restore asks for its panel, which the first frame
+  // of control shows; the map's loading and the guide go on through the fade-in.
+  AddToWalk(ScenePhase::kVisit, {p.visit, hub.Flow(), hub.Map(), hub.Guide()});
+  // The frame redraws the counts and the campaign lines before the flows step, then plays the presentations; the guide
+  // sees a quest's choice in the frame in which the hand-off makes it, and the change of scene goes to the scene
+  // manager after all of them.
+  AddToWalk(ScenePhase::kFrame,
+            {hub.Decorations(), hub.Flow(), hub.Map(), hub.Showings(), hub.Guide(), hub.TopMenu(), hub.NextScene()});
+  // The quest top's flags not sent yet hold the exit until they are.
+  AddToWalk(ScenePhase::kLeave, {p.visit, hub.Showings(), hub.TopMenu()});
 }
 
 void SceneQuest::OnEnter(const Shared<SceneArgs>& args) { hub_->Enter(args.As<Args>()); }

@@ -269,7 +269,7 @@ Routine ChapterChangeEffects::MainChapterStart(int nextChapterId, Shared<QuestSt
       selection.questCategory, ChapterChangeRules::ChapterAddIndex(selection.questCategory, nextChapterId, length),
       start.Null_AEImage_ChapterAdd);
   selection.chapterId = nextChapterId;
-  state_.reqNextSequence = host_.PointSelectPanel();
+  state_.RequestNextSequence(host_.PointSelectPanel());
   const std::vector<int> maps = Quests().GetPlayableMapIdList(nextChapterId);
   if (!maps.empty()) Quests().RequestActionUpdateLastPlayQuestByMap(maps.front());
   const bool mabrin = StoryLines::IsMainStoryPart1_5(selection.questCategory);
@@ -335,7 +335,7 @@ Routine ChapterChangeEffects::SideStoryChapterChangeEffect() {
     endSub.Txt_ChapterName->SetText(nextChapter->chapterTitle);
     selection.chapterId = nextChapterId;
     selection.mapId = nextMaps.front();
-    state_.reqNextSequence = host_.SideStoryMapSelectPanel();
+    state_.RequestNextSequence(host_.SideStoryMapSelectPanel());
     Quests().RequestActionUpdateLastPlayQuestByMap(selection.mapId);
     co_await endSub.AEImage_ChapterEnd->Play(AmimeType::START);
     co_await endSub.AEImage_ChapterEnd->Play(AmimeType::END);
@@ -409,7 +409,7 @@ Routine ChapterChangeEffects::ChapterChangeEffect(Shared<QuestStaticChapter> cha
     host_.LoadLineMap(category);
     co_await Until([this] { return !host_.IsLoadingMap(); });
   }
-  state_.reqNextSequence = host_.PointSelectPanel();
+  state_.RequestNextSequence(host_.PointSelectPanel());
   co_await Until([&change] { return !Plays(change.Bg) && !Plays(change.AEImage_ChapterStart); });
   change.baseObj->SetActive(false);
   gui_.baseObj->SetActive(false);

@@ -224,7 +224,8 @@ void QuestChapterChangeWindowCtrl::Setup(Category _category, int count, int chap
   guiData->owCtrl->Setup(PrjUtil::MakeMessage("章節變更"), "", CguiOpenWindowCtrl::PresetType::CANCEL_OK, true,
                          pushedCB);
   guiData->owCtrl->Open();
-  runner_.Start(Anim());
+  // The window's own routine: it ends once the window has opened, or with the window.
+  guiData->owCtrl->StartRoutine(Anim());
   SetupDifficultLock();
 }
 

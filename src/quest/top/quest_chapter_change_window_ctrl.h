@@ -82,8 +82,8 @@ class QuestChapterChangeWindowCtrl : public Tracked {
   // Rows by data position: the template must make at least this many.
   static constexpr int kShownRows = 9;
 
-  // `runner` steps the window's animation; the hub's runner outlives the window's openings.
-  explicit QuestChapterChangeWindowCtrl(RoutineHost& runner) : runner_(runner) {}
+  QuestChapterChangeWindowCtrl() = default;
+  QuestChapterChangeWindowCtrl(const QuestChapterChangeWindowCtrl&) = delete;
 
   // The window's object, on the SYSTEM canvas and scaled to the safe area as the shell's windows are.
   static Node& CreateWindowObject();
@@ -118,7 +118,6 @@ class QuestChapterChangeWindowCtrl : public Tracked {
   bool AnyRowPlaying() const;
   Routine Anim();
 
-  RoutineHost& runner_;
   Category category = Category::INVALID;
   OrderedMap<MainStoryDifficulty, Shared<QuestStaticChapter>> currentChapterMap;
   CguiOpenWindowCtrl::Callback pushedCB;

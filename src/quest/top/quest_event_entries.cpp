@@ -10,6 +10,8 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/geometry.h"
 #include "engine/base/waits.h"
+#include "quest/hub/quest_hub_state.h"
+#include "quest/showings/hub_item_windows.h"
 #include "quest/top/quest_top_rules.h"
 #include "ui/quest/coop_map_ids.h"
 #include "ui/quest/event_mode_page.h"
@@ -53,7 +55,8 @@ bool IsEventCategoryWildRelease(const EventData* event) {
   return event && event->eventCategory == EventCategory::WildRelease;
 }
 
-QuestEventEntries::QuestEventEntries(QuestTopHost& host, QuestTop& gui) : host_(host), gui_(gui) {}
+QuestEventEntries::QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui)
+    : state_(state), host_(host), gui_(gui) {}
 
 void QuestEventEntries::SetupChapterBlocks(Node& locationEventRoot, Node& charaGrowRoot) {
   locationEvent.emplace(locationEventRoot);
@@ -192,7 +195,7 @@ bool QuestEventEntries::EnterEvent(const CguiButtonCtrl& button) {
     Upcall<NoticeWindow>::Get().Open(banner->actionParamURL);
     return false;
   }
-  QuestUtil::SelectData& select = host_.selectData();
+  QuestUtil::SelectData& select = *state_.selectData;
   select.eventId = event->eventId;
   select.chapterId = event->eventChapterId;
   select.questCategory = QuestStaticChapter::Category::EVENT;
@@ -215,7 +218,7 @@ bool QuestEventEntries::EnterEvent(const CguiButtonCtrl& button) {
 }
 
 bool QuestEventEntries::IsSelectedEvent(EventCategory category) const {
-  const QuestUtil::SelectData& select = host_.selectData();
+  const QuestUtil::SelectData& select = *state_.selectData;
   if (select.questCategory != QuestStaticChapter::Category::EVENT || !host_.HasEventPanel(category)) return false;
   const auto event = DataManager::DmEvent().GetEventData(select.eventId);
   return event && event->eventCategory == category;
@@ -230,14 +233,14 @@ bool QuestEventEntries::IsWildReleaseEvent() const { return IsSelectedEvent(Even
 
 bool QuestEventEntries::IsCoopEventBonusStage() const {
   if (!IsCoopEvent()) return false;
-  const QuestUtil::SelectData& select = host_.selectData();
+  const QuestUtil::SelectData& select = *state_.selectData;
   return CoopMapIds::IsBonus(CoopMapIds::PairsOfChapter(select.chapterId), select.mapId);
 }
 
 bool QuestEventEntries::IsCoopEventNormalStage() const { return IsCoopEvent() && !IsCoopEventBonusStage(); }
 
 void QuestEventEntries::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
-  const QuestUtil::SelectData& select = host_.selectData();
+  const QuestUtil::SelectData& select = *state_.selectData;
   const Shared<EventData> event = DataManager::DmEvent().GetEventData(select.eventId);
   if (!event) return;
   if (!locationEvent || &button != locationEvent->Btn_ShopEvent.Get()) return;
@@ -246,10 +249,10 @@ void QuestEventEntries::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
     EventModePage::OpenGacha(*event, nullptr);
     return;
   }
-  host_.SetupNextSceneChangeShop(select.eventId);
+  SetupNextSceneChangeShop(state_, select.eventId);
 }
 
-void QuestEventEntries::OnClickEventInfoBanner() { QuestUtil::OpenBannerWebViewWindow(host_.selectData().eventId); }
+void QuestEventEntries::OnClickEventInfoBanner() { QuestUtil::OpenBannerWebViewWindow(state_.selectData->eventId); }
 
 void QuestEventEntries::OnClickButtonCharaGrow(CguiButtonCtrl& button) {
   if (!charaGrow || &button != charaGrow->Btn_Schedule.Get()) return;

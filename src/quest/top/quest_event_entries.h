@@ -13,15 +13,16 @@
 #include "quest/top/quest_top_host.h"
 #include "quest/top/quest_top_views.h"
 
+struct QuestHubState;
+
 class QuestEventEntries : public Tracked {
  public:
-  QuestEventEntries(QuestTopHost& host, QuestTop& gui);
+  QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui);
 
   // In the quest top's redraw: the list, the banners, and the quest refresh once an announced event starts.
   void UpdateEventList();
   // Whether the press was on a banner or a list row; the selection preset then reuses a quest only for a large event.
   bool IsEventButton(const CguiButtonCtrl& button) const;
-  bool IsEventAllButton(const CguiButtonCtrl& button) const { return &button == gui_.Btn_EventAll.Get(); }
   // Enters the event of the pressed banner or row; true when the selection preset may reuse the last played quest.
   bool EnterEvent(const CguiButtonCtrl& button);
   void OnClickButtonEventAll();
@@ -68,6 +69,7 @@ class QuestEventEntries : public Tracked {
   std::optional<std::string> TermText(const EventData& event);
   bool IsSelectedEvent(EventCategory category) const;
 
+  QuestHubState& state_;
   QuestTopHost& host_;
   QuestTop& gui_;
   bool listReady_ = false;

@@ -1,5 +1,6 @@
-// QuestTopHost: what the quest top asks of the quest hub. The hub owns the shared selection, the panel change and
-// every selection panel; the quest top decides, and the hub creates, sets up and switches to the panel it names.
+// QuestTopHost: the panels that the quest top asks the quest hub to open. The hub owns every selection panel; the
+// quest top decides, and the hub creates, sets up and switches to the panel it names. What both read and write (the
+// selection, the difficulty, whether a clip plays, a change of scene) is their QuestHubState.
 #pragma once
 
 #include <string_view>
@@ -8,7 +9,6 @@
 #include "data/event/event_data.h"
 #include "data/quest/quest_static_data.h"
 #include "data/quest/quest_util.h"
-#include "engine/base/routine_host.h"
 
 class CguiButtonCtrl;
 
@@ -17,19 +17,6 @@ class QuestTopHost {
   using Category = QuestStaticChapter::Category;
 
   virtual ~QuestTopHost() = default;
-
-  // The hub's live selection, which the panels write too.
-  virtual QuestUtil::SelectData& selectData() = 0;
-  // The difficulty press counter of the main story; its parity is the mode.
-  virtual int& selectDifficultCount() = 0;
-  // A panel change is playing: every button of the hub ignores presses meanwhile.
-  virtual bool IsPlayingAnim() const = 0;
-  // The closure schedule has closed the menu that the button leads to.
-  virtual bool CheckSeal(const CguiButtonCtrl& button) const = 0;
-  // The quest top is the panel shown.
-  virtual bool IsQuestTopCurrent() const = 0;
-  // The scene manager's runner: what it starts outlives the panel that started it, and dies with the hub.
-  virtual RoutineHost& Runner() = 0;
 
   // Closes the side, other and event panels that exist, in the order that the quest top's press closes them.
   virtual void DestSelectionPanels() = 0;
@@ -42,20 +29,14 @@ class QuestTopHost {
   virtual void EnterSideStory() = 0;
   virtual void EnterCharaStory() = 0;
   virtual void EnterEtcetraStory() = 0;
-  // The weekday dojo, a scene of its own.
-  virtual void EnterTraining() = 0;
   // The scenario event's panel.
   virtual void EnterScenarioEvent(const Shared<EventData>& event) = 0;
   // The panel of another kind of event, made through EventPanels; false when that kind has none built.
   virtual bool EnterEventPanel(const Shared<EventData>& event) = 0;
   // The panel of that kind of event has been made.
   virtual bool HasEventPanel(EventCategory category) const = 0;
-  // Leaves for the event's shop, to come back to the panel shown.
-  virtual void SetupNextSceneChangeShop(int eventId) = 0;
   // The growth event's schedule of quests.
   virtual void OpenQuestScheduleWindow() = 0;
-  // The maps of the character stories' panel, whose new marks the quest top shows.
-  virtual std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() = 0;
   // Asks the server for the player's quests once an event announced before its start has begun.
   virtual void RequestQuestCmd() = 0;
 };

@@ -4,10 +4,15 @@
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/home/data_manager_home.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "quest/chapters/difficulty.h"
 #include "quest/chapters/story_lines.h"
+#include "quest/hub/hub_flow.h"
+#include "quest/hub/quest_hub_state.h"
+#include "quest/panels/sel_chara_story_ctrl.h"
+#include "quest/top/quest_top_buttons.h"
 #include "quest/top/quest_top_rules.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
@@ -22,8 +27,6 @@ using Flag = LockStatus UserFlagData::ReleaseMode::*;
 
 constexpr std::string_view kMabrinIntroduction = "Texture2D/Tutorial_Window/Mabrin/tutorial_Mabrin_01";
 constexpr std::string_view kBrisaIntroduction = "Texture2D/Tutorial_Window/Brisasanjournal/tutorial_brisasanjournal_01";
-
-bool IsButton(const CguiButtonCtrl& pressed, const Ref<CguiButtonCtrl>& button) { return &pressed == button.Get(); }
 
 bool PlayableMapsAreNew(Category category) {
   const DataManagerQuest& quests = DataManager::DmQuest();
@@ -49,10 +52,11 @@ void ShowNewMark(CguiNestPrefab& mark, bool show) {
 
 }  // namespace
 
-QuestTopMenu::QuestTopMenu(QuestTopHost& host, Node& gui)
-    : host_(host),
+QuestTopMenu::QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui)
+    : state_(state),
+      host_(host),
       gui_(gui),
-      events_(host, gui_),
+      events_(state, host, gui_),
       campaignStory_(gui_.storyQuestParts.CampaignStoryQuest),
       campaignGrow_(gui_.CampaignGrowQuest),
       campaignChara_(gui_.CampaignCharQuest),
@@ -63,11 +67,8 @@ QuestTopMenu::QuestTopMenu(QuestTopHost& host, Node& gui)
 }
 
 void QuestTopMenu::Listen() {
-  const auto& story = gui_.storyQuestParts;
-  for (const Ref<CguiButtonCtrl>& button :
-       {story.Btn_StoryQuest, story.Btn_StorySelectL, story.Btn_StorySelectR, gui_.Btn_GrowQuest, gui_.Btn_CharQuest,
-        gui_.Btn_AnotherStory, gui_.Btn_Training, gui_.Btn_EventAll, gui_.Btn_EtceteraQuest}) {
-    button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &QuestTopMenu::OnClickButtonQuestTop});
+  for (const QuestTopButton& row : QuestTopButtons()) {
+    row.button(gui_)->AddOnClickListener(CguiButtonCtrl::OnClick{this, &QuestTopMenu::OnClickButtonQuestTop});
   }
   for (const Ref<CguiButtonCtrl>& button : gui_.eventButton) {
     button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &QuestTopMenu::OnClickButtonQuestTop});
@@ -75,64 +76,83 @@ void QuestTopMenu::Listen() {
   events_.onClickRow = {this, &QuestTopMenu::OnClickButtonQuestTop};
 }
 
+bool QuestTopMenu::CheckSeal(const CguiButtonCtrl& button) const {
+  const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
+  if (!check) return false;
+  if (const QuestTopButton* row = QuestTopButtonOf(gui_, button)) {
+    return quest_hub::IsSealedButton(check->sealedData, row->sealName, false);
+  }
+  return quest_hub::IsSealedButton(check->sealedData, "", events_.IsEventButton(button));
+}
+
 void QuestTopMenu::OnClickButtonQuestTop(CguiButtonCtrl& button) {
-  if (host_.CheckSeal(button)) {
+  if (CheckSeal(button)) {
     CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBasic();
     window.Setup("", PrjUtil::MakeMessage("目前無法使用"), CguiOpenWindowCtrl::PresetType::OK, false);
     window.Open();
     return;
   }
-  if (host_.IsPlayingAnim()) return;
+  if (state_.IsPlayingAnim) return;
   host_.DestSelectionPanels();
   events_.currentEnableEventData = nullptr;
-  QuestUtil::SelectData& select = host_.selectData();
-  const Category before = select.questCategory;
+  const Category before = state_.selectData->questCategory;
   bool reuse = false;
-  const auto& story = gui_.storyQuestParts;
-
-  if (IsButton(button, gui_.Btn_GrowQuest)) {
-    if (!OpenLockedRelease(*gui_.markLockGrowQuest, Category::GROW)) {
-      host_.RequestChapterSelect();
-      select.questCategory = Category::GROW;
-    }
-  } else if (IsButton(button, gui_.Btn_EtceteraQuest)) {
-    if (!OpenLockedRelease(*gui_.markLockEtceteraQuest, Category::ETCETERA)) {
-      host_.EnterEtcetraStory();
-      select.questCategory = Category::ETCETERA;
-      reuse = true;
-    }
-  } else if (IsButton(button, gui_.Btn_CharQuest)) {
-    if (!OpenLockedRelease(*gui_.markLockCharaQuest, Category::CHARA)) {
-      host_.EnterCharaStory();
-      select.questCategory = Category::CHARA;
-    }
-  } else if (IsButton(button, story.Btn_StoryQuest)) {
-    const int page = storyQuestSwitchCount_;
-    const bool lockCounts = page == QuestTopRules::kPageMabrin || page == QuestTopRules::kPagePart2;
-    if (!lockCounts || !OpenLockedRelease(*story.markLock, QuestTopRules::CategoryOfPage(page))) {
-      const bool onStrip = page >= QuestTopRules::kPagePart1 && page <= QuestTopRules::kPagePart2;
-      if (onStrip) select.questCategory = QuestTopRules::CategoryOfPage(page);
-      host_.EnterMainStory(select.questCategory,
-                           StoryLines::GetMainStoryMapPath(onStrip ? select.questCategory : Category::STORY));
-      reuse = true;
-    }
-  } else if (IsButton(button, story.Btn_StorySelectL) || IsButton(button, story.Btn_StorySelectR)) {
-    OnClickStorySelect(button);
-  } else if (IsButton(button, gui_.Btn_AnotherStory)) {
-    if (!OpenLockedRelease(*gui_.markLockAnotherStoryQuest, Category::SIDE_STORY)) {
-      host_.EnterSideStory();
-      select.questCategory = Category::SIDE_STORY;
-      ShowBrisaIntroduction();
-      reuse = true;
-    }
-  } else if (IsButton(button, gui_.Btn_Training)) {
-    if (!OpenLockedRelease(*gui_.markLockTrainingQuest, Category::TRAINING)) host_.EnterTraining();
+  if (const QuestTopButton* row = QuestTopButtonOf(gui_, button)) {
+    // A locked button explains its release quest and opens nothing.
+    if (!row->lock || !OpenLockedRelease(*row->lock(gui_), row->line)) reuse = Press(*row, button);
   } else if (events_.IsEventButton(button)) {
     reuse = events_.EnterEvent(button);
-  } else if (events_.IsEventAllButton(button)) {
-    events_.OnClickButtonEventAll();
   }
   PresetSelection(before, reuse);
+}
+
+bool QuestTopMenu::Press(const QuestTopButton& row, CguiButtonCtrl& button) {
+  QuestUtil::SelectData& select = *state_.selectData;
+  switch (row.press) {
+    case QuestTopPress::kGrowQuest:
+      host_.RequestChapterSelect();
+      select.questCategory = row.line;
+      return false;
+    case QuestTopPress::kEtceteraQuest:
+      host_.EnterEtcetraStory();
+      select.questCategory = row.line;
+      return true;
+    case QuestTopPress::kCharQuest:
+      host_.EnterCharaStory();
+      select.questCategory = row.line;
+      return false;
+    case QuestTopPress::kStoryQuest:
+      return PressStoryQuest();
+    case QuestTopPress::kStorySelect:
+      OnClickStorySelect(button);
+      return false;
+    case QuestTopPress::kAnotherStory:
+      host_.EnterSideStory();
+      select.questCategory = row.line;
+      ShowBrisaIntroduction();
+      return true;
+    case QuestTopPress::kTraining:
+      state_.RequestNextScene(SceneName::SceneTraining);
+      return false;
+    case QuestTopPress::kEventAll:
+      events_.OnClickButtonEventAll();
+      return false;
+  }
+  return false;
+}
+
+bool QuestTopMenu::PressStoryQuest() {
+  const auto& story = gui_.storyQuestParts;
+  const int page = storyQuestSwitchCount_;
+  // Only the pages of the lines that open later have a lock that counts.
+  const bool lockCounts = page == QuestTopRules::kPageMabrin || page == QuestTopRules::kPagePart2;
+  if (lockCounts && OpenLockedRelease(*story.markLock, QuestTopRules::CategoryOfPage(page))) return false;
+  QuestUtil::SelectData& select = *state_.selectData;
+  const bool onStrip = page >= QuestTopRules::kPagePart1 && page <= QuestTopRules::kPagePart2;
+  if (onStrip) select.questCategory = QuestTopRules::CategoryOfPage(page);
+  host_.EnterMainStory(select.questCategory,
+                       StoryLines::GetMainStoryMapPath(onStrip ? select.questCategory : Category::STORY));
+  return true;
 }
 
 bool QuestTopMenu::OpenLockedRelease(const MarkLockCtrl& lock, Category category) {
@@ -155,7 +175,7 @@ void QuestTopMenu::ShowBrisaIntroduction() {
 
 void QuestTopMenu::PresetSelection(Category before, bool reuse) {
   DataManagerQuest& quests = DataManager::DmQuest();
-  QuestUtil::SelectData& select = host_.selectData();
+  QuestUtil::SelectData& select = *state_.selectData;
   const Shared<UserOptionData>& options = DataManager::DmUserInfo().optionData;
   const std::vector<int> lastPlayedList = options ? options->LastPlayQuestOneIdList() : std::vector<int>{};
   const int category = ToInt(select.questCategory);
@@ -174,7 +194,7 @@ void QuestTopMenu::PresetSelection(Category before, bool reuse) {
        }});
   select = result.selectData;
   if (!result.alignDifficulty) return;
-  int& count = host_.selectDifficultCount();
+  int& count = state_.difficulty.selectDifficultCount;
   count = QuestTopRules::AlignedDifficultCount(count, Difficulty::IsNormalMode(count), QuestUtil::IsHardMode(select));
 }
 
@@ -182,7 +202,7 @@ void QuestTopMenu::OnClickStorySelect(CguiButtonCtrl& button) {
   const auto& story = gui_.storyQuestParts;
   const int size = GetMainStorySize();
   const bool enabled = button.ActEnable();
-  const int step = !enabled ? 0 : IsButton(button, story.Btn_StorySelectL) ? -1 : 1;
+  const int step = !enabled ? 0 : &button == story.Btn_StorySelectL.Get() ? -1 : 1;
   storyQuestSwitchCount_ = QuestTopRules::TurnedPage(storyQuestSwitchCount_, step, size);
   if (enabled) {
     story.StoryPhoto_Anim->ExPlayAnimation(ExCguiStatus::START);
@@ -259,7 +279,7 @@ void QuestTopMenu::UpdateQuestTopDecoration() {
   PlayStartThenLoop(*gui_.Btn_EtceteraQuestAnim);
 
   ShowNewMark(*gui_.CharQuest_Mark_New,
-              QuestTopRules::SetDispNew(*quests.QuestDynamicData, host_.GetCharaStoryPlayableMapDataList()));
+              QuestTopRules::SetDispNew(*quests.QuestDynamicData, SelCharaStoryCtrl::GetPlayableMapDataList()));
   ResetCampaignInfoCategory(Category::CHARA, 0);
   UpdateCampaignInfoCategory(Category::CHARA, 0);
 
@@ -425,20 +445,31 @@ void QuestTopMenu::KeepCampaignsLooping(const std::vector<Category>& categories)
   }
 }
 
-void QuestTopMenu::StoreReleaseFlag(Flag flag, LockStatus status) { host_.Runner().Start(StoreFlag(flag, status)); }
+void QuestTopMenu::StoreReleaseFlag(Flag flag, LockStatus status) {
+  unsentFlags_.push_back({flag, status});
+  if (!storeFlags_) storeFlags_ = StartRoutine(StoreFlags());
+}
 
-Routine QuestTopMenu::StoreFlag(Flag flag, LockStatus status) {
-  // One flag update at a time: a second one queued behind the first would be refused.
-  co_await RequestsAnswered();
-  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
-  flags.ReleaseModeFlag.*flag = status;
-  DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+Routine QuestTopMenu::StoreFlags() {
+  while (!unsentFlags_.empty()) {
+    // One flag update at a time: a second one queued behind the first would be refused.
+    co_await RequestsAnswered();
+    const FlagChange change = unsentFlags_.front();
+    unsentFlags_.erase(unsentFlags_.begin());
+    UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+    flags.ReleaseModeFlag.*change.flag = change.status;
+    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+  }
+}
+
+void QuestTopMenu::OnDisableScene() {
+  if (!unsentFlags_.empty()) Conclude(StoreFlags());
 }
 
 std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {
   rewards.clear();
   std::vector<RewardIcon> icons;
-  const QuestUtil::SelectData& select = host_.selectData();
+  const QuestUtil::SelectData& select = *state_.selectData;
   if (!QuestStaticChapter::IsMainStory(select.questCategory)) return icons;
   DataManagerQuest& quests = DataManager::DmQuest();
   const auto chapter = ValueOr(quests.QuestStaticData->chapterDataMap, select.chapterId);
@@ -464,7 +495,7 @@ std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {
 }
 
 void QuestTopMenu::SetupChapterRewards(SelMainStoryCtrl::GuiPointSelect& pointSelect, RewardWindowOpener open) {
-  const Category category = host_.selectData().questCategory;
+  const Category category = state_.selectData->questCategory;
   if (!QuestStaticChapter::IsMainStory(category)) return;
   openRewardWindow_ = std::move(open);
   const std::vector<RewardIcon> icons = ChapterRewards();

@@ -1,33 +1,42 @@
 // QuestTopMenu: the quest hub's first panel. It answers every press of the quest top (closure, lock, which panel the
 // hub opens, the selection preset that follows), turns the main story's strip, redraws what the buttons carry (new
 // marks, locks with their unlock, campaign balloons, the story photo, the Mabrin line's introduction) and supplies the
-// main-story panel's chapter rewards and the answer of the seen-story playback window.
+// main-story panel's chapter rewards and the answer of the seen-story playback window. A part of the hub: the release
+// flags that its presses store are sent by its routine, and those still waiting as the hub is left are sent before
+// the exit goes on.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/scene/scene_part.h"
 #include "data/game_status/user_flag_data.h"
 #include "data/quest/quest_dynamic_data.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "quest/top/quest_event_entries.h"
+#include "quest/top/quest_top_buttons.h"
 #include "quest/top/quest_top_campaign.h"
 #include "quest/top/quest_top_host.h"
 #include "quest/top/quest_top_views.h"
 
-class QuestTopMenu : public Tracked {
+class QuestTopMenu final : public ScenePart {
  public:
   using Category = QuestStaticChapter::Category;
   using LockStatus = UserFlagData::ReleaseMode::LockStatus;
   using Flag = LockStatus UserFlagData::ReleaseMode::*;
 
-  // `gui` is the hub's "QuestTop" node; the host outlives the menu.
-  QuestTopMenu(QuestTopHost& host, Node& gui);
+  // `gui` is the hub's "QuestTop" node; the state and the host outlive the menu.
+  QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui);
 
   // Registers OnClickButtonQuestTop on every button of the panel.
   void Listen();
+  // The flags not sent yet hold the exit until they are.
+  void OnDisableScene() override;
 
+  // Every press of the quest top, through the table of its buttons (quest_top_buttons.h) or the event list.
   void OnClickButtonQuestTop(CguiButtonCtrl& button);
+  // The closure schedule has closed the menu that the button leads to.
+  bool CheckSeal(const CguiButtonCtrl& button) const;
   int StoryQuestSwitchCount() const { return storyQuestSwitchCount_; }
   void StoryQuestSwitchCount(int page) { storyQuestSwitchCount_ = page; }
 
@@ -74,6 +83,9 @@ class QuestTopMenu : public Tracked {
   void SetupStoryQuestParts(int currentIndex);
   int GetMainStorySize();
   void SetActiveMarkNew(int page);
+  // The press of a button that no lock keeps shut; true when the panel that it opens keeps the selection of its line.
+  bool Press(const QuestTopButton& row, CguiButtonCtrl& button);
+  bool PressStoryQuest();
   void OnClickStorySelect(CguiButtonCtrl& button);
   // A locked button explains its lock and opens nothing.
   bool OpenLockedRelease(const MarkLockCtrl& lock, Category category);
@@ -81,12 +93,14 @@ class QuestTopMenu : public Tracked {
   void OnMabrinIntroductionClosed(bool toShop);
   void SetupModeLock(MarkLockCtrl& lock, CguiButtonCtrl& button, Category category, Flag flag);
   void SetupTrainingLock();
+  // Queues the flag's change; one update at a time, each after the requests before it are answered.
   void StoreReleaseFlag(Flag flag, LockStatus status);
-  Routine StoreFlag(Flag flag, LockStatus status);
+  Routine StoreFlags();
   void PresetSelection(Category before, bool reuse);
   // None for a category without a balloon.
   QuestTopCampaign* CampaignOf(Category category);
 
+  QuestHubState& state_;
   QuestTopHost& host_;
   QuestTop gui_;
   QuestEventEntries events_;
@@ -98,4 +112,10 @@ class QuestTopMenu : public Tracked {
   QuestTopCampaign campaignStory_, campaignGrow_, campaignChara_, campaignAnother_, campaignTraining_,
       campaignEtcetera_;
   int storyQuestSwitchCount_ = 0;
+  struct FlagChange {
+    Flag flag;
+    LockStatus status;
+  };
+  std::vector<FlagChange> unsentFlags_;
+  RoutineHandle storeFlags_;
 };

@@ -7,6 +7,7 @@
 #include "data/scene_args/scene_mission_args.h"
 #include "data/scene_args/scene_quest_args.h"
 #include "engine/templates/resources.h"
+#include "tests/quest/panel_requests.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/quest/i_map_data.h"
@@ -110,6 +111,7 @@ class ChapterSelectCtrlTest : public ShellTest {
   bool Shows(const CguiButtonCtrl& arrow) const { return arrow.GetNode().IsActive(); }
 
   QuestHubState state;
+  PanelRequests requests{state};
   FakeHost host;
   std::optional<ChapterSelect> chapterSelect;
   std::optional<LocationInfo> locationInfo;
@@ -123,7 +125,7 @@ TEST_F(ChapterSelectCtrlTest, TheMapArrowsStopAtTheChaptersEnds) {
   EXPECT_TRUE(Shows(Right()));
   ctrl->OnClickButtonLR(Left());
   EXPECT_EQ(state.selectData->mapId, 10011);
-  EXPECT_EQ(state.reqNextSequence, chapterSelect->root);
+  EXPECT_EQ(requests.last, chapterSelect->root);
   ctrl->OnClickButtonLR(Right());
   ctrl->OnClickButtonLR(Right());
   EXPECT_EQ(state.selectData->mapId, 10013);
@@ -179,7 +181,7 @@ TEST_F(ChapterSelectCtrlTest, APlayablePointOpensItsListAndAnotherTellsWhatOpens
   Node& point = Node::Create("10012");
   ctrl->OnClickButtonPointSelect(point);
   EXPECT_EQ(state.selectData->mapId, 10012);
-  EXPECT_EQ(state.reqNextSequence, chapterSelect->root);
+  EXPECT_EQ(requests.last, chapterSelect->root);
   EXPECT_FALSE(state.gotoNextStepByTutorial);
   // In the quest guide, the choice of a point is the guide's next step.
   state.questArgs = MakeShared<SceneQuestArgs>();
@@ -187,11 +189,11 @@ TEST_F(ChapterSelectCtrlTest, APlayablePointOpensItsListAndAnotherTellsWhatOpens
   ctrl->OnClickButtonPointSelect(point);
   EXPECT_TRUE(state.gotoNextStepByTutorial);
 
-  state.reqNextSequence = nullptr;
+  requests.last = nullptr;
   Node& locked = Node::Create("10014");
   ctrl->OnClickButtonPointSelect(locked);
   EXPECT_EQ(state.selectData->mapId, 10012);
-  EXPECT_FALSE(state.reqNextSequence);
+  EXPECT_FALSE(requests.last);
   const CmnReleaseConditionWindowCtrl& window = CanvasManager::HdlCmnReleaseConditionWindowCtrl();
   ASSERT_TRUE(RunUntil([&] { return window.Window().FinishedOpen(); }));
   EXPECT_EQ(window.Window().m_TitleText->Text(), "解放條件");
@@ -281,12 +283,12 @@ TEST_F(ChapterSelectCtrlTest, ThePointSelectsCarFollowsTheMapAndItsButtonsLeadOn
   // The hard twin's map is found as the point select shows again; back on normal, the map left is chosen again.
   ctrl->OnClickButtonPointSelect(*host.difficultButton);
   EXPECT_EQ(state.selectData->chapterId, 2001);
-  EXPECT_EQ(state.reqNextSequence, host.pointSelect);
-  state.reqNextSequence = nullptr;
+  EXPECT_EQ(requests.last, host.pointSelect);
+  requests.last = nullptr;
   ctrl->OnClickButtonPointSelect(*host.difficultButton);
   EXPECT_EQ(state.selectData->chapterId, 1001);
   EXPECT_EQ(state.selectData->mapId, 10013);
-  EXPECT_EQ(state.reqNextSequence, host.pointSelect);
+  EXPECT_EQ(requests.last, host.pointSelect);
 }
 
 }  // namespace

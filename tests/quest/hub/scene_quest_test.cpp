@@ -167,6 +167,50 @@ TEST_F(SceneQuestTest, TheCharacterStoriesShowTheirListEachTime) {
   }
 }
 
+// A request for a panel begins the change at once: a tap's handler starts it, and its first step, which names the
+// panel that comes in the menu bar, is the flow's in the frame's walk. Asked for while a change runs, another panel is
+// dropped.
+TEST_F(SceneQuestTest, ATapBeginsThePanelChangeAtOnce) {
+  using Status = QuestHubState::Status;
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  const QuestHubState& state = Hub().State();
+  EXPECT_EQ(state.status(), Status::POLLING_REQUEST);
+  Hub().EnterCharaStory();
+  const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
+  EXPECT_EQ(state.status(), Status::CHANGING_SCENE);
+  EXPECT_EQ(state.reqNextSequence(), list);
+  ASSERT_TRUE(RunUntil([&] { return state.status() == Status::POLLING_REQUEST; }));
+  EXPECT_EQ(state.currentSequence, list);
+  EXPECT_FALSE(state.reqNextSequence());
+
+  const auto title = [] { return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(); };
+  ASSERT_NE(title(), "選擇關卡模式");
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"), 0);
+  RunFrames();  // the finger is lifted
+  EXPECT_EQ(state.status(), Status::CHANGING_SCENE);
+  EXPECT_EQ(state.reqNextSequence(), state.guiData->questTopRoot);
+  RunFrames();
+  EXPECT_EQ(title(), "選擇關卡模式");
+  Hub().EnterCharaStory();
+  EXPECT_EQ(state.reqNextSequence(), state.guiData->questTopRoot);
+  ASSERT_TRUE(RunUntil([&] { return state.status() == Status::POLLING_REQUEST; }));
+  EXPECT_EQ(state.currentSequence, state.guiData->questTopRoot);
+}
+
+// What the hub runs ends with the visit: the polling for an announced event's start asks nothing once the player has
+// gone home.
+TEST_F(SceneQuestTest, TheHubsFlowsEndWithTheVisit) {
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  const std::size_t asked = server.Requests<QuestCmd>().size();
+  Hub().State().events->eventStartTimeMap[7] = TimeManager::Now() + TimeSpan::FromSeconds(2);
+  Hub().Flow().StartRequestQuestCmd();
+  RunFrames();
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  ASSERT_TRUE(LeftFor(SceneName::SceneHome));
+  RunFrames(TimeManager::DEF_FRAME_RATE * 3);
+  EXPECT_EQ(server.Requests<QuestCmd>().size(), asked);
+}
+
 TEST_F(SceneQuestTest, TheGuideFirstSpeaksOverTheQuestTop) {
   auto args = MakeShared<SceneQuestArgs>();
   args->tutorialSequence = TutorialUtil::Sequence::QUEST_GUIDE;

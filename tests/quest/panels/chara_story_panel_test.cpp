@@ -100,9 +100,8 @@ TEST_F(CharaStoryPanelTest, TheHubStepsOnlyThroughTheListedFriends) {
   QuestHubState state;
   state.selCharaStoryCtrl = &panel;
   HubPanels panels(state);
-  RoutineHost runner;
-  HubMap map(state, runner);
-  HubFlow flow(state, runner, map, panels);
+  HubMap map(state);
+  HubFlow flow(state, map, panels);
   const HubChapterHost host(state, panels, flow);
   EXPECT_EQ(host.DispCharaIds(), std::vector{kPartner});
   EXPECT_EQ(host.HaveCharaIds(), std::vector{kPartner});

@@ -11,6 +11,8 @@
 #include "data/user/user_option_data.h"
 #include "engine/templates/resources.h"
 #include "quest/showings/chapter_change_effects.h"
+#include "tests/quest/panel_requests.h"
+#include "tests/quest/part_stepper.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 
@@ -36,16 +38,6 @@ class FakeHost : public ChapterChangeHost {
   Ref<Node> mapSelect = Node::Create("MapSelect");
   std::vector<Category> loaded;
   std::vector<std::string> released;
-};
-
-// Steps the presentations in every frame, as the hub's frame does.
-class EffectsStepper : public Component {
- public:
-  void Update() override {
-    if (frame) frame->Update();
-  }
-  // The hub's frame, which walks the presentations as a part.
-  const ScenePartList* frame = nullptr;
 };
 
 // Arc 1 of the main story: chapter 1 ("1章", hard twin 2001) and chapter 2. The first quest of the twin needs 10011101,
@@ -85,7 +77,7 @@ class FirstClearReturnTest : public ShellTest {
         QuestUtil::SelectData{.chapterId = 1001, .mapId = 10011, .questCategory = Category::STORY});
     effects.emplace(state, GuiChapterChange(window->At("ChapterChange")), host, difficulty);
     frame = std::make_unique<ScenePartList>(std::initializer_list<ScenePart*>{&*effects});
-    Node::Create("Stepper").Add<EffectsStepper>().frame = frame.get();
+    PartStepper::Walk(*frame);
   }
 
   void ReturnFromFirstClear(int questId = kClearedQuest) {
@@ -132,6 +124,7 @@ class FirstClearReturnTest : public ShellTest {
   }
 
   QuestHubState state;
+  PanelRequests requests{state};
   FakeHost host;
   Difficulty::DifficultyState difficulty;
   Ref<Node> window;
@@ -146,7 +139,7 @@ TEST_F(FirstClearReturnTest, AFirstClearThatEndsAChapterShowsEachFollowUpOnceAnd
                                   "HARD模式解放", "start 2 風鈴響起的港口"));
   EXPECT_FALSE(state.questArgs->justBeforeBattle);
   EXPECT_EQ(state.selectData->chapterId, 1002);
-  EXPECT_EQ(state.reqNextSequence, host.pointSelect);
+  EXPECT_EQ(requests.last, host.pointSelect);
   EXPECT_THAT(host.released, ElementsAre("1章第3話通關"));
   // The server keeps the cleared map's first quest as the main story's last played.
   const auto sent = server.Requests<OptionSetCmd>();
@@ -159,10 +152,10 @@ TEST_F(FirstClearReturnTest, AFirstClearThatEndsAChapterShowsEachFollowUpOnceAnd
   EXPECT_FALSE(effects->Gui().baseObj->IsActive());
 
   // Coming back again, with nothing new, shows nothing.
-  state.reqNextSequence = nullptr;
+  requests.last = nullptr;
   EXPECT_THAT(Play(), testing::IsEmpty());
   EXPECT_EQ(state.selectData->chapterId, 1002);
-  EXPECT_FALSE(state.reqNextSequence);
+  EXPECT_FALSE(requests.last);
 }
 
 TEST_F(FirstClearReturnTest, TheEndOfTheMainPresentationIsToldOnceAndNotAfterTheVisitEndedIt) {

@@ -57,7 +57,7 @@ class ChapterChangeWindowTest : public ShellTest {
     return !CanvasManager::HdlCmnReleaseConditionWindowCtrl().Window().FinishedClose();
   }
 
-  QuestChapterChangeWindowCtrl window{routines};
+  QuestChapterChangeWindowCtrl window;
   std::vector<int> answers;
 };
 

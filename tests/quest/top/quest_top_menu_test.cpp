@@ -4,6 +4,7 @@
 
 #include "core/upcall.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/home/data_manager_home.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_quest.h"
@@ -12,8 +13,10 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/templates/resources.h"
+#include "quest/hub/quest_hub_state.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "quest/top/quest_top_rules.h"
+#include "tests/quest/part_stepper.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
@@ -29,12 +32,6 @@ using LockStatus = UserFlagData::ReleaseMode::LockStatus;
 // The hub's side, as far as the quest top asks for it.
 class FakeHub : public QuestTopHost {
  public:
-  QuestUtil::SelectData& selectData() override { return select; }
-  int& selectDifficultCount() override { return difficulty; }
-  bool IsPlayingAnim() const override { return false; }
-  bool CheckSeal(const CguiButtonCtrl& button) const override { return &button == sealed; }
-  bool IsQuestTopCurrent() const override { return true; }
-  RoutineHost& Runner() override { return runner; }
   void DestSelectionPanels() override { ++closed; }
   void RequestChapterSelect() override { entered.emplace_back("chapter select"); }
   void EnterMainStory(Category category, std::string_view mapPath) override {
@@ -43,7 +40,6 @@ class FakeHub : public QuestTopHost {
   void EnterSideStory() override { entered.emplace_back("side"); }
   void EnterCharaStory() override { entered.emplace_back("chara"); }
   void EnterEtcetraStory() override { entered.emplace_back("etcetera"); }
-  void EnterTraining() override { entered.emplace_back("training"); }
   void EnterScenarioEvent(const Shared<EventData>& event) override {
     entered.push_back(fmt::format("event {}", event->eventId));
   }
@@ -52,17 +48,11 @@ class FakeHub : public QuestTopHost {
     return true;
   }
   bool HasEventPanel(EventCategory /*category*/) const override { return false; }
-  void SetupNextSceneChangeShop(int eventId) override { entered.push_back(fmt::format("shop {}", eventId)); }
   void OpenQuestScheduleWindow() override { entered.emplace_back("schedule"); }
-  std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() override { return {}; }
   void RequestQuestCmd() override {}
 
-  QuestUtil::SelectData select;
-  int difficulty = 0;
-  const CguiButtonCtrl* sealed = nullptr;
   int closed = 0;
   std::vector<std::string> entered;
-  RoutineHost runner;
 };
 
 class QuestTopMenuTest : public ShellTest {
@@ -85,8 +75,10 @@ class QuestTopMenuTest : public ShellTest {
 
     Node& top = Resources::Instantiate(kQuestTopTemplate);
     SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, top, false);
-    menu.emplace(hub, top);
+    menu.emplace(state, hub, top);
     menu->Listen();
+    frame.emplace(std::initializer_list<ScenePart*>{&*menu});
+    PartStepper::Walk(*frame);
   }
 
   // Arc 1's maps 11 and 12 are played; 1111 is cleared.
@@ -119,22 +111,54 @@ class QuestTopMenuTest : public ShellTest {
         .Text();
   }
 
+  // What the quest top shares with the rest of the hub.
+  QuestHubState state;
   FakeHub hub;
-  QuestUtil::SelectData& select = hub.select;
+  QuestUtil::SelectData& select = *(state.selectData = MakeShared<QuestUtil::SelectData>());
   std::optional<QuestTopMenu> menu;
+  std::optional<ScenePartList> frame;
 };
 
 TEST_F(QuestTopMenuTest, AClosedMenuSaysSoAndLeavesEverythingAsItWas) {
   Play();
   Redraw();
   select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
-  hub.sealed = menu->Gui().Btn_CharQuest.Get();
+  // The closure schedule closes the character stories.
+  DataManager::DmHome().SetHomeCheckResultByDebug(Share(HomeCheckResult{.sealedData = {.quest_friends = 1}}));
   Tap(menu->Gui().Btn_CharQuest->GetNode());
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "目前無法使用");
   EXPECT_EQ(hub.closed, 0);
   EXPECT_TRUE(hub.entered.empty());
   EXPECT_EQ(select.mapId, 21);
+}
+
+// Each part of the closure schedule closes its own button of the quest top and no other; the event part closes the
+// event banners.
+TEST_F(QuestTopMenuTest, EachClosureClosesItsOwnButton) {
+  const QuestTop& top = menu->Gui();
+  const struct {
+    int Protocol::Sealed::* flag;
+    std::vector<Ref<CguiButtonCtrl>> closed;
+  } cases[] = {
+      {&Protocol::Sealed::quest_grow, {top.Btn_GrowQuest}},
+      {&Protocol::Sealed::quest_main, {top.storyQuestParts.Btn_StoryQuest}},
+      {&Protocol::Sealed::quest_friends, {top.Btn_CharQuest}},
+      {&Protocol::Sealed::quest_side, {top.Btn_AnotherStory}},
+      {&Protocol::Sealed::quest_training, {top.Btn_Training}},
+      {&Protocol::Sealed::quest_special, {top.Btn_EtceteraQuest}},
+      {&Protocol::Sealed::quest_event, top.eventButton},
+  };
+  std::vector<Ref<CguiButtonCtrl>> buttons = top.eventButton;
+  for (const QuestTopButton& row : QuestTopButtons()) buttons.push_back(row.button(top));
+  for (const auto& closure : cases) {
+    HomeCheckResult check;
+    check.sealedData.*closure.flag = 1;
+    DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
+    for (const Ref<CguiButtonCtrl>& button : buttons) {
+      EXPECT_EQ(menu->CheckSeal(*button), Contains(closure.closed, button)) << button->GetNode().Name();
+    }
+  }
 }
 
 TEST_F(QuestTopMenuTest, ALockedModeExplainsItsReleaseQuestAndOpensNothing) {
@@ -182,7 +206,8 @@ TEST_F(QuestTopMenuTest, AnOpenTrainingButtonLeadsToTheDojoAndPresetsTheSelectio
   EXPECT_FALSE(menu->Gui().markLockTrainingQuest->IsActive());
   select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
   Tap(menu->Gui().Btn_Training->GetNode());
-  EXPECT_THAT(hub.entered, testing::ElementsAre("training"));
+  EXPECT_TRUE(hub.entered.empty());
+  EXPECT_EQ(state.requestNextScene, SceneName::SceneTraining);
   EXPECT_FALSE(ReleaseWindowOpen());
   EXPECT_EQ(hub.closed, 1);
   EXPECT_EQ(select.questCategory, Category::STORY);
@@ -215,7 +240,7 @@ TEST_F(QuestTopMenuTest, TheMainStoryOpensOnItsLinesMapAndReusesTheLastPlayedQue
   EXPECT_THAT(hub.entered, testing::ElementsAre("STORY Gui/QuestMap/GUI_Map_StoryQuest"));
   EXPECT_EQ(select.questCategory, Category::STORY);
   EXPECT_EQ(select.mapId, 11);
-  EXPECT_EQ(hub.difficulty, 0);
+  EXPECT_EQ(state.difficulty.selectDifficultCount, 0);
 }
 
 // With the Mabrin line announced but locked, its page shows the lock, and the first page turned back to is open again.
