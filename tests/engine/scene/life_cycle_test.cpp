@@ -226,6 +226,16 @@ TEST_F(LifeCycle, ARoutineBeforeTheUpdateRunsRightBeforeItAndRestsWhileTheCompon
   probe.GetNode().DestroyNow();
   EXPECT_FALSE(slot);
   EXPECT_EQ(Taken(), "a.enable a.disable a.released a.destroy ");
+
+  // A component that is doomed starts none.
+  Probe& doomed = Started("b");
+  doomed.Destroy();
+  RoutineHandle none;
+  doomed.StartBeforeUpdate(none, doomed.Ticking());
+  doomed.SetBeforeUpdate(none, doomed.Ticking());
+  EXPECT_FALSE(none);
+  RunFrames();
+  EXPECT_EQ(Taken(), "b.disable b.destroy ");
 }
 
 TEST_F(LifeCycle, ADoomedComponentNeitherTicksNorStepsItsRoutinesAgain) {
