@@ -1,5 +1,7 @@
 #include "core/scene/scene_manager.h"
 
+#include <optional>
+
 #include "core/scene/fade_rules.h"
 #include "core/scene/scene_facts.h"
 #include "core/scene/scene_table.h"
@@ -50,6 +52,38 @@ struct QuestArgs final : SceneArgs, TellsQuestTarget {
   QuestTarget target;
 };
 
+// Holds its creation and its leave until the test lets them go, and notes each wait that the change asks it.
+class HoldingScene final : public BaseScene {
+ public:
+  HoldingScene(SceneJournal& journal, const bool& released) : journal_(journal), released_(released) {}
+
+  void OnCreateScene() override {
+    journal_.Note("held.Create");
+    HoldChange(Hold("created"));
+  }
+  bool OnCreateSceneWait() override { return Note("held.CreateWait"); }
+  void OnEnableScene(const Shared<SceneArgs>& /*args*/) override { journal_.Note("held.Enable"); }
+  bool OnEnableSceneWait() override { return Note("held.EnableWait"); }
+  void OnDisableScene() override {
+    journal_.Note("held.Disable");
+    HoldChange(Hold("left"));
+  }
+  bool OnDisableSceneWait() override { return Note("held.DisableWait"); }
+
+ private:
+  bool Note(const std::string& entry) {
+    journal_.Note(entry);
+    return true;
+  }
+  Routine Hold(std::string what) {
+    co_await Until([this] { return released_; });
+    journal_.Note("held " + what);
+  }
+
+  SceneJournal& journal_;
+  const bool& released_;
+};
+
 class SceneManagerTest : public WorldTest {
  protected:
   SceneManagerTest() {
@@ -62,7 +96,10 @@ class SceneManagerTest : public WorldTest {
     Settle();
   }
 
-  Shared<BaseScene> Scene(SceneName name) { return MakeShared<RecordingScene>(name, journal); }
+  Shared<BaseScene> Scene(SceneName name) {
+    if (name == holding) return MakeShared<HoldingScene>(journal, released);
+    return MakeShared<RecordingScene>(name, journal);
+  }
   Entries Settle() {
     EXPECT_TRUE(RunUntil([this] { return !scenes.IsSceneChange(); }));
     return journal.Take();
@@ -73,6 +110,8 @@ class SceneManagerTest : public WorldTest {
   }
 
   SceneJournal journal;
+  std::optional<SceneName> holding;
+  bool released = false;
   RecordingShell& shell = Upcall<SceneShell>::Wire<RecordingShell>(journal);
   Player& player = Upcall<ScenePlayerData>::Wire<Player>();
   SceneManager& scenes = Node::Create("Root").Add<SceneManager>();
@@ -244,6 +283,37 @@ TEST_F(SceneManagerTest, AScenesRoutineStepsAfterItsUpdateAndDiesWithItsDisableO
   scenes.SetSceneReboot();
   EXPECT_THAT(journal.Take(), testing::Contains("released"));
   EXPECT_THAT(Settle(), Not(testing::Contains("tick")));
+}
+
+TEST_F(SceneManagerTest, AHeldChangeAsksTheSceneItsWaitOnlyOnceTheHoldHasEnded) {
+  Go(SceneHome);
+  holding = SceneShop;
+  scenes.SetNextScene(SceneShop);
+  RunFrames(10);
+  Entries entries = journal.Take();
+  EXPECT_THAT(entries, testing::Contains("held.Create"));
+  EXPECT_THAT(entries, Not(testing::Contains("held.CreateWait")));
+  EXPECT_THAT(entries, Not(testing::Contains("held.Enable")));
+  released = true;
+  entries = Settle();
+  ASSERT_GE(entries.size(), 3U);
+  EXPECT_EQ(Entries(entries.begin(), entries.begin() + 3), (Entries{"held created", "held.CreateWait", "held.Enable"}));
+  // The hold of creation has ended, so the entry's wait is asked at once.
+  EXPECT_THAT(entries, testing::Contains("held.EnableWait"));
+
+  released = false;
+  scenes.SetNextScene(SceneHome);
+  RunFrames(10);
+  entries = journal.Take();
+  EXPECT_THAT(entries, testing::Contains("held.Disable"));
+  EXPECT_THAT(entries, Not(testing::Contains("held.DisableWait")));
+  EXPECT_THAT(entries, Not(testing::Contains("SceneHome.Enable")));
+  released = true;
+  entries = Settle();
+  const auto at = [&entries](const std::string& entry) { return std::ranges::find(entries, entry) - entries.begin(); };
+  EXPECT_LT(at("held left"), at("held.DisableWait"));
+  EXPECT_LT(at("held.DisableWait"), at("SceneHome.Enable"));
+  EXPECT_LT(at("SceneHome.Enable"), std::ssize(entries));
 }
 
 TEST_F(SceneManagerTest, AHookThatThrowsDoesNotStrandThePlayer) {

@@ -82,7 +82,7 @@ void SelTitleCtrl::Setup(Callback<void(bool)> gotoNextScene) {
   guiData_->logo->GetNode().SetActive(true);
   guiData_->logo->SetTexture(AssetManager::GetAssetData<gfx::Texture>(DataInitializeResolver::titleLogo()));
   ShowCast();
-  openingEnumerator_ = Opening();
+  SetBeforeUpdate(openingEnumerator_, Opening());
 }
 
 // The figures in the artwork come from the server, which need not have them; each node is named after its picture.
@@ -94,10 +94,6 @@ void SelTitleCtrl::ShowCast() const {
 }
 
 void SelTitleCtrl::Update() {
-  for (OwnedRoutine* routine :
-       {&openingEnumerator_, &settingEnumerator_, &loginEnumerator_, &graphicEnumerator_, &migrationEnumerator_}) {
-    routine->Run();
-  }
   if (std::exchange(hasJustBound_, false)) EnterGameCheck();
 }
 
@@ -116,17 +112,17 @@ void SelTitleCtrl::SetEnableTransferButton(bool e) {
   if (winData_) winData_->ShowMigrationButton(e);
 }
 
-void SelTitleCtrl::SetupGraphic() { graphicEnumerator_ = winData_->Graphic(); }
+void SelTitleCtrl::SetupGraphic() { SetBeforeUpdate(graphicEnumerator_, winData_->Graphic()); }
 
 void SelTitleCtrl::OnTouchTitle() {
   if (EnterGameCheck() || IsBusy()) return;
-  loginEnumerator_ = LoginFromTitle();
+  SetBeforeUpdate(loginEnumerator_, LoginFromTitle());
   CanvasManager::HdlAdevertiseBannerCtrl().ClaerProgress();
 }
 
 void SelTitleCtrl::OnClickSettings() {
   if (IsBusy()) return;
-  settingEnumerator_ = SettingsMenu();
+  SetBeforeUpdate(settingEnumerator_, SettingsMenu());
   CanvasManager::HdlAdevertiseBannerCtrl().ClaerProgress();
 }
 
@@ -137,7 +133,7 @@ void SelTitleCtrl::OnClickTerms() {
 }
 
 void SelTitleCtrl::OnClickMigration() {
-  if (!migrationEnumerator_) migrationEnumerator_ = Migration();
+  if (!migrationEnumerator_) SetBeforeUpdate(migrationEnumerator_, Migration());
 }
 
 Routine SelTitleCtrl::Opening() {

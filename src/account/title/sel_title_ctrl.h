@@ -70,11 +70,11 @@ class SelTitleCtrl final : public Component {
   Callback<void(bool)> gotoNextScene_;
   // Set by a login flow, which must have ended before the game may be entered.
   bool hasJustBound_ = false;
-  // Run by Update before it looks whether a login flow has just bound the account.
-  OwnedRoutine openingEnumerator_;
-  OwnedRoutine settingEnumerator_;
-  OwnedRoutine loginEnumerator_;
-  OwnedRoutine graphicEnumerator_;
+  // Stepped right before the Update, which then looks whether a login flow has just bound the account.
+  RoutineHandle openingEnumerator_;
+  RoutineHandle settingEnumerator_;
+  RoutineHandle loginEnumerator_;
+  RoutineHandle graphicEnumerator_;
   // Runs over the login window, beside the routine that opened that.
-  OwnedRoutine migrationEnumerator_;
+  RoutineHandle migrationEnumerator_;
 };

@@ -161,14 +161,8 @@ void SceneBattleResult::OnCreateScene() {
   Hits(gui.RematchBtn->GetNode());
   Hits(gui.SkipBtn->GetNode());
   Hits(*gui.ScrollBar);
-  seLoad_ = SoundManager::LoadCueSheetWithDownload(std::string(kSeSheet));
+  HoldChange(SoundManager::LoadCueSheetWithDownload(std::string(kSeSheet)));
   screen.s.expSE = false;
-}
-
-bool SceneBattleResult::OnCreateSceneWait() {
-  if (seLoaded_) return true;
-  seLoaded_ = !seLoad_.Run();
-  return seLoaded_;
 }
 
 void SceneBattleResult::OnEnableScene(const Shared<SceneArgs>& args) {

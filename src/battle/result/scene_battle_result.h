@@ -25,7 +25,6 @@ class SceneBattleResult : public BaseScene {
   ~SceneBattleResult() override;
 
   void OnCreateScene() override;
-  bool OnCreateSceneWait() override;
   void OnEnableScene(const Shared<SceneArgs>& args) override;
   bool OnEnableSceneWait() override;
   void OnStartControl() override {}
@@ -54,8 +53,6 @@ class SceneBattleResult : public BaseScene {
   void LeaveScene() const;
 
   std::unique_ptr<Parts> parts_;
-  OwnedRoutine seLoad_;
-  bool seLoaded_ = false;
   Ref<Node> filed;
   std::optional<FieldView> fieldView_;
   Ref<CharaModelHandle> chara;

@@ -138,7 +138,7 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
 void SelCharaGrowCtrl::Setup() {
   haveCharaPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
   DispCharaPackList_ = haveCharaPackList;
-  for (OwnedRoutine& sequence : sequences_) sequence = nullptr;
+  for (RoutineHandle& sequence : sequences_) std::exchange(sequence, {}).Stop();
   growthAchievementRewardWindow_->StopEffect();
   if (!renderTextureChara) {
     RenderTextureChara& chara = RenderTextureChara::Create(guiData->charaGrowMain.Left);
@@ -457,7 +457,14 @@ void SelCharaGrowCtrl::RequestScene(SceneName name, Shared<SceneArgs> args) {
   if (sceneHost_) sceneHost_->RequestScene(name, std::move(args));
 }
 
-void SelCharaGrowCtrl::StartSequence(TabType tab, Routine sequence) { sequences_.at(ToInt(tab)) = std::move(sequence); }
+void SelCharaGrowCtrl::StartSequence(TabType tab, Routine sequence) {
+  SetBeforeUpdate(sequences_.at(ToInt(tab)), Finishing(std::move(sequence)));
+}
+
+Routine SelCharaGrowCtrl::Finishing(Routine sequence) {
+  co_await std::move(sequence);
+  effectStatus = EffectStatus::Finished;
+}
 
 bool SelCharaGrowCtrl::TouchRect() { return std::exchange(touchRect, false); }
 
@@ -489,9 +496,6 @@ void SelCharaGrowCtrl::UpdateCampaign() {
 
 void SelCharaGrowCtrl::Update() {
   if (!guiData) return;
-  for (OwnedRoutine& sequence : sequences_) {
-    if (sequence && !sequence.Run()) effectStatus = EffectStatus::Finished;
-  }
   if (growthAchievementRewardWindow_->StepEffect()) effectStatus = EffectStatus::Finished;
   if (effectStatus == EffectStatus::Finished) {
     effectStatus = EffectStatus::None;

@@ -159,6 +159,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   void UpdateCharaParameter() override;
   void RefreshTabFrame() override;
   void StartSequence(TabType tab, Routine sequence) override;
+  Routine Finishing(Routine sequence);
   Ref<RenderTextureChara> Figure() const override { return renderTextureChara; }
   bool IsTutorialMode() const override { return IsTutorial; }
   void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) override;
@@ -233,6 +234,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   bool enableLeftRightButton = false;
   bool enableMoreButton = false;
   bool touchRect = false;
-  // One slot a tab, stepped in tab order: a flow that ends sets Finished.
-  std::array<OwnedRoutine, chara_grow::kTabCount> sequences_;
+  // One slot a tab, stepped right before the Update, which sees in the same frame that a flow has ended: a flow that
+  // ends sets Finished.
+  std::array<RoutineHandle, chara_grow::kTabCount> sequences_;
 };

@@ -50,9 +50,18 @@ class BaseScene : public Tracked {
   // In place of the one that `slot` names, which stops.
   void StartRoutine(RoutineHandle& slot, Routine routine) { routines_.Start(slot, std::move(routine)); }
 
+ protected:
+  // What the scene change waits for before it goes on, begun in one of its hooks (OnCreateScene, OnEnableScene,
+  // OnDisableScene): the change steps it each time it would ask that hook's ...Wait, and asks the wait only once it has
+  // ended. A later hold replaces it; it ends once the scene has been left, or with the scene.
+  //
+  //   void OnCreateScene() override { ...; HoldChange(SoundManager::LoadCueSheetWithDownload(sheet)); }
+  void HoldChange(Routine routine) { held_ = std::move(routine); }
+
  private:
   friend class SceneManager;
   friend class SceneChange;
 
   RoutineList routines_;
+  Routine held_;
 };

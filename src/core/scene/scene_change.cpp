@@ -55,7 +55,12 @@ auto SceneChange::Call(Hook hook) {
 
 bool SceneChange::Ask(bool (BaseScene::*isReady)()) const {
   bool ready = true;
-  Guarded([&] { ready = (*scene_.baseScene.*isReady)(); }, [this] { return scene_.sceneName; });
+  Guarded(
+      [&] {
+        BaseScene& scene = *scene_.baseScene;
+        ready = !scene.held_.Step() && (scene.*isReady)();
+      },
+      [this] { return scene_.sceneName; });
   return ready;
 }
 
@@ -74,6 +79,7 @@ Routine SceneChange::Leave() {
   co_await Call(&BaseScene::OnDisableScene);
   scene_.baseScene->routines_.Clear();
   co_await Until([this] { return Ask(&BaseScene::OnDisableSceneWait); });
+  scene_.baseScene->held_ = nullptr;
   if (reload_) co_await shell_.CloseLeftoverWindows();
   if (Contains(DisableDestorySceneList, scene_.sceneName)) manager_.DestroyScene(scene_.sceneName);
   shell_.EndMenuBarMove();

@@ -52,7 +52,10 @@ void SceneManager::ReloadScene(SceneName scene) {
 void SceneManager::SetSceneReboot() {
   changeSceneEnumerator_ = nullptr;
   // The dropped scene gets no disable; what its flows hold goes now, not when start-up destroys it.
-  if (currentScene_.baseScene) currentScene_.baseScene->routines_.Clear();
+  if (currentScene_.baseScene) {
+    currentScene_.baseScene->routines_.Clear();
+    currentScene_.baseScene->held_ = nullptr;
+  }
   currentScene_ = {};
   Request({SceneName::SceneDataInitialize});
   Upcall<SceneShell>::Get().CloseFade();
@@ -69,6 +72,7 @@ void SceneManager::DestroyScene(SceneName name) {
   if (!scene) return;
   aliveSceneMap_.erase(name);
   scene->routines_.Clear();
+  scene->held_ = nullptr;
   Guarded([&] { scene->OnDestroyScene(); }, [name] { return name; });
 }
 

@@ -91,12 +91,20 @@ class RoutineList {
   // Runs the first step at once, as RoutineHost::Start does, and keeps the routine only when it goes on.
   RoutineHandle Start(Routine routine);
   void Start(RoutineHandle& slot, Routine routine);
-  // Steps each routine once, drops those that end, and tells whether any is left.
-  bool Step();
   void Clear();
   bool Empty() const;
 
  private:
+  // Only the frame loop's update of a component, the scene manager and the walk of a scene's parts step a list, at the
+  // point of the frame that they own; the engine's tests step one through StepsRoutineLists.
+  friend class Component;
+  friend class SceneManager;
+  friend class ScenePartList;
+  friend struct StepsRoutineLists;
+
+  // Steps each routine once, drops those that end, and tells whether any is left.
+  bool Step();
+
   // Shared with a running Step, since a routine may destroy the list's owner.
   std::shared_ptr<std::vector<Routine>> routines_ = std::make_shared<std::vector<Routine>>();
 };

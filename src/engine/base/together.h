@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/callback.h"
 #include "engine/base/routine.h"
 
 namespace detail {
 
 Routine RunTogether(std::vector<Routine> routines);
+Routine RunTogetherWhile(Callback<bool()> keepOn, std::vector<Routine> routines);
 
 }  // namespace detail
 
@@ -30,3 +32,17 @@ Routine Together(Routine first, Routine second, More... more) {
 
 // As many as a list holds, as the sound sheets that a story asks for: none ends at once.
 inline Routine Together(std::vector<Routine> routines) { return detail::RunTogether(std::move(routines)); }
+
+// As Together, for as long as `keepOn` holds: it is asked before each of them is stepped, and the whole ends, dropping
+// them all, at the first that it does not. So a routine that the first of them ends is never stepped again in that
+// frame, and none is stepped once their object has been torn down.
+//
+//   co_await TogetherWhile({this, [this] { return !torn && !shown; }}, Show(items), LoadAhead());
+template <class... More>
+Routine TogetherWhile(Callback<bool()> keepOn, Routine first, More... more) {
+  std::vector<Routine> routines;
+  routines.reserve(1 + sizeof...(more));
+  routines.push_back(std::move(first));
+  (routines.push_back(Routine(std::move(more))), ...);
+  return detail::RunTogetherWhile(std::move(keepOn), std::move(routines));
+}

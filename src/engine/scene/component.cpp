@@ -52,6 +52,7 @@ void Component::Halt() {
   // the frame, and its hooks of leaving run when it goes.
   if (running_) World::Current().EndTicking(*this);
   StopAllRoutines();
+  if (beforeUpdate_) beforeUpdate_->Clear();
 }
 
 bool Component::IsHalted() const { return doomed_ || node_->IsDoomed(); }
@@ -78,6 +79,36 @@ void Component::StopAllRoutines() {
   if (routines_) routines_->StopAll();
 }
 
+RoutineList& Component::BeforeUpdate() {
+  if (!type_->ticks[static_cast<std::size_t>(Tick::kUpdate)])
+    Fail("{} has no Update to step a routine before", Describe());
+  if (!beforeUpdate_) beforeUpdate_ = std::make_unique<RoutineList>();
+  return *beforeUpdate_;
+}
+
+void Component::StartBeforeUpdate(RoutineHandle& slot, Routine routine) {
+  std::exchange(slot, {}).Stop();
+  if (tornDown_ || IsHalted()) return;
+  slot = BeforeUpdate().Start(std::move(routine));
+}
+
+void Component::SetBeforeUpdate(RoutineHandle& slot, Routine routine) {
+  std::exchange(slot, {}).Stop();
+  if (tornDown_ || IsHalted()) return;
+  slot = BeforeUpdate().Add(std::move(routine));
+}
+
+void Component::TickUpdate() {
+  if (beforeUpdate_ && !beforeUpdate_->Empty()) {
+    // A step may destroy this component, and then its Update does not run; one that hides or halts it still has the
+    // Update of this frame follow, as the Update that began with the step would have gone on.
+    const Ref<Component> self(*this);
+    beforeUpdate_->Step();
+    if (!self) return;
+  }
+  Update();
+}
+
 std::string Component::Describe() const { return fmt::format("{} ({})", node_->Path(), TypeName(typeid(*this))); }
 
 void Component::Settle() {
@@ -100,5 +131,6 @@ void Component::TearDown() {
   if (std::exchange(tornDown_, true)) return;
   doomed_ = true;
   Settle();
+  if (beforeUpdate_) beforeUpdate_->Clear();
   if (created_) Run(&Component::OnDestroy);
 }

@@ -68,6 +68,13 @@ class Component : public SceneObject {
   // keeps one of at a time (a sale, a sequence of windows) is held so: `StartRoutine(sale_, Sell(item));`.
   void StartRoutine(RoutineHandle& slot, Routine routine);
   void StopAllRoutines();
+  // A routine that the frame loop steps right before this component's Update, in each frame in which the component
+  // runs: it rests while the component does not (its node hidden, or it disabled) and goes on when it runs again, and
+  // the Update reads in the same frame what its step has done (a model's load, a production's). Start... runs the first
+  // step at once, as every owner does; Set... leaves it to the component's next Update. Only a component with an Update
+  // of its own has that point. It ends when it is replaced, with `slot.Stop()`, or when the component is destroyed.
+  void StartBeforeUpdate(RoutineHandle& slot, Routine routine);
+  void SetBeforeUpdate(RoutineHandle& slot, Routine routine);
 
   // Inside the attach call, or at the node's first activation; also when disabled.
   virtual void OnCreate() {}
@@ -115,10 +122,14 @@ class Component : public SceneObject {
   void TearDown();
   template <class Hook>
   void Run(Hook hook);
+  // The frame's update: the routines that go before the Update, then the Update.
+  void TickUpdate();
+  RoutineList& BeforeUpdate();
 
   Node* node_ = nullptr;
   const ComponentType* type_ = nullptr;
   std::unique_ptr<RoutineHost> routines_;
+  std::unique_ptr<RoutineList> beforeUpdate_;
   std::array<int, kTickCount> tickSlots_ = {-1, -1, -1};
   std::uint8_t role_ = 0;
   bool enabled_ = true;

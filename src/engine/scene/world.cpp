@@ -40,7 +40,7 @@ bool World::Exists() { return current != nullptr; }
 void World::RunFrame() {
   FrameTime::BeginFrame();
   RunPhase(FramePhase::kInput);
-  RunTick(Tick::kUpdate, &Component::Update);
+  RunTick(Tick::kUpdate, &Component::TickUpdate);
   RoutineHost::StepAll();
   RunTick(Tick::kAnimate, &Component::Animate);
   RunTick(Tick::kLateUpdate, &Component::LateUpdate);

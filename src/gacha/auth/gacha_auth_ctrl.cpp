@@ -9,6 +9,7 @@
 #include "core/screen/safe_area_scaler.h"
 #include "core/time/time_manager.h"
 #include "engine/base/scope_guard.h"
+#include "engine/base/together.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "gacha/auth/gacha_auth_views.h"
@@ -144,22 +145,39 @@ Routine GachaAuthCtrl::PlayAuth(std::vector<AuthItem> authItemList, int gachaId,
     playing_ = false;
     PrjUtil::ReleaseMemory(PrjUtil::UnloadUnused);
   });
-  loadData = nullptr;
+  loadOrder_.reset();
+  loadData = false;
+  playbackOver_ = false;
   playAuthIdx = 0;
-  OwnedRoutine playback = PlayAuthInternal(std::move(authItemList), gachaId, tutorialFlg);
-  // The loader moves once a frame, after the playback, so that it sees the item that the playback shows now.
-  while (!IsDestroy && playback.Run()) {
-    loadData.Run();
-    co_await NextFrame();
-  }
+  // The loader moves once a frame, after the playback, so that it sees the item that the playback shows now; neither
+  // moves once the playback has ended or the objects are torn down.
+  co_await TogetherWhile({this, [this] { return !IsDestroy && !playbackOver_; }},
+                         Playback(std::move(authItemList), gachaId, tutorialFlg), LoadWhenAsked());
 }
 
-Routine GachaAuthCtrl::LoadAuth(std::vector<AuthItem> authItem, std::vector<AuthGachaParam::After> afterParam) {
+Routine GachaAuthCtrl::Playback(std::vector<AuthItem> authItemList, int gachaId, bool tutorialFlg) {
+  const ScopeGuard ended([this] { playbackOver_ = true; });
+  co_await PlayAuthInternal(std::move(authItemList), gachaId, tutorialFlg);
+}
+
+void GachaAuthCtrl::StartLoad(std::vector<AuthItem> authItem, std::vector<AuthGachaParam::After> afterParam) {
   for (AuthGachaParam::After& after : afterParam) after.stageData = gachaAuthStage;
   for (const auto* pool : {&gachaAuthFirstList, &gachaAuthSecondList, &gachaAuth_miracle}) {
     for (const Ref<AuthPlayer>& player : *pool) player->GetNode().SetActive(false);
   }
-  co_await NextFrame();
+  loadOrder_ = LoadOrder{std::move(authItem), std::move(afterParam)};
+  loadData = true;
+}
+
+Routine GachaAuthCtrl::LoadWhenAsked() {
+  co_await Until([this] { return loadOrder_.has_value(); });
+  const ScopeGuard ended([this] { loadData = false; });
+  LoadOrder order = *std::exchange(loadOrder_, std::nullopt);
+  co_await LoadAuth(std::move(order.items), std::move(order.after));
+}
+
+// It goes on in the frame in which the playback started it, right after the playback.
+Routine GachaAuthCtrl::LoadAuth(std::vector<AuthItem> authItem, std::vector<AuthGachaParam::After> afterParam) {
   const auto load = [this](const Ref<AuthPlayer>& player) {
     return Until([this, player] { return playAuthIdx < 0 || ShownAndLoaded(player); });
   };

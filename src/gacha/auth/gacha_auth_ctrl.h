@@ -5,13 +5,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/gacha/play_result.h"
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
-#include "engine/base/routine_host.h"
+#include "engine/base/routine.h"
 #include "gacha/auth/result_rarity.h"
 #include "render/chara/chara_model_param.h"
 #include "render/production/auth_gacha.h"
@@ -106,6 +107,11 @@ class GachaAuthCtrl final : public Tracked {
   void ShowStage(bool miracle);
   // A touch or the skip button ends the production under way.
   bool Cut() const;
+  // The playback and the loader beside it: the playback asks for the items to be loaded once it knows them, and the
+  // loader takes them up in the same frame.
+  Routine Playback(std::vector<AuthItem> authItemList, int gachaId, bool tutorialFlg);
+  void StartLoad(std::vector<AuthItem> authItem, std::vector<AuthGachaParam::After> afterParam);
+  Routine LoadWhenAsked();
   Routine LoadAuth(std::vector<AuthItem> authItem, std::vector<AuthGachaParam::After> afterParam);
   Routine DispLoading(cbDispLoading cbEnd);
   // The wipe between two greetings, closed over the one that ends; it opens by itself over the next while that one
@@ -130,10 +136,18 @@ class GachaAuthCtrl final : public Tracked {
   Ref<CguiAECtrl> AEImage_Wipe_End;
   Ref<StagePresetCtrl> gachaAuthStage;
   Ref<StagePresetCtrl> miracleStage;
-  // The running loader, stepped by PlayAuth after the playback in every frame; empty when none runs.
-  OwnedRoutine loadData;
+  // True while the loader runs, from the playback's asking until it has loaded what it was asked for.
+  bool loadData = false;
   Ref<Node> MainFieldGachaAuth;
 
  private:
+  struct LoadOrder {
+    std::vector<AuthItem> items;
+    std::vector<AuthGachaParam::After> after;
+  };
+
+  // What the playback has asked the loader for and the loader has not taken up yet.
+  std::optional<LoadOrder> loadOrder_;
+  bool playbackOver_ = false;
   bool playing_ = false;
 };

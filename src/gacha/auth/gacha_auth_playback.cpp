@@ -172,7 +172,7 @@ Routine GachaAuthCtrl::PlayAuthInternal(std::vector<AuthItem> authItemList, int 
   });
   co_await LoadStages(stagePath, miraclePath);
 
-  loadData.Start(LoadAuth(authItemList, after));
+  StartLoad(authItemList, after);
   if (!tutorialFlg) gui.skipButton->GetNode().SetActive(true);
   if (isGacha) co_await PlayGachaOpening(std::move(before), authItemList, furnitureOnly);
   for (int i = 0; i < std::ssize(authItemList) && !gachaAllSkipFlag; ++i) {

@@ -62,7 +62,7 @@ void CharaModelHandle::Initialize(InitializeParam initParam) {
   haraOffset = false;
   shadowSize = 1;
   shadowHeight = kUsualShadowHeight;
-  initializeRoutine_.Start(InitializeInternal());
+  StartBeforeUpdate(initializeRoutine_, InitializeInternal());
 }
 
 Routine CharaModelHandle::InitializeInternal() {
@@ -113,7 +113,7 @@ bool CharaModelHandle::IsFinishInitialize() const {
 
 void CharaModelHandle::DestoryInternal() {
   const bool heldAssets = !model_->assetModelName.empty();
-  initializeRoutine_ = nullptr;
+  std::exchange(initializeRoutine_, {}).Stop();
   model_ = std::make_unique<CharaModel>(*this);
   ++motionSerial_;
   cullingList_.clear();
@@ -126,7 +126,6 @@ void CharaModelHandle::DestoryInternal() {
 void CharaModelHandle::SetGumletTex(const std::string& tex) { model_->gumlet.SetGumletTex(tex); }
 
 void CharaModelHandle::UpdateInternal() {
-  initializeRoutine_.Run();
   CharaModel& model = *model_;
   if (!model.gumlet && !model.rig.isFinishInit) return;
   if (modelActive_) AdvanceFade();

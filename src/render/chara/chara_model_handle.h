@@ -165,7 +165,8 @@ class CharaModelHandle final : public FadingModel, public FaceControls {
   void RecenterOnPelvis();
 
   std::unique_ptr<CharaModel> model_;
-  OwnedRoutine initializeRoutine_;
+  // Stepped right before each Update, so that the Update sees in the same frame what it has set up.
+  RoutineHandle initializeRoutine_;
   // Counts the motions played, so that a wait knows when another has taken the place of its own.
   int motionSerial_ = 0;
   bool modelActive_ = true;

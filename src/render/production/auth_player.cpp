@@ -103,7 +103,6 @@ Shared<AuthEffectData> AuthPlayer::GetEffectParent(std::string_view name) const 
 Ref<Node> AuthPlayer::GetCacheObj(const std::string& name) const { return ValueOr(transCacheList_, name); }
 
 void AuthPlayer::Update() {
-  load_.Run();
   // Once it has ended, it must leave the stage, the lights and the fog as it has restored them.
   if (!anim_ || !isPlayed_ || isActFinishProcess_) return;
   UpdateAuth();

@@ -100,7 +100,7 @@ class AuthPlayer final : public Component {
   void UpdateCharaCamera();
   void ShowCameras(bool shown) const;
 
-  OwnedRoutine load_;
+  RoutineHandle load_;
   Ref<Node> auth_;
   Ref<ExAnimator> anim_;
   Ref<MotionEventHandler> motions_;

@@ -57,7 +57,7 @@ void AuthPlayer::InitializeByParam(AuthRequest request) {
   if (auth_) return;
   isFinishInitialize_ = isPlayed_ = isActFinishProcess_ = pause_ = camouflage_ = false;
   time_ = -1;
-  load_.Start(Load(std::move(request)));
+  StartBeforeUpdate(load_, Load(std::move(request)));
 }
 
 void AuthPlayer::Initialize(std::string authName, std::vector<CharaModelParam> charaParams, Ref<StagePresetCtrl> stage,
@@ -225,7 +225,7 @@ void AuthPlayer::HandOverFaces() const {
 }
 
 void AuthPlayer::DestroyProcessing() {
-  load_ = nullptr;
+  std::exchange(load_, {}).Stop();
   isFinishInitialize_ = false;
   if (!auth_) return;
   PlayFinishProcess();

@@ -90,7 +90,7 @@ void RenderTextureChara::OnDisable() {
 }
 
 void RenderTextureChara::OnDestroy() {
-  setupInternal_ = nullptr;
+  std::exchange(setupInternal_, {}).Stop();
   isSetupInternal_ = false;
   DestroyEyeEffect();
   studio_.reset();
@@ -98,7 +98,6 @@ void RenderTextureChara::OnDestroy() {
 
 void RenderTextureChara::Update() {
   Studio().FitToScreen();
-  setupInternal_.Run();
   if (isSetupInternal_) reactions_->StepInterruptions();
   if (isSetupInternal_ && currentFinishCallback_ && !charaMH_->IsPlaying()) {
     std::exchange(currentFinishCallback_, nullptr)();
@@ -135,12 +134,12 @@ void RenderTextureChara::Setup(int charaId, int layer, ActKey actKey, int equipC
 
   FinishedSetup = isSetupInternal_ = false;
   ShowPicture(false);
-  setupInternal_ = SetupInternal({.loop = loop,
-                                  .enableTouch = enableTouch,
-                                  .needsColliders = enableTouch || forceSetupCollision,
-                                  .isDisableVoice = isDisableVoice,
-                                  .startMotion = startMotion,
-                                  .setupAfterCb = std::move(setupAfterCb)});
+  SetBeforeUpdate(setupInternal_, SetupInternal({.loop = loop,
+                                                 .enableTouch = enableTouch,
+                                                 .needsColliders = enableTouch || forceSetupCollision,
+                                                 .isDisableVoice = isDisableVoice,
+                                                 .startMotion = startMotion,
+                                                 .setupAfterCb = std::move(setupAfterCb)}));
 }
 
 void RenderTextureChara::Setup(const CharaPackData& cpd, int layer, ActKey actKey, bool loop, FinishCallback cb,

@@ -166,5 +166,6 @@ class RenderTextureChara final : public Component {
   Shared<EffectData> quillpodEyeEffect_;
   bool showsEyeEffect_ = false;
   RoutineHandle eyeRoutine_;
-  OwnedRoutine setupInternal_;
+  // Stepped right before each Update, which then sees in the same frame whether the set-up has ended.
+  RoutineHandle setupInternal_;
 };

@@ -245,14 +245,14 @@ void ScenarioScene::OnScriptLoaded() {
   std::vector<Routine> sheetLoads;
   for (const std::string& sheet : script.cueSheetList)
     sheetLoads.push_back(SoundManager::LoadCueSheetWithDownload(sheet));
-  mLoadSe = Together(std::move(sheetLoads));
+  SetBeforeUpdate(mLoadSe, Together(std::move(sheetLoads)));
   parts_->cast.mLoadEffect = script.effectSheetList;
   for (const std::string& name : script.effectSheetList) EffectManager::ReqLoadEffect(name, kOwner);
   for (ScenarioPart* part : parts_->All()) part->OnLoad();
 }
 
 bool ScenarioScene::IsLoadWaitOver() {
-  if (mLoadSe.Run()) return false;
+  if (mLoadSe) return false;
   for (const std::string& name : parts_->cast.mLoadEffect) {
     if (!EffectManager::IsLoadFinishEffect(name)) return false;
   }
@@ -283,7 +283,7 @@ void ScenarioScene::Update() {
       if (over) {
         controls.SetFade(false, FADE_TYPE::WHITE_OUT, false);
         status = Status::OUT;
-        leaving_ = Leave();
+        SetBeforeUpdate(leaving_, Leave());
       } else if (parts_->stage.IsBackgroundShown() || waitsUnseen) {
         controls.SetFade(false, FADE_TYPE::WHITE_IN, false);
         status = Status::PROCESS;
@@ -294,12 +294,10 @@ void ScenarioScene::Update() {
       if (UpdateProcess()) {
         controls.SetFade(false, FADE_TYPE::WHITE_OUT, false);
         status = Status::OUT;
-        leaving_ = Leave();
+        SetBeforeUpdate(leaving_, Leave());
       }
       break;
     case Status::OUT:
-      leaving_.Run();
-      break;
     case Status::TERM:
       break;
   }
@@ -450,7 +448,7 @@ void ScenarioScene::Disable() {
   for (ScenarioPart* part : parts_->All()) part->Disable();
   for (const std::string& name : parts_->cast.mLoadEffect) EffectManager::UnloadEffect(name, kOwner);
   parts_->cast.mLoadEffect.clear();
-  mLoadSe = nullptr;
+  std::exchange(mLoadSe, {}).Stop();
   play.scenarioScriptData = nullptr;
   if (EffectManager::BillboardCamera() == Ref(*parts_->screen.stage.mScenarioCamera)) {
     EffectManager::SetBillboardCamera(nullptr);

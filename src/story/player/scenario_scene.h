@@ -84,9 +84,10 @@ class ScenarioScene final : public Component {
   void TakeChoice();
 
   std::unique_ptr<Parts> parts_;
-  OwnedRoutine mLoadSe;
-  // Run by Update while the story leaves.
-  OwnedRoutine leaving_;
+  // Both step right before the Update, which reads in the same frame whether the sheets have loaded, or the story has
+  // left.
+  RoutineHandle mLoadSe;
+  RoutineHandle leaving_;
   bool disabled_ = false;
   // The script asked for, with the placement asset, and not yet let go.
   std::optional<std::string> heldScript_;

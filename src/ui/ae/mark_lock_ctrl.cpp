@@ -43,18 +43,18 @@ void MarkLockCtrl::SetActive(bool sw) {
 
 void MarkLockCtrl::StartAE() {
   forced_ = false;
-  sequence_ = AECtrl();
+  SetBeforeUpdate(sequence_, AECtrl());
 }
 
 void MarkLockCtrl::StartAEForce() {
   SetActive(true);
   forced_ = true;
-  sequence_ = AEForceCtrl();
+  SetBeforeUpdate(sequence_, AEForceCtrl());
 }
 
 // A hidden lock is not stepped, and would block touches for good.
 void MarkLockCtrl::OnDisable() {
-  if (std::exchange(forced_, false)) sequence_ = {};
+  if (std::exchange(forced_, false)) std::exchange(sequence_, {}).Stop();
 }
 
 void MarkLockCtrl::SetActEnable() {

@@ -40,8 +40,8 @@ class MarkLockCtrl : public Component {
   void StartAEForce();
 
   void OnCreate() override { InitForce(); }
-  // The lock's opening rests while it is hidden and goes on when it shows again.
-  void Update() override { sequence_.Run(); }
+  // The lock's opening runs before it, rests while the lock is hidden and goes on when it shows again.
+  void Update() override {}
   void OnDisable() override;
 
  private:
@@ -54,6 +54,6 @@ class MarkLockCtrl : public Component {
   Ref<CguiAECtrl> ae_;
   Ref<CguiTextCtrl> txt_;
   SetupParam setupParam_;
-  OwnedRoutine sequence_;
+  RoutineHandle sequence_;
   bool forced_ = false;
 };

@@ -19,6 +19,12 @@ class TogetherTest : public testing::Test {
     log += name + ". ";
   }
 
+  // Sets the flag once the inner routine has ended.
+  static Routine Marking(Routine inner, bool* over) {
+    const ScopeGuard ended([over] { *over = true; });
+    co_await std::move(inner);
+  }
+
   Routine Throwing(int frames) {
     co_await Frames(frames);
     Fail("broken");
@@ -99,6 +105,31 @@ TEST_F(TogetherTest, NestsInsideTheRoutinesItRunsAndInsideAnother) {
   Routine whole = Awaiting(Together(Nested(), Counting("m", 2)));
   EXPECT_EQ(StepsToEnd(whole), 4);
   EXPECT_EQ(Taken(), "n0 m0 n. ~n x0 y0 m1 x. ~x y1 m. ~m y. ~y done ");
+}
+
+// As a playback and the loader beside it: the loader never moves in the step in which the playback has ended, and
+// nothing moves once their object has been torn down.
+TEST_F(TogetherTest, WhileTheConditionHoldsEachStepsInTurnAndTheWholeEndsAtTheFirstThatItDoesNot) {
+  bool firstOver = false;
+  bool torn = false;
+  const Callback<bool()> keepOn = Unowned([&] { return !torn && !firstOver; });
+
+  Routine whole = TogetherWhile(keepOn, Marking(Counting("a", 2), &firstOver), Counting("b", 5));
+  EXPECT_EQ(StepsToEnd(whole), 3);
+  EXPECT_EQ(Taken(), "a0 b0 a1 b1 a. ~a ~b ");
+
+  firstOver = false;
+  Routine other = TogetherWhile(keepOn, Counting("c", 5), Counting("d", 5));
+  other.Step();
+  torn = true;
+  EXPECT_FALSE(other.Step());
+  EXPECT_EQ(Taken(), "c0 d0 ~c ~d ");
+
+  // While it holds, it is Together: the whole ends with the later of them.
+  torn = false;
+  Routine both = TogetherWhile(keepOn, Counting("e", 1), Counting("f", 2));
+  EXPECT_EQ(StepsToEnd(both), 3);
+  EXPECT_EQ(Taken(), "e0 f0 e. ~e f1 f. ~f ");
 }
 
 }  // namespace

@@ -195,6 +195,49 @@ TEST_F(LifeCycle, DoomedNodesAreSkippedAndGoBeforeTheDrawing) {
 
 // A scene frees its parts as it destroys their nodes, so a doomed component that ran on in the frame would read freed
 // memory.
+TEST_F(LifeCycle, ARoutineBeforeTheUpdateRunsRightBeforeItAndRestsWhileTheComponentDoesNot) {
+  Probe& probe = Started("a", Node::Create("root"));
+  RoutineHandle slot;
+  probe.StartBeforeUpdate(slot, probe.Ticking());
+  EXPECT_EQ(Taken(), "a.routine ");
+  RunFrames();
+  EXPECT_EQ(Taken(), "a.routine a.update a.animate a.late ");
+
+  // Set, it waits for the next Update; hidden or disabled, it rests and is not released.
+  probe.SetBeforeUpdate(slot, probe.Ticking());
+  EXPECT_EQ(Taken(), "a.released ");
+  probe.GetNode().Root().SetActive(false);
+  RunFrames();
+  probe.GetNode().Root().SetActive(true);
+  probe.SetEnabled(false);
+  RunFrames();
+  probe.SetEnabled(true);
+  EXPECT_TRUE(slot);
+  EXPECT_EQ(Taken(), "a.disable a.enable a.disable a.enable ");
+  RunFrames();
+  EXPECT_EQ(Taken(), "a.routine a.update a.animate a.late ");
+
+  // A step that hides the component still has the frame's Update follow it; destroyed, the routine is released.
+  probe.On("routine", {&probe, [&] { probe.GetNode().SetActive(false); }});
+  RunFrames();
+  EXPECT_EQ(Taken(), "a.routine a.disable a.update ");
+  probe.On("routine", {});
+  probe.GetNode().SetActive(true);
+  probe.GetNode().DestroyNow();
+  EXPECT_FALSE(slot);
+  EXPECT_EQ(Taken(), "a.enable a.disable a.released a.destroy ");
+
+  // A component that is doomed starts none.
+  Probe& doomed = Started("b");
+  doomed.Destroy();
+  RoutineHandle none;
+  doomed.StartBeforeUpdate(none, doomed.Ticking());
+  doomed.SetBeforeUpdate(none, doomed.Ticking());
+  EXPECT_FALSE(none);
+  RunFrames();
+  EXPECT_EQ(Taken(), "b.disable b.destroy ");
+}
+
 TEST_F(LifeCycle, ADoomedComponentNeitherTicksNorStepsItsRoutinesAgain) {
   struct Case {
     const char* what;

@@ -1,6 +1,7 @@
 #include "ui/shell/help/help_accordion.h"
 
 #include "assets/asset_manager.h"
+#include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/templates/template.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -22,12 +23,6 @@ Shared<Template> Part(std::string_view path) { return AssetManager::GetAssetData
 float HeightOf(const Node& node) { return node.GetRect().SizeDelta().y; }
 void SetHeight(Node& node, float height) { node.GetRect().SetSizeDelta({node.GetRect().SizeDelta().x, height}); }
 void PlaceAt(Node& node, float depth) { node.GetRect().SetAnchoredPosition({0, -depth}); }
-
-// Without frames between its steps, as the list opens where it is asked to.
-void RunAtOnce(Routine effect) {
-  for (OwnedRoutine now = std::move(effect); now.Run();) {
-  }
-}
 
 }  // namespace
 
@@ -61,16 +56,16 @@ std::vector<HelpAccordion::BarView> HelpAccordion::MakeBars(std::string_view kin
     const BarView& bar = bars.emplace_back(Part(kind)->Instantiate(group));
     bar.root->SetName(std::to_string(index));
     bar.button->AddOnClickListener({this, [this, isBig, index] {
-                                      if (!labelEffect_) labelEffect_ = LabelEffect(isBig, index);
+                                      if (!effectRuns_ && !tapped_) tapped_ = Tap{isBig, index};
                                     }});
   }
   return bars;
 }
 
 void HelpAccordion::Reset(int helpId) {
-  labelEffect_ = nullptr;
-  RunAtOnce(LabelEffectCloseSmall());
-  RunAtOnce(LabelEffectCloseBig());
+  tapped_.reset();
+  CloseSmallNow();
+  CloseBigNow();
   Arrange();
   ResizeContent();
   PlaceAt(*ContentRect_, 0);
@@ -79,10 +74,21 @@ void HelpAccordion::Reset(int helpId) {
     const HelpBigLabelData& chapter = helpBigLabelList_[big];
     const int small = IndexWhere(chapter.smallLabelList, [&](const auto& topic) { return topic.id == helpId; });
     if (chapter.id != helpId && small == kNone) continue;
-    RunAtOnce(LabelEffect(true, big));
-    if (small != kNone) RunAtOnce(LabelEffect(false, small));
+    LabelEffectNow(true, big);
+    if (small != kNone) LabelEffectNow(false, small);
     PlaceAt(*ContentRect_, labelBList_[big].root->GetRect().AnchoredPosition().y);
     return;
+  }
+}
+
+Routine HelpAccordion::Effects(Callback<bool()> over) {
+  for (;;) {
+    co_await Until([&] { return over() || tapped_; });
+    if (over()) co_return;
+    const Tap tap = *std::exchange(tapped_, std::nullopt);
+    effectRuns_ = true;
+    const ScopeGuard ended([this] { effectRuns_ = false; });
+    co_await FinishedBefore(LabelEffect(tap.isBig, tap.index), over);
   }
 }
 
@@ -94,13 +100,33 @@ Routine HelpAccordion::LabelEffect(bool isBig, int index) {
   ResizeContent();
 }
 
-Routine HelpAccordion::LabelEffectOpenBig(int index) {
+void HelpAccordion::LabelEffectNow(bool isBig, int index) {
+  const bool wasOpen = index == (isBig ? selectBigIndex_ : selectSmallndex_);
+  CloseSmallNow();
+  if (isBig) CloseBigNow();
+  if (!wasOpen) {
+    if (isBig) {
+      BeginOpenBig(index);
+      SlideNow(&bigShare_, true);
+    } else {
+      BeginOpenSmall(index);
+      SlideNow(&smallShare_, true);
+    }
+  }
+  ResizeContent();
+}
+
+void HelpAccordion::BeginOpenBig(int index) {
   selectBigIndex_ = index;
   const BarView& bar = labelBList_.at(index);
   SetArrow(bar, true);
   bar.root->SetAsLastSibling();
   content_.SamllGroup->SetParent(*bar.Anchor);
   for (int i = 0; i < Count(Topics()); ++i) labelSList_[i].Txt->SetText(Topics()[i].title);
+}
+
+Routine HelpAccordion::LabelEffectOpenBig(int index) {
+  BeginOpenBig(index);
   co_await Slide(&bigShare_, true);
 }
 
@@ -112,10 +138,22 @@ Routine HelpAccordion::LabelEffectCloseBig() {
   Arrange();
 }
 
-Routine HelpAccordion::LabelEffectOpenSmall(int index) {
+void HelpAccordion::CloseBigNow() {
+  if (selectBigIndex_ == kNone) return;
+  SetArrow(labelBList_[selectBigIndex_], false);
+  SlideNow(&bigShare_, false);
+  selectBigIndex_ = kNone;
+  Arrange();
+}
+
+void HelpAccordion::BeginOpenSmall(int index) {
   selectSmallndex_ = index;
   SetArrow(labelSList_.at(index), true);
   FillPage(Topics().at(index));
+}
+
+Routine HelpAccordion::LabelEffectOpenSmall(int index) {
+  BeginOpenSmall(index);
   co_await Slide(&smallShare_, true);
 }
 
@@ -127,12 +165,28 @@ Routine HelpAccordion::LabelEffectCloseSmall() {
   Arrange();
 }
 
+void HelpAccordion::CloseSmallNow() {
+  if (selectSmallndex_ == kNone) return;
+  SetArrow(labelSList_[selectSmallndex_], false);
+  SlideNow(&smallShare_, false);
+  selectSmallndex_ = kNone;
+  Arrange();
+}
+
+void HelpAccordion::SlideTo(float* share, bool opening, int cnt) const {
+  *share = static_cast<float>(opening ? cnt : OPEN_TIME - cnt) / OPEN_TIME;
+  Arrange();
+}
+
 Routine HelpAccordion::Slide(float* share, bool opening) {
   for (int cnt = 0; cnt <= OPEN_TIME; ++cnt) {
-    *share = static_cast<float>(opening ? cnt : OPEN_TIME - cnt) / OPEN_TIME;
-    Arrange();
+    SlideTo(share, opening, cnt);
     co_await NextFrame();
   }
+}
+
+void HelpAccordion::SlideNow(float* share, bool opening) const {
+  for (int cnt = 0; cnt <= OPEN_TIME; ++cnt) SlideTo(share, opening, cnt);
 }
 
 void HelpAccordion::FillPage(const HelpSmallLabelData& topic) const {

@@ -1,7 +1,10 @@
 // HelpAccordion: the help's list: a chapter slides open to its topics, and a topic to its page.
 #pragma once
 
-#include "engine/base/routine_host.h"
+#include <optional>
+
+#include "engine/base/callback.h"
+#include "engine/base/routine.h"
 #include "engine/ui/view.h"
 #include "ui/shell/help/help_labels.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -16,8 +19,9 @@ class HelpAccordion : public Tracked {
 
   // Closes everything; then opens the chapter or topic with that id, if there is one, and scrolls to it.
   void Reset(int helpId);
-  // Moves the effect that a click has started; the help's window does so while it rests open.
-  void MoveEffect() { labelEffect_.Run(); }
+  // Runs the effects that clicks ask for, one at a time, until `over` holds; the help's window runs it while it rests
+  // open, and an effect under way then stops where it is.
+  Routine Effects(Callback<bool()> over);
 
  private:
   static constexpr int kNone = -1;
@@ -60,13 +64,27 @@ class HelpAccordion : public Tracked {
   std::vector<BarView> MakeBars(std::string_view kind, Node& group, int count, bool isBig);
   const std::vector<HelpSmallLabelData>& Topics() const { return helpBigLabelList_.at(selectBigIndex_).smallLabelList; }
 
+  // A chapter's or topic's bar clicked: it opens, or closes when it was open. The routines take a step of the slide in
+  // each frame; the ...Now functions take every step without frames between, as the list opens where it is asked to.
+  struct Tap {
+    bool isBig = false;
+    int index = kNone;
+  };
+
   Routine LabelEffect(bool isBig, int index);
+  void LabelEffectNow(bool isBig, int index);
+  void BeginOpenBig(int index);
   Routine LabelEffectOpenBig(int index);
   Routine LabelEffectCloseBig();
+  void CloseBigNow();
+  void BeginOpenSmall(int index);
   Routine LabelEffectOpenSmall(int index);
   Routine LabelEffectCloseSmall();
+  void CloseSmallNow();
   // Takes one of the two shares to 0 or 1, a step in each frame.
   Routine Slide(float* share, bool opening);
+  void SlideNow(float* share, bool opening) const;
+  void SlideTo(float* share, bool opening, int cnt) const;
   void FillPage(const HelpSmallLabelData& topic) const;
   void Arrange() const;
   void ResizeContent() const;
@@ -85,5 +103,7 @@ class HelpAccordion : public Tracked {
   // How far the selected chapter and topic are open, from 0 to 1.
   float bigShare_ = 0;
   float smallShare_ = 0;
-  OwnedRoutine labelEffect_;
+  // The click that waits for the effects' next step, and whether one of them runs.
+  std::optional<Tap> tapped_;
+  bool effectRuns_ = false;
 };

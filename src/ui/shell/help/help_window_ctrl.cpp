@@ -97,10 +97,8 @@ Routine HelpWindowCtrl::Show() {
   accordion_->Reset(openCurrentHelplId_);
   SoundManager::Play("prd_se_help_slide");
   co_await BaseAnim_->PlayToEnd(ExCguiStatus::START);
-  for (closeRequested_ = false; !closeRequested_;) {
-    accordion_->MoveEffect();
-    co_await NextFrame();
-  }
+  closeRequested_ = false;
+  co_await accordion_->Effects({this, [this] { return closeRequested_; }});
   co_await BaseAnim_->PlayToEnd(ExCguiStatus::END);
   BaseAnim_->GetNode().SetActive(false);
 }
