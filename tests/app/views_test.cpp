@@ -5,6 +5,7 @@
 #include "assets/asset_paths.h"
 #include "engine/base/collections.h"
 #include "engine/base/files.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
@@ -93,7 +94,7 @@ TEST_F(ViewsTest, EveryViewBindsItsRequiredNodesInEachOfItsTemplates) {
         continue;
       }
       try {
-        kind.bind(source->Root().At(place.path));
+        kind.bind(source->Root().At(EnginePath(place.path)));
       } catch (const Error& failure) {
         failures.push_back(fmt::format("{}: {}", kind.name, failure.what()));
       }
