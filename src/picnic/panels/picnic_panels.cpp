@@ -1,5 +1,6 @@
 #include "picnic/panels/picnic_panels.h"
 
+#include "data/command_waits.h"
 #include "data/data_manager.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "engine/base/frame_time.h"
@@ -75,12 +76,21 @@ bool PicnicPanels::IsBusy() const {
 void PicnicPanels::WatchSent() { StartRoutine(FollowAnswer(DataManager::DmPicnic().PicnicDynamicData().AnswerNo + 1)); }
 
 Routine PicnicPanels::FollowAnswer(int awaited) {
-  // The wait lasts through a retry that the player chooses, which may still bring the answer. A change that is
-  // refused leaves the last answer in place, and the slots go back to it rather than keep the refused choice.
-  co_await RequestsAnswered();
-  if (DataManager::DmPicnic().PicnicDynamicData().AnswerNo >= awaited) co_return;
-  chara_.RestoreFromServer();
-  play_.RestoreFromServer();
+  // Once the command has ended, also while its error is shown: a refused change leaves the last answer in place, and
+  // the slots go back to it rather than keep the refused choice. An error that offers a retry may still bring the
+  // answer, which the server kept: the slots then follow it. The wait is not RequestsAnswered, which would last until
+  // the player has answered the error.
+  for (bool restored = false;;) {
+    co_await CommandsEnded();
+    const bool answered = DataManager::DmPicnic().PicnicDynamicData().AnswerNo >= awaited;
+    if (answered == restored) {
+      chara_.RestoreFromServer();
+      play_.RestoreFromServer();
+    }
+    if (answered) co_return;
+    restored = true;
+    co_await CommandRuns();
+  }
 }
 
 bool PicnicPanels::Update() {
