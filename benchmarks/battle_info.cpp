@@ -6,6 +6,7 @@
 #include "benchmarks/battle_world.h"
 #include "benchmarks/frame_samples.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/engine_path.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr Vec2 kFirstCard{250, 575};
 
 Ref<Node> Find(std::string_view name) {
   for (const Ref<Node>& top : World::Current().Roots()) {
-    if (const Ref<Node> node = top->FindDescendant(name); node && node->IsActiveInHierarchy()) return node;
+    if (const Ref<Node> node = top->FindDescendant(EnginePath(name)); node && node->IsActiveInHierarchy()) return node;
   }
   return nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "benchmarks/battle_world.h"
 #include "benchmarks/frame_samples.h"
+#include "engine/scene/engine_path.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using namespace battle;
 bool BondWindowShown() {
   if (SceneManager::Instance()->CurrentSceneName() != SceneName::SceneBattleResult) return false;
   const Ref<Node> window =
-      SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM).FindDescendant("Auth_HeartLvUp");
+      SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM).FindDescendant("Auth_HeartLvUp"_path);
   return window && window->IsActiveInHierarchy();
 }
 

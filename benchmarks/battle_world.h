@@ -13,6 +13,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 
 namespace battle {
@@ -58,7 +59,7 @@ class BattleWorld final : public ShellWorld {
   // A real tap on the first node of that name, as a player's finger gives it.
   bool Tap(std::string_view name) {
     for (const Ref<Node>& top : World::Current().Roots()) {
-      if (const Ref<Node> node = top->FindDescendant(name); node && node->IsActiveInHierarchy()) {
+      if (const Ref<Node> node = top->FindDescendant(EnginePath(name)); node && node->IsActiveInHierarchy()) {
         const Vec2 point = ui::ScreenRect(*node).Center();
         platform::Input::Current().PressTouch(point);
         Frame();

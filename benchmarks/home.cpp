@@ -12,6 +12,7 @@
 #include "data/mst/mst_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "home/furniture/home_furniture_ctrl.h"
 #include "render/camera/field_alpha.h"
@@ -67,22 +68,22 @@ void HomeRoom(benchmark::State& state, std::optional<FrameSamples> samples) {
   // The game's own field. Its camera shows fading characters through FieldAlpha, which the room switches off while no
   // character fades, as here.
   Node& field = Resources::Instantiate("SceneHome/FieldSceneHome");
-  auto& camera = field.At<gfx::Camera>("Camera");
-  field.At<FieldAlpha>("Camera").SetEnabled(false);
+  auto& camera = field.At<gfx::Camera>("Camera"_path);
+  field.At<FieldAlpha>("Camera"_path).SetEnabled(false);
   camera.SetCullingMask(Layers::MaskOf({"FieldStage", "FieldPlayer", "FieldPlayerShadow"}));
   const Ref<Node> locator = Load(clock, world, "Stage/Stage/st_room_locator_a", field);
   const Ref<Node> preset = Load(clock, world, StagePresetCtrl::PackDataPath + "SD_room_timezone_b_noon", field);
   if (!locator || !preset) return state.SkipWithError("the sample content lacks the home room");
   locator->SetActive(false);
   preset->Require<StagePresetCtrl>().Setting(camera);
-  const Node& eye = locator->At("cam_pos_a");
+  const Node& eye = locator->At("cam_pos_a"_path);
   camera.GetNode().SetLocalPosition(eye.LocalPosition());
   camera.GetNode().SetLocalRotation(eye.LocalRotation());
   for (const auto& [place, piece] : kFurniture) {
     const Ref<Node> model = Load(clock, world, AssetManager::PREFIX_PATH_FURNITURE + piece, field);
     if (!model) return state.SkipWithError("the sample content lacks a piece of furniture");
     // As the room places it: on the stage's layer, which the camera shows.
-    const Node& at = locator->At(place);
+    const Node& at = locator->At(EnginePath(place));
     model->SetLayerRecursively(Layers::Find("FieldStage"));
     model->SetLocalPosition(at.LocalPosition());
     model->SetLocalRotation(at.LocalRotation());

@@ -10,6 +10,7 @@
 #include "data/chara/chara_pack_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "picnic/chara/picnic_charas.h"
 #include "picnic/plays/picnic_plays.h"
@@ -81,7 +82,7 @@ void PicnicTrain(benchmark::State& state, std::optional<FrameSamples> samples) {
   picnic.camera = fieldCamera.GetNode().GetOrAdd<FieldCameraScaler>();
   fieldCamera.SetCullingMask(Layers::MaskOf({"FieldStage", "FieldPlayer", "FieldPlayerShadow"}));
   fieldCamera.depth = SceneManager::FieldCameraDepth();
-  picnic.chrPos = preset->FindDescendant("CharaPosition");
+  picnic.chrPos = preset->FindDescendant("CharaPosition"_path);
   picnic.gameType = picnic::GameType::Train;
   picnic.energy = picnic.energyBase = 3600 * 6;
 

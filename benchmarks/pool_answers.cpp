@@ -7,6 +7,7 @@
 #include "data/helper/data_manager_helper.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/training/data_manager_training.h"
+#include "net/commands_in_flight.h"
 #include "net/manager.h"
 
 namespace {
@@ -46,7 +47,7 @@ class PoolWorld final : public ShellWorld {
 
  private:
   bool Answered() {
-    return Until([] { return !ORVFW::Http::Manager::IsCmdProcessing(); });
+    return Until([] { return !ORVFW::Http::IsCmdProcessing(); });
   }
 
   int season_ = 0;

@@ -5,6 +5,7 @@
 #include "benchmarks/frame_samples.h"
 #include "core/scene/scene_manager.h"
 #include "data/present/data_manager_present.h"
+#include "engine/scene/engine_path.h"
 #include "mission/present/sel_present_ctrl.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
@@ -39,7 +40,7 @@ class PresentWorld final : public CharaWorld, public Tracked {
     screen = panel.Add<SelPresentCtrl>();
     screen->Init();
     screen->Setup();
-    list = screen->GetNode().FindDescendant("ScrollViewPresent")->Require<ReuseScroll>();
+    list = screen->GetNode().FindDescendant("ScrollViewPresent"_path)->Require<ReuseScroll>();
     RunFrames(2);
   }
 

@@ -10,7 +10,9 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/scene_args/scene_pvp_args.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/canvas.h"
+#include "net/commands_in_flight.h"
 #include "net/manager.h"
 #include "pvp/lobby/scene_pvp.h"
 #include "ui/shell/canvas_manager.h"
@@ -33,7 +35,7 @@ class LobbyWorld final : public ShellWorld {
       DataManager::DmGameStatus().UpdateUserFlagByServer({{flag, ToInt(NewFlgCategory::COMMON), 1}});
     }
     DataManager::DmPvp().RequestGetPvpInfo(false, 0);
-    if (!Until([] { return !ORVFW::Http::Manager::IsCmdProcessing(); })) return Fails("no PvP information");
+    if (!Until([] { return !ORVFW::Http::IsCmdProcessing(); })) return Fails("no PvP information");
     if (!DataManager::DmPvp().GetPvpPackDataBySeasonID(seasonId)) return Fails("the season is not open");
     SceneTable& scenes = SceneTable::Current();
     scenes.Add<ScenePvp, ScenePvpArgs>(SceneName::ScenePvp);
@@ -52,10 +54,10 @@ class LobbyWorld final : public ShellWorld {
     if (scenes.CurrentSceneName() != SceneName::ScenePvp || scenes.IsSceneChange()) return false;
     Node& front = CanvasManager::MainCanvasFront().GetNode();
     const auto shown = [&front](const char* path) {
-      const Ref<Node> node = front.FindDescendant(path);
+      const Ref<Node> node = front.FindDescendant(EnginePath(path));
       return node && node->IsActiveInHierarchy();
     };
-    return (shown("EnemyNormal") || shown("EnemySpecial")) && !ORVFW::Http::Manager::IsCmdProcessing();
+    return (shown("EnemyNormal") || shown("EnemySpecial")) && !ORVFW::Http::IsCmdProcessing();
   }
 };
 

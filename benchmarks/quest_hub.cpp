@@ -12,6 +12,7 @@
 #include "core/scene/scene_table.h"
 #include "data/scene_args/scene_quest_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "net/commands_in_flight.h"
 #include "net/manager.h"
 #include "quest/hub/scene_quest.h"
 #include "quest/panels/sel_main_story_ctrl.h"
@@ -27,7 +28,7 @@ class HubWorld final : public ShellWorld {
     if (!StartShell("veteran", draw)) return false;
     // The player's options, which the game asks for as it starts; the hub reads them.
     DataManager::DmUserInfo().RequestGetUserOption();
-    if (!RunUntil([] { return !ORVFW::Http::Manager::IsCmdProcessing(); }) || !DataManager::DmUserInfo().optionData) {
+    if (!RunUntil([] { return !ORVFW::Http::IsCmdProcessing(); }) || !DataManager::DmUserInfo().optionData) {
       return Fails("the options do not come");
     }
     SceneTable& scenes = SceneTable::Current();

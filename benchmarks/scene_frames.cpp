@@ -40,6 +40,7 @@
 #include "engine/base/waits.h"
 #include "mission/list/scene_mission.h"
 #include "mission/present/scene_present.h"
+#include "net/commands_in_flight.h"
 #include "net/manager.h"
 #include "pvp/lobby/scene_pvp_deck.h"
 #include "pvp/ranking/scene_ranking.h"
@@ -186,7 +187,7 @@ class VisitWorld final : public ShellWorld {
     DataManager::DmMission().RequestGetMissionList();
     DataManager::DmItem().RequestGetNewFlag();
     DataManager::DmShop().RequestGetShopList();
-    if (!Until([] { return !ORVFW::Http::Manager::IsCmdProcessing(); }) || !DataManager::DmUserInfo().optionData) {
+    if (!Until([] { return !ORVFW::Http::IsCmdProcessing(); }) || !DataManager::DmUserInfo().optionData) {
       return Fails("the player's data does not come");
     }
     CanvasManager::HdlOpenWindowSortFilter().Initialize();
@@ -201,7 +202,7 @@ class VisitWorld final : public ShellWorld {
       const SceneManager& scenes = *SceneManager::Instance();
       return Fails(fmt::format("the scene does not come to rest: in {}, changing {}, asking {}",
                                EnumName(scenes.CurrentSceneName()), scenes.IsSceneChange(),
-                               ORVFW::Http::Manager::IsCmdProcessing()));
+                               ORVFW::Http::IsCmdProcessing()));
     }
     // The opening clips end and the shaders compile in the first frames.
     for (int i = 0; i < kSettlingFrames; ++i) Frame();
@@ -210,7 +211,7 @@ class VisitWorld final : public ShellWorld {
 
   static bool Rests(SceneName scene) {
     const SceneManager& scenes = *SceneManager::Instance();
-    return scenes.CurrentSceneName() == scene && !scenes.IsSceneChange() && !ORVFW::Http::Manager::IsCmdProcessing();
+    return scenes.CurrentSceneName() == scene && !scenes.IsSceneChange() && !ORVFW::Http::IsCmdProcessing();
   }
 
  private:

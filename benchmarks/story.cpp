@@ -4,6 +4,7 @@
 
 #include "benchmarks/frame_samples.h"
 #include "core/sound/sound_manager.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "story/player/scenario_gui_ply_btns.h"
@@ -85,7 +86,7 @@ class StoryBench {
     }
     return false;
   }
-  Node& Interface() { return player->GetNode().At("root/GUIRoot/GUI_Scenario"); }
+  Node& Interface() { return player->GetNode().At("root/GUIRoot/GUI_Scenario"_path); }
 
   Ref<ScenarioScene> player;
 
@@ -99,7 +100,7 @@ void Frame(benchmark::State& state) {
   StoryBench bench(Beach());
   AimDisplay(state, FrameSamples::kChosen);
   if (!bench.Start()) return state.SkipWithError("the story does not start");
-  TypewriterEffect& text = bench.Interface().At<TypewriterEffect>("SerifWindow/Txt_Serif");
+  TypewriterEffect& text = bench.Interface().At<TypewriterEffect>("SerifWindow/Txt_Serif"_path);
   for ([[maybe_unused]] auto iteration : state) {
     // The line starts again whenever it is whole, so that every frame types.
     if (text.IsCompleteDisplayText()) text.SetCurrentText(StoryText::Of(kLine), 0, 0);
@@ -112,8 +113,8 @@ void Summary(benchmark::State& state) {
   StoryBench bench(LongStory());
   AimDisplay(state, FrameSamples::kChosen);
   if (!bench.Start()) return state.SkipWithError("the story does not start");
-  bench.player->GetNode().At<ScenarioSkipWindow>("root/GUIRoot/GUI_Scenario_Window").mIsStory = true;
-  Node& log = bench.Interface().At("LogWindow");
+  bench.player->GetNode().At<ScenarioSkipWindow>("root/GUIRoot/GUI_Scenario_Window"_path).mIsStory = true;
+  Node& log = bench.Interface().At("LogWindow"_path);
   for ([[maybe_unused]] auto iteration : state) {
     // Closed, the log is walked and listed anew in the next frame.
     state.PauseTiming();

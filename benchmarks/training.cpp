@@ -9,7 +9,9 @@
 #include "core/scene/scene_table.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/scene_args/scene_training_args.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/canvas.h"
+#include "net/commands_in_flight.h"
 #include "net/manager.h"
 #include "pvp/training/scene_training.h"
 #include "ui/shell/canvas_manager.h"
@@ -38,8 +40,8 @@ class DojoWorld final : public ShellWorld {
   static bool ShowsTop() {
     const SceneManager& scenes = *SceneManager::Instance();
     if (scenes.CurrentSceneName() != SceneName::SceneTraining || scenes.IsSceneChange()) return false;
-    const Ref<Node> start = CanvasManager::MainCanvasFront().GetNode().FindDescendant("BtnStart");
-    return start && start->Parent()->IsActive() && !ORVFW::Http::Manager::IsCmdProcessing();
+    const Ref<Node> start = CanvasManager::MainCanvasFront().GetNode().FindDescendant("BtnStart"_path);
+    return start && start->Parent()->IsActive() && !ORVFW::Http::IsCmdProcessing();
   }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/assets/served_assets.h"
@@ -103,7 +104,7 @@ void TreeHouseRoom(benchmark::State& state, FrameSamples samples) {
   Node& field = Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse");
   Node& furnitureBase = Node::Create("Furniture", field);
   Node& charaBase = Node::Create("Chara", field);
-  auto& camera = field.At<gfx::Camera>("Camera");
+  auto& camera = field.At<gfx::Camera>("Camera"_path);
   TreeHouseState room;
   TreeHouseView view{room, field, camera};
   TreeHouseStage stage{room, field, camera};

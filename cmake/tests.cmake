@@ -96,6 +96,18 @@ endforeach()
 
 target_link_libraries(test-core PRIVATE PkgConfig::IMGUI)
 
+# The views of the sources that name their templates, which the offline template test compares with those that list
+# themselves as the program loads (tools/scripts/list-views).
+file(GLOB_RECURSE client_sources CONFIGURE_DEPENDS src/*.h src/*.cpp)
+add_custom_command(
+  OUTPUT views-in-sources.txt
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/list-views ${CMAKE_BINARY_DIR}/views-in-sources.txt
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/scripts/list-views ${client_sources}
+  COMMENT "Listing the views of the sources"
+  VERBATIM)
+add_custom_target(views-in-sources DEPENDS views-in-sources.txt)
+quorrel_link_after(test-app views-in-sources.txt)
+
 quorrel_tests(tools/pack "" tools_pack)
 quorrel_link_after(test-tools-pack content.stamp)
 quorrel_tests(tools/drive "" tools_drive)

@@ -4,6 +4,7 @@
 #include "data/purchase/data_manager_purchase.h"
 #include "data/training/data_manager_training.h"
 #include "engine/base/waits.h"
+#include "net/commands_in_flight.h"
 #include "net/data_link.h"
 #include "net/manager.h"
 
@@ -34,7 +35,7 @@ void DataManager::Send(const Shared<ORVFW::Http::Command>& cmd, ORVFW::Http::Com
 bool DataManager::IsServerRequesting() {
   const Ref<DataManager> root = Instance();
   if (root && (root->gate_.IsLocked() || root->lockByPurchase || root->lockByDebug)) return true;
-  return ORVFW::Http::Manager::IsCmdProcessing();
+  return ORVFW::Http::IsCmdProcessing();
 }
 
 void DataManager::Update() {

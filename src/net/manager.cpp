@@ -3,6 +3,7 @@
 #include "engine/base/collections.h"
 #include "engine/platform/http.h"
 #include "engine/scene/world.h"
+#include "net/commands_in_flight.h"
 #include "net/data_link.h"
 #include "net/verbose.h"
 
@@ -42,7 +43,7 @@ void Manager::Requeue(const Shared<Command>& cmd) {
 }
 
 void Manager::Remove(const Shared<Command>& cmd) { RemoveFirst(State().cmdList, cmd); }
-bool Manager::IsCmdProcessing() { return !State().cmdList.empty(); }
+bool IsCmdProcessing() { return !State().cmdList.empty(); }
 
 std::string Manager::ServerRoot(const std::string& key) { return State().serverRoot[key]; }
 void Manager::SetServerRoot(const std::string& key, std::string value) { State().serverRoot[key] = std::move(value); }

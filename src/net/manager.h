@@ -17,8 +17,6 @@ class Manager final : public Common::Singleton<Manager> {
   static void Requeue(const Shared<Command>& cmd);
   static void Remove(const Shared<Command>& cmd);
   static void Abort(const Shared<Command>& cmd) { cmd->Abort(); }
-  // A paused command counts.
-  static bool IsCmdProcessing();
 
   // A command copies these when it is created. An entry that was never set is empty.
   static std::string ServerRoot(const std::string& key);

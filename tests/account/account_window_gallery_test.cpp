@@ -6,6 +6,7 @@
 #include "account/web/web_view_window_ctrl.h"
 #include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -20,12 +21,12 @@ Routine Transfer(Task<bool> migration) { co_await std::move(migration); }
 TEST_P(AccountWindowGallery, TheWebViewShowsTheSandboxsPages) {
   SceneManager::InitializeOption();
   WebViewWindowCtrl& web = CanvasManager::HdlWebViewWindowCtrl();
-  Node& frame = *CanvasManager::Windows().GetNode(WindowId::WebView).FindDescendant("Window");
+  Node& frame = *CanvasManager::Windows().GetNode(WindowId::WebView).FindDescendant("Window"_path);
   for (const char* page : {"notice", "terms", "account_deletion"}) {
     SCOPED_TRACE(page);
     web.Open(page);
     ASSERT_FALSE(web.FinishedClose()) << "the address is one of the sandbox's";
-    const Ref<Node> text = frame.FindDescendant("WebTarget");
+    const Ref<Node> text = frame.FindDescendant("WebTarget"_path);
     ASSERT_TRUE(text);
     ASSERT_TRUE(RunUntil([&] { return web.IsWindowOpen() && !window_look::Loading(frame); }, 120));
     RunFrames(30);

@@ -7,6 +7,7 @@
 #include "data/scene_args/scene_home_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/slider.h"
 #include "net/protocol/assets.h"
@@ -82,11 +83,11 @@ class SceneOpeningTest : public ShellTest {
   static Node& Bar() { return *FindNode("GUI_Movie(Clone)"); }
   static Ref<Node> FindNode(std::string_view name) {
     for (const Ref<Node>& root : World::Current().Roots()) {
-      if (const Ref<Node> found = root->FindDescendant(name)) return found;
+      if (const Ref<Node> found = root->FindDescendant(EnginePath(name))) return found;
     }
     return nullptr;
   }
-  static Node& Button(std::string_view name) { return Bar().At(fmt::format("All/{}", name)); }
+  static Node& Button(std::string_view name) { return Bar().At(EnginePath(fmt::format("All/{}", name))); }
   static bool BarShown() { return Bar().Require<ExAnimator>().ExIsCurrent(ExCguiStatus::START); }
   static int Shown() {
     const Ref<Node> movie = FindNode("movie");

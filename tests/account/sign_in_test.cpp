@@ -11,6 +11,7 @@
 #include "account/transfer/sel_transfer_ctrl.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/input_field.h"
 #include "net/login/login_manager.h"
 #include "net/manager.h"
@@ -251,7 +252,7 @@ TEST_F(SignInTest, AWrongCodeAsksAgainWithItsErrorLine) {
   Script({{R"({"Session":"s"})"}, {R"({"AuthResult":13,"PhoneNumberSignInResult":106})"}, kBroken});
   Press("PhoneLogin");
   Type("0912345678");
-  const Ref<Node> error = panel.FindDescendant("PhoneTextWindow")->At("Base/Window/Error");
+  const Ref<Node> error = panel.FindDescendant("PhoneTextWindow"_path)->At("Base/Window/Error"_path);
   EXPECT_FALSE(error->IsActiveInHierarchy()) << "before any code";
   Type("1111");
   RunFrames(kSettle);
@@ -276,9 +277,9 @@ TEST_F(SignInTest, AWindowWithoutItsVeilGetsItBackOnClosing) {
   HX::Sovrin::Extension::CguiOpenWindowCtrlExtension::SetUpNoBgMask(
       window, "", "", CguiOpenWindowCtrl::GetButtonPreset(PresetType::CLOSE), true, nullptr, nullptr);
   window.Open();
-  EXPECT_FALSE(window.GetNode().At("Base/Veil").IsActive());
+  EXPECT_FALSE(window.GetNode().At("Base/Veil"_path).IsActive());
   Choose("ButtonC");
-  EXPECT_TRUE(window.GetNode().At("Base/Veil").IsActive());
+  EXPECT_TRUE(window.GetNode().At("Base/Veil"_path).IsActive());
 }
 
 TEST_F(SignInTest, AReturnDuringThePasswordWindowDoesNotSpoilTheNext) {
@@ -289,7 +290,7 @@ TEST_F(SignInTest, AReturnDuringThePasswordWindowDoesNotSpoilTheNext) {
   transfer.Setup(true);
   Press("Btn_Pass");
   transfer.OnClickReturnButton();
-  Tap(*CanvasManager::SystemMiddleArea().FindDescendant("ButtonL"), 60);
+  Tap(*CanvasManager::SystemMiddleArea().FindDescendant("ButtonL"_path), 60);
   EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), SceneName::SceneAccountTransfer);
   transfer.OnClickReturnButton();
   EXPECT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneOtherMenuTop; }));

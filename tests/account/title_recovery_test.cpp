@@ -6,6 +6,7 @@
 #include "assets/ab/manager.h"
 #include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "tests/support/ui/served_shell.h"
 
@@ -30,9 +31,9 @@ class TitleRecoveryTest : public ServedShell<> {
     RunFrames(60);
   }
 
-  Node& Find(std::string_view path) { return *panel->FindDescendant(path); }
+  Node& Find(std::string_view path) { return *panel->FindDescendant(EnginePath(path)); }
   static Node& Basic(std::string_view button) {
-    return CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window").At(button);
+    return CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window"_path).At(EnginePath(button));
   }
 
   Ref<Node> panel;

@@ -11,6 +11,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
 #include "engine/audio/mixer.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
 #include "net/protocol/player.h"
@@ -30,7 +31,7 @@ class TutorialFirstTest : public ServedShell<> {
   // The node of the screen whose path ends so, among those that show or among all.
   static Ref<Node> Find(std::string_view name, Search search = Search::kActive) {
     for (const Ref<Node>& root : World::Current().Roots()) {
-      if (const Ref<Node> screen = root->FindDescendant("SceneTutorialFirst")) {
+      if (const Ref<Node> screen = root->FindDescendant("SceneTutorialFirst"_path)) {
         for (const Ref<Node>& node : screen->Subtree(search)) {
           if (node->Name() == name || node->Path().ends_with(name)) return node;
         }

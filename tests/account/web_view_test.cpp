@@ -4,6 +4,7 @@
 #include "account/web/web_view_window_ctrl.h"
 #include "engine/base/text.h"
 #include "engine/platform/device.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/web/page_layer.h"
 #include "tests/support/engine/platform/local_server.h"
@@ -132,10 +133,10 @@ class WebPageWindowTest : public ShellTest {
     return asked;
   }
 
-  static Node& Target() { return CanvasManager::HdlWebViewWindowCtrl().GetNode().At("Base/Window/WebTarget"); }
+  static Node& Target() { return CanvasManager::HdlWebViewWindowCtrl().GetNode().At("Base/Window/WebTarget"_path); }
   // The screen point of a word that the page draws, once it shows.
   std::optional<Vec2> Word(std::string_view text) const {
-    const Ref<Node> viewport = Target().Find("WebPage");
+    const Ref<Node> viewport = Target().Find("WebPage"_path);
     if (!viewport) return std::nullopt;
     const Rect screen = ui::ScreenRect(*viewport);
     for (const Ref<ui::PageLayer>& layer : viewport->GetAllInChildren<ui::PageLayer>()) {
@@ -187,7 +188,7 @@ TEST_F(WebPageWindowTest, ThePagesLinksLoadWithTheirStampOrOpenTheBrowser) {
   CanvasManager::HdlWebViewWindowCtrl().Close();
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlWebViewWindowCtrl().FinishedClose(); }));
   RunFrames();
-  EXPECT_FALSE(Target().Find("WebPage"));
+  EXPECT_FALSE(Target().Find("WebPage"_path));
 }
 
 TEST_F(WebPageWindowTest, TheTitleBarShowsOneLineOfTheTitleAndNothingOfThePage) {
@@ -199,7 +200,7 @@ TEST_F(WebPageWindowTest, TheTitleBarShowsOneLineOfTheTitleAndNothingOfThePage) 
   ASSERT_TRUE(RunUntil([&] { return Word("after").has_value(); }));
   RunFrames();
   EXPECT_EQ(TextAt(Target(), "Heading"), longTitle);
-  ui::Label& heading = Target().At("Heading").Require<ui::Label>();
+  ui::Label& heading = Target().At("Heading"_path).Require<ui::Label>();
   const ui::TextLayout& shown = heading.Layout();
   EXPECT_EQ(shown.lineCount, 1);
   EXPECT_EQ(shown.fontSize, heading.FontSize()) << "the title is drawn shrunken";
@@ -209,7 +210,7 @@ TEST_F(WebPageWindowTest, TheTitleBarShowsOneLineOfTheTitleAndNothingOfThePage) 
   CanvasManager::HdlWebViewWindowCtrl().Close();
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlWebViewWindowCtrl().FinishedClose(); }));
   CanvasManager::HdlWebViewWindowCtrl().Open(server.Url("/web/open"));
-  ASSERT_TRUE(RunUntil([] { return Target().Find("WebPage") != nullptr; }));
+  ASSERT_TRUE(RunUntil([] { return Target().Find("WebPage"_path) != nullptr; }));
   // The page is read beside the frames.
   for (int frame = 0; frame < 30; ++frame) {
     RunFrames();

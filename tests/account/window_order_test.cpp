@@ -4,6 +4,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/windows/advertise_banner_ctrl.h"
@@ -55,7 +56,7 @@ TEST_F(WindowOrder, AQuestionOnTheTitleStandsAboveItsWelcomeBanner) {
   AdvertiseBannerCtrl& banners = CanvasManager::HdlAdevertiseBannerCtrl();
   banners.Init();
   banners.StartProgress();
-  const Node& banner = banners.GetNode().Child(0).At("Banner");
+  const Node& banner = banners.GetNode().Child(0).At("Banner"_path);
   ASSERT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, kSettle));
   RunFrames(kSettle);
 
@@ -77,7 +78,7 @@ TEST_F(WindowOrder, TheServersErrorStandsAboveTheMissionBanner) {
   mission.numerator = 11529;
   mission.denominator = 80000;
   CanvasManager::HdlMissionProgressCtrl().PushProgress(Share(mission));
-  const Node& banner = CanvasManager::HdlMissionProgressCtrl().GetNode().Child(0).At("MissionInfo");
+  const Node& banner = CanvasManager::HdlMissionProgressCtrl().GetNode().Child(0).At("MissionInfo"_path);
   ASSERT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, kSettle));
 
   CguiOpenWindowCtrl& error = CanvasManager::HdlOpenWindowServerError();

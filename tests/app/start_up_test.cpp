@@ -8,6 +8,7 @@
 #include "engine/base/waits.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/engine/scene/world_test.h"
@@ -33,7 +34,11 @@ class StartUpTest : public WorldTest {
     });
   }
   std::string Shown(std::string_view label) {
-    return SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant(label)->Require<ui::Label>().Text();
+    return SceneManager::Instance()
+        ->GetBaseCanvas(kPreset)
+        .FindDescendant(EnginePath(label))
+        ->Require<ui::Label>()
+        .Text();
   }
 };
 
@@ -66,7 +71,7 @@ TEST_F(StartUpTest, TheRoutineBeforeTheTitleChoosesTheNextScene) {
   ASSERT_TRUE(Reaches(SceneTitle));
   EXPECT_EQ(runs, 2);
   EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).IsActive());
-  EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("GageAll"));
+  EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("GageAll"_path));
 }
 
 // On a screen of another shape the gauge keeps to the centred 16:9 area, as the panel above it does, clear of the out
@@ -83,8 +88,8 @@ TEST_F(StartUpTest, TheGaugeBeforeTheTitleKeepsToTheGamesAreaOnEveryShape) {
     SceneManager::Instance()->SetSceneReboot();
     ASSERT_TRUE(Reaches(SceneName::SceneDataInitialize));
     RunFrames(2);
-    const Node& gauge = *SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("GageAll");
-    const Node& message = *SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("Txt_Message");
+    const Node& gauge = *SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("GageAll"_path);
+    const Node& message = *SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("Txt_Message"_path);
     // The game's area: as wide as the screen allows at 16:9, in the middle.
     const float width = std::min<float>(screen.x, screen.y * 16.0F / 9.0F);
     const Vec2 least((screen.x - width) / 2, (screen.y - width * 9 / 16) / 2);

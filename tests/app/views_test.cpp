@@ -1,10 +1,17 @@
 // Every view binds the built-in templates that it names, so that a wrong path fails here and not on a player's screen.
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "assets/ab/catalogue.h"
 #include "assets/asset_paths.h"
 #include "engine/base/collections.h"
 #include "engine/base/files.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
@@ -93,13 +100,42 @@ TEST_F(ViewsTest, EveryViewBindsItsRequiredNodesInEachOfItsTemplates) {
         continue;
       }
       try {
-        kind.bind(source->Root().At(place.path));
+        kind.bind(source->Root().At(EnginePath(place.path)));
       } catch (const Error& failure) {
         failures.push_back(fmt::format("{}: {}", kind.name, failure.what()));
       }
     }
   }
   EXPECT_THAT(failures, IsEmpty());
+}
+
+// The kind's own name, without its namespaces, enclosing classes and template arguments.
+std::string OwnName(std::string_view name) {
+  name = name.substr(0, name.find('<'));
+  const std::size_t colons = name.rfind("::");
+  return std::string(colons == std::string_view::npos ? name : name.substr(colons + 2));
+}
+
+TEST_F(ViewsTest, EveryViewThatNamesItsTemplatesListsItself) {
+  // The build lists the views of the sources that have places; each must be among those that the program lists as it
+  // loads, or the binding above never sees it.
+  const std::optional<std::string> inSources = ReadFile(ProgramFolder() / "views-in-sources.txt");
+  ASSERT_TRUE(inSources) << "no list of the views of the sources";
+  std::map<std::string, int> loaded;
+  for (const ViewKind& kind : views::All()) ++loaded[OwnName(kind.name)];
+  std::map<std::string, std::vector<std::string>> defined;
+  std::istringstream lines(*inSources);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string::npos) defined[line.substr(0, tab)].push_back(line.substr(tab + 1));
+  }
+  EXPECT_GT(defined.size(), 100U);
+  std::vector<std::string> unlisted;
+  for (const auto& [name, files] : defined) {
+    if (loaded[name] < static_cast<int>(files.size()))
+      unlisted.push_back(fmt::format("{} ({}): nothing constructs it", name, fmt::join(files, ", ")));
+  }
+  EXPECT_THAT(unlisted, IsEmpty());
 }
 
 }  // namespace

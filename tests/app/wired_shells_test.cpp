@@ -14,6 +14,7 @@
 #include "data/mission/user_mission_one.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "engine/scene/engine_path.h"
 #include "net/launcher/launcher_windows.h"
 #include "net/protocol/player.h"
 #include "tests/support/app/scripted_game.h"
@@ -69,7 +70,7 @@ TEST_F(WiredShellsTest, TheWiredShellAlsoCarriesAMissionsProgressToItsBanner) {
   mission.numerator = 1;
   mission.denominator = 3;
   Upcall<DataShell>::Get().PushMissionProgress(Share(mission));
-  const Node& banner = CanvasManager::HdlMissionProgressCtrl().GetNode().Child(0).At("MissionInfo");
+  const Node& banner = CanvasManager::HdlMissionProgressCtrl().GetNode().Child(0).At("MissionInfo"_path);
   EXPECT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 120));
 }
 
@@ -79,7 +80,7 @@ TEST_F(WiredShellsTest, TheLaunchersOverlayShowsItsWordsAndGoesOnceClosed) {
   const RoutineHandle shown = host.Start(Upcall<DMMHelper::LauncherWindows>::Get().ShowOverlay("帳號連動", "已完成"));
   const auto overlay = [] {
     const Ref<Node> node =
-        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::OVERLAY).Find("CmnOpenWindow(Clone)");
+        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::OVERLAY).Find("CmnOpenWindow(Clone)"_path);
     return node ? node->Get<CguiOpenWindowCtrl>() : nullptr;
   };
   ASSERT_TRUE(RunUntil([&] { return overlay() && overlay()->FinishedOpen(); }));

@@ -8,6 +8,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/photo/data_manager_photo.h"
 #include "engine/base/routine_host.h"
+#include "engine/scene/engine_path.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/auth/chara_join_auth.h"
@@ -43,8 +44,8 @@ TEST_F(WiredWindowsTest, APhotoForgottenByTheGrowthScreenIsNotOpenedAgain) {
   PhotoDetailWindow& window = Upcall<PhotoDetailWindow>::Get();
   window.Open({.ppd = photo, .ipc = icon});
   ASSERT_TRUE(RunUntil([] { return ShellPhotoWindow().Gui().window->FinishedOpen(); }, 120));
-  ASSERT_TRUE(ShellPhotoWindow().GetNode().At("Base/Window/Btn_PhotoGrow").IsActive());
-  Tap(ShellPhotoWindow().GetNode().At("Base/Window/Btn_PhotoGrow"));
+  ASSERT_TRUE(ShellPhotoWindow().GetNode().At("Base/Window/Btn_PhotoGrow"_path).IsActive());
+  Tap(ShellPhotoWindow().GetNode().At("Base/Window/Btn_PhotoGrow"_path));
   ASSERT_TRUE(RunUntil([] { return ShellPhotoWindow().Gui().window->FinishedClose(); }));
   ASSERT_TRUE(ShellPhotoWindow().HasPrevData()) << "the growth button leaves the photo to open again";
 
@@ -64,7 +65,7 @@ TEST_F(WiredWindowsTest, TheArchivesJoinGreetingPlaysAndTheBackKeyEndsIt) {
   RoutineHost routines;
   const RoutineHandle playing = routines.Start(
       Upcall<CharaJoinAuth>::Get().PlayGreetingByCommunication({{.itemId = (*met)->GetId(), .isNew = true}}));
-  const auto layer = [] { return CanvasManager::SystemPanel().Find("GUI_GachaAuth(Clone)"); };
+  const auto layer = [] { return CanvasManager::SystemPanel().Find("GUI_GachaAuth(Clone)"_path); };
   ASSERT_TRUE(RunUntil([&] { return layer() && layer()->IsActiveInHierarchy(); }));
   RunFrames(45);
   ASSERT_TRUE(playing) << "the greeting waits for the player";

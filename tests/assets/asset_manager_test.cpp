@@ -14,6 +14,7 @@
 #include "engine/base/waits.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/http.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/record_asset.h"
 #include "engine/templates/template.h"
 #include "engine/templates/zip_archive.h"
@@ -142,7 +143,7 @@ TEST_F(Assets, LoadsWithDependenciesAndClosesAtTheLastRelease) {
   AssetManager::UnloadAssetData(kRoom, OWNER::Battle);
   EXPECT_TRUE(AssetManager::IsDownloadFinishAssetData(kRoom));
   EXPECT_FALSE(AssetManager::GetAssetData(kRoom));
-  EXPECT_TRUE(room->Find("Seat"));
+  EXPECT_TRUE(room->Find("Seat"_path));
 }
 
 TEST_F(Assets, ASecondStartFetchesOnlyTheCatalogueEvenWithoutTheHashList) {
@@ -395,16 +396,16 @@ TEST_F(Assets, ProxiesShareOneLoadAndADestroyedOneIsNotCalled) {
         Unowned([&](const Shared<Asset>& asset, auto& self) { served.push_back(self.GetNode().Name() + asset->name); });
     proxies.Load("chair.prefab", proxy);
   }
-  world.Find("gone")->DestroyNow();
+  world.Find("gone"_path)->DestroyNow();
   ASSERT_TRUE(RunUntil([&] { return !served.empty(); }));
   EXPECT_THAT(served, ElementsAre("bChair", "aChair"));
   EXPECT_EQ(Manager::GetData("chair.prefab")->refcount, 1);
 
   // Its loader goes with it.
-  ASSERT_TRUE(proxies.GetNode().Find("ab_loader"));
+  ASSERT_TRUE(proxies.GetNode().Find("ab_loader"_path));
   proxies.DestroyNow();
   RunFrames();
-  EXPECT_FALSE(world.Find("Proxies/ab_loader"));
+  EXPECT_FALSE(world.Find("Proxies/ab_loader"_path));
 }
 
 }  // namespace

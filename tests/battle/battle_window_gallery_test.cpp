@@ -12,6 +12,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/ui/hit_test.h"
 #include "render/effects/effect_manager.h"
@@ -54,7 +55,8 @@ class BattleShell : public SampleWorld {
   // The shown node of that name anywhere on the screen, or none.
   static Ref<Node> Shown(std::string_view name) {
     for (const Ref<Node>& top : World::Current().Roots()) {
-      if (const Ref<Node> node = top->FindDescendant(name); node && node->IsActiveInHierarchy()) return node;
+      if (const Ref<Node> node = top->FindDescendant(EnginePath(name)); node && node->IsActiveInHierarchy())
+        return node;
     }
     return nullptr;
   }
@@ -88,7 +90,7 @@ TEST_P(BattleWindowGallery, TheCharacterInformationFitsTheScreenOnEachTab) {
   // The window plays in, then covers the field; the paused battle leaves the sparkle of the last tap to fade.
   RunFrames(30);
   EXPECT_FALSE(Shown("touchParticle")) << "the sparkle of the tap on the menu stays on";
-  Node& frame = window->At("All/Window");
+  Node& frame = window->At("All/Window"_path);
   for (const char* tab : {"Tab01", "Tab02", "Tab03"}) {
     ASSERT_TRUE(Tap(tab)) << tab;
     // The tap's sparkle fades before the picture.
@@ -114,7 +116,7 @@ TEST_P(BattleWindowGallery, TheBondPresentationFitsTheScreen) {
   // The preview loads and the information comes in.
   RunFrames(30);
   Look(*shown, "battle-result-bond");
-  EXPECT_TRUE(window_look::OnScreen(shown->At("AEImage_Back"))) << "the card reaches out of the screen";
+  EXPECT_TRUE(window_look::OnScreen(shown->At("AEImage_Back"_path))) << "the card reaches out of the screen";
   EXPECT_TRUE(window_look::ShownLabel(*shown, "友好值等級提升！"));
 }
 
@@ -134,9 +136,9 @@ TEST_P(BattleWindowGallery, TheReCommandWindowKeepsItsCountClearOfItsHintAndItsB
       << "the re-command window";
   RunFrames(30);
   Look(*notice, "battle-recommand");
-  const Rect count = ui::ScreenRect(notice->At("Num_Times"));
-  EXPECT_FALSE(count.Overlaps(ui::ScreenRect(notice->At("Btn_OK")))) << "the count lies under the button";
-  EXPECT_FALSE(count.Overlaps(ui::ScreenRect(notice->At("Txt_Info")))) << "the count lies over the hint";
+  const Rect count = ui::ScreenRect(notice->At("Num_Times"_path));
+  EXPECT_FALSE(count.Overlaps(ui::ScreenRect(notice->At("Btn_OK"_path)))) << "the count lies under the button";
+  EXPECT_FALSE(count.Overlaps(ui::ScreenRect(notice->At("Txt_Info"_path)))) << "the count lies over the hint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleWindowGallery, testing::ValuesIn(window_look::kScreens),

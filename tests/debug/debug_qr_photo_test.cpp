@@ -10,6 +10,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/display.h"
 #include "engine/render/picture.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
@@ -34,7 +35,7 @@ class DebugQrPhotoTest : public DataTest {
 
   DebugQrPhoto& Open() {
     Node& panel = Resources::Instantiate("prefab/DebugQrPhoto");
-    auto& tool = panel.At<DebugQrPhoto>("Tool");
+    auto& tool = panel.At<DebugQrPhoto>("Tool"_path);
     tool.QrPath = (folder.Path() / "").string();
     tool.qrCodeFile = keyFile.string();
     RunFrames();
@@ -42,7 +43,7 @@ class DebugQrPhotoTest : public DataTest {
   }
   // The tool's own button, touched as a developer touches it.
   void TapMakeList(const DebugQrPhoto& tool) {
-    const Vec2 point = ui::ScreenRect(tool.GetNode().Parent()->At(DebugQrPhoto::kMakeListButton)).Center();
+    const Vec2 point = ui::ScreenRect(tool.GetNode().Parent()->At("Btn_MakeList"_path)).Center();
     platform::Input::Current().PressTouch(point);
     RunFrames();
     platform::Input::Current().ReleaseTouch(point);

@@ -3,6 +3,7 @@
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_quest.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "event/chara_grow/sel_event_chara_grow_ctrl.h"
 #include "render/render_texture/render_texture_chara.h"
@@ -69,7 +70,7 @@ class CharaGrowPanelTest : public CharaWorld {
     const auto& list = panel.DispCharaPackList();
     for (int entry = 0; entry < Count(list); ++entry) {
       if (list.at(entry)->id != charaId) continue;
-      return panel.GuiData()->charaSelect.ScrollView->Items().at(entry / 2)->At(std::to_string(entry % 2));
+      return panel.GuiData()->charaSelect.ScrollView->Items().at(entry / 2)->At(EnginePath(std::to_string(entry % 2)));
     }
     throw std::runtime_error("no card");
   }

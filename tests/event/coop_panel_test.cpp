@@ -6,6 +6,7 @@
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_quest.h"
 #include "data/scene_args/scene_gacha_args.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/scroll_view.h"
 #include "event/common/event_panel_parts.h"
 #include "event/coop/sel_event_coop_ctrl.h"
@@ -354,7 +355,7 @@ TEST_F(CoopPanelTest, TheRankingsRowsShowTheirRanks) {
   const std::function<void(Node&)> visit = [&](Node& node) {
     if (!node.IsActiveInHierarchy()) return;
     if (node.Name().starts_with("Rank_") && node.Parent() && node.Parent()->Name() == "Num_Rank") {
-      const Ref<Node> number = node.Find("Num");
+      const Ref<Node> number = node.Find("Num"_path);
       shown[std::string(node.Name())].push_back(number ? number->Require<ui::Label>().Text() : "");
     }
     for (const Ref<Node>& child : node.Children()) visit(*child);

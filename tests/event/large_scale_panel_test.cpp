@@ -2,6 +2,7 @@
 #include "data/event/data_manager_event.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_quest.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "event/large_scale/sel_event_large_scale_ctrl.h"
 #include "tests/quest/panels/panel_fixture.h"
@@ -341,7 +342,7 @@ TEST_F(LargeScaleMapTest, AKeySpentOpensThePointAndARefusedOneLeavesItsLock) {
 // masked: every touch would be lost on it.
 TEST_F(LargeScaleMapTest, LeavingWhileAKeyIsSpentTakesTheTouchMaskAway) {
   SelEventLargeScaleCtrl& panel = Build();
-  const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)");
+  const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)"_path);
   ASSERT_TRUE(mask);
   server.Script<QuestOpenCmd>({.withheld = true});
   panel.RequestUseUnlockItem(252);

@@ -6,6 +6,7 @@
 #include "data/mst/mst_mission.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/raw_image.h"
 #include "event/tower/sel_event_tower_ctrl.h"
 #include "tests/quest/panels/panel_fixture.h"
@@ -154,9 +155,9 @@ TEST_F(TowerPanelTest, ALockedModeTellsItsConditionsAndLeavesTheMapAsItWas) {
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlCmnReleaseConditionWindowCtrl().Window().FinishedOpen(); }));
   Node& window = CanvasManager::HdlCmnReleaseConditionWindowCtrl().GetNode();
   EXPECT_EQ(TextAt(window, "Base/Window/Grid/OpenInfo_01/Txt_LockInfo"), "森林第一話通關");
-  EXPECT_TRUE(window.At("Base/Window/Grid/OpenInfo_01/Mark_Clear").IsActive()) << "its quest is cleared";
+  EXPECT_TRUE(window.At("Base/Window/Grid/OpenInfo_01/Mark_Clear"_path).IsActive()) << "its quest is cleared";
   EXPECT_EQ(TextAt(window, "Base/Window/Grid/OpenInfo_02/Txt_LockInfo"), "6/11 12:00 以後");
-  EXPECT_FALSE(window.At("Base/Window/Grid/OpenInfo_02/Mark_Clear").IsActive()) << "its time lies ahead";
+  EXPECT_FALSE(window.At("Base/Window/Grid/OpenInfo_02/Mark_Clear"_path).IsActive()) << "its time lies ahead";
 }
 
 // The main mode's button takes a tap once its map can be played, and the badge counts the event's missions whose reward

@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "story/player/scenario_gui_ply_btns.h"
@@ -67,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScenarioScene& player = node.Require<ScenarioScene>();
   player.play.scenarioScriptData = script;
   RunFrame();
-  Node& gui = node.At("root/GUIRoot/GUI_Scenario");
+  Node& gui = node.At("root/GUIRoot/GUI_Scenario"_path);
   ScenarioGUIPlyBtns& controls = gui.Require<ScenarioGUIPlyBtns>();
-  ScenarioGUISelect& select = gui.At<ScenarioGUISelect>("ChoiceBtns");
+  ScenarioGUISelect& select = gui.At<ScenarioGUISelect>("ChoiceBtns"_path);
   for (int frame = 0; frame < kPlayFrames && !player.IsFinishPlay(); ++frame) {
     if (frame % kTapEvery == 0) TapStage();
     if (select.GetNode().IsActive() && frame % kAnswerEvery == 0) select.mSelectedRow = 1 + frame % 2;
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (frame % kLogEvery == 0) controls.bLogWindowShow = !controls.bLogWindowShow;
     RunFrame();
   }
-  node.At<ScenarioSkipWindow>("root/GUIRoot/GUI_Scenario_Window").mIsSkip = true;
+  node.At<ScenarioSkipWindow>("root/GUIRoot/GUI_Scenario_Window"_path).mIsSkip = true;
   for (int frame = 0; frame < kEndFrames && !player.IsFinishScenario(); ++frame) RunFrame();
   FuzzExpect(player.IsFinishScenario(), "a skipped story did not end");
   node.Destroy();

@@ -15,6 +15,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
 #include "engine/movie/decoder.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "gacha/gacha_result_gui.h"
 #include "gacha/scene_gacha.h"
@@ -82,7 +83,7 @@ class GachaScreen : public ShellTest {
     RunFrames(15);
   }
   Node& Top() const { return screen.GetNode().Child(0); }
-  Node& RightButton() const { return Top().At("Buttons/GachaBtnSet_Right"); }
+  Node& RightButton() const { return Top().At("Buttons/GachaBtnSet_Right"_path); }
   static Node& ConfirmButton() {
     CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUseItem();
     return window.Choices().at(2).m_Button->GetNode();
@@ -95,8 +96,8 @@ class GachaScreen : public ShellTest {
 // The top names the gacha on show and the day it ends, which is near enough to be told.
 TEST_F(GachaScreen, TheTopNamesTheGachaAndTheEndOfItsTerm) {
   Open();
-  Node& term = *Top().FindDescendant("Txt_Term");
-  EXPECT_EQ(Top().FindDescendant("Txt_GachaName")->Require<ui::Label>().Text(), "流星雨招待");
+  Node& term = *Top().FindDescendant("Txt_Term"_path);
+  EXPECT_EQ(Top().FindDescendant("Txt_GachaName"_path)->Require<ui::Label>().Text(), "流星雨招待");
   EXPECT_TRUE(term.IsActiveInHierarchy());
   EXPECT_EQ(term.Require<ui::Label>().Text(), "活動期間\n2026/07/10\u00a012:00為止")
       << "thirty days after the test's noon, unbroken";
@@ -115,7 +116,7 @@ TEST_F(GachaScreen, TheSceneShowsTheGachasOfTheListItFetches) {
   }));
   RunFrames(30);
   const Ref<Node> name =
-      SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Txt_GachaName");
+      SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Txt_GachaName"_path);
   ASSERT_TRUE(name);
   EXPECT_EQ(name->Require<ui::Label>().Text(), "流星雨招待");
 }
@@ -154,7 +155,7 @@ class GachaRouletteTop : public GachaScreen {
   }
   // The free-campaign line of a button, when it shows.
   static std::optional<std::string> CampaignLine(Node& button) {
-    Node& line = button.At("BaseImage/Txt_FreeCampaign");
+    Node& line = button.At("BaseImage/Txt_FreeCampaign"_path);
     if (!line.IsActiveInHierarchy()) return std::nullopt;
     return line.Require<ui::Label>().Text();
   }
@@ -189,9 +190,9 @@ TEST_F(GachaRouletteTop, BothButtonsTellTheFreePullsThatTheRouletteLeaves) {
     top.Setup(nullptr);
     top.SetupGachaData();
     RunFrames(15);
-    Node& buttons = node.Child(0).At("Buttons");
-    EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Left")), left);
-    EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Right")), right);
+    Node& buttons = node.Child(0).At("Buttons"_path);
+    EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Left"_path)), left);
+    EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Right"_path)), right);
     node.Destroy();
     RunFrames(2);
   }
@@ -235,7 +236,7 @@ TEST_F(GachaForPassHolders, APassBoughtFromTheScreenShowsThePullItsSubstitutePay
   screen.Setup(nullptr);
   screen.SetupGachaData();
   RunFrames(15);
-  Node& left = Top().At("Buttons/GachaBtnSet_Left");
+  Node& left = Top().At("Buttons/GachaBtnSet_Left"_path);
   EXPECT_FALSE(left.IsActive()) << "without a pass the substitute pays nothing";
 
   DataManager::DmMonthlyPack().nowPackData = {.PackId = 1, .EndDatetime = TimeManager::Now().AddDays(30)};
@@ -243,7 +244,7 @@ TEST_F(GachaForPassHolders, APassBoughtFromTheScreenShowsThePullItsSubstitutePay
   for (const Callback<void()>& bought : std::vector(shop.listeners)) bought();
   RunFrames(15);
   EXPECT_TRUE(left.IsActive());
-  EXPECT_EQ(left.At<ui::Label>("BaseImage/Num_use").Text(), "2");
+  EXPECT_EQ(left.At<ui::Label>("BaseImage/Num_use"_path).Text(), "2");
 }
 
 // The gacha's new marks, which the pull flushes first, are always due.
@@ -295,14 +296,14 @@ class GachaScreenInTheSample : public IconTest {
     RunFrames(15);
   }
   Node& Top() const { return screen->GetNode().Child(0); }
-  Node& RightButton() const { return Top().At("Buttons/GachaBtnSet_Right"); }
+  Node& RightButton() const { return Top().At("Buttons/GachaBtnSet_Right"_path); }
   static Node& ConfirmButton() {
     CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUseItem();
     return window.Choices().at(2).m_Button->GetNode();
   }
   static bool NoticesHeld() { return CanvasManager::HdlMissionProgressCtrl().IsPlayingGachaAuth; }
   // The presentation's layer, over everything but the loading screen; empty when there is none.
-  static Ref<Node> AuthLayer() { return CanvasManager::SystemPanel().FindDescendant("GUI_GachaAuth(Clone)"); }
+  static Ref<Node> AuthLayer() { return CanvasManager::SystemPanel().FindDescendant("GUI_GachaAuth(Clone)"_path); }
   static bool Presenting() {
     const Ref<Node> layer = AuthLayer();
     return layer && layer->IsActiveInHierarchy();
@@ -358,7 +359,7 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   EXPECT_EQ(result->gachaResult.front().charaId, 29);
   EXPECT_TRUE(result->gachaResult.front().isNew);
   // She stands in her slot as a friend's icon of the result, without her level or accessory mark.
-  Node& slot = screen->GetNode().FindDescendant("ResultAll")->At("Icon01/Icon_Base");
+  Node& slot = screen->GetNode().FindDescendant("ResultAll"_path)->At("Icon01/Icon_Base"_path);
   const auto friends = slot.GetAllInChildren<IconCharaCtrl>();
   ASSERT_EQ(friends.size(), 1U);
   EXPECT_EQ(friends.front()->charaPackData->id, 29);
@@ -367,25 +368,26 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   EXPECT_TRUE(friends.front()->Gui().texChara->GetRawImage().raycast) << "a friend not converted takes her own taps";
   EXPECT_TRUE(slot.GetAllInChildren<IconItemCtrl>().empty()) << "no item icon stands for her";
   // Alone on the board she stands in its middle, clear of the guide who greets her.
-  const Rect board = ui::ScreenRect(*screen->GetNode().FindDescendant("ResultAll"));
+  const Rect board = ui::ScreenRect(*screen->GetNode().FindDescendant("ResultAll"_path));
   EXPECT_NEAR(ui::ScreenRect(slot).Center().x, board.Center().x, 1);
   // One pull shows no board around a lone slot: she stands larger, in the middle of a light of her own.
-  Node& shown = *screen->GetNode().FindDescendant("GUI_GachaResult(Clone)");
-  EXPECT_FALSE(shown.At("Back").IsActive());
-  ASSERT_TRUE(shown.At("Spotlight").IsActive());
+  Node& shown = *screen->GetNode().FindDescendant("GUI_GachaResult(Clone)"_path);
+  EXPECT_FALSE(shown.At("Back"_path).IsActive());
+  ASSERT_TRUE(shown.At("Spotlight"_path).IsActive());
   const Rect cell = ui::ScreenRect(*slot.Parent());
   EXPECT_GT(cell.width, 1.2F * 192) << "larger than a slot of ten";
-  EXPECT_NEAR(ui::ScreenRect(shown.At("Spotlight")).Center().x, cell.Center().x, 1);
-  EXPECT_NEAR(ui::ScreenRect(shown.At("Spotlight")).Center().y, cell.Center().y, 1);
+  EXPECT_NEAR(ui::ScreenRect(shown.At("Spotlight"_path)).Center().x, cell.Center().x, 1);
+  EXPECT_NEAR(ui::ScreenRect(shown.At("Spotlight"_path)).Center().y, cell.Center().y, 1);
   for (const char* guide : {"Serif/SerifWindow/Frame", "Serif/Chara/Frame"}) {
-    EXPECT_FALSE(ui::ScreenRect(friends.front()->GetNode()).Overlaps(ui::ScreenRect(mask.GetNode().At(guide))))
+    EXPECT_FALSE(
+        ui::ScreenRect(friends.front()->GetNode()).Overlaps(ui::ScreenRect(mask.GetNode().At(EnginePath(guide)))))
         << guide;
   }
   // The guide's two messages, and the tutorial moves on to the story of its next step.
   const auto saved = [] { return DataManager::DmUserInfo().tutorialSequence; };
   std::vector<std::string> told;
   const auto listen = [&] {
-    Node& words = mask.GetNode().At("Serif/SerifWindow/Txt_Serif");
+    Node& words = mask.GetNode().At("Serif/SerifWindow/Txt_Serif"_path);
     const std::string& text = words.Require<ui::Label>().Text();
     if (words.IsActiveInHierarchy() && (told.empty() || told.back() != text)) told.push_back(text);
   };
@@ -426,7 +428,7 @@ TEST_F(GachaScreenInTheSample, APullIsPresentedUntilItsResultAndTheLayerGoesWith
     EXPECT_FALSE(NoticesHeld());
     ASSERT_TRUE(RunUntil([this] { return !screen->IsPulling(); }));
     EXPECT_LT(Owned(kStone), stones) << "the sandbox charged the pull";
-    Tap(screen->GetNode().FindDescendant("GUI_GachaResult(Clone)")->At("Buttons/Btn_Next"));
+    Tap(screen->GetNode().FindDescendant("GUI_GachaResult(Clone)"_path)->At("Buttons/Btn_Next"_path));
     ASSERT_TRUE(RunUntil([this] { return !screen->IsDispGuiResult(); }));
     EXPECT_TRUE(Top().IsActive());
   }
@@ -450,25 +452,25 @@ TEST_F(GachaScreenInTheSample, AScreenDestroyedDuringThePresentationEndsThePull)
 // and the button once more the banner.
 TEST_F(GachaScreenInTheSample, TheCentreFeaturesTheFocusedGachasShowcaseOneAfterAnother) {
   Open();
-  Node& center = Top().At("Center");
+  Node& center = Top().At("Center"_path);
   const auto shownName = [&center]() -> std::string {
-    if (!center.At("CharaInfoAll").IsActive()) return "";
-    return center.At("CharaInfoAll/Texts/Txt_Name").Require<CguiTextCtrl>().Text();
+    if (!center.At("CharaInfoAll"_path).IsActive()) return "";
+    return center.At("CharaInfoAll/Texts/Txt_Name"_path).Require<CguiTextCtrl>().Text();
   };
   const auto nameOf = [](int charaId) { return DataManager::DmChara().GetCharaStaticData(charaId)->GetName(); };
-  EXPECT_TRUE(center.At("BannerAll").IsActive());
-  Tap(center.At("Btn_Reload"));
+  EXPECT_TRUE(center.At("BannerAll"_path).IsActive());
+  Tap(center.At("Btn_Reload"_path));
   RunFrames(2);
-  EXPECT_FALSE(center.At("BannerAll").IsActive());
+  EXPECT_FALSE(center.At("BannerAll"_path).IsActive());
   EXPECT_EQ(shownName(), nameOf(2));
   for (const int next : {8, 2}) {
-    Tap(center.At("TouchPanel"));
+    Tap(center.At("TouchPanel"_path));
     RunFrames(2);
     EXPECT_EQ(shownName(), nameOf(next));
   }
-  Tap(center.At("Btn_Reload"));
+  Tap(center.At("Btn_Reload"_path));
   RunFrames(2);
-  EXPECT_TRUE(center.At("BannerAll").IsActive());
+  EXPECT_TRUE(center.At("BannerAll"_path).IsActive());
   EXPECT_EQ(shownName(), "");
 }
 
@@ -479,11 +481,11 @@ TEST_F(GachaScreenInTheSample, AFeaturedPieceOfFurniturePlaysItsMovieOverItsCard
   auto args = MakeShared<GachaOpenParam>();
   args->gachaId = kFurnitureGacha;
   Open(args);
-  Node& center = Top().At("Center");
-  Tap(center.At("Btn_Reload"));
+  Node& center = Top().At("Center"_path);
+  Tap(center.At("Btn_Reload"_path));
   RunFrames(2);
-  ASSERT_TRUE(center.At("FurnitureInfoAll").IsActive());
-  Node& movie = center.At("FurnitureInfoAll/MovieImage");
+  ASSERT_TRUE(center.At("FurnitureInfoAll"_path).IsActive());
+  Node& movie = center.At("FurnitureInfoAll/MovieImage"_path);
   EXPECT_TRUE(movie.IsActive());
   // Each frame waits for the movie's decoding, as the driver's do.
   const auto until = [this](auto condition) {
@@ -498,7 +500,7 @@ TEST_F(GachaScreenInTheSample, AFeaturedPieceOfFurniturePlaysItsMovieOverItsCard
   EXPECT_TRUE(movie.Require<ui::RawImage>().IsEnabled());
   // At its end the same piece comes again, and so does its movie.
   ASSERT_TRUE(until([&movie] { return MoviePlayer::Playing(movie) && MoviePlayer::GetTime(movie) < 0.1F; }));
-  EXPECT_TRUE(center.At("FurnitureInfoAll").IsActive());
+  EXPECT_TRUE(center.At("FurnitureInfoAll"_path).IsActive());
   EXPECT_TRUE(movie.IsActive());
 }
 

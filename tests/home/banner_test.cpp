@@ -9,6 +9,7 @@
 #include "data/scene_args/scene_quest_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "engine/platform/device.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/scroll_view.h"
 #include "home/banners/banner_carousel.h"
@@ -72,15 +73,15 @@ TEST_F(EventBanners, ALoneBannerCannotBePaged) {
   ASSERT_GE(shown.size(), 2U) << "the veteran's events give two banners or more";
   for (size_t i = 2; i < shown.size(); ++i) shown[i]->EndDatetime = TimeManager::Now().AddDays(-1);
   const Ref<Node> home = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home", CanvasManager::SystemMiddleArea());
-  Node& frame = home->At("BigBanner/Banner");
-  HomeBigBannerCtrl& banners = home->At("BigBanner").Add<HomeBigBannerCtrl>();
+  Node& frame = home->At("BigBanner/Banner"_path);
+  HomeBigBannerCtrl& banners = home->At("BigBanner"_path).Add<HomeBigBannerCtrl>();
   const CarouselView view(frame);
   ASSERT_FALSE(view.PageDot.empty());
   banners.Init(view);
   for (const bool alone : {false, true}) {
     if (alone) shown[1]->EndDatetime = TimeManager::Now().AddDays(-1);
     banners.BannerRefresh();
-    EXPECT_EQ(frame.At<ui::ScrollView>("ScrollView").IsEnabled(), !alone) << alone;
+    EXPECT_EQ(frame.At<ui::ScrollView>("ScrollView"_path).IsEnabled(), !alone) << alone;
     EXPECT_EQ(view.PageDot.front()->GetNode().IsActive(), !alone) << alone;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_path.h"
 #include "render/camera/color_effects.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/assets/served_assets.h"
@@ -70,11 +71,11 @@ TEST_F(HomeStageTest, TheLampsStayOffUntilTheNextStageDay) {
   HomeStage stage(field, camera);
   ASSERT_NO_FATAL_FAILURE(Show(stage));
   ASSERT_TRUE(stage.HasLamps());
-  const Ref<gfx::Light> night = stage.stageCtrl->GetNode().Find<gfx::Light>("StageLight_dark");
+  const Ref<gfx::Light> night = stage.stageCtrl->GetNode().Find<gfx::Light>("StageLight_dark"_path);
   EXPECT_TRUE(IsOn(stage.stageCtrl->lightByStage));
   EXPECT_FALSE(IsOn(night));
   // The characters' light goes with the room's.
-  const Ref<gfx::Light> charaNight = stage.stageCtrl->GetNode().Find<gfx::Light>("CharaLight_dark");
+  const Ref<gfx::Light> charaNight = stage.stageCtrl->GetNode().Find<gfx::Light>("CharaLight_dark"_path);
   ASSERT_TRUE(charaNight && stage.stageCtrl->lightByPlayer && charaNight != stage.stageCtrl->lightByPlayer);
   EXPECT_TRUE(IsOn(stage.stageCtrl->lightByPlayer));
   EXPECT_FALSE(IsOn(charaNight));

@@ -4,6 +4,7 @@
 #include "data/item/data_manager_item.h"
 #include "data/purchase/store_manager.h"
 #include "engine/platform/settings.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "home/notices/home_notices.h"
 #include "home/notices/pass_reminder.h"
@@ -72,7 +73,7 @@ class Notices : public SampleWorld {
   void Start() { CanvasManager::Instance()->StartRoutine(notices->Run(true)); }
   void Answer(CguiOpenWindowCtrl& window, std::string_view button) {
     ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }));
-    window.OnClickButton(window.m_WindowRectTransform->At(button));
+    window.OnClickButton(window.m_WindowRectTransform->At(EnginePath(button)));
     ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }));
   }
   static UserFlagData Flags() { return DataManager::DmGameStatus().MakeUserFlagData(); }
@@ -86,12 +87,12 @@ TEST_F(Notices, FollowALoginBonusInTheirOrder) {
   DataManager::DmMonthlyPack().nowPackData = {1, TimeManager::Now().AddDays(2)};
   HomeNotices::StartNotice();
   Start();
-  CguiOpenWindowCtrl& reminder = windows->At<CguiOpenWindowCtrl>("Window_Passport");
+  CguiOpenWindowCtrl& reminder = windows->At<CguiOpenWindowCtrl>("Window_Passport"_path);
   ASSERT_TRUE(RunUntil([&] { return reminder.FinishedOpen(); }));
   EXPECT_EQ(reminder.m_MassageText->Text(), "月票快要到期了。\n要前往商店續購嗎？");
-  EXPECT_EQ(windows->FindDescendant("txt_info")->Require<ui::Label>().Text(),
+  EXPECT_EQ(windows->FindDescendant("txt_info"_path)->Require<ui::Label>().Text(),
             "【探險月票】 " + DataManager::DmItem().GetItemStaticBase(100001)->GetName() + "×1");
-  reminder.m_UserInfoContent->At("BaseImage/Img_Check").SetActive(true);
+  reminder.m_UserInfoContent->At("BaseImage/Img_Check"_path).SetActive(true);
   Answer(reminder, "ButtonL");
   Answer(CanvasManager::HdlCmnFeedPageWindowCtrl().Window(), "BtnClose");
   Answer(CanvasManager::HdlOpenWindowBasic(), "ButtonL");
@@ -106,11 +107,11 @@ TEST_F(Notices, TheHelperPointsAreCappedAndShownOnce) {
   const auto check = Share(HomeCheckResult{.usedHelperNum = 1200, .usedHelperPoint = 9999});
   DataManager::DmHome().SetHomeCheckResultByDebug(check);
   Start();
-  Node& popUp = windows->At("Window_FriendPoint");
+  Node& popUp = windows->At("Window_FriendPoint"_path);
   EXPECT_TRUE(popUp.IsActive());
-  EXPECT_EQ(popUp.At<ui::Label>("Txt_people").Text(), "999");
-  EXPECT_TRUE(popUp.At("Txt_people/Txt_peopleplus").IsActive());
-  EXPECT_FALSE(popUp.At("Txt_point/Txt_pointplus").IsActive());
+  EXPECT_EQ(popUp.At<ui::Label>("Txt_people"_path).Text(), "999");
+  EXPECT_TRUE(popUp.At("Txt_people/Txt_peopleplus"_path).IsActive());
+  EXPECT_FALSE(popUp.At("Txt_point/Txt_pointplus"_path).IsActive());
   EXPECT_EQ(check->usedHelperNum, 0);
   EXPECT_TRUE(RunUntil([&] { return !popUp.IsActive(); }));
 }

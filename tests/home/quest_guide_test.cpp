@@ -4,6 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/data/sample_world.h"
@@ -37,13 +38,13 @@ class QuestGuideTest : public SampleWorld {
     platform::Input::Current().ReleaseTouch(point);
     RunFrames();
   }
-  const std::string& Speech() { return Mask().GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif").Text(); }
+  const std::string& Speech() { return Mask().GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif"_path).Text(); }
 
-  Rect Hole() { return ui::ScreenRect(Mask().GetNode().At("Frame0")); }
+  Rect Hole() { return ui::ScreenRect(Mask().GetNode().At("Frame0"_path)); }
   // Beside the guide's panel, after the second in which touches are ignored.
   void TouchTheMask() {
     RunFrames(TimeManager::DEF_FRAME_RATE + 1);
-    Tap(Mask().GetNode().At("Mask"));
+    Tap(Mask().GetNode().At("Mask"_path));
     RunFrames(TimeManager::DEF_FRAME_RATE / 2);
   }
 
@@ -66,8 +67,8 @@ TEST_F(QuestGuideTest, PointsOutTheHelpAndTheQuestsThenEntersTheHomeAnew) {
 
   TouchTheMask();
   EXPECT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome; }));
-  EXPECT_FALSE(Mask().GetNode().At("Serif").IsActive());
-  EXPECT_FALSE(Mask().GetNode().At("Frame0").IsActive());
+  EXPECT_FALSE(Mask().GetNode().At("Serif"_path).IsActive());
+  EXPECT_FALSE(Mask().GetNode().At("Frame0"_path).IsActive());
   QuestGuide::Uncover();
   EXPECT_FALSE(Mask().GetNode().IsActive());
 }

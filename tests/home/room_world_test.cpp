@@ -3,6 +3,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/home/data_manager_home.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/label.h"
 #include "home/chara/home_chara_ctrl.h"
@@ -32,8 +33,8 @@ class RoomWorld : public IconTest {
     Node& eye = Node::Create("Camera");
     camera = eye.Add<gfx::Camera>();
     camera->fieldOfView = 40;
-    eye.SetLocalPosition(locator->At("cam_pos_a").LocalPosition());
-    eye.SetLocalRotation(locator->At("cam_pos_a").LocalRotation());
+    eye.SetLocalPosition(locator->At("cam_pos_a"_path).LocalPosition());
+    eye.SetLocalRotation(locator->At("cam_pos_a"_path).LocalRotation());
     furniture = Node::Create("furnitureCtrl").Add<HomeFurnitureCtrl>();
     furniture->Init(*locator, *base, *windows);
     characters = Node::Create("CharaCtrl").Add<HomeCharaCtrl>();
@@ -179,7 +180,8 @@ TEST_F(RoomWorld, APieceWhoseModelCannotLoadLeavesTheRoomOpen) {
   const Ref<Node> standIn = furniture->GetFurnitureModel(placementId);
   ASSERT_TRUE(standIn);
   EXPECT_EQ(standIn->LocalPosition(),
-            locator->At(DataManager::DmHome().GetHomePlacementStaticData(placementId)->locatorName).LocalPosition());
+            locator->At(EnginePath(DataManager::DmHome().GetHomePlacementStaticData(placementId)->locatorName))
+                .LocalPosition());
   EXPECT_TRUE(std::ranges::any_of(problems.texts, [](const std::string& text) {
     return text.find("Stage/Furniture/room_obj_lost") != std::string::npos;
   }));
@@ -202,11 +204,11 @@ TEST_F(RoomWorld, APieceComesToThePlaceOfTheStageThatTheRoomHasNow) {
     const Ref<Node> model = furniture->GetFurnitureModel(entry.placementId);
     return model && model->LocalPosition() == place.LocalPosition();
   };
-  ASSERT_TRUE(comesTo(locator->At(name)));
+  ASSERT_TRUE(comesTo(locator->At(EnginePath(name))));
 
   const Ref<Node> other = AssetManager::InstantiateAssetData("Stage/Stage/st_room_locator_a");
   other->SetActive(false);
-  Node& moved = other->At(name);
+  Node& moved = other->At(EnginePath(name));
   moved.SetLocalPosition(moved.LocalPosition() + Vec3(1, 0, 0));
   furniture->SetStage(*other);
   EXPECT_TRUE(comesTo(moved));
@@ -219,11 +221,11 @@ TEST_F(RoomWorld, APieceComesToThePlaceOfTheStageThatTheRoomHasNow) {
 
 TEST_F(RoomWorld, PastTheLastStepTheBondBonusCountsToNothing) {
   ASSERT_NO_FATAL_FAILURE(Show());
-  Node& window = windows->At("Window_FurnitureEffect/Base/Window");
+  Node& window = windows->At("Window_FurnitureEffect/Base/Window"_path);
   const int owned = Count(DataManager::DmHome().GetUserHomeFurnitureList());
   ASSERT_FALSE(DataManager::DmHome().GetHomeFurnitureCountData(owned, true)) << "the veteran has passed every step";
-  EXPECT_FALSE(window.At("Txt_NextEffect").IsActive());
-  EXPECT_EQ(window.At<ui::Label>("Txt_Effect").Text(), "友好值點數 +4%");
+  EXPECT_FALSE(window.At("Txt_NextEffect"_path).IsActive());
+  EXPECT_EQ(window.At<ui::Label>("Txt_Effect"_path).Text(), "友好值點數 +4%");
 }
 
 }  // namespace
@@ -233,7 +235,7 @@ class ViewWorld : public RoomWorld {
   void ShowView() {
     chara = DataManager::DmChara().GetUserCharaMap().begin()->second;
     furniture->Setup(map, seen);
-    characters->SetViewPos(locator->At("cam_pos_view_a_char"));
+    characters->SetViewPos(locator->At("cam_pos_view_a_char"_path));
     characters->Setup(map, chara, false, 0);
     ASSERT_TRUE(RunUntil([&] { return characters->isSetup(); }));
     view = characters->ViewCharacter();

@@ -14,6 +14,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 #include "home/chara/home_chara_ctrl.h"
@@ -36,7 +37,7 @@ class SceneHomeTest : public EnteredSceneTest {
     CguiOpenWindowCtrl& notice = CanvasManager::HdlOpenWindowBasic();
     for (int frame = 0; frame < 600; ++frame) {
       RunFrames();
-      if (notice.FinishedOpen()) IconTest::Tap(notice.GetNode().At("Base/Window/BtnClose"));
+      if (notice.FinishedOpen()) IconTest::Tap(notice.GetNode().At("Base/Window/BtnClose"_path));
     }
     ASSERT_TRUE(notice.IsIdle());
   }
@@ -100,7 +101,7 @@ TEST_F(SceneHomeTest, TheMusicListMarksWhatPlaysAndATapMovesTheMark) {
   ASSERT_TRUE(Characters());
   Ref<Node> boomBox;
   for (const Ref<Node>& root : World::Current().Roots()) {
-    if (!boomBox) boomBox = root->FindDescendant("pos_boom_box_a");
+    if (!boomBox) boomBox = root->FindDescendant("pos_boom_box_a"_path);
   }
   ASSERT_TRUE(boomBox);
   // The friends step aside from the front of the room, where they would take the tap.
@@ -116,7 +117,7 @@ TEST_F(SceneHomeTest, TheMusicListMarksWhatPlaysAndATapMovesTheMark) {
   const auto marks = [&] {
     Marks playing;
     for (const Ref<CguiTextCtrl>& title : titles())
-      playing[title->Text()] = title->GetNode().Parent()->At("Playing").IsActive();
+      playing[title->Text()] = title->GetNode().Parent()->At("Playing"_path).IsActive();
     return playing;
   };
   EXPECT_EQ(marks(),

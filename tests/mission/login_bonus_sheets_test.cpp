@@ -5,6 +5,7 @@
 #include "data/home/data_manager_home.h"
 #include "data/mst/mst_mission.h"
 #include "engine/base/collections.h"
+#include "engine/scene/engine_path.h"
 #include "mission/login_bonus/sel_login_bonus.h"
 #include "mission/roulette/sel_roulette_ctrl.h"
 #include "tests/support/problems.h"
@@ -39,7 +40,9 @@ class LoginBonusSheets : public ShellTest {
     check.rouletteData = std::move(roulette);
     DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
   }
-  Ref<Node> Sheet(std::string_view name) const { return home.FindDescendant(std::string(name) + "(Clone)"); }
+  Ref<Node> Sheet(std::string_view name) const {
+    return home.FindDescendant(EnginePath(std::string(name) + "(Clone)"));
+  }
 
   Node& home = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Home");
 };
@@ -47,11 +50,11 @@ class LoginBonusSheets : public ShellTest {
 TEST_F(LoginBonusSheets, TheSkipButtonEndsTheCampaignsAndTheWeeksSheetAtOnce) {
   Check({{kCampaign, 2, true}, {1, 3, true}, {2, 3, false}, {3, 3, false}});
   const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
-  ASSERT_TRUE(RunUntil([this] { return home.FindDescendant("Txt_Touch")->IsActiveInHierarchy(); }));
+  ASSERT_TRUE(RunUntil([this] { return home.FindDescendant("Txt_Touch"_path)->IsActiveInHierarchy(); }));
   EXPECT_TRUE(Sheet("GUI_LoginCanpaign"));
   EXPECT_FALSE(Sheet("GUI_LoginBonus")) << "the week's sheet follows the campaigns";
 
-  Tap(Sheet("GUI_LoginCanpaign")->At("Btn_Skip"), 2);
+  Tap(Sheet("GUI_LoginCanpaign")->At("Btn_Skip"_path), 2);
   EXPECT_FALSE(flow);
   EXPECT_TRUE(SelLoginBonus::Current().allSkip);
   EXPECT_FALSE(Sheet("GUI_LoginCanpaign"));
@@ -66,13 +69,13 @@ TEST_F(LoginBonusSheets, TheWeeksSheetWaitsForATapThatComesAfterItsStepHasSettle
   ASSERT_TRUE(Sheet("GUI_LoginBonus"));
   EXPECT_FALSE(Sheet("GUI_LoginCanpaign")) << "no campaign was granted";
   Node& sheet = *Sheet("GUI_LoginBonus");
-  Node& front = sheet.At("FrontBG");
-  Node& prompt = sheet.At("Txt_Touch");
-  EXPECT_EQ(sheet.At<CguiTextCtrl>("Base/Window01/DayTotal/Num_DayTxt").Text(), "3天");
-  EXPECT_TRUE(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day02/Base/Stamp").IsActive());
-  EXPECT_FALSE(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day03/Base/Stamp").IsActive());
-  EXPECT_TRUE(sheet.FindDescendant("LoginBonus_AEImage_EffKira")
-                  ->IsWithin(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day04")))
+  Node& front = sheet.At("FrontBG"_path);
+  Node& prompt = sheet.At("Txt_Touch"_path);
+  EXPECT_EQ(sheet.At<CguiTextCtrl>("Base/Window01/DayTotal/Num_DayTxt"_path).Text(), "3天");
+  EXPECT_TRUE(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day02/Base/Stamp"_path).IsActive());
+  EXPECT_FALSE(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day03/Base/Stamp"_path).IsActive());
+  EXPECT_TRUE(sheet.FindDescendant("LoginBonus_AEImage_EffKira"_path)
+                  ->IsWithin(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day04"_path)))
       << "tomorrow's sparkle on tomorrow's frame";
 
   // Taps on the way only shorten the animations, until today's reward waits with its prompt.
@@ -110,14 +113,15 @@ TEST_F(LoginBonusSheets, AGoalReachedTodayTurnsItsColumnToTheNextGoal) {
     const Ref<Node> sheet = Sheet("GUI_LoginBonus");
     ASSERT_TRUE(sheet);
     const auto turned = [&sheet](std::string_view window) {
-      const Ref<Node> column = sheet->Find(std::string("Base/") + std::string(window) + "/Total_Normal/AEImage");
+      const Ref<Node> column =
+          sheet->Find(EnginePath(std::string("Base/") + std::string(window) + "/Total_Normal/AEImage"));
       return column &&
              column->Require<AEImage>().sourceClip() == column->Require<CguiReplaceAECtrl>().GetSourceClipById("NEXT");
     };
     bool thisWeek = false;
     bool nextWeek = false;
     for (int tap = 0; tap < 60 && sheet; ++tap) {
-      Tap(sheet->At("FrontBG"));
+      Tap(sheet->At("FrontBG"_path));
       if (!sheet) break;
       thisWeek = thisWeek || turned("Window01");
       nextWeek = nextWeek || turned("Window02");
@@ -135,8 +139,8 @@ TEST_F(LoginBonusSheets, ATapBringsNextWeeksWindowToItsOpenLookAtOnce) {
   const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
   const Ref<Node> sheet = Sheet("GUI_LoginBonus");
   ASSERT_TRUE(sheet);
-  Node& front = sheet->At("FrontBG");
-  ExAnimator& window = sheet->At("Base/Window02").Require<ExAnimator>();
+  Node& front = sheet->At("FrontBG"_path);
+  ExAnimator& window = sheet->At("Base/Window02"_path).Require<ExAnimator>();
   const auto opened = [&window] { return window.ExIsCurrent(ExCguiStatus::START) ? window.ExGetTime() : 0; };
   for (int tap = 0; tap < 60 && opened() == 0; ++tap) {
     Tap(front, 0);
@@ -198,17 +202,17 @@ TEST_F(CampaignPeriods, TheSheetTellsAnEndingCampaignsPeriodAndLiftsTodaysReward
     Check({{campaign, 2, true}, {1, 3, true}, {2, 3, false}, {3, 3, false}});
     const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
     ASSERT_TRUE(RunUntil(
-        [this] { return Sheet("GUI_LoginCanpaign") && home.FindDescendant("Txt_Touch")->IsActiveInHierarchy(); }));
-    Node& bubble = Sheet("GUI_LoginCanpaign")->At("Fukidashi");
+        [this] { return Sheet("GUI_LoginCanpaign") && home.FindDescendant("Txt_Touch"_path)->IsActiveInHierarchy(); }));
+    Node& bubble = Sheet("GUI_LoginCanpaign")->At("Fukidashi"_path);
     EXPECT_EQ(bubble.IsActive(), period.has_value());
-    if (period) EXPECT_EQ(bubble.At<CguiTextCtrl>("Tex01").Text(), *period);
+    if (period) EXPECT_EQ(bubble.At<CguiTextCtrl>("Tex01"_path).Text(), *period);
     // Today's reward, out of its plate, is drawn just below the skip button.
-    Node& skip = Sheet("GUI_LoginCanpaign")->At("Btn_Skip");
+    Node& skip = Sheet("GUI_LoginCanpaign")->At("Btn_Skip"_path);
     const std::vector<Ref<Node>> layer = skip.Parent()->Children();
     const auto at = std::ranges::find(layer, Ref<Node>(skip));
     ASSERT_NE(at, layer.begin());
     EXPECT_EQ((*std::prev(at))->Name(), "Login_ItemInfo");
-    Tap(Sheet("GUI_LoginCanpaign")->At("Btn_Skip"), 2);
+    Tap(Sheet("GUI_LoginCanpaign")->At("Btn_Skip"_path), 2);
     ASSERT_FALSE(flow);
     SelLoginBonus::Current().allSkip = false;
   }
@@ -235,7 +239,7 @@ class RouletteSheet : public IconTest {
     DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
   }
   Ref<Node> Shown(std::string_view name) const {
-    const Ref<Node> node = home->FindDescendant(std::string(name));
+    const Ref<Node> node = home->FindDescendant(EnginePath(std::string(name)));
     return node && node->IsActiveInHierarchy() ? node : nullptr;
   }
 
@@ -247,7 +251,7 @@ class RouletteSheet : public IconTest {
 // and the cut-in shows only when the wheel starts again.
 TEST_F(RouletteSheet, TheLeavesThePromptAndTheCutInShowInTheirTurn) {
   const RoutineHandle flow = routines.Start(SelRouletteCtrl::ExeRoulette(*home));
-  ASSERT_TRUE(home->FindDescendant("GUI_Roulette(Clone)"));
+  ASSERT_TRUE(home->FindDescendant("GUI_Roulette(Clone)"_path));
   bool leaves = false;
   bool cutInEarly = false;
   ASSERT_TRUE(RunUntil(
@@ -260,10 +264,10 @@ TEST_F(RouletteSheet, TheLeavesThePromptAndTheCutInShowInTheirTurn) {
       << "the prompt";
   EXPECT_TRUE(leaves);
   EXPECT_FALSE(cutInEarly);
-  const Ref<Node> sheet = home->FindDescendant("GUI_Roulette(Clone)");
+  const Ref<Node> sheet = home->FindDescendant("GUI_Roulette(Clone)"_path);
   ASSERT_TRUE(sheet);
   bool cutIn = false;
-  Tap(sheet->At("FrontBG"));
+  Tap(sheet->At("FrontBG"_path));
   ASSERT_TRUE(RunUntil(
       [&] {
         cutIn = cutIn || Shown("CutIn");
@@ -272,7 +276,7 @@ TEST_F(RouletteSheet, TheLeavesThePromptAndTheCutInShowInTheirTurn) {
       900))
       << "the result's prompt";
   EXPECT_TRUE(cutIn);
-  Tap(sheet->At("FrontBG"));
+  Tap(sheet->At("FrontBG"_path));
   EXPECT_FALSE(flow);
 }
 

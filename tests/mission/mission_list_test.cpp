@@ -4,6 +4,7 @@
 
 #include "data/mission/data_manager_mission.h"
 #include "data/mst/mst_mission.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
 #include "mission/list/sel_mission_ctrl.h"
 #include "tests/support/ui/shell_test.h"
@@ -54,10 +55,12 @@ class MissionList : public ShellTest {
     }
     throw std::runtime_error(fmt::format("no row reads {}", contents));
   }
-  bool ProgressShown(std::string_view contents) const { return Row(contents).At("Num_Mission").IsActive(); }
-  bool ReceiveAllLooksOff() const { return screen.GetNode().Child(0).At("Base/Btn_Get/BaseImage/Disable").IsActive(); }
+  bool ProgressShown(std::string_view contents) const { return Row(contents).At("Num_Mission"_path).IsActive(); }
+  bool ReceiveAllLooksOff() const {
+    return screen.GetNode().Child(0).At("Base/Btn_Get/BaseImage/Disable"_path).IsActive();
+  }
   Node& Heading() const {
-    const Ref<Node> count = screen.GetNode().FindDescendant("Num_Clear");
+    const Ref<Node> count = screen.GetNode().FindDescendant("Num_Clear"_path);
     if (!count) throw std::runtime_error("no heading");
     return *count->Parent();
   }
@@ -82,7 +85,7 @@ TEST_F(MissionList, AMissionShowsItsProgressOnceTheOneItFollowsIsCleared) {
 TEST_F(MissionList, TheReceiveButtonLooksOffUntilItsMissionIsCleared) {
   ASSERT_NO_FATAL_FAILURE(Open(2, 1));
   const auto looksOff = [this](std::string_view contents) {
-    return Row(contents).At("Btn_Get/BaseImage/Disable").IsActive();
+    return Row(contents).At("Btn_Get/BaseImage/Disable"_path).IsActive();
   };
   EXPECT_FALSE(looksOff("採集橡果")) << "cleared and not received";
   EXPECT_TRUE(looksOff("再採集橡果")) << "at 1/2";
@@ -101,17 +104,17 @@ TEST_F(MissionList, TheReceiveAllButtonIsOnWithAMissionToReceive) {
 TEST_F(MissionList, TheHeadingNamesTheKindAndCountsTheMissionsLeft) {
   ASSERT_NO_FATAL_FAILURE(Open(2, 1));
   Node& heading = Heading();
-  EXPECT_THAT(heading.At<ui::Label>("Txt_Title").Text(), testing::EndsWith("任務"));
-  EXPECT_EQ(heading.At<ui::Label>("Num_Clear").Text(), "還有1/2");
-  EXPECT_TRUE(heading.At("Num_Clear").IsActive());
-  EXPECT_FALSE(heading.At("Mark_complete").IsActive());
+  EXPECT_THAT(heading.At<ui::Label>("Txt_Title"_path).Text(), testing::EndsWith("任務"));
+  EXPECT_EQ(heading.At<ui::Label>("Num_Clear"_path).Text(), "還有1/2");
+  EXPECT_TRUE(heading.At("Num_Clear"_path).IsActive());
+  EXPECT_FALSE(heading.At("Mark_complete"_path).IsActive());
 }
 
 TEST_F(MissionList, AllClearedShowsTheCompleteMarkInPlaceOfTheCount) {
   ASSERT_NO_FATAL_FAILURE(Open(2, 2));
   Node& heading = Heading();
-  EXPECT_FALSE(heading.At("Num_Clear").IsActive());
-  EXPECT_TRUE(heading.At("Mark_complete").IsActive());
+  EXPECT_FALSE(heading.At("Num_Clear"_path).IsActive());
+  EXPECT_TRUE(heading.At("Mark_complete"_path).IsActive());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/mst/mst_mission.h"
 #include "data/scene_args/scene_mission_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "mission/list/sel_mission_ctrl.h"
 #include "tests/support/ui/shell_test.h"
@@ -66,7 +67,7 @@ class MissionScreen : public ShellTest {
     screen.Setup(nullptr);
     RunFrames(15);
   }
-  Node& ClaimAll() const { return screen.GetNode().Child(0).At("Base/Btn_Get"); }
+  Node& ClaimAll() const { return screen.GetNode().Child(0).At("Base/Btn_Get"_path); }
 
   SelMissionCtrl& screen =
       SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelMissionCtrl>();
@@ -89,9 +90,9 @@ class MissionMenuButtons : public MissionScreen {
   // The group buttons on show, each with its name and whether it shows as the one pressed.
   std::vector<std::pair<std::string, bool>> Buttons() const {
     std::vector<std::pair<std::string, bool>> shown;
-    for (const Ref<Node>& button : screen.GetNode().Child(0).At("Base/MenuAll/Grid").Children()) {
+    for (const Ref<Node>& button : screen.GetNode().Child(0).At("Base/MenuAll/Grid"_path).Children()) {
       if (!button->Name().starts_with("Btn_Mission") || !button->IsActiveInHierarchy()) continue;
-      shown.emplace_back(button->At<CguiTextCtrl>("BaseImage/Txt").Text(),
+      shown.emplace_back(button->At<CguiTextCtrl>("BaseImage/Txt"_path).Text(),
                          button->Require<CguiToggleButtonCtrl>().GetToggleIndex() == 0);
     }
     return shown;
@@ -101,7 +102,7 @@ class MissionMenuButtons : public MissionScreen {
 TEST_F(MissionMenuButtons, EachGroupHasANamedButtonAndThePressedOneShowsAsSelected) {
   Open(kDaily);
   EXPECT_THAT(Buttons(), ElementsAre(std::pair{"每日", true}, std::pair{"每週", false}, std::pair{"一般", false}));
-  Tap(*screen.GetNode().Child(0).At("Base/MenuAll/Grid").Children().at(1));
+  Tap(*screen.GetNode().Child(0).At("Base/MenuAll/Grid"_path).Children().at(1));
   EXPECT_THAT(Buttons(), ElementsAre(std::pair{"每日", false}, std::pair{"每週", true}, std::pair{"一般", false}));
 }
 
@@ -123,7 +124,7 @@ class MissionMenuPages : public MissionMenuButtons {
   }
   Node& PageTab(int page) const {
     std::vector<Ref<Node>> tabs;
-    for (const Ref<Node>& child : screen.GetNode().Child(0).At("Base/MenuAll").Children()) {
+    for (const Ref<Node>& child : screen.GetNode().Child(0).At("Base/MenuAll"_path).Children()) {
       if (child->Name().starts_with("Btn_Page")) tabs.push_back(child);
     }
     return *tabs.at(page);
@@ -145,13 +146,13 @@ TEST_F(MissionScreen, TheBannerStandsInsideThePanel) {
   constexpr float kEdge = 8;
   Open(kDaily);
   Node& gui = screen.GetNode().Child(0);
-  gui.At("Base/InfoBase_Event").SetActive(true);
+  gui.At("Base/InfoBase_Event"_path).SetActive(true);
   RunFrames();
-  const Rect panel = ui::ScreenRect(gui.At("Base"));
-  const Rect banner = ui::ScreenRect(gui.At("Base/InfoBase_Event/Texture_Banner"));
+  const Rect panel = ui::ScreenRect(gui.At("Base"_path));
+  const Rect banner = ui::ScreenRect(gui.At("Base/InfoBase_Event/Texture_Banner"_path));
   // Screen rectangles count upward.
   EXPECT_LE(banner.Max().y, panel.Max().y - kEdge);
-  EXPECT_GE(banner.Min().y, ui::ScreenRect(gui.At("Base/EventList")).Max().y);
+  EXPECT_GE(banner.Min().y, ui::ScreenRect(gui.At("Base/EventList"_path)).Max().y);
 }
 
 TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {
@@ -184,7 +185,7 @@ TEST_F(MissionScreen, ClaimingOnlyTheSpecialMissionSendsOnlyTheDraw) {
   Open(kSpecial);
   server.Answer<MissionBonusSpecialAcceptCmd>({.gacha_result = {{.item_id = 1, .item_num = 3}}});
   Tap(ClaimAll());
-  Node& touch = *CanvasManager::OverlayWindowPanel().FindDescendant("Txt_Touch");
+  Node& touch = *CanvasManager::OverlayWindowPanel().FindDescendant("Txt_Touch"_path);
   ASSERT_TRUE(RunUntil([&touch] { return touch.IsActiveInHierarchy(); }));
   Tap(touch, 30);
   EXPECT_TRUE(touch.IsActiveInHierarchy()) << "a tap during the burst is ignored";

@@ -2,6 +2,7 @@
 
 #include "data/mst/mst_item.h"
 #include "data/present/data_manager_present.h"
+#include "engine/scene/engine_path.h"
 #include "mission/present/sel_present_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
@@ -35,14 +36,14 @@ class PresentScreen : public ShellTest {
   Node& Row() const {
     return screen.GetNode()
         .Child(0)
-        .At("Base/PresentList/ScrollViewPresent")
-        .FindDescendant("0")
-        ->At("BaseImage/Btn_Get");
+        .At("Base/PresentList/ScrollViewPresent"_path)
+        .FindDescendant("0"_path)
+        ->At("BaseImage/Btn_Get"_path);
   }
-  Node& Base() const { return screen.GetNode().Child(0).At("Base"); }
-  bool AllEnabled() const { return Base().At("Btn_Get").Require<CguiButtonCtrl>().ActEnable(); }
+  Node& Base() const { return screen.GetNode().Child(0).At("Base"_path); }
+  bool AllEnabled() const { return Base().At("Btn_Get"_path).Require<CguiButtonCtrl>().ActEnable(); }
   std::string Caution() const {
-    Node& caution = Base().At("Txt_Caution");
+    Node& caution = Base().At("Txt_Caution"_path);
     return caution.IsActiveInHierarchy() ? caution.Require<ui::Label>().Text() : std::string();
   }
   static bool HeldBack() { return CanvasManager::HdlMissionProgressCtrl().IsPresentReceiveAuth; }
@@ -79,7 +80,7 @@ TEST_F(PresentScreen, ReceiveAllAsksForEveryPresentOfTheBox) {
   EXPECT_EQ(Caution(), "");
   ASSERT_TRUE(AllEnabled());
   server.Script<PresentGetCmd>({.withheld = true});
-  Tap(Base().At("Btn_Get"), 1);
+  Tap(Base().At("Btn_Get"_path), 1);
   ASSERT_TRUE(RunUntil([this] { return !server.Requests<PresentGetCmd>().empty(); }, 60));
   ASSERT_EQ(server.Requests<PresentGetCmd>().size(), 1U);
   EXPECT_THAT(server.Requests<PresentGetCmd>()[0].targetIdList, testing::UnorderedElementsAre(box.id, second.id));
@@ -90,7 +91,7 @@ TEST_F(PresentScreen, AnEmptyBoxSaysSo) {
   ASSERT_NO_FATAL_FAILURE(Open({}));
   EXPECT_EQ(Caution(), "沒有可獲得的禮物");
   EXPECT_FALSE(AllEnabled());
-  EXPECT_TRUE(Base().At("Btn_Get/BaseImage/Disable").IsActive()) << "the receive-all button looks off";
+  EXPECT_TRUE(Base().At("Btn_Get/BaseImage/Disable"_path).IsActive()) << "the receive-all button looks off";
 }
 
 // A button that cannot be pressed wears the off look, which a darker green alone does not read as: a present that
@@ -98,7 +99,7 @@ TEST_F(PresentScreen, AnEmptyBoxSaysSo) {
 TEST_F(PresentScreen, APresentThatFitsItsStackHasItsButtonOn) {
   ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_TRUE(Row().Require<CguiButtonCtrl>().ActEnable());
-  EXPECT_FALSE(Row().At("BaseImage/Disable").IsActive());
+  EXPECT_FALSE(Row().At("BaseImage/Disable"_path).IsActive());
 }
 
 TEST_F(PresentScreen, APresentThatWouldOverflowItsStackHasItsButtonLookOff) {
@@ -106,16 +107,16 @@ TEST_F(PresentScreen, APresentThatWouldOverflowItsStackHasItsButtonLookOff) {
   tooMany.itemNum = 100;
   ASSERT_NO_FATAL_FAILURE(Open({tooMany}));
   EXPECT_FALSE(Row().Require<CguiButtonCtrl>().ActEnable());
-  EXPECT_TRUE(Row().At("BaseImage/Disable").IsActive());
+  EXPECT_TRUE(Row().At("BaseImage/Disable"_path).IsActive());
 }
 
 // A box with a present and an empty history: the history's tab says that nothing was received yet.
 TEST_F(PresentScreen, AnEmptyHistorySaysSoOnItsTab) {
   ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_EQ(Caution(), "");
-  Tap(Base().At("TabGroup/Tab02"));
+  Tap(Base().At("TabGroup/Tab02"_path));
   EXPECT_EQ(Caution(), "沒有已獲得的禮物");
-  EXPECT_FALSE(Base().At("Btn_Get").IsActiveInHierarchy()) << "receiving all belongs to the box";
+  EXPECT_FALSE(Base().At("Btn_Get"_path).IsActiveInHierarchy()) << "receiving all belongs to the box";
 }
 
 TEST_F(PresentScreen, LeavingInMidReceiveReleasesThePopUps) {

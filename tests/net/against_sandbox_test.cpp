@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/http.h"
+#include "net/commands_in_flight.h"
 #include "net/login/login_manager.h"
 #include "net/manager.h"
 #include "net/net_settings.h"
@@ -24,7 +25,7 @@ class AgainstSandboxTest : public WorldTest, public Tracked {
   }
 
   void Drain() {
-    ASSERT_TRUE(RunUntil([] { return !Manager::IsCmdProcessing(); }));
+    ASSERT_TRUE(RunUntil([] { return !ORVFW::Http::IsCmdProcessing(); }));
   }
 
   Shared<Protocol::LoginResponse> LogIn() {

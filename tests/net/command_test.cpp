@@ -2,6 +2,7 @@
 
 #include "engine/base/frame_time.h"
 #include "engine/platform/device.h"
+#include "net/commands_in_flight.h"
 #include "net/connection.h"
 #include "net/data_link.h"
 #include "net/manager.h"
@@ -127,7 +128,7 @@ TEST_F(CommandTest, EachKindOfAnswerHasOneOutcome) {
     const auto cmd = Wire(OptionGetCmd::Create());
     RunFrames(5);
     EXPECT_THAT(outcomes, ElementsAre(outcome));
-    EXPECT_EQ(Manager::IsCmdProcessing(), std::string_view(outcome).starts_with("retry"));
+    EXPECT_EQ(ORVFW::Http::IsCmdProcessing(), std::string_view(outcome).starts_with("retry"));
     cmd->Exit();
     Drain();
   }
@@ -223,7 +224,7 @@ TEST_F(CommandTest, ExitFromAFailureHandlerFinishesInTheSameStep) {
   platform::Device::Current().networkReachable = false;
   OptionGetCmd::Create()->onUnavailable.Add([](const Shared<Command>& cmd) { cmd->Exit(); });
   RunFrames();
-  EXPECT_FALSE(Manager::IsCmdProcessing());
+  EXPECT_FALSE(ORVFW::Http::IsCmdProcessing());
 }
 
 TEST_F(CommandTest, AnAbortedCommandReportsNoOutcome) {
@@ -250,7 +251,7 @@ TEST_F(CommandTest, ACallbackThatThrowsIsReportedOnceAndTheQueueGoesOn) {
 TEST_F(CommandTest, NothingIsQueuedWhileRequestsAreSwitchedOff) {
   DataLink::Get().requestsDisabled = [] { return true; };
   OptionGetCmd::Create();
-  EXPECT_FALSE(Manager::IsCmdProcessing());
+  EXPECT_FALSE(ORVFW::Http::IsCmdProcessing());
 }
 
 TEST_F(CommandTest, CookiesGoWithLaterRequestsUntilTheyAreCleared) {

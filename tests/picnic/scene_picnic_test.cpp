@@ -20,6 +20,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
@@ -129,7 +130,7 @@ class ScenePicnicTest : public EnteredSceneTest {
     Tap("PlaySelect/Btn_PlayOK");
     EXPECT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
     RunFrames(kOpening);
-    IconTest::Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonR"));
+    IconTest::Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonR"_path));
     bool wiped = false;
     EXPECT_TRUE(Settled(&wiped));
     return wiped;
@@ -391,7 +392,7 @@ TEST_F(PicnicPurchaseTest, CoinsForExactlyOneFoodLeaveItsButtonOn) {
   const Ref<Node> button = OpenWithCoins(0);
   ASSERT_TRUE(button);
   EXPECT_TRUE(button->Require<CguiButtonCtrl>().ActEnable());
-  const Ref<Node> lack = button->FindDescendant("DisableText");
+  const Ref<Node> lack = button->FindDescendant("DisableText"_path);
   ASSERT_TRUE(lack) << "the purchase has no label for what it lacks";
   EXPECT_FALSE(lack->IsActiveInHierarchy());
 }
@@ -400,7 +401,7 @@ TEST_F(PicnicPurchaseTest, OneCoinShortTurnsItsButtonOffAndNamesTheCoins) {
   const Ref<Node> button = OpenWithCoins(-1);
   ASSERT_TRUE(button);
   EXPECT_FALSE(button->Require<CguiButtonCtrl>().ActEnable());
-  const Ref<Node> lack = button->FindDescendant("DisableText");
+  const Ref<Node> lack = button->FindDescendant("DisableText"_path);
   ASSERT_TRUE(lack) << "the purchase has no label for what it lacks";
   EXPECT_TRUE(lack->IsActiveInHierarchy());
   EXPECT_EQ(lack->Require<CguiTextCtrl>().Text(), "金幣\n不足");
@@ -425,7 +426,7 @@ TEST_F(ScenePicnicTest, AFriendKeptByANoToTheQuestionIsMarkedAsPlacedAgain) {
     }
     return nullptr;
   };
-  const auto marked = [&] { return icon(placed)->At("Icon_CharaSet/Fnt_Selected").IsActive(); };
+  const auto marked = [&] { return icon(placed)->At("Icon_CharaSet/Fnt_Selected"_path).IsActive(); };
   ASSERT_NO_FATAL_FAILURE(openList());
   ASSERT_TRUE(icon(0) && icon(placed));
   EXPECT_TRUE(marked());
@@ -434,7 +435,7 @@ TEST_F(ScenePicnicTest, AFriendKeptByANoToTheQuestionIsMarkedAsPlacedAgain) {
   ASSERT_NO_FATAL_FAILURE(Tap("CharaSelect/Btn_OK"));
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   RunFrames(kOpening);
-  IconTest::Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonL"));
+  IconTest::Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonL"_path));
   ASSERT_TRUE(Settled());
   ASSERT_NO_FATAL_FAILURE(openList());
   EXPECT_TRUE(marked());

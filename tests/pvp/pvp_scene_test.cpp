@@ -16,6 +16,7 @@
 #include "data/scene_args/scene_pvp_args.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "net/protocol/deck.h"
@@ -104,10 +105,10 @@ class PvpSceneTest : public ShellTest {
   }
   static CmnFeedPageWindowCtrl& Pages() { return CanvasManager::HdlCmnFeedPageWindowCtrl(); }
   static const std::string& MenuTitle() {
-    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text();
+    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text();
   }
   static Ref<Node> Shown(std::string_view path) {
-    return CanvasManager::MainCanvasFront().GetNode().FindDescendant(path);
+    return CanvasManager::MainCanvasFront().GetNode().FindDescendant(EnginePath(path));
   }
   static bool FlagStored(const auto& sent) {
     for (const auto& flag : sent.new_flg_list) {
@@ -142,14 +143,14 @@ TEST_F(PvpSceneTest, BackFromTheStoryThePagesOpenOverTheSpecialFormAndClosingThe
   ASSERT_TRUE(Shown("EnemySpecial"));
   EXPECT_TRUE(Shown("EnemySpecial")->IsActiveInHierarchy()) << "the pages lie over the special form";
   EXPECT_FALSE(Shown("EnemyNormal")->IsActiveInHierarchy());
-  Node& frame = Pages().Window().GetNode().At("Base/Window");
+  Node& frame = Pages().Window().GetNode().At("Base/Window"_path);
   EXPECT_EQ(TextAt(frame, "Num"), "1/5");
   const auto stored = [this] {
     const auto sent = server.Requests<NewFlgUpdateCmd>();
     return std::ranges::any_of(sent, [](const auto& request) { return FlagStored(request); });
   };
   EXPECT_FALSE(stored()) << "the visit is stored once the pages close";
-  Tap(frame.At("BtnClose"));
+  Tap(frame.At("BtnClose"_path));
   ASSERT_TRUE(RunUntil(stored));
   ASSERT_TRUE(Answered());
   EXPECT_TRUE(DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.SpecialPvpFirst);
@@ -175,7 +176,7 @@ TEST_F(PvpSceneTest, TheSpecialFormShowsThePlayersOwnLevelAndName) {
   ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
   RunFrames(30);
   EXPECT_EQ(TextAt(*Shown("InfoSpecial"), "UserDeck/Num_Rank"), "Lv.37");
-  EXPECT_EQ(Shown("InfoSpecial")->At<ui::Label>("UserDeck/Txt_FriendName").PlainText(), "阿[b]澄");
+  EXPECT_EQ(Shown("InfoSpecial")->At<ui::Label>("UserDeck/Txt_FriendName"_path).PlainText(), "阿[b]澄");
 }
 
 // The special season counts its own points; its tiers name them so, and no reset date shows.
@@ -183,7 +184,7 @@ TEST_F(PvpSceneTest, TheSpecialSeasonsRewardTiersNameItsOwnPoints) {
   Visited(true);
   ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
   RunFrames(30);
-  Tap(Shown("InfoSpecial")->At("Btn_MoreInfo_Special"));
+  Tap(Shown("InfoSpecial")->At("Btn_MoreInfo_Special"_path));
   RunFrames(20);
   const auto shown = [](std::string_view name) {
     int count = 0;
@@ -209,7 +210,7 @@ TEST_F(PvpSceneTest, TheSeasonPanelAndTheTopScreenComeAndGoWithTheirClips) {
   // Played to its end.
   ASSERT_TRUE(RunUntil([&season] { return !season.Require<ExAnimator>().ExIsPlaying(); }));
 
-  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
   RunFrames(2);
   EXPECT_TRUE(season.Require<ExAnimator>().ExIsCurrent(ExCguiStatus::END));
   ASSERT_TRUE(RunUntil([] { return Shown("Btn_Nomal") && Shown("Btn_Nomal")->IsActiveInHierarchy(); }));
@@ -260,7 +261,7 @@ TEST_F(PvpSceneTest, ThePartyChosenForTheSpecialSeasonIsStoredAsItsPartyAndSentT
   }));
   RunFrames(10);
   const Ref<Node> toBattle =
-      dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode().FindDescendant("Btn_ToBattle");
+      dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode().FindDescendant("Btn_ToBattle"_path);
   ASSERT_TRUE(toBattle && toBattle->IsActiveInHierarchy());
   Tap(*toBattle);
   ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePvp; }));
@@ -276,7 +277,7 @@ TEST_F(PvpSceneTest, ThePartyChosenForTheSpecialSeasonIsStoredAsItsPartyAndSentT
 TEST_F(PvpSceneTest, LeavingWhileTheSeasonClipPlaysTakesItsTouchMaskAway) {
   Visited(true);
   SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
-  const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)");
+  const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)"_path);
   ASSERT_TRUE(mask);
   SceneManager::Instance()->SetNextScene(SceneName::ScenePvp, Season());
   ASSERT_TRUE(RunUntil([&mask] { return mask->IsActiveInHierarchy(); }));
@@ -318,15 +319,15 @@ TEST_F(PvpSceneTest, ASpecialSeasonTellsItsDefenceDaysButNoNewSeason) {
                           .pvp_defense_result = {{.pvp_id = 2, .battle_datetime = TimeInDays(-1), .decision = 1}}}}});
   ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
   ASSERT_TRUE(RunUntil([] {
-    const Ref<Node> results = CanvasManager::SystemMiddleArea().FindDescendant("Num_Results");
+    const Ref<Node> results = CanvasManager::SystemMiddleArea().FindDescendant("Num_Results"_path);
     return results && results->IsActiveInHierarchy();
   }));
   RunFrames(30);
-  EXPECT_EQ(TextAt(*CanvasManager::SystemMiddleArea().FindDescendant("Num_Results")->Parent(), "Num_Results"),
+  EXPECT_EQ(TextAt(*CanvasManager::SystemMiddleArea().FindDescendant("Num_Results"_path)->Parent(), "Num_Results"),
             "1勝　0敗");
-  Tap(CanvasManager::SystemMiddleArea().FindDescendant("Base_Day_Item")->Parent()->At("ButtonC"));
+  Tap(CanvasManager::SystemMiddleArea().FindDescendant("Base_Day_Item"_path)->Parent()->At("ButtonC"_path));
   RunFrames(60);
-  EXPECT_FALSE(CanvasManager::SystemMiddleArea().FindDescendant("Info_01")) << "no new-season window";
+  EXPECT_FALSE(CanvasManager::SystemMiddleArea().FindDescendant("Info_01"_path)) << "no new-season window";
   EXPECT_TRUE(Shown("EnemySpecial")->IsActiveInHierarchy());
 }
 

@@ -8,6 +8,7 @@
 #include "core/time/time_manager.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/training/data_manager_training.h"
+#include "engine/scene/engine_path.h"
 #include "pvp/lobby/pvp_enemies.h"
 #include "pvp/lobby/pvp_notices.h"
 #include "pvp/lobby/pvp_reward_window.h"
@@ -117,11 +118,11 @@ TEST_P(PvpWindowGallery, ASeasonsRewardsFitTheScreen) {
   const Shared<PvpPackData> pack = Season();
   ASSERT_TRUE(pack);
   Node& root = Resources::Instantiate(pvp::kRewardWindowTemplate, CanvasManager::SystemMiddleArea());
-  pvp::GUIRewardWindow rewards(root.At("Window"));
+  pvp::GUIRewardWindow rewards(root.At("Window"_path));
   const Ref<CguiOpenWindowCtrl> window = rewards.Setup(pack, TimeManager::Now());
   window->Open();
   Look(*window, "pvp-rewards");
-  const auto& tabs = window->m_WindowRectTransform->At<CguiTabGroupCtrl>("TabGroup").Tabs();
+  const auto& tabs = window->m_WindowRectTransform->At<CguiTabGroupCtrl>("TabGroup"_path).Tabs();
   ASSERT_GE(tabs.size(), 2U);
   Tap(tabs.at(1)->GetNode());
   Look(*window, "pvp-rewards-defence");
@@ -136,7 +137,7 @@ TEST_P(PvpWindowGallery, TheOpponentsFitTheScreen) {
   const auto& opponents = pack->dynamicData->enemyInfoList;
   ASSERT_FALSE(opponents.empty());
   Node& root = Resources::Instantiate(pvp::kDeckWindowTemplate, CanvasManager::SystemMiddleArea());
-  pvp::GUIEnemyWindow confirmation(root.At("Window"));
+  pvp::GUIEnemyWindow confirmation(root.At("Window"_path));
   for (int index = 0; index < Count(opponents); ++index) {
     confirmation.Fill(*opponents.at(index), *pack, {}, pvp::DisAdvantageType::None);
     CguiOpenWindowCtrl& window = *confirmation.Window();
@@ -160,7 +161,7 @@ TEST_P(PvpWindowGallery, TheDefencesOfThePassedDaysFitTheScreen) {
   ASSERT_TRUE(told.isHappenDefenseBonus);
   ASSERT_FALSE(told.defenseResultList.empty()) << "others attacked her party while she was away";
   Node& root = Resources::Instantiate(pvp::kDefenseWindowTemplate, CanvasManager::SystemMiddleArea());
-  pvp::GUIDefenseResultWindow days(root.At("Window"));
+  pvp::GUIDefenseResultWindow days(root.At("Window"_path));
   const Ref<CguiOpenWindowCtrl> window = days.Setup(told.defenseResultList);
   window->Open();
   Look(*window, "pvp-defences");

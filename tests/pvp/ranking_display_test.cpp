@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/prj_util.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -137,7 +138,7 @@ TEST_F(SeasonRowLook, ARowShowsOneBadgeWithItsNumberAndAnEmptyRowShowsNone) {
   const auto shown = [&] {
     std::vector<std::string> badges;
     for (const std::string_view badge : RankingDisplay::Badges(BadgeTable::kSeason)) {
-      if (row.At("Num_Rank").At(badge).IsActive()) badges.emplace_back(badge);
+      if (row.At("Num_Rank"_path).At(EnginePath(badge)).IsActive()) badges.emplace_back(badge);
     }
     return badges;
   };
@@ -154,7 +155,7 @@ TEST_F(SeasonRowLook, ARowShowsOneBadgeWithItsNumberAndAnEmptyRowShowsNone) {
     EXPECT_THAT(shown(), testing::ElementsAre(badge)) << number;
   }
   EXPECT_EQ(TextAt(row, "Num_Rank/Rank_101_200/Num"), "0");
-  EXPECT_EQ(row.At<ui::Label>("BaseImage/UserName").PlainText(), "<size=80>大</size>");
+  EXPECT_EQ(row.At<ui::Label>("BaseImage/UserName"_path).PlainText(), "<size=80>大</size>");
   EXPECT_EQ(TextAt(row, "BaseImage/Ranking/Num"), "340");
   EXPECT_EQ(TextAt(row, "BaseImage/Total/Num"), "9870");
 

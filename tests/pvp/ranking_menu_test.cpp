@@ -4,6 +4,7 @@
 
 #include "data/home/data_manager_home.h"
 #include "data/mst/mst_training.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
 #include "net/protocol/ranking.h"
 #include "net/protocol/training.h"
@@ -32,23 +33,23 @@ class RankingMenu : public ShellTest {
 
   Node& Row(int index) const {
     return menu->GetNode()
-        .FindDescendant("Scenario_Chapter_Ranking")
-        ->At("All/WindowAll/ScrollView/Viewport/Content")
-        .At(std::to_string(index));
+        .FindDescendant("Scenario_Chapter_Ranking"_path)
+        ->At("All/WindowAll/ScrollView/Viewport/Content"_path)
+        .At(EnginePath(std::to_string(index)));
   }
   static Node& SeasonWindow() {
-    return CanvasManager::SystemMiddleArea().FindDescendant("Window_SeasonRank").operator*();
+    return CanvasManager::SystemMiddleArea().FindDescendant("Window_SeasonRank"_path).operator*();
   }
   static Node& PelkaWindow() {
-    return CanvasManager::SystemMiddleArea().FindDescendant("Window_TotalStatusRank").operator*();
+    return CanvasManager::SystemMiddleArea().FindDescendant("Window_TotalStatusRank"_path).operator*();
   }
-  static bool Shown(Node& root, std::string_view path) { return root.At(path).IsActiveInHierarchy(); }
+  static bool Shown(Node& root, std::string_view path) { return root.At(EnginePath(path)).IsActiveInHierarchy(); }
   void OpenSeasonWindow() {
     Tap(Row(0));
     ASSERT_TRUE(RunUntil([] { return SeasonWindow().Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
   }
   void CloseSeasonWindow() {
-    Tap(SeasonWindow().At("Base/Window/BtnClose"));
+    Tap(SeasonWindow().At("Base/Window/BtnClose"_path));
     ASSERT_TRUE(RunUntil([this] { return !menu->IsWindowOpen(); }));
   }
   static Protocol::TrainingPointRankingResponse Season(std::int64_t updated, std::vector<std::string> names) {
@@ -59,9 +60,9 @@ class RankingMenu : public ShellTest {
   }
   std::vector<std::string> SeasonNames() const {
     std::vector<std::string> names;
-    Node& content = SeasonWindow().At("Base/Window/ScrollView/Viewport/Content");
+    Node& content = SeasonWindow().At("Base/Window/ScrollView/Viewport/Content"_path);
     for (const Ref<Node>& row : content.Children()) {
-      if (row->IsActive()) names.push_back(row->At<ui::Label>("BaseImage/UserName").PlainText());
+      if (row->IsActive()) names.push_back(row->At<ui::Label>("BaseImage/UserName"_path).PlainText());
     }
     return names;
   }
@@ -185,21 +186,21 @@ TEST_F(RankingMenu, PelkaStatusLinesShowTheirBadgeAndNamesAsText) {
   EXPECT_TRUE(Shown(PelkaWindow(), "Base/Window/MyRank"));
   EXPECT_FALSE(Shown(PelkaWindow(), "Base/Window/Tab_All/Txt_NoRank"));
   EXPECT_EQ(TextAt(PelkaWindow(), "Base/Window/Text_Date"), "最終更新　2026/06/10\u00a012:00");
-  Node& content = PelkaWindow().At("Base/Window/Tab_All/Rank/ScrollView/Viewport/Content");
+  Node& content = PelkaWindow().At("Base/Window/Tab_All/Rank/ScrollView/Viewport/Content"_path);
   const std::string_view badges[] = {"Rank_1", "Rank_4_10", "Rank_4_10", "Rank_11_100", "Rank_11_100", "Rank_101_200"};
   for (int i = 0; i < 6; ++i) {
-    const Ref<Node> line = content.Find(std::to_string(i));
+    const Ref<Node> line = content.Find(EnginePath(std::to_string(i)));
     if (!line) break;  // Only the lines in view are made.
     for (const std::string_view badge : RankingDisplay::Badges(RankingDisplay::BadgeTable::kPelkaStatus)) {
-      EXPECT_EQ(line->At("Num_Rank").At(badge).IsActive(), badge == badges[i]) << i << " " << badge;
+      EXPECT_EQ(line->At("Num_Rank"_path).At(EnginePath(badge)).IsActive(), badge == badges[i]) << i << " " << badge;
     }
   }
-  EXPECT_EQ(content.At("0").At<ui::Label>("BaseImage/UserName").PlainText(), "<color=red>甲</color>");
+  EXPECT_EQ(content.At("0"_path).At<ui::Label>("BaseImage/UserName"_path).PlainText(), "<color=red>甲</color>");
 
   // Any button but the close one leaves the window open without its callback.
   EXPECT_FALSE(menu->PelkaStatusWindow().OnClickOwButton(0));
   EXPECT_FALSE(closed);
-  Tap(PelkaWindow().At("Base/Window/BtnClose"));
+  Tap(PelkaWindow().At("Base/Window/BtnClose"_path));
   ASSERT_TRUE(RunUntil([this] { return !menu->IsWindowOpen(); }));
   EXPECT_TRUE(closed);
 
@@ -208,8 +209,8 @@ TEST_F(RankingMenu, PelkaStatusLinesShowTheirBadgeAndNamesAsText) {
   menu->PelkaStatusWindow().Open({});
   ASSERT_TRUE(RunUntil([] { return PelkaWindow().Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
   EXPECT_EQ(server.Requests<PelkastatusRankingCmd>().back().last_update_time, answer.last_update_time);
-  EXPECT_EQ(content.At("0").At<ui::Label>("BaseImage/UserName").PlainText(), "<color=red>甲</color>");
-  Tap(PelkaWindow().At("Base/Window/BtnClose"));
+  EXPECT_EQ(content.At("0"_path).At<ui::Label>("BaseImage/UserName"_path).PlainText(), "<color=red>甲</color>");
+  Tap(PelkaWindow().At("Base/Window/BtnClose"_path));
   ASSERT_TRUE(RunUntil([this] { return !menu->IsWindowOpen(); }));
 
   // 101 is not among the shown own ranks.

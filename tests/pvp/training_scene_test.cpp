@@ -17,6 +17,7 @@
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/canvas.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/mission.h"
@@ -87,9 +88,11 @@ class TrainingSceneTest : public ShellTest {
     return reached;
   }
   static Ref<Node> ToBattle() {
-    return dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode().FindDescendant("Btn_ToBattle");
+    return dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck())
+        .GetNode()
+        .FindDescendant("Btn_ToBattle"_path);
   }
-  static Node& Top() { return *CanvasManager::MainCanvasFront().GetNode().FindDescendant("BtnStart")->Parent(); }
+  static Node& Top() { return *CanvasManager::MainCanvasFront().GetNode().FindDescendant("BtnStart"_path)->Parent(); }
   static CmnFeedPageWindowCtrl& Pages() { return CanvasManager::HdlCmnFeedPageWindowCtrl(); }
   static bool FlagStored(const auto& sent) {
     for (const auto& flag : sent.new_flg_list) {
@@ -127,12 +130,12 @@ TEST_F(TrainingSceneTest, BackFromTheStoryThePagesOpenAndClosingThemStoresTheVis
   EXPECT_EQ(server.Requests<TrainingInfoCmd>().size(), 1U);
   EXPECT_TRUE(Top().IsActive()) << "the pages lie over the dojo";
 
-  Node& frame = Pages().Window().GetNode().At("Base/Window");
+  Node& frame = Pages().Window().GetNode().At("Base/Window"_path);
   EXPECT_EQ(TextAt(frame, "Num"), "1/5");
-  for (int page = 2; page <= 5; ++page) Tap(frame.At("Btn_Front"));
+  for (int page = 2; page <= 5; ++page) Tap(frame.At("Btn_Front"_path));
   EXPECT_EQ(TextAt(frame, "Num"), "5/5");
   EXPECT_TRUE(server.Requests<NewFlgUpdateCmd>().empty());
-  Tap(frame.At("BtnClose"));
+  Tap(frame.At("BtnClose"_path));
   ASSERT_TRUE(RunUntil([this] { return !server.Requests<NewFlgUpdateCmd>().empty(); }));
   EXPECT_TRUE(FlagStored(server.Requests<NewFlgUpdateCmd>().back()));
   ASSERT_TRUE(Answered());
@@ -180,7 +183,7 @@ TEST_F(TrainingSceneTest, BackFromAPhotosGrowthThePartyEditorOpensWithThePhotoWi
   ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
   RunFrames(10);
   EXPECT_FALSE(Top().IsActive());
-  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(), "道場隊伍選擇");
+  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text(), "道場隊伍選擇");
   EXPECT_EQ(photos.reopened, 1);
   EXPECT_FALSE(back->openPhotoWindow) << "a later opening of the editor reopens nothing";
 }
@@ -199,7 +202,7 @@ class TrainingWindowsTest : public TrainingSceneTest {
     RunFrames(10);
   }
   static Node& Window(std::string_view name) {
-    return *CanvasManager::MainCanvasSystem().GetNode().FindDescendant(name);
+    return *CanvasManager::MainCanvasSystem().GetNode().FindDescendant(EnginePath(name));
   }
   static bool Shows(Node& root, const std::string& text) {
     for (const auto& label : root.GetAllInChildren<CguiTextCtrl>()) {
@@ -208,11 +211,11 @@ class TrainingWindowsTest : public TrainingSceneTest {
     return false;
   }
   void Open(std::string_view button, std::string_view window) {
-    Tap(Top().At(fmt::format("Menu/{}", button)));
+    Tap(Top().At(EnginePath(fmt::format("Menu/{}", button))));
     ASSERT_TRUE(RunUntil([window] { return Window(window).Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
   }
   void Close(std::string_view window) {
-    Tap(Window(window).At("Base/Window/BtnClose"));
+    Tap(Window(window).At("Base/Window/BtnClose"_path));
     RunFrames(20);
   }
 };
@@ -223,19 +226,19 @@ TEST_F(TrainingWindowsTest, TheWeekdayRankingOpensOnTodayAndARefusedOneShowsNoEa
        .last_update_time = TimeInDays(1)});
   ASSERT_NO_FATAL_FAILURE(Open("BtnRank", "Window_ScoreRank"));
   Node& rank = Window("Window_ScoreRank");
-  EXPECT_EQ(rank.At<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup").SelectIndex(), 2) << "Wednesday";
-  EXPECT_TRUE(rank.At("Base/Window/Tab_All/Txt_NoRank").IsActive()) << "nobody ran on a Wednesday";
-  Tap(rank.At("Base/Window/Tab_All/TabGroup/Tab07"));
-  EXPECT_FALSE(rank.At("Base/Window/Tab_All/Txt_NoRank").IsActive());
+  EXPECT_EQ(rank.At<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup"_path).SelectIndex(), 2) << "Wednesday";
+  EXPECT_TRUE(rank.At("Base/Window/Tab_All/Txt_NoRank"_path).IsActive()) << "nobody ran on a Wednesday";
+  Tap(rank.At("Base/Window/Tab_All/TabGroup/Tab07"_path));
+  EXPECT_FALSE(rank.At("Base/Window/Tab_All/Txt_NoRank"_path).IsActive());
   EXPECT_TRUE(Shows(rank, "阿明") && Shows(rank, "900")) << "Sunday is the last tab";
   Close("Window_ScoreRank");
 
   server.Refuse<TrainingRankingCmd>(ActionTypeMask::REFRESH);
-  Tap(Top().At("Menu/BtnRank"));
+  Tap(Top().At("Menu/BtnRank"_path));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
   ASSERT_TRUE(RunUntil([] { return Window("Window_ScoreRank").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
-  EXPECT_TRUE(rank.At("Base/Window/Tab_All/Txt_NoRank").IsActive()) << "the Sunday tab is still chosen";
+  EXPECT_TRUE(rank.At("Base/Window/Tab_All/Txt_NoRank"_path).IsActive()) << "the Sunday tab is still chosen";
   EXPECT_FALSE(Shows(rank, "阿明"));
   EXPECT_EQ(TextAt(rank, "Base/Window/Text_Date"), "");
 }
@@ -264,7 +267,7 @@ TEST_F(TrainingWindowsTest, ARankingRowsPartyButtonShowsThatPlayersParty) {
   ASSERT_EQ(parties.size(), 2U);
   Tap(*parties[1]);
   ASSERT_TRUE(RunUntil([] { return Window("Window_UserParty").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
-  EXPECT_EQ(Window("Window_UserParty").At<ui::Label>("Base/Window/Title/Text").PlainText(), "小[b]蘭的隊伍");
+  EXPECT_EQ(Window("Window_UserParty").At<ui::Label>("Base/Window/Title/Text"_path).PlainText(), "小[b]蘭的隊伍");
 }
 
 TEST_F(TrainingWindowsTest, TheSeasonRankingSaysWhenItWasLastCounted) {
@@ -284,15 +287,15 @@ TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAfterARefusal)
   EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Txt_PartyName"), "星期三最佳分數");
   EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "4321");
   EXPECT_NE(TextAt(score, "Base/Window/Tab_All/Header/Txt_Date02"), "");
-  Tap(score.At("Base/Window/Tab_All/TabGroup/Tab01"));
+  Tap(score.At("Base/Window/Tab_All/TabGroup/Tab01"_path));
   EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Txt_PartyName"), "星期一最佳分數");
   EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "無紀錄");
   EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Txt_Date02"), "");
-  Tap(score.At("Base/Window/Tab_All/TabGroup/Tab03"));
+  Tap(score.At("Base/Window/Tab_All/TabGroup/Tab03"_path));
   Close("Window_MyScore");
 
   server.Refuse<TrainingMyScoreCmd>(ActionTypeMask::REFRESH);
-  Tap(Top().At("Menu/BtnScore"));
+  Tap(Top().At("Menu/BtnScore"_path));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
   ASSERT_TRUE(RunUntil([] { return Window("Window_MyScore").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
@@ -310,31 +313,33 @@ TEST_F(TrainingSceneTest, TheRecoveryWindowSendsOnlyItsDecisionAndRefreshesTheBu
   server.Answer<TrainingInfoCmd>({.season_id = kSeason, .dayofweek = 3, .today_play_num = 1});
   ASSERT_TRUE(Reach(SceneName::SceneTraining));
   RunFrames(10);
-  Node& again = Top().At("BtnAgain");
+  Node& again = Top().At("BtnAgain"_path);
   ASSERT_TRUE(again.IsActive());
-  EXPECT_FALSE(Top().At("BtnStart").IsActive());
+  EXPECT_FALSE(Top().At("BtnStart"_path).IsActive());
   EXPECT_EQ(TextAt(again, "BaseImage/Inbase/Num_Use"), "12/5");
   EXPECT_EQ(TextAt(again, "BaseImage/Txt02"), "回復挑戰次數（剩餘1次）");
 
-  const auto window = [] { return CanvasManager::MainCanvasSystem().GetNode().FindDescendant("Window_QuestRevival"); };
+  const auto window = [] {
+    return CanvasManager::MainCanvasSystem().GetNode().FindDescendant("Window_QuestRevival"_path);
+  };
   Tap(again);
   ASSERT_TRUE(RunUntil([&window] { return window() && window()->Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
   EXPECT_NE(TextAt(*window(), "Base/Window/RevivalOK/LayoutGroup/Txt_Caution").find("回復後經過0:00也無法進行挑戰\n"),
             std::string::npos);
-  Tap(window()->At("Base/Window/BtnClose"), 30);
+  Tap(window()->At("Base/Window/BtnClose"_path), 30);
   EXPECT_FALSE(window()) << "the window is made for each recovery";
   EXPECT_TRUE(server.Requests<TrainingLimitRecoveryCmd>().empty()) << "closing is cancelling";
 
   server.Answer<TrainingLimitRecoveryCmd>({.today_recovery_num = 1});
   Tap(again);
   ASSERT_TRUE(RunUntil([&window] { return window() && window()->Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
-  Tap(window()->At("Base/Window/ButtonR"), 30);
+  Tap(window()->At("Base/Window/ButtonR"_path), 30);
   ASSERT_TRUE(Answered());
   RunFrames(20);
   ASSERT_EQ(server.Requests<TrainingLimitRecoveryCmd>().size(), 1U);
   EXPECT_EQ(server.Requests<TrainingLimitRecoveryCmd>()[0].season_id, kSeason);
   EXPECT_EQ(server.Requests<TrainingLimitRecoveryCmd>()[0].dayofweek, 3);
-  EXPECT_TRUE(Top().At("BtnStart").IsActive());
+  EXPECT_TRUE(Top().At("BtnStart"_path).IsActive());
   EXPECT_FALSE(again.IsActive());
   EXPECT_EQ(TextAt(Top(), "BtnStart/BaseImage/Text"), "戰鬥\n開始");
 }
@@ -380,7 +385,7 @@ TEST_F(TrainingSceneTest, ThePartyEditorsForcedReturnBringsTheTopPanelBack) {
   ExAnimator& top = Top().Require<ExAnimator>();
   ASSERT_TRUE(RunUntil([&top] { return top.ExIsCurrent(ExCguiStatus::START); }));
   EXPECT_FLOAT_EQ(top.ExGetTime(), 1);
-  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(), "塔貝羅道場");
+  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text(), "塔貝羅道場");
 }
 
 }  // namespace
@@ -431,7 +436,7 @@ class TrainingStartTest : public TrainingSceneTest {
 TEST_F(TrainingStartTest, TheShopButtonOpensTheDojosShopAndComesBackToTheDojo) {
   ASSERT_TRUE(Reach(SceneName::SceneTraining));
   RunFrames(10);
-  Tap(Top().At("Menu/BtnShop"));
+  Tap(Top().At("Menu/BtnShop"_path));
   ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneShop); }));
   const auto shop = RecordingScene::received.As<SceneShopArgs>();
   ASSERT_TRUE(shop);

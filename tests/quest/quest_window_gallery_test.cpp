@@ -3,6 +3,7 @@
 // is cleared, the growth block's schedule and the choice of a main-story chapter. With QUORREL_PICTURES set to a
 // folder, each is kept as a picture there.
 #include "data/quest/data_manager_quest.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "quest/showings/hub_item_windows.h"
 #include "quest/top/quest_chapter_change_window_ctrl.h"
@@ -22,9 +23,9 @@ const QuestStaticQuestOne& Quest(int id) { return *DataManager::DmQuest().QuestS
 TEST_P(QuestWindowGallery, WhatAQuestGivesFitsBeforeAndAfterItIsCleared) {
   Node& windows = CanvasManager::HdlQuestWindowCtrl();
   ItemInfoWindowCtrl before;
-  before.Init(windows.At("Window_ItemInfo"));
+  before.Init(windows.At("Window_ItemInfo"_path));
   ItemInfoWindowAfterCtrl after;
-  after.Init(windows.At("Window_ItemInfo_After"));
+  after.Init(windows.At("Window_ItemInfo_After"_path));
   for (const int quest : {kFirstMapsLast, kThirdMapsLast}) {
     before.Setup(Quest(quest));
     Look(*before.guiData->owCtrl, fmt::format("quest-rewards-{}", quest));
@@ -34,7 +35,7 @@ TEST_P(QuestWindowGallery, WhatAQuestGivesFitsBeforeAndAfterItIsCleared) {
     after.Setup(Quest(quest));
     Look(*after.guiData->owCtrl, fmt::format("quest-rewards-after-{}", quest));
     // Each reward's set lies inside the list, which would cut it.
-    const Rect list = ui::ScreenRect(after.guiData->ScrollView->GetNode().At("Viewport"));
+    const Rect list = ui::ScreenRect(after.guiData->ScrollView->GetNode().At("Viewport"_path));
     for (const Ref<IconItemCtrl>& icon : after.guiData->ScrollView->GetNode().GetAllInChildren<IconItemCtrl>()) {
       const Node& set = *icon->GetNode().RawParent()->RawParent()->RawParent();
       if (!set.IsActiveInHierarchy()) continue;
@@ -48,7 +49,7 @@ TEST_P(QuestWindowGallery, WhatAQuestGivesFitsBeforeAndAfterItIsCleared) {
 
 TEST_P(QuestWindowGallery, TheGrowthScheduleFitsTheScreen) {
   QuestScheduleWindowCtrl schedule;
-  schedule.Init(CanvasManager::HdlQuestWindowCtrl().At("Window_Schedule"));
+  schedule.Init(CanvasManager::HdlQuestWindowCtrl().At("Window_Schedule"_path));
   schedule.Setup(nullptr);
   Look(*schedule.guiData->owCtrl, "quest-schedule");
   EXPECT_EQ(schedule.guiData->owCtrl->m_TitleText->Text(), "開放時間");

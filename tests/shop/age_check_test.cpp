@@ -1,6 +1,7 @@
 #include "shop/age_check.h"
 
 #include "data/purchase/data_manager_purchase.h"
+#include "engine/scene/engine_path.h"
 #include "net/protocol/player.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/windows/birthday_window_ctrl.h"
@@ -23,10 +24,10 @@ class AgeCheck : public ShellTest {
     World::Current().On(FramePhase::kInput).Add(&life, [this] { check.Step(); });
     Choose("ButtonR");
     RunFrames(15);
-    const BirthdayWindowCtrl::GUI gui(CanvasManager::SystemMiddleArea().At("GUI_Cmn_Window_Age(Clone)"));
+    const BirthdayWindowCtrl::GUI gui(CanvasManager::SystemMiddleArea().At("GUI_Cmn_Window_Age(Clone)"_path));
     gui.inputFiledYear->SetText(year);
     gui.inputFiledMonth->SetText(month);
-    Tap(gui.baseObj->At("Base/Window").At(button));
+    Tap(gui.baseObj->At("Base/Window"_path).At(EnginePath(button)));
     EXPECT_FALSE(gui.baseObj);
   }
 

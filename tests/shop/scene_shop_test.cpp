@@ -15,6 +15,7 @@
 #include "data/mst/mst_shop.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "tests/shop/shop_world.h"
@@ -73,7 +74,7 @@ TEST_F(SceneShopTest, BackFromTheListLeavesForTheSceneNamedOrTheHome) {
     SceneManager::Instance()->SetNextScene(SceneName::SceneShop, args);
     ASSERT_TRUE(Arrived(SceneName::SceneShop));
     RunFrames(30);
-    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
     EXPECT_TRUE(Arrived(reached)) << EnumName(Current());
   }
 }
@@ -90,12 +91,12 @@ TEST_F(SceneShopTest, AShopOpensFromTheListAndBackShowsTheListAgain) {
   Tap(*store);
   RunFrames(45);
   EXPECT_TRUE(Showing(bun)) << "its goods";
-  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
   RunFrames(45);
   EXPECT_EQ(Current(), SceneName::SceneShop);
   EXPECT_TRUE(Showing("錢錢雜貨店")) << "the list again";
   EXPECT_FALSE(Showing(bun));
-  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
   EXPECT_TRUE(Arrived(SceneName::SceneHome));
 }
 
@@ -108,11 +109,12 @@ TEST_F(SceneShopTest, TheListsScrollBarShowsOnlyWithMoreShopsThanItHolds) {
     ASSERT_TRUE(Arrived(SceneName::SceneShop));
     RunFrames(30);
     ASSERT_TRUE(Showing("錢錢雜貨店"));
-    const Ref<Node> bar =
-        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Scrollbar_Vertical");
+    const Ref<Node> bar = SceneManager::Instance()
+                              ->GetBaseCanvas(SceneManager::CanvasType::FRONT)
+                              .FindDescendant("Scrollbar_Vertical"_path);
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->IsActiveInHierarchy(), all);
-    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
     ASSERT_TRUE(Arrived(SceneName::SceneHome));
   }
 }
@@ -144,15 +146,15 @@ TEST_F(SceneShopTest, TheTitleAndTheTimeLeftShowTheColoursOfTheShopsKind) {
     RunFrames(45);
     const Ref<Node> title = Showing(shop);
     ASSERT_TRUE(title && title->Parent()->Name() == "Title");
-    Node& left = title->Parent()->Parent()->At("Num_Txt");
+    Node& left = title->Parent()->Parent()->At("Num_Txt"_path);
     ASSERT_TRUE(left.IsActiveInHierarchy());
     for (Node* text : {title.Get(), &left}) {
       EXPECT_EQ(text->Require<ui::Label>().GetColor(), text->Require<CguiColorCtrl>().GetGameObjectById(colour))
           << text->Name();
     }
-    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
     RunFrames(45);
-    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
     ASSERT_TRUE(Arrived(SceneName::SceneHome));
   }
 }
@@ -163,7 +165,7 @@ TEST_F(SceneShopTest, WithEveryShopClosedTheListStandsEmpty) {
   ASSERT_TRUE(Arrived(SceneName::SceneShop));
   RunFrames(30);
   EXPECT_FALSE(Showing("錢錢雜貨店"));
-  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
   EXPECT_TRUE(Arrived(SceneName::SceneHome));
 }
 

@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/scene_args/scene_shop_args.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "render/render_texture/render_texture_chara.h"
@@ -46,9 +47,9 @@ class ShopBuyConfirmation : public ShopWorld {
     }
     return nullptr;
   }
-  std::string Text(std::string_view path) const { return info->At<ui::Label>(path).Text(); }
+  std::string Text(std::string_view path) const { return info->At<ui::Label>(EnginePath(path)).Text(); }
   bool Enabled(std::string_view button) const {
-    return info->At("Parts_Exchange/Exchange").At(button).Require<CguiButtonCtrl>().ActEnable();
+    return info->At("Parts_Exchange/Exchange"_path).At(EnginePath(button)).Require<CguiButtonCtrl>().ActEnable();
   }
 
   Ref<SelShopCtrl> screen;
@@ -73,12 +74,12 @@ TEST_F(ShopBuyConfirmation, ThePlusAndMinusButtonsStepTheCount) {
   const std::string coinsAfterOne = Text("Parts_Exchange/Parts_ItemUseCoin/Num_AfterTxt");
   EXPECT_FALSE(Enabled("Btn_Minus"));
   ASSERT_TRUE(Enabled("Btn_Plus"));
-  Tap(info->At("Parts_Exchange/Exchange/Btn_Plus"));
+  Tap(info->At("Parts_Exchange/Exchange/Btn_Plus"_path));
   EXPECT_EQ(Text("Parts_Exchange/Exchange/Num_Txt"), "2");
   EXPECT_EQ(Text("Parts_Exchange/Parts_ItemUseInfo/Num_AfterTxt"), shop::Grouped(Owned(kBigBun) + 2));
   EXPECT_NE(Text("Parts_Exchange/Parts_ItemUseCoin/Num_AfterTxt"), coinsAfterOne);
   EXPECT_TRUE(Enabled("Btn_Minus"));
-  Tap(info->At("Parts_Exchange/Exchange/Btn_Minus"));
+  Tap(info->At("Parts_Exchange/Exchange/Btn_Minus"_path));
   EXPECT_EQ(Text("Parts_Exchange/Exchange/Num_Txt"), "1");
   EXPECT_EQ(Text("Parts_Exchange/Parts_ItemUseCoin/Num_AfterTxt"), coinsAfterOne);
   EXPECT_FALSE(Enabled("Btn_Minus"));

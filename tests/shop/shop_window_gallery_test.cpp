@@ -6,6 +6,7 @@
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/purchase/data_manager_purchase.h"
 #include "data/scene_args/scene_shop_args.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "shop/purchase/sel_monthly_pack_after_window_ctrl.h"
 #include "shop/purchase/sel_monthly_pack_window_ctrl.h"
@@ -73,7 +74,7 @@ TEST_P(ShopWindowGallery, ThePaidCurrencyWindowFitsOnEveryTab) {
   CguiOpenWindowCtrl* opened = OpenUnder(frameHolder);
   ASSERT_TRUE(opened);
   CguiOpenWindowCtrl& window = *opened;
-  const auto& tabs = window.m_WindowRectTransform->At<CguiTabGroupCtrl>("InBase/TabGroup").Tabs();
+  const auto& tabs = window.m_WindowRectTransform->At<CguiTabGroupCtrl>("InBase/TabGroup"_path).Tabs();
   for (int tab = 0; tab < Count(tabs); ++tab) {
     if (!tabs.at(tab)->GetNode().IsActive() || !tabs.at(tab)->ActEnable()) continue;
     Tap(tabs.at(tab)->GetNode());
@@ -92,7 +93,7 @@ TEST_P(ShopWindowGallery, ThePaidCurrencyWindowFitsOnEveryTab) {
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlItemPresetWindowCtrl().IsOpen(); }));
   Node& contents = CanvasManager::Windows().GetNode(WindowId::SetItemDetail);
   RunFrames(30);
-  Tap(*contents.FindDescendant("BtnOk"));
+  Tap(*contents.FindDescendant("BtnOk"_path));
   CguiOpenWindowCtrl* result = OpenUnder(frameHolder, &window);
   ASSERT_TRUE(result);
   Look(*result, "paid-currency-result");

@@ -15,6 +15,7 @@
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/platform/services/store.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "shop/purchase/sel_monthly_pack_window_ctrl.h"
@@ -175,8 +176,8 @@ TEST_F(ShopWindows, AShopInNameOrderStaysInItAfterAPurchaseWithWhatSoldOutLast) 
   EXPECT_EQ(ShownGoods(again), expected);
   const Ref<Node> list = again.guiData->Windows.at(again.currentShopWindowFlip).ScrollView;
   const Ref<Node> cell = Shown(*list, bag)->Parent()->Parent();
-  ASSERT_TRUE(cell->At("BaseImage/Mark_Sold").IsActiveInHierarchy());
-  EXPECT_EQ(cell->At<ui::Label>("BaseImage/Mark_Sold/Txt").Text(), "已售完");
+  ASSERT_TRUE(cell->At("BaseImage/Mark_Sold"_path).IsActiveInHierarchy());
+  EXPECT_EQ(cell->At<ui::Label>("BaseImage/Mark_Sold/Txt"_path).Text(), "已售完");
 }
 
 // The store stand-in's failed outcome is a purchase that the player or the store broke off: 已取消購買, and nothing
@@ -202,7 +203,7 @@ TEST_F(ShopWindows, APurchaseThatTheStoreFailsIsToldAsCancelledAndGrantsNothing)
   ItemPresetWindowCtrl& contents = CanvasManager::HdlItemPresetWindowCtrl();
   ASSERT_TRUE(RunUntil([&] { return contents.IsOpen(); }));
   RunFrames(30);
-  Tap(*CanvasManager::Windows().GetNode(WindowId::SetItemDetail).FindDescendant("BtnOk"));
+  Tap(*CanvasManager::Windows().GetNode(WindowId::SetItemDetail).FindDescendant("BtnOk"_path));
   CguiOpenWindowCtrl& told = CanvasManager::HdlOpenWindowBasic();
   ASSERT_TRUE(RunUntil([&] { return told.FinishedOpen(); }));
   EXPECT_EQ(told.m_MassageText->Text(), "已取消購買");
@@ -241,20 +242,20 @@ class PaidCurrencyWindow : public ShopWindows {
     return *CanvasManager::Windows().GetNode(WindowId::PurchaseStone).GetAllInChildren<CguiOpenWindowCtrl>().front();
   }
   void ShowTab(int tab) {
-    Tap(Frame().m_WindowRectTransform->At<CguiTabGroupCtrl>("InBase/TabGroup").Tabs().at(tab)->GetNode());
+    Tap(Frame().m_WindowRectTransform->At<CguiTabGroupCtrl>("InBase/TabGroup"_path).Tabs().at(tab)->GetNode());
     RunFrames(10);
   }
   static std::string ShownText(Node& plate, std::string_view mark) {
-    Node& node = plate.At(std::string("BaseImage/") + std::string(mark));
-    return node.IsActiveInHierarchy() ? node.At<ui::Label>("Txt").Text() : "";
+    Node& node = plate.At(EnginePath(std::string("BaseImage/") + std::string(mark)));
+    return node.IsActiveInHierarchy() ? node.At<ui::Label>("Txt"_path).Text() : "";
   }
   std::vector<Plate> Plates() const {
     std::vector<Plate> plates;
     for (const Ref<CguiButtonCtrl>& button :
-         Frame().m_WindowRectTransform->At("InBase/ScrollView").GetAllInChildren<CguiButtonCtrl>()) {
+         Frame().m_WindowRectTransform->At("InBase/ScrollView"_path).GetAllInChildren<CguiButtonCtrl>()) {
       const Ref<Node> node = button->GetNode();
-      if (!node->Find("BaseImage/Info_Pass")) continue;
-      plates.push_back({node->At("BaseImage/Base_Rainbow").IsActiveInHierarchy(), ShownText(*node, "Mark_Own"),
+      if (!node->Find("BaseImage/Info_Pass"_path)) continue;
+      plates.push_back({node->At("BaseImage/Base_Rainbow"_path).IsActiveInHierarchy(), ShownText(*node, "Mark_Own"),
                         ShownText(*node, "Mark_Reasonable"), node->Require<CguiButtonCtrl>().ActEnable()});
     }
     return plates;
@@ -293,7 +294,7 @@ TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
   window->OnClickProductButton(Product(kDailyPack));
   ASSERT_TRUE(RunUntil([&] { return CanvasManager::HdlItemPresetWindowCtrl().IsOpen(); }));
   RunFrames(30);
-  Tap(*CanvasManager::Windows().GetNode(WindowId::SetItemDetail).FindDescendant("BtnOk"));
+  Tap(*CanvasManager::Windows().GetNode(WindowId::SetItemDetail).FindDescendant("BtnOk"_path));
   ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("確認購買視窗"); })) << "the result";
   RunFrames(30);
   Tap(*Showing("關閉"));
@@ -320,13 +321,13 @@ TEST_F(PaidCurrencyWindow, APackOfItsMainItemAloneShowsThatItemOnItsPlate) {
   ShowTab(4);
   ShowTab(1);
   const std::vector<Ref<CguiButtonCtrl>> plates =
-      Frame().m_WindowRectTransform->At("InBase/ScrollView").GetAllInChildren<CguiButtonCtrl>();
+      Frame().m_WindowRectTransform->At("InBase/ScrollView"_path).GetAllInChildren<CguiButtonCtrl>();
   const auto shown = std::ranges::find_if(plates, [](const Ref<CguiButtonCtrl>& plate) {
-    return plate->GetNode().IsActiveInHierarchy() && plate->GetNode().Find("BaseImage/Info_Pack");
+    return plate->GetNode().IsActiveInHierarchy() && plate->GetNode().Find("BaseImage/Info_Pack"_path);
   });
   ASSERT_NE(shown, plates.end());
-  Node& info = (*shown)->GetNode().At("BaseImage/Info_Pack");
-  EXPECT_EQ(Shown(info, "一籃果汁"), info.FindDescendant("Txt_Option02"));
+  Node& info = (*shown)->GetNode().At("BaseImage/Info_Pack"_path);
+  EXPECT_EQ(Shown(info, "一籃果汁"), info.FindDescendant("Txt_Option02"_path));
   EXPECT_TRUE(Shown(info, "×3"));
   EXPECT_FALSE(Shown(info, "閃亮亮（有償）")) << "no stones are sold with it";
 }

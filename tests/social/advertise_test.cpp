@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_table.h"
+#include "engine/scene/engine_path.h"
 #include "social/advertise/scene_advertise.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/canvases.h"
@@ -18,7 +19,7 @@ class Splash : public ShellTest {
   }
   static SceneName Current() { return SceneManager::Instance()->CurrentSceneName(); }
   static Ref<Node> Part(std::string_view name) {
-    return SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::PRESET).FindDescendant(name);
+    return SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::PRESET).FindDescendant(EnginePath(name));
   }
   static bool Shown(std::string_view name) {
     const Ref<Node> part = Part(name);

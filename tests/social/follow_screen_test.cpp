@@ -6,6 +6,7 @@
 #include "core/upcall.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/input_field.h"
 #include "net/protocol/gacha.h"
 #include "social/follow/follow_apply_window.h"
@@ -40,14 +41,14 @@ class FollowScreen : public ShellTest {
   }
   Node& FirstRow() const {
     for (const Ref<CguiButtonCtrl>& row :
-         screen.GetNode().Child(0).At("Base/FriendListAll/ScrollViewRcv").GetAllInChildren<CguiButtonCtrl>()) {
+         screen.GetNode().Child(0).At("Base/FriendListAll/ScrollViewRcv"_path).GetAllInChildren<CguiButtonCtrl>()) {
       if (row->GetNode().Name() == "FriendListBar" && row->GetNode().IsActiveInHierarchy()) return row->GetNode();
     }
     Fail("no row shows of {} followers, {} items", screen.receiveFollowHelperList().size(),
-         screen.GetNode().Child(0).At<ReuseScroll>("Base/FriendListAll/ScrollViewRcv").ItemNum());
+         screen.GetNode().Child(0).At<ReuseScroll>("Base/FriendListAll/ScrollViewRcv"_path).ItemNum());
   }
   void ShowFollowers() {
-    Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab02"));
+    Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab02"_path));
     ASSERT_EQ(screen.SelectTabType(), SelFollowCtrl::TabType::RECEIVE_VIEW);
   }
 
@@ -59,7 +60,7 @@ class FollowScreen : public ShellTest {
 // record is not marked followed.
 TEST_F(FollowScreen, AFollowBackWhoseAnswerIsLostClaimsNoOutcome) {
   ShowFollowers();
-  Tap(FirstRow().At("BaseImage/Btn_Follow_L"));
+  Tap(FirstRow().At("BaseImage/Btn_Follow_L"_path));
   EXPECT_EQ(Message(), "確定要追隨該玩家嗎？");
   server.Refuse<HelperMineExcecCmd>(ActionTypeMask::THROUGH);
   Choose("ButtonR");
@@ -75,7 +76,7 @@ TEST_F(FollowScreen, AFollowBackWhoseAnswerIsLostClaimsNoOutcome) {
 
 TEST_F(FollowScreen, AnsweredActionsTellTheirOutcome) {
   ShowFollowers();
-  Tap(FirstRow().At("BaseImage/Btn_Follow_R"));
+  Tap(FirstRow().At("BaseImage/Btn_Follow_R"_path));
   EXPECT_EQ(Message(), "追隨者確定要解除嗎？");
   server.Answer<HelperMineExcecCmd>({.result_status = {{5, 1}}});
   Choose("ButtonR");
@@ -89,19 +90,19 @@ TEST_F(FollowScreen, AnsweredActionsTellTheirOutcome) {
 // A search for one's own id or one already followed is answered without asking the server; another id is asked for,
 // and an empty answer tells that nobody has it.
 TEST_F(FollowScreen, ASearchAsksTheServerOnlyForAnotherPlayer) {
-  Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab03"));
+  Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab03"_path));
   ASSERT_EQ(screen.SelectTabType(), SelFollowCtrl::TabType::SEARCH);
-  Node& search = screen.GetNode().Child(0).At("Base/FriendSearch/Search");
-  search.At("InputField").Require<ui::InputField>().SetText("77");
-  Tap(search.At("Btn_Search"));
+  Node& search = screen.GetNode().Child(0).At("Base/FriendSearch/Search"_path);
+  search.At("InputField"_path).Require<ui::InputField>().SetText("77");
+  Tap(search.At("Btn_Search"_path));
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "無法搜尋自己");
   Choose("ButtonC");
   EXPECT_TRUE(server.Requests<HelperSearchCmd>().empty());
 
   server.Answer<HelperSearchCmd>({});
-  search.At("InputField").Require<ui::InputField>().SetText("9");
-  Tap(search.At("Btn_Search"));
+  search.At("InputField"_path).Require<ui::InputField>().SetText("9");
+  Tap(search.At("Btn_Search"_path));
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "找不到該玩家");
   ASSERT_EQ(server.Requests<HelperSearchCmd>().size(), 1U);
@@ -112,14 +113,14 @@ TEST_F(FollowScreen, ASearchAsksTheServerOnlyForAnotherPlayer) {
 // and not when the answer is lost.
 TEST_F(FollowScreen, AFollowOfAPlayerFoundTellsItsOutcomeOnlyWhenAnswered) {
   Upcall<DataManagerHelper::Screens>::Wire<FollowApplyWindow>();  // as the game wires it
-  Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab03"));
-  Node& search = screen.GetNode().Child(0).At("Base/FriendSearch/Search");
+  Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab03"_path));
+  Node& search = screen.GetNode().Child(0).At("Base/FriendSearch/Search"_path);
   for (const auto& [friendId, answered] : {std::pair{9, true}, {10, false}}) {
     SCOPED_TRACE(answered ? "answered" : "lost");
     server.Answer<HelperSearchCmd>(
         {.result_status = 1, .helper = Share(Protocol::Helper{.friend_id = friendId, .user_name = "海鷗"})});
-    search.At("InputField").Require<ui::InputField>().SetText(std::to_string(friendId));
-    Tap(search.At("Btn_Search"));
+    search.At("InputField"_path).Require<ui::InputField>().SetText(std::to_string(friendId));
+    Tap(search.At("Btn_Search"_path));
     CguiOpenWindowCtrl& follow = CanvasManager::HdlOpenWindowFollow();
     ASSERT_TRUE(RunUntil([&follow] { return follow.FinishedOpen(); }));
     EXPECT_EQ(follow.m_MassageText->Text(), "要追隨嗎？");
@@ -128,7 +129,7 @@ TEST_F(FollowScreen, AFollowOfAPlayerFoundTellsItsOutcomeOnlyWhenAnswered) {
     } else {
       server.Refuse<HelperMineExcecCmd>(ActionTypeMask::THROUGH);
     }
-    Tap(follow.GetNode().At("Base/Window/ButtonR"));
+    Tap(follow.GetNode().At("Base/Window/ButtonR"_path));
     if (answered) {
       ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
       EXPECT_EQ(Message(), "已追隨 海鷗 ！");

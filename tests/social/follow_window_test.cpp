@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/mst/mst_accessory.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "social/follow/follow_window_ctrl.h"
@@ -158,7 +159,7 @@ TEST_F(FollowWindow, ThePocketsAreFramedAsTheLentCharacterHasThem) {
     EXPECT_EQ(icon.CheckImgDisable(), p.dimmed);
     EXPECT_EQ(IsShown(icon.Marks().textDisable), p.unusable);
     EXPECT_EQ(IsShown(icon.Marks().imgMarkNotYetReleased), p.notYetReleased);
-    EXPECT_EQ(slot.photoRect.at(p.pocket)->At<CguiTextCtrl>("Num_Lv").Text(), p.level);
+    EXPECT_EQ(slot.photoRect.at(p.pocket)->At<CguiTextCtrl>("Num_Lv"_path).Text(), p.level);
   }
 
   EXPECT_EQ(SpriteOf(Slot(0).iconAccessoryBlankFrame), 3) << "a lent character's accessory frame is open";

@@ -4,6 +4,7 @@
 
 #include "data/item/item_def.h"
 #include "data/mst/mst_item.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "social/item_view/sel_item_view_ctrl.h"
 #include "tests/support/ui/shell_test.h"
@@ -37,11 +38,11 @@ class ItemView : public ShellTest {
   }
   Node& Cell(int row, int column) {
     return screen->GetNode()
-        .At("All/WindowAll/Window_Common/ScrollView/Viewport/Content")
-        .At(std::to_string(row))
-        .At(std::to_string(column));
+        .At("All/WindowAll/Window_Common/ScrollView/Viewport/Content"_path)
+        .At(EnginePath(std::to_string(row)))
+        .At(EnginePath(std::to_string(column)));
   }
-  bool SellShown() const { return screen->GetNode().At("All/Info/Button_sell").IsActive(); }
+  bool SellShown() const { return screen->GetNode().At("All/Info/Button_sell"_path).IsActive(); }
 
   Ref<SelItemViewCtrl> screen;
 };
@@ -55,8 +56,8 @@ TEST_F(ItemView, TheFirstCommonItemIsShownAndOnlyASellableOneOffersTheSale) {
   Tap(Cell(0, 0));
   EXPECT_FALSE(SellShown());
 
-  Tap(screen->GetNode().At("All/WindowAll/TabGroup/Tab02"));
-  Tap(screen->GetNode().At("All/WindowAll/Window_Growth/ScrollView/Viewport/Content/0/0"));
+  Tap(screen->GetNode().At("All/WindowAll/TabGroup/Tab02"_path));
+  Tap(screen->GetNode().At("All/WindowAll/Window_Growth/ScrollView/Viewport/Content/0/0"_path));
   EXPECT_EQ(screen->CurrentItemId(), kAcorn);
   EXPECT_TRUE(SellShown());
 }

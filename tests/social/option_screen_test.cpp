@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/engine_path.h"
 #include "social/options/sel_option_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -18,7 +19,7 @@ class OptionScreen : public ShellTest {
   }
 
   static UserOptionData& Live() { return *DataManager::DmUserInfo().optionData; }
-  void Press(std::string_view path) { Tap(screen.GetNode().Child(0).At("All/Base").At(path), 3); }
+  void Press(std::string_view path) { Tap(screen.GetNode().Child(0).At("All/Base"_path).At(EnginePath(path)), 3); }
   void Leave() {
     screen.OnClickReturnButton();
     ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneOtherMenuTop; }));

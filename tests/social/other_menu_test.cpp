@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_table.h"
+#include "engine/scene/engine_path.h"
 #include "net/protocol/gacha.h"
 #include "social/other_menu/scene_other_menu_top.h"
 #include "tests/support/ui/shell_test.h"
@@ -37,7 +38,7 @@ TEST_F(OtherMenu, EachButtonLeadsToItsScreen) {
     ASSERT_TRUE(Arrived(SceneName::SceneOtherMenuTop));
     RunFrames(30);
     const Ref<Node> shown =
-        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant(button);
+        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant(EnginePath(button));
     ASSERT_TRUE(shown);
     Tap(*shown);
     EXPECT_TRUE(Arrived(screen));

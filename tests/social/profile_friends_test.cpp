@@ -5,6 +5,7 @@
 #include "chara/loan/loan_editing.h"
 #include "core/upcall.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/engine_path.h"
 #include "social/profile/sel_profile_ctrl.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -41,19 +42,19 @@ class ProfileFriendsScreen : public CharaShell {
   static const std::string& Message() { return Basic().m_MassageText->Text(); }
   void Choose(std::string_view button) {
     ASSERT_TRUE(RunUntil([] { return Basic().FinishedOpen(); }));
-    Tap(Basic().GetNode().At("Base/Window").At(button));
+    Tap(Basic().GetNode().At("Base/Window"_path).At(EnginePath(button)));
   }
 
   Node& Gui() const { return screen->GetNode().Child(0); }
-  Node& Deck() const { return Gui().At("HelperChange/All/DeckSelect"); }
+  Node& Deck() const { return Gui().At("HelperChange/All/DeckSelect"_path); }
   void OpenEditing() {
-    Tap(Gui().At("ProfileAll/All/Helper/Btn_Helper"));
+    Tap(Gui().At("ProfileAll/All/Helper/Btn_Helper"_path));
     ASSERT_TRUE(RunUntil([this] { return screen->currentMode() == Mode::HELPER_CHANGE; }));
     RunFrames(15);
   }
   void RemoveAllPhotos() {
-    Tap(Deck().At("RadioBtns/Btn_Right"));
-    Tap(Deck().At("Btn_PhotoCansel/Btn_Base"));
+    Tap(Deck().At("RadioBtns/Btn_Right"_path));
+    Tap(Deck().At("Btn_PhotoCansel/Btn_Base"_path));
     EXPECT_EQ(Message(), "將把選定隊伍的所有相片解除。\n\n確定進行嗎？");
     Choose("ButtonR");
     RunFrames(15);
@@ -77,9 +78,9 @@ TEST_F(ProfileFriendsScreen, WithoutChangesBackReturnsToTheCardAndSendsNothing) 
 TEST_F(ProfileFriendsScreen, ASlotListsItsAttributeAndTheChosenFriendIsSentOnOK) {
   OpenEditing();
   // An empty slot answers on its blank base.
-  Tap(Deck().At("DeckWindow/Icon_Chara04").Child(0).At("Base_CharaBlank"));
+  Tap(Deck().At("DeckWindow/Icon_Chara04"_path).Child(0).At("Base_CharaBlank"_path));
   const auto candidate = [this](int charaId) -> Node* {
-    for (const Ref<IconCharaCtrl>& icon : Deck().At("CharaAll/ScrollView").GetAllInChildren<IconCharaCtrl>()) {
+    for (const Ref<IconCharaCtrl>& icon : Deck().At("CharaAll/ScrollView"_path).GetAllInChildren<IconCharaCtrl>()) {
       if (icon->charaPackData && icon->charaPackData->id == charaId) return &icon->GetNode();
     }
     return nullptr;
@@ -90,7 +91,7 @@ TEST_F(ProfileFriendsScreen, ASlotListsItsAttributeAndTheChosenFriendIsSentOnOK)
   EXPECT_TRUE(server.Requests<MyHelperChangeCmd>().empty());
 
   server.Answer<MyHelperChangeCmd>();
-  Tap(Deck().At("Btn_EditOk"));
+  Tap(Deck().At("Btn_EditOk"_path));
   ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
   RunFrames(15);
   ASSERT_EQ(server.Requests<MyHelperChangeCmd>().size(), 1U);
@@ -188,10 +189,10 @@ TEST(FavoriteRulesTest, TheConfirmationPutsANicknameOnItsOwnLine) {
 }
 
 TEST_F(ProfileFriendsScreen, TheCurrentFavouriteAgainAsksNothingAnotherAsksAndIsSentOnYes) {
-  Tap(Gui().At("ProfileAll/All/Btn_Favorite"));
+  Tap(Gui().At("ProfileAll/All/Btn_Favorite"_path));
   ASSERT_TRUE(RunUntil([this] { return screen->currentMode() == Mode::FAVORITE_CHANGE; }));
   RunFrames(15);
-  Node& list = Gui().At("Favorite/All/WindowAll/ScrollView");
+  Node& list = Gui().At("Favorite/All/WindowAll/ScrollView"_path);
   const auto cellOf = [&list](int charaId) -> Node* {
     for (const Ref<IconCharaCtrl>& icon : list.GetAllInChildren<IconCharaCtrl>()) {
       if (icon->charaPackData && icon->charaPackData->id == charaId) return &icon->GetNode();

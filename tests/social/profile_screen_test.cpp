@@ -5,6 +5,7 @@
 #include "core/upcall.h"
 #include "data/scene_args/scene_profile_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/input_field.h"
 #include "net/protocol/gacha.h"
 #include "social/profile/scene_profile.h"
@@ -29,16 +30,16 @@ class ProfileScreen : public ShellTest {
     RunFrames(15);
   }
 
-  Node& Card() const { return screen.GetNode().Child(0).At("ProfileAll/All"); }
+  Node& Card() const { return screen.GetNode().Child(0).At("ProfileAll/All"_path); }
   static Node& NameWindow() {
-    return SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM).At("NameWindow");
+    return SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM).At("NameWindow"_path);
   }
   static CguiOpenWindowCtrl& NameWindowCtrl() { return NameWindow().Require<CguiOpenWindowCtrl>(); }
   void TypeName(const std::string& name) {
-    Tap(Card().At("Profile/Btn_Name"));
+    Tap(Card().At("Profile/Btn_Name"_path));
     ASSERT_TRUE(RunUntil([] { return NameWindowCtrl().FinishedOpen(); }));
-    NameWindow().At<ui::InputField>("Base/Window/InputField").SetText(name);
-    Tap(NameWindow().At("Base/Window/ButtonR"));
+    NameWindow().At<ui::InputField>("Base/Window/InputField"_path).SetText(name);
+    Tap(NameWindow().At("Base/Window/ButtonR"_path));
   }
   Protocol::PlayerInfoChangeResponse Accepted(const std::string& name) const {
     Protocol::PlayerInfo answered = stored;
@@ -93,19 +94,19 @@ TEST_F(ProfileScreen, ARefusedOrEmptyNameKeepsTheWindowWithItsReason) {
   EXPECT_EQ(TextAt(NameWindow(), "Base/Window/Massage_03"), "請輸入名稱");
 
   server.Answer<PlayerInfoChangeCmd>({.result_name = 0, .result_comment = 1});
-  Tap(NameWindow().At("Base/Window/InputField"));
-  NameWindow().At<ui::InputField>("Base/Window/InputField").SetText("官方");
-  Tap(NameWindow().At("Base/Window/ButtonR"));
+  Tap(NameWindow().At("Base/Window/InputField"_path));
+  NameWindow().At<ui::InputField>("Base/Window/InputField"_path).SetText("官方");
+  Tap(NameWindow().At("Base/Window/ButtonR"_path));
   ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
   RunFrames(15);
   EXPECT_TRUE(NameWindowCtrl().FinishedOpen());
-  EXPECT_TRUE(NameWindow().At("Base/Window/Massage_03").IsActive());
+  EXPECT_TRUE(NameWindow().At("Base/Window/Massage_03"_path).IsActive());
   EXPECT_EQ(TextAt(NameWindow(), "Base/Window/Massage_03"), "無法使用此名稱");
 }
 
 TEST_F(ProfileScreen, TheAvatarIsSentOnLeavingOnlyWhenItChanged) {
   for (const int flips : {2, 1}) {
-    for (int i = 0; i < flips; ++i) Tap(Card().At("Profile/Btn_Gender"));
+    for (int i = 0; i < flips; ++i) Tap(Card().At("Profile/Btn_Gender"_path));
     if (flips == 1) server.Answer<PlayerInfoChangeCmd>();
     screen.RequestUpdateAvater();
     ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
@@ -118,10 +119,10 @@ TEST_F(ProfileScreen, TheAvatarIsSentOnLeavingOnlyWhenItChanged) {
 // The login bonus's character button switches between the favourite and a random friend: each tap sends the other
 // choice, and the button shows the choice that the answer holds.
 TEST_F(ProfileScreen, TheLoginBonusButtonSwitchesBetweenTheFavouriteAndARandomFriend) {
-  Node& button = Card().At("Btn_LoginBonusChara");
+  Node& button = Card().At("Btn_LoginBonusChara"_path);
   const auto shows = [&button](bool random) {
-    EXPECT_EQ(button.At("BaseImage/Chara_Random").IsActive(), random);
-    EXPECT_EQ(button.At("BaseImage/Chara_Favorite").IsActive(), !random);
+    EXPECT_EQ(button.At("BaseImage/Chara_Random"_path).IsActive(), random);
+    EXPECT_EQ(button.At("BaseImage/Chara_Favorite"_path).IsActive(), !random);
   };
   shows(false);
   for (const bool random : {true, false}) {
@@ -139,11 +140,11 @@ TEST_F(ProfileScreen, TheLoginBonusButtonSwitchesBetweenTheFavouriteAndARandomFr
 // way to it.
 TEST_F(ProfileScreen, TheFavouriteButtonTurnsTheCardToTheFavouritesChoice) {
   for (const std::string_view shown : {"Profile", "Helper", "Btn_Favorite", "Btn_LoginBonusChara"}) {
-    EXPECT_TRUE(Card().At(shown).IsActive()) << shown;
+    EXPECT_TRUE(Card().At(EnginePath(shown)).IsActive()) << shown;
   }
-  Tap(Card().At("Btn_Favorite"), 60);
+  Tap(Card().At("Btn_Favorite"_path), 60);
   for (const std::string_view hidden : {"Profile", "Helper", "Btn_Favorite", "Btn_LoginBonusChara"}) {
-    EXPECT_FALSE(Card().At(hidden).IsActive()) << hidden;
+    EXPECT_FALSE(Card().At(EnginePath(hidden)).IsActive()) << hidden;
   }
 }
 

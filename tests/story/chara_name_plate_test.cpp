@@ -5,6 +5,7 @@
 
 #include "core/scene/scene_manager.h"
 #include "data/chara/chara_pack_data.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -29,13 +30,15 @@ class CharaNamePlate : public ShellTest {
     chara.dynamicData->rank = 3;
   }
 
-  Node& Plate(std::string_view name) const { return screen->At("Communication/All/Left").At(name); }
-  static std::string Text(Node& plate, std::string_view path) { return plate.At<ui::Label>(path).PlainText(); }
+  Node& Plate(std::string_view name) const { return screen->At("Communication/All/Left"_path).At(EnginePath(name)); }
+  static std::string Text(Node& plate, std::string_view path) {
+    return plate.At<ui::Label>(EnginePath(path)).PlainText();
+  }
   // Full stars count 1, empty ones 2, hidden ones 0.
   static std::vector<int> Stars(Node& plate) {
     std::vector<int> stars;
     for (int star = 1; star <= 6; ++star) {
-      Node& node = plate.At(fmt::format("StarAll/Icon_Star0{}", star));
+      Node& node = plate.At(EnginePath(fmt::format("StarAll/Icon_Star0{}", star)));
       const bool isFull = node.Require<ui::Image>().GetSprite() == ui::Sprite::Named("icon_star");
       stars.push_back(!node.IsActive() ? 0 : isFull ? 1 : 2);
     }
@@ -54,7 +57,7 @@ TEST_F(CharaNamePlate, ShowsTheNameKindAndTheRankAmongTheStarsThatTheCharacterCa
   EXPECT_TRUE(node.IsActive());
   EXPECT_EQ(std::tuple(Text(node, "Txt_Name"), Text(node, "Txt_Kind"), Text(node, "Txt_Name_EG")),
             std::tuple("小楓", "小熊貓", "Maple"));
-  EXPECT_EQ(node.At<ui::Image>("Icon_Atr").GetSprite(), ui::Sprite::Named("icon_atr_r"));
+  EXPECT_EQ(node.At<ui::Image>("Icon_Atr"_path).GetSprite(), ui::Sprite::Named("icon_atr_r"));
   EXPECT_THAT(Stars(node), testing::ElementsAre(1, 1, 1, 2, 2, 0));
   // As first obtained.
   plate.Setup(chara, true);

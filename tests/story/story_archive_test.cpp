@@ -7,6 +7,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_story_view_args.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "net/protocol/gacha.h"
 #include "story/archive/scene_story_view.h"
@@ -42,10 +43,10 @@ class ArchiveHost : public Shell {
     }));
     this->RunFrames(30);
   }
-  static Node& Page(std::string_view page) { return Screen().At(page); }
+  static Node& Page(std::string_view page) { return Screen().At(EnginePath(page)); }
   static Node& Screen() {
     for (const Ref<Node>& root : World::Current().Roots()) {
-      if (const Ref<Node> screen = root->FindDescendant("GUI_Memories(Clone)")) return *screen;
+      if (const Ref<Node> screen = root->FindDescendant("GUI_Memories(Clone)"_path)) return *screen;
     }
     throw std::runtime_error("the archive's screen is not there");
   }
@@ -77,7 +78,7 @@ class StoryArchive : public ArchiveHost<ShellTest> {
 TEST_F(StoryArchive, BackOnTheTopPageLeadsToTheOtherMenu) {
   ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_TRUE(Page("Memories_Select").IsActive());
-  Tap(Page("Memories_Select").At("All/Memories_BtnScenario"), 30);
+  Tap(Page("Memories_Select").At("All/Memories_BtnScenario"_path), 30);
   EXPECT_TRUE(Page("Scenario_Select").IsActive());
   EXPECT_FALSE(Page("Memories_Select").IsActive());
   Back();
@@ -104,8 +105,8 @@ TEST_F(StoryArchive, TheSpecialStagesListTheirClearedStoriesOrSayThatThereAreNon
   AddRows<MstQuestQuestoneData>({{.questOneId = 95111, .questGroupId = 9511, .scenarioBeforeId = "story_before"}});
   BuildTables();
   ASSERT_NO_FATAL_FAILURE(Open());
-  Tap(Page("Memories_Select").At("All/Memories_BtnScenario"), 30);
-  Tap(Page("Scenario_Select").At("All/Scenario_Btn_PVP"), 30);
+  Tap(Page("Memories_Select").At("All/Memories_BtnScenario"_path), 30);
+  Tap(Page("Scenario_Select").At("All/Scenario_Btn_PVP"_path), 30);
   ASSERT_TRUE(Page("Scenario_Chapter").IsActive());
   TapRow("Scenario_Chapter", "特別關卡");
   EXPECT_TRUE(Page("Scenario_ScenarioNothing").IsActive()) << "nothing cleared yet";
@@ -129,14 +130,14 @@ class ArchiveCommunication : public ArchiveHost<ServedShell<CharaWorld>> {
     Own({.chara_id = kPartner, .level = 2, .rank = 1, .kizuna_level = 1, .arts_level = 1});
   }
   static bool Replaying() {
-    const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)");
+    const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)"_path);
     return mask && mask->IsActiveInHierarchy();
   }
   // Her bond at 2: her communication page replays the bond level-up.
   void ReplayTheBondLevelUp() {
     Own({.chara_id = kPartner, .level = 2, .rank = 1, .kizuna_level = 2, .arts_level = 1});
     ASSERT_NO_FATAL_FAILURE(Open());
-    Tap(Page("Memories_Select").At("All/Memories_BtnCommu"), 30);
+    Tap(Page("Memories_Select").At("All/Memories_BtnCommu"_path), 30);
     const Ref<IconCharaCtrl> card = Page("CommunicationSelect").GetInChildren<IconCharaCtrl>();
     ASSERT_TRUE(card);
     Tap(card->GetNode());
@@ -149,11 +150,11 @@ class ArchiveCommunication : public ArchiveHost<ServedShell<CharaWorld>> {
 
 TEST_F(ArchiveCommunication, ALockedCommunicationDoesNotPlayAndAnOpenOneDoes) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  Tap(Page("Memories_Select").At("All/Memories_BtnCommu"), 30);
+  Tap(Page("Memories_Select").At("All/Memories_BtnCommu"_path), 30);
   ASSERT_TRUE(Page("CommunicationSelect").IsActive());
   const Ref<IconCharaCtrl> card = Page("CommunicationSelect").GetInChildren<IconCharaCtrl>();
   ASSERT_TRUE(card);
-  ASSERT_TRUE(RunUntil([&] { return !card->GetNode().At<CguiRawImageCtrl>("Face/Texture").IsLoading(); }));
+  ASSERT_TRUE(RunUntil([&] { return !card->GetNode().At<CguiRawImageCtrl>("Face/Texture"_path).IsLoading(); }));
   Tap(card->GetNode());
   ASSERT_TRUE(RunUntil([] { return Page("Communication").IsActiveInHierarchy(); }, 120));
   RunFrames(30);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/engine_path.h"
 #include "tests/treehouse/placement_fixture.h"
 #include "treehouse/furniture/furniture_map.h"
 #include "treehouse/furniture/model_nodes.h"
@@ -14,8 +15,9 @@ class FurnitureModel : public PlacementTest {
     Node& model = Node::Create("model");
     for (const std::string& name : names) {
       const std::size_t slash = name.find('/');
-      Node& child = model.FindDescendant(name.substr(0, slash)) ? *model.FindDescendant(name.substr(0, slash))
-                                                                : Node::Create(name.substr(0, slash), model);
+      Node& child = model.FindDescendant(EnginePath(name.substr(0, slash)))
+                        ? *model.FindDescendant(EnginePath(name.substr(0, slash)))
+                        : Node::Create(name.substr(0, slash), model);
       if (slash != std::string::npos) Node::Create(name.substr(slash + 1), child);
     }
     return model;
@@ -34,7 +36,7 @@ TEST_F(FurnitureModel, EachChildIsReadByTheFirstRuleThatItsNameMatches) {
       Model({"pos_cha_direction_b", "pos_cha_direction_a/pos_cha_top", "switch_obj_lamp_Interiorlight_star",
              "pos_obj_interior_c/pos_siz", "pos_pstr_interior_d", "glow__on", "glow__off", "clock_hourhand_a__on",
              "clock_minutehand_a", "cam_pos_direction_a", "body", "body/pos_throwing_target_2"});
-  model.FindDescendant("pos_siz")->SetLocalScale({20, 10, 30});
+  model.FindDescendant("pos_siz"_path)->SetLocalScale({20, 10, 30});
   Read(stand, model);
 
   ASSERT_EQ(stand.chr.size(), 2U);

@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/tree_house/data_manager_tree_house.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/shell_test.h"
 #include "treehouse/modes/tree_house_screens.h"
 
@@ -28,7 +29,7 @@ class PassBonus : public ShellTest {
     ratios.kizunaBonusRatioWithMonthlyPack = 1205;
   }
 
-  Node& Slot() { return screens.MainRoot().At("CharaIconAll/TreeHouse_CharaIcon01"); }
+  Node& Slot() { return screens.MainRoot().At("CharaIconAll/TreeHouse_CharaIcon01"_path); }
 
   TreeHouseState state;
   TreeHouseScreens screens{state};
@@ -39,7 +40,7 @@ TEST_F(PassBonus, ThePassCountsThroughItsLastDayAndTheNextDayTakesItAway) {
   bonus.OnEnableScene();
   EXPECT_TRUE(state.monthlyPass);
   EXPECT_EQ(state.kizunaRatio, "12.05");
-  EXPECT_TRUE(Slot().At("Campaign_Pass").IsActive());
+  EXPECT_TRUE(Slot().At("Campaign_Pass"_path).IsActive());
   EXPECT_EQ(TextAt(Slot(), "Num_Pt"), "友好+12.05%");
   // Still today: nothing changes.
   bonus.Update();
@@ -49,7 +50,7 @@ TEST_F(PassBonus, ThePassCountsThroughItsLastDayAndTheNextDayTakesItAway) {
   bonus.Update();
   EXPECT_FALSE(state.monthlyPass);
   EXPECT_EQ(state.kizunaRatio, "8");
-  EXPECT_FALSE(Slot().At("Campaign_Pass").IsActive());
+  EXPECT_FALSE(Slot().At("Campaign_Pass"_path).IsActive());
   EXPECT_EQ(TextAt(Slot(), "Num_Pt"), "友好+8%");
 }
 

@@ -6,6 +6,7 @@
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_tree_house.h"
 #include "data/tree_house/data_manager_tree_house.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/rich_text.h"
 #include "tests/support/ui/shell_test.h"
 #include "tests/treehouse/test_flows.h"
@@ -44,10 +45,10 @@ class ReceivedStamps : public ShellTest {
       return state.IsIdle() || Window().FinishedOpen();
     }));
   }
-  CguiOpenWindowCtrl& Window() { return screens.WindowPanel().At<CguiOpenWindowCtrl>("Window_GetStamp"); }
-  Node& Content() { return screens.WindowPanel().At("Window_GetStamp/Base/Window"); }
+  CguiOpenWindowCtrl& Window() { return screens.WindowPanel().At<CguiOpenWindowCtrl>("Window_GetStamp"_path); }
+  Node& Content() { return screens.WindowPanel().At("Window_GetStamp/Base/Window"_path); }
   bool Close(std::string_view button) {
-    Tap(Content().At(button));
+    Tap(Content().At(EnginePath(button)));
     return RunUntil([this] {
       frame.Update();
       return state.IsIdle();
@@ -72,11 +73,11 @@ TEST_F(ReceivedStamps, TheLogListsTheLatestAndCountsThemAll) {
   ASSERT_EQ(stamps.Rows().size(), 20U);
   EXPECT_GE(stamps.Rows().front().stampId, 1);
   // One button, and the sender's name as typed.
-  EXPECT_FALSE(Content().At("ButtonR").IsActive());
-  Node& row = Content().At("List/ScrollView/Viewport/Content/0");
+  EXPECT_FALSE(Content().At("ButtonR"_path).IsActive());
+  Node& row = Content().At("List/ScrollView/Viewport/Content/0"_path);
   EXPECT_EQ(ui::StripMarkup(TextAt(row, "BaseImage/Txt_PresentUser")), "由＜<b>訪客</b>＞\n發送的貼圖");
   EXPECT_EQ(TextAt(row, "StampPt/Pt"), "2");
-  EXPECT_TRUE(row.At("StampPt/Mark_Friend").IsActive());
+  EXPECT_TRUE(row.At("StampPt/Mark_Friend"_path).IsActive());
   ASSERT_TRUE(Close("ButtonC"));
   EXPECT_NE(SceneManager::Instance()->RequestNextScene(), SceneName::SceneQuest);
 }
@@ -92,9 +93,9 @@ TEST_F(ReceivedStamps, BatteriesComeFirstAndLeadToTheirQuests) {
   ASSERT_EQ(stamps.Rows().size(), 4U);
   EXPECT_LT(stamps.Rows().front().stampId, 1);
   EXPECT_EQ(stamps.Rows().front().userRank, 2);
-  Node& battery = Content().At("List/ScrollView/Viewport/Content/0");
-  EXPECT_TRUE(battery.At("BaseImage/Icon_Item").IsActive());
-  EXPECT_FALSE(battery.At("StampPt").IsActive());
+  Node& battery = Content().At("List/ScrollView/Viewport/Content/0"_path);
+  EXPECT_TRUE(battery.At("BaseImage/Icon_Item"_path).IsActive());
+  EXPECT_FALSE(battery.At("StampPt"_path).IsActive());
   EXPECT_EQ(TextAt(battery, "BaseImage/Num_Own"), "（持有數量\u30004）");
   // The same gain is not told twice.
   EXPECT_EQ(state.batteryInfo->num, 4);
@@ -117,7 +118,7 @@ TEST_F(ReceivedStamps, NothingToTellOpensNothingAndClearsTheBadge) {
   Hold(1);
   ASSERT_NO_FATAL_FAILURE(Start(false));
   EXPECT_EQ(TextAt(Content(), "Txt"), "已獲得電池");
-  EXPECT_TRUE(Content().At("ButtonR").IsActive());
+  EXPECT_TRUE(Content().At("ButtonR"_path).IsActive());
   ASSERT_TRUE(Close("ButtonL"));
   EXPECT_TRUE(check->treeHouseBadgeFlag);
 }

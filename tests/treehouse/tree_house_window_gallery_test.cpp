@@ -11,6 +11,7 @@
 #include "engine/platform/attitude.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/window_look.h"
@@ -134,7 +135,7 @@ TEST_P(TreeHouseWindowGallery, TheChargeMachineAndItsCountWindowFitTheScreen) {
   ASSERT_TRUE(charge);
   Look(*charge, "tree-house-charge");
   // A long press on a fuel opens its count.
-  const Ref<Node> fuel = charge->m_WindowRectTransform->FindDescendant("ItemIconSet");
+  const Ref<Node> fuel = charge->m_WindowRectTransform->FindDescendant("ItemIconSet"_path);
   ASSERT_TRUE(fuel);
   Hold(*fuel);
   Release();
@@ -150,7 +151,7 @@ TEST_P(TreeHouseWindowGallery, TheSocialWindowFitsTheScreenOnEachTab) {
   ASSERT_NO_FATAL_FAILURE(CloseGreeting());
   CguiOpenWindowCtrl* social = OpenBy("交流", "Window_Social");
   ASSERT_TRUE(social);
-  const auto& tabs = social->m_WindowRectTransform->FindDescendant("TabGroup")->Require<CguiTabGroupCtrl>().Tabs();
+  const auto& tabs = social->m_WindowRectTransform->FindDescendant("TabGroup"_path)->Require<CguiTabGroupCtrl>().Tabs();
   ASSERT_GE(tabs.size(), 2U);
   for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
     if (tab > 0) Tap(tabs.at(tab)->GetNode());
@@ -164,7 +165,7 @@ TEST_P(TreeHouseWindowGallery, TheCharacterPickerFitsTheScreen) {
   ASSERT_NO_FATAL_FAILURE(CloseGreeting());
   const Ref<Node> slot = Shown("TreeHouse_CharaIcon01");
   ASSERT_TRUE(slot);
-  Tap(slot->At("Img_Blank"));
+  Tap(slot->At("Img_Blank"_path));
   Ref<Node> picker;
   ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(picker = Shown("CharaSelect")); }, kEntryFrames));
   // The removal entry comes first, then her friends.
@@ -184,7 +185,7 @@ TEST_P(TreeHouseWindowGallery, TheDevicesTurnTurnsACameraPointsViewWhileTheGyros
   Tap(*cameraButton);
   const Ref<Node> pieces = Shown("Furniture");
   ASSERT_TRUE(pieces);
-  const Node& view = pieces->Parent()->At("Camera");
+  const Node& view = pieces->Parent()->At("Camera"_path);
   const Vec3 middle = view.Forward();
   const auto turnedBy = [&](float yaw) {
     device.Set({.yaw = yaw});
@@ -216,9 +217,9 @@ TEST_P(TreeHouseWindowGallery, TheVrWindowFitsTheScreenAndItsChoiceShowsTheStere
   const Ref<Node> pieces = Shown("Furniture");
   ASSERT_TRUE(pieces);
   Node& field = *pieces->Parent();
-  gfx::Camera& view = field.At<gfx::Camera>("Camera");
-  gfx::Camera& left = field.At<gfx::Camera>("CamL");
-  gfx::Camera& right = field.At<gfx::Camera>("CamR");
+  gfx::Camera& view = field.At<gfx::Camera>("Camera"_path);
+  gfx::Camera& left = field.At<gfx::Camera>("CamL"_path);
+  gfx::Camera& right = field.At<gfx::Camera>("CamR"_path);
   const auto stereo = [&] {
     return !view.GetNode().IsActive() && left.GetNode().IsActiveInHierarchy() && right.GetNode().IsActiveInHierarchy();
   };
@@ -226,7 +227,7 @@ TEST_P(TreeHouseWindowGallery, TheVrWindowFitsTheScreenAndItsChoiceShowsTheStere
     CguiOpenWindowCtrl* window = OpenBy("VR", "Window_VR");
     ASSERT_TRUE(window) << choice;
     if (choice == "ButtonL") Look(*window, "tree-house-vr");
-    Tap(window->m_WindowRectTransform->At(choice));
+    Tap(window->m_WindowRectTransform->At(EnginePath(choice)));
     ASSERT_TRUE(RunUntil([&] { return window->FinishedClose(); }));
     RunFrames(2);
     EXPECT_EQ(stereo(), choice != "ButtonL") << choice;
@@ -255,7 +256,7 @@ TEST_P(TreeHousePagesGallery, TheFirstVisitsPagesFitTheScreen) {
   CguiOpenWindowCtrl* pages = Pages();
   ASSERT_TRUE(pages);
   Node& frame = *pages->m_WindowRectTransform;
-  const Node& front = frame.At("Btn_Front");
+  const Node& front = frame.At("Btn_Front"_path);
   for (int page = 1;; ++page) {
     Look(*pages, fmt::format("tree-house-page-{}", page));
     EXPECT_TRUE(window_look::ShownLabel(frame, fmt::format("{}/{}", page, kPages))) << page;

@@ -8,6 +8,7 @@
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_tree_house.h"
 #include "data/tree_house/data_manager_tree_house.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/shell_test.h"
 #include "tests/treehouse/test_flows.h"
 #include "treehouse/modes/tree_house_screens.h"
@@ -69,14 +70,14 @@ class TreeHouseWindowsTest : public ShellTest {
     RunFrames();
   }
 
-  Node& Window(std::string_view name) const { return screens->WindowPanel().At(name); }
+  Node& Window(std::string_view name) const { return screens->WindowPanel().At(EnginePath(name)); }
   void Open(Routine open, std::string_view window) {
     flows.Run(std::move(open));
     ASSERT_TRUE(
         RunUntil([&] { return Window(window).Require<CguiOpenWindowCtrl>().FinishedOpen() && state.IsIdle(); }));
   }
   Node& Bar(int bar) const {
-    return Window("Window_MySet").At(fmt::format("Base/Window/List/TreeHouse_MySet_ListBar_{:02}", bar));
+    return Window("Window_MySet").At(EnginePath(fmt::format("Base/Window/List/TreeHouse_MySet_ListBar_{:02}", bar)));
   }
   void Hold(const Node& node) {
     const Vec2 point = ui::ScreenRect(node).Center();
@@ -99,14 +100,14 @@ class TreeHouseWindowsTest : public ShellTest {
 TEST_F(TreeHouseWindowsTest, WithoutAPassOnlyTheFirstSlotTakesASave) {
   EXPECT_EQ(myset->ExtraSlots(), 0);
   Open(myset->MysetOpen(), "Window_MySet");
-  EXPECT_FALSE(Bar(1).At("Disable").IsActive());
+  EXPECT_FALSE(Bar(1).At("Disable"_path).IsActive());
   for (const int bar : {2, 3, 4}) {
-    EXPECT_TRUE(Bar(bar).At("Disable").IsActive()) << bar;
-    EXPECT_FALSE(Bar(bar).At<CguiButtonCtrl>("BaseImage/Btn_Save").ActEnable()) << bar;
+    EXPECT_TRUE(Bar(bar).At("Disable"_path).IsActive()) << bar;
+    EXPECT_FALSE(Bar(bar).At<CguiButtonCtrl>("BaseImage/Btn_Save"_path).ActEnable()) << bar;
   }
   EXPECT_EQ(TextAt(Bar(1), "BaseImage/MySet_Name"), "夏天的配置");
   EXPECT_EQ(TextAt(Bar(1), "BaseImage/Btn_Save/BaseImage/Txt"), "覆蓋存檔");
-  EXPECT_TRUE(Bar(1).At<CguiButtonCtrl>("BaseImage/Btn_Load").ActEnable());
+  EXPECT_TRUE(Bar(1).At<CguiButtonCtrl>("BaseImage/Btn_Load"_path).ActEnable());
 }
 
 TEST_F(TreeHouseWindowsTest, ASaveSendsTheChangedLayoutFirstAndNoBringsTheWindowBack) {
@@ -116,14 +117,14 @@ TEST_F(TreeHouseWindowsTest, ASaveSendsTheChangedLayoutFirstAndNoBringsTheWindow
     DataManager::DmTreeHouse().RequestActionPutFurniture({{1, 600001, {0, 0, 0}, 0, false}});
   });
   Open(myset->MysetOpen(), "Window_MySet");
-  Tap(Bar(1).At("BaseImage/Btn_Save"));
+  Tap(Bar(1).At("BaseImage/Btn_Save"_path));
   Choose("ButtonL");
   ASSERT_TRUE(RunUntil([&] { return Window("Window_MySet").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
   EXPECT_EQ(layoutsSent, 0);
 
   server.Answer<MasterRoomSetFurnitureCmd>();
   server.Answer<MasterRoomSaveMysetCmd>({.myset_name = "橡果之家", .update_time = TimeInDays(0)});
-  Tap(Bar(1).At("BaseImage/Btn_Save"));
+  Tap(Bar(1).At("BaseImage/Btn_Save"_path));
   EXPECT_EQ(Message(), "【夏天的配置】已被\n將以【橡果之家】\n覆蓋存檔\n\n確定進行嗎？");
   Choose("ButtonR");
   ASSERT_TRUE(RunUntil([&] { return state.IsIdle() && !DataManager::IsServerRequesting(); }));
@@ -138,7 +139,7 @@ TEST_F(TreeHouseWindowsTest, AFuelCountsUpToWhatIsOwnedAndTheCountWindowsCancelK
   Open(charge->ChargeOpen(), "Window_Charge");
   CguiOpenWindowCtrl& window = Window("Window_Charge").Require<CguiOpenWindowCtrl>();
   EXPECT_FALSE(window.Choices()[2].m_Button->ActEnable()) << "nothing chosen yet";
-  Node& resin = Window("Window_Charge").At("Base/Window/30792");
+  Node& resin = Window("Window_Charge").At("Base/Window/30792"_path);
   for (int tap = 0; tap < 3; ++tap) Tap(resin);
   EXPECT_EQ(Chosen(30792), 2) << "she owns two";
   EXPECT_TRUE(window.Choices()[2].m_Button->ActEnable());
@@ -147,11 +148,11 @@ TEST_F(TreeHouseWindowsTest, AFuelCountsUpToWhatIsOwnedAndTheCountWindowsCancelK
 
   Hold(resin);
   ASSERT_TRUE(RunUntil([&] { return Window("Window_Chage_ItemUse").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
-  Tap(Window("Window_Chage_ItemUse").At("Base/Window/Btn_Minus"));
-  Tap(Window("Window_Chage_ItemUse").At("Base/Window/Btn_Minus"));
-  Tap(Window("Window_Chage_ItemUse").At("Base/Window/Btn_Minus"));
+  Tap(Window("Window_Chage_ItemUse").At("Base/Window/Btn_Minus"_path));
+  Tap(Window("Window_Chage_ItemUse").At("Base/Window/Btn_Minus"_path));
+  Tap(Window("Window_Chage_ItemUse").At("Base/Window/Btn_Minus"_path));
   EXPECT_EQ(Chosen(30792), 0) << "never below none";
-  Tap(Window("Window_Chage_ItemUse").At("Base/Window/ButtonL"));
+  Tap(Window("Window_Chage_ItemUse").At("Base/Window/ButtonL"_path));
   ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen() && state.IsIdle(); }));
   EXPECT_EQ(Chosen(30792), 2);
 }

@@ -1,5 +1,6 @@
 // Visits and stamps against a scripted server: what the room shows after a refused visit and a failed stamp, and
 // other players' texts that look like markup.
+#include "engine/scene/engine_path.h"
 #include "tests/treehouse/visit_fixture.h"
 #include "treehouse/furniture/furniture_map.h"
 
@@ -19,7 +20,7 @@ TEST_F(VisitFaults, ARefusedNextVisitKeepsTheShownRoomAndItsOwner) {
   EXPECT_EQ(ui::StripMarkup(TextAt(screens.VisitRoot(), "OtherUserName/Name")), "<b>朋友</b>");
 
   server.Answer<MasterRoomVisitCmd>({.error_type = 1});
-  Tap(screens.VisitRoot().At("LeftBtn/Btn_Next"));
+  Tap(screens.VisitRoot().At("LeftBtn/Btn_Next"_path));
   ASSERT_TRUE(RunUntil([this] {
     Step();
     return CanvasManager::HdlOpenWindowBasic().FinishedOpen();

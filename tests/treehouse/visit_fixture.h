@@ -5,6 +5,7 @@
 #include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/rich_text.h"
 #include "tests/support/ui/shell_test.h"
@@ -76,12 +77,12 @@ class VisitFixture : public ShellTest {
   // Visits the first row from the open social window.
   void VisitFirstRow(const Protocol::MasterRoomVisitResponse& answer) {
     server.Answer<MasterRoomVisitCmd>(answer);
-    Tap(WindowNode().At("Tab_All/List/ScrollView/Viewport/Content/0/BaseImage/Img_Line/Btn_Mission"));
+    Tap(WindowNode().At("Tab_All/List/ScrollView/Viewport/Content/0/BaseImage/Img_Line/Btn_Mission"_path));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(state.modes.IsOther());
   }
 
-  Node& WindowNode() { return screens.WindowPanel().At("Window_Social/Base/Window"); }
+  Node& WindowNode() { return screens.WindowPanel().At("Window_Social/Base/Window"_path); }
   const TreeHouseSocialVisitUserData& Shown() { return *DataManager::DmTreeHouse().SocialVisitUserData; }
   bool AnySentMark() {
     return std::ranges::any_of(visit.Stamps(), [](const auto& stamp) { return stamp.Txt_Send->IsActive(); });
@@ -92,7 +93,7 @@ class VisitFixture : public ShellTest {
   TreeHouseScreens screens{state};
   TreeHouseSocialWindow window{state, social, screens};
   Ref<Node> field = Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse");
-  gfx::Camera& camera = field->At<gfx::Camera>("Camera");
+  gfx::Camera& camera = field->At<gfx::Camera>("Camera"_path);
   TreeHouseStage stage{state, *field, camera};
   BareRooms rooms;
   TreeHouseVisit visit{state, social, screens, window, stage, camera, rooms};

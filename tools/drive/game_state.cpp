@@ -8,6 +8,7 @@
 #include "engine/movie/decoder.h"
 #include "engine/platform/http.h"
 #include "engine/scene/world.h"
+#include "net/commands_in_flight.h"
 #include "net/manager.h"
 
 namespace drive {
@@ -57,8 +58,7 @@ std::string FullSceneName(std::string_view name) { return EnumName(ParseScene(na
 void OpenScene(std::string_view name) { SceneManager::Instance()->SetNextScene(ParseScene(name)); }
 
 bool IsTalking() {
-  return platform::Http::Current().HasPending() ||
-         (ORVFW::Http::Manager::Instance() && ORVFW::Http::Manager::IsCmdProcessing());
+  return platform::Http::Current().HasPending() || (ORVFW::Http::Manager::Instance() && ORVFW::Http::IsCmdProcessing());
 }
 
 bool IsChangingScene() { return SceneManager::Instance() && SceneManager::Instance()->IsSceneChange(); }

@@ -2,6 +2,7 @@
 
 #include "core/screen/safe_area_scaler.h"
 #include "engine/base/files.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/resources.h"
@@ -53,7 +54,7 @@ Shared<Template> FindTemplate(std::string_view path) {
 void ShowTemplate(std::string_view path, bool backdrop) {
   const Shared<Template> shown = FindTemplate(path);
   for (const char* name : {kStageName, kSceneStageName}) {
-    if (const Ref<Node> earlier = World::Current().Find(name)) earlier->DestroyNow();
+    if (const Ref<Node> earlier = World::Current().Find(EnginePath(name))) earlier->DestroyNow();
   }
   Node& stage = Node::CreatePanel(kStageName);
   stage.Add<ui::Canvas>().order = kTopmost;

@@ -1,31 +1,15 @@
 // The publisher's way to show the basic window without dimming what lies behind it.
 #pragma once
 
-#include "engine/ui/view.h"
-#include "ui/shell/canvas_manager.h"
+#include <string>
+
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace HX::Sovrin::Extension::CguiOpenWindowCtrlExtension {
 
-// The veil of a window of the kit, which dims what lies behind it.
-struct WindowVeilView : View<WindowVeilView> {
-  static constexpr ViewPlace kPlaces[] = {{"prefab/CmnOpenWindow", ""}};
-  using View::View;
-
-  Ref<Node> veil = Bind("Base/Veil");
-};
-
 // Hides the veil of `window` until the basic window, which is the one that is set up, has closed.
-inline void SetUpNoBgMask(CguiOpenWindowCtrl& window, const std::string& titleText, const std::string& massageText,
-                          const CguiOpenWindowCtrl::ButtonList& buttonList, bool isDispClose,
-                          CguiOpenWindowCtrl::Callback callback, Callback<> finishedCloseCb) {
-  const Ref<Node> veil = WindowVeilView(window.GetNode()).veil;
-  veil->SetActive(false);
-  const auto onClosed = [veil, finishedCloseCb] {
-    finishedCloseCb();
-    if (veil) veil->SetActive(true);
-  };
-  CanvasManager::HdlOpenWindowBasic().Setup(titleText, massageText, buttonList, isDispClose, std::move(callback),
-                                            Unowned(onClosed));
-}
+void SetUpNoBgMask(CguiOpenWindowCtrl& window, const std::string& titleText, const std::string& massageText,
+                   const CguiOpenWindowCtrl::ButtonList& buttonList, bool isDispClose,
+                   CguiOpenWindowCtrl::Callback callback, Callback<> finishedCloseCb);
 
 }  // namespace HX::Sovrin::Extension::CguiOpenWindowCtrlExtension

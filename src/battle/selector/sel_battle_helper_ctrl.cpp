@@ -39,7 +39,7 @@ void SelBattleHelperCtrl::GUI::ResizeScrollView(int count) const {
 
 void SelBattleHelperCtrl::Init() {
   Node& panel = Resources::Instantiate(kTemplate, GetNode());
-  guiData_.emplace(panel.At(GUI::kPlaces[0].path));
+  guiData_.emplace(GUI::PlaceIn(panel));
   GUI& gui = *guiData_;
   gui.Txt_None->SetActive(false);
   gui.Btn_InfoSwitch->AddOnClickListener(Callback<>{this, &SelBattleHelperCtrl::OnClickButton});

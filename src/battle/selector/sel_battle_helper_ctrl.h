@@ -106,13 +106,13 @@ class SelBattleHelperCtrl : public Component {
     Ref<Node> questInfoObj = Bind("Left/QuestInfoAll/QuestInfo");
     Ref<Node> itemInfoObj = Bind("Left/QuestInfoAll/ItemInfo");
     // In the order of EnemyAttributeInfo::attributeMaskList.
-    std::vector<EnemyAttributeInfo> enemyInfoList =
-        EnemyAttributeInfo::BindList(*root, {"Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_R",
-                                             "Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_G",
-                                             "Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_B",
-                                             "Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_R",
-                                             "Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_G",
-                                             "Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_B"});
+    std::vector<EnemyAttributeInfo> enemyInfoList = {
+        BindView<EnemyAttributeInfo>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_R"),
+        BindView<EnemyAttributeInfo>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_G"),
+        BindView<EnemyAttributeInfo>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_B"),
+        BindView<EnemyAttributeInfo>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_R"),
+        BindView<EnemyAttributeInfo>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_G"),
+        BindView<EnemyAttributeInfo>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_B")};
     QuestUtil::CampaignInfo campaignInfo = BindView<QuestUtil::CampaignInfo>("Right/Campaign");
     Ref<CguiImageCtrl> Mark_Hard = Bind<CguiImageCtrl>("Left/QuestInfoAll/Mark_Hard");
     Ref<CguiImageCtrl> Mark_NotContinue = Bind<CguiImageCtrl>("Left/QuestInfoAll/Mark_NotContinue");

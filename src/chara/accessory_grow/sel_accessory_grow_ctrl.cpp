@@ -63,8 +63,8 @@ SelAccessoryGrowCtrl::~SelAccessoryGrowCtrl() = default;
 
 void SelAccessoryGrowCtrl::Init() {
   Node& root = Resources::Instantiate("SceneAccessory/GUI/Prefab/GUI_AccessoryGrow", GetNode());
-  const Select& select = select_.emplace(root.At(Select::kPlaces[0].path));
-  const Grow& grow = grow_.emplace(root.At(Grow::kPlaces[0].path));
+  const Select& select = select_.emplace(Select::PlaceIn(root));
+  const Grow& grow = grow_.emplace(Grow::PlaceIn(root));
   select.AccessoryGrow_Top->GetNode().SetActive(false);
   grow.AccessoryGrow_Main->GetNode().SetActive(false);
   select.Txt_None_Nofilter->SetActive(false);

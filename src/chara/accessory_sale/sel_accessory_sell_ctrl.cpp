@@ -62,7 +62,7 @@ void SelAccessorySellCtrl::Initialize() {
   Node& window = Resources::Instantiate("SceneAccessory/GUI/Prefab/GUI_AccessorySell_SelectWindow",
                                         CanvasManager::SystemMiddleArea());
   windowObject_ = window;
-  const SelectAllWindow& select = windowSelectAll_.emplace(window.At(SelectAllWindow::kPlaces[0].path));
+  const SelectAllWindow& select = windowSelectAll_.emplace(SelectAllWindow::PlaceIn(window));
   for (const auto& button : select.RarityBtnList)
     button->AddOnClickListener({this, &SelAccessorySellCtrl::OnClickRarityButton});
   for (const auto& button : select.LevelBtnList)

@@ -48,7 +48,7 @@ std::array<Ref<IconItemCtrl>, 2> MakeIcons(Node& left, Node& right) {
 GrowItemExchange::GrowItemExchange(chara_grow::SelCharaGrowHost& host, Node& right, bool& confirmed)
     : host_(host), panels_(right), confirmed_(confirmed) {
   Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindow);
-  itemExchangeWindow.emplace(windows.At(WindowItemExchange::kPlaces[0].path));
+  itemExchangeWindow.emplace(WindowItemExchange::PlaceIn(windows));
   panels_.photoMax.root->SetActive(false);
   panels_.photoPocketConversionStrengthen.root->SetActive(false);
   ItemConversion& maxBox = panels_.photoMax.itemConversion;

@@ -105,8 +105,8 @@ void GrowItemWindows::InitializeItemWindow(Node& windowParent) {
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, windows, true);
   windows.SetParent(windowParent);
   windowsRoot_ = windows;
-  singleItemInfoWindow.emplace(windows.At(SingleItemInfoWindow::kPlaces[0].path));
-  multipleItemInfoWindow.emplace(windows.At(MultipleItemInfoWindow::kPlaces[0].path));
+  singleItemInfoWindow.emplace(SingleItemInfoWindow::PlaceIn(windows));
+  multipleItemInfoWindow.emplace(MultipleItemInfoWindow::PlaceIn(windows));
 
   SingleItemInfoWindow& single = *singleItemInfoWindow;
   single.iconItemPack = {.iconItemCtrl = IconItemCtrl::Create(*single.Icon_Item), .Txt_Num = single.Txt_Num};

@@ -26,6 +26,7 @@
 #include "data/item/data_manager_item.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
+#include "engine/ui/view.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -37,6 +38,19 @@
 REGISTER_COMPONENT(SelCharaGrowCtrl);
 
 namespace {
+
+// The holders of the tabs' contents in the screen, by tab.
+struct TabContentsView : View<TabContentsView> {
+  using View::View;
+  std::vector<Ref<Node>> contents = Contents();
+
+ private:
+  std::vector<Ref<Node>> Contents() const {
+    std::vector<Ref<Node>> holders;
+    for (const std::string_view path : chara_grow::kTabContents) holders.push_back(Bind(path));
+    return holders;
+  }
+};
 
 using chara_grow::GrowButton;
 using chara_grow::StrengthButtons;
@@ -74,25 +88,26 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
   main.Btn_Accessory->SetActive(false);
   guiData->charaGrowTop.Txt_None->SetActive(false);
 
-  tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, screen.At(chara_grow::kTabContents[0]), *main.LvLimitOpenRoot);
+  const TabContentsView tabContents(screen);
+  tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, *tabContents.contents.at(0), *main.LvLimitOpenRoot);
   itemWindows_ = std::make_unique<GrowItemWindows>(*this, CanvasManager::SystemPanel());
   if (tokuseiInfoRoot_) tokuseiInfoRoot_->Destroy();
   tokuseiInfoRoot_ = chara_grow::MakeTabWindows(chara_grow::WindowTokuseiInfo::kWindows, CanvasManager::SystemPanel());
-  tokuseiInfoWindow_ = std::make_unique<chara_grow::WindowTokuseiInfo>(
-      tokuseiInfoRoot_->At(chara_grow::WindowTokuseiInfo::kPlaces[0].path));
+  tokuseiInfoWindow_ =
+      std::make_unique<chara_grow::WindowTokuseiInfo>(chara_grow::WindowTokuseiInfo::PlaceIn(*tokuseiInfoRoot_));
   tokuseiInfoWindow_->HideUnused();
   tabs_[ToInt(TabType::WildRelease)] =
-      std::make_unique<SelCharaGrowWild>(*this, screen.At(chara_grow::kTabContents[1]), CanvasManager::SystemPanel());
+      std::make_unique<SelCharaGrowWild>(*this, *tabContents.contents.at(1), CanvasManager::SystemPanel());
   tabs_[ToInt(TabType::RankUp)] =
-      std::make_unique<SelCharaGrowRank>(*this, screen.At(chara_grow::kTabContents[2]), CanvasManager::SystemPanel());
+      std::make_unique<SelCharaGrowRank>(*this, *tabContents.contents.at(2), CanvasManager::SystemPanel());
   tabs_[ToInt(TabType::MiracleUp)] = std::make_unique<SelCharaGrowMiracle>(
-      *this, screen.At(chara_grow::kTabContents[ToInt(TabType::MiracleUp)]), *main.AEImage_CharaEffect);
-  auto photoPocket = std::make_unique<SelCharaGrowPhotoPocket>(
-      *this, screen.At(chara_grow::kTabContents[ToInt(TabType::PhotoPocket)]));
+      *this, *tabContents.contents.at(ToInt(TabType::MiracleUp)), *main.AEImage_CharaEffect);
+  auto photoPocket =
+      std::make_unique<SelCharaGrowPhotoPocket>(*this, *tabContents.contents.at(ToInt(TabType::PhotoPocket)));
   photoPocket_ = photoPocket.get();
   tabs_[ToInt(TabType::PhotoPocket)] = std::move(photoPocket);
   tabs_[ToInt(TabType::Kizuna)] =
-      std::make_unique<SelCharaGrowKizuna>(*this, screen.At(chara_grow::kTabContents[ToInt(TabType::Kizuna)]));
+      std::make_unique<SelCharaGrowKizuna>(*this, *tabContents.contents.at(ToInt(TabType::Kizuna)));
   itemExchange_ = std::make_unique<GrowItemExchange>(*this, *main.Right, photoPocket_->ConversionCheckConfirmed);
   growthAchievementRewardWindow_ = std::make_unique<WindowGrowthAchievementReward>(*this);
 

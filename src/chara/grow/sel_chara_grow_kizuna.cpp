@@ -48,7 +48,7 @@ chara_grow::BondCap CapOf(const CharaPackData& chara) {
 SelCharaGrowKizuna::SelCharaGrowKizuna(chara_grow::SelCharaGrowHost& host, Node& content)
     : host_(host), kizunaTab(content) {
   Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindows);
-  kizunaWindow.emplace(windows.At(WindowKizunaLimit::kPlaces[0].path));
+  kizunaWindow.emplace(WindowKizunaLimit::PlaceIn(windows));
   kizunaWindow->Icon_Tex->SetRawImage(DataManager::DmItem().GetItemStaticBase(KizunaLimitItemId)
                                           ? DataManager::DmItem().GetItemStaticBase(KizunaLimitItemId)->GetIconName()
                                           : std::string());

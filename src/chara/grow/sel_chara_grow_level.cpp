@@ -119,10 +119,10 @@ SelCharaGrowLevel::SelCharaGrowLevel(chara_grow::SelCharaGrowHost& host, Node& c
   // Below the touch mask, so that the messages and received items that follow a feed open above them.
   Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindows);
   windowsRoot_ = windows;
-  lvupAuth.emplace(windows.At(LvupAuth::kPlaces[0].path));
+  lvupAuth.emplace(LvupAuth::PlaceIn(windows));
   lvupAuth->baseObj->SetActive(false);
-  lvUpWindow.emplace(windows.At(WindowLvUp::kPlaces[0].path));
-  levelLimitOverWindow.emplace(windows.At(WindowLevelLimitOver::kPlaces[0].path));
+  lvUpWindow.emplace(WindowLvUp::PlaceIn(windows));
+  levelLimitOverWindow.emplace(WindowLevelLimitOver::PlaceIn(windows));
   InitItemUseWindow(windows);
 
   lvUpTab.Result_Lvup->GetNode().SetActive(false);
@@ -629,7 +629,7 @@ Routine SelCharaGrowLevel::LevelLimitOverEffect() {
 }
 
 void SelCharaGrowLevel::InitItemUseWindow(Node& windows) {
-  itemUseWindow.emplace(windows.At(WindowItemUse::kPlaces[0].path));
+  itemUseWindow.emplace(WindowItemUse::PlaceIn(windows));
   WindowItemUse& window = *itemUseWindow;
   Node& slot = Resources::Instantiate(kItemIconSet, *window.Icon_Item);
   slot.SetName("icon");

@@ -41,8 +41,8 @@ std::string ArtsName(const CharaPackData& chara) {
 SelCharaGrowMiracle::SelCharaGrowMiracle(chara_grow::SelCharaGrowHost& host, Node& content, Node& charaEffect)
     : host_(host), miracleUpTab(content), charaEffect_(charaEffect) {
   Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindows);
-  miracleWindow.emplace(windows.At(WindowMiracle::kPlaces[0].path));
-  miracleResultWindow.emplace(windows.At(WindowArtsResult::kPlaces[0].path));
+  miracleWindow.emplace(WindowMiracle::PlaceIn(windows));
+  miracleResultWindow.emplace(WindowArtsResult::PlaceIn(windows));
   SetupItemMiracle(host_.CurrentCharaId());
 }
 

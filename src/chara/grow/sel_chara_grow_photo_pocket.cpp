@@ -58,9 +58,9 @@ void PlayStartThenLoop(CguiAECtrl& ae) {
 SelCharaGrowPhotoPocket::SelCharaGrowPhotoPocket(chara_grow::SelCharaGrowHost& host, Node& content)
     : host_(host), photoPocketTab(content) {
   Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindows);
-  photoPocketWindow.emplace(windows.At(WindowPhotoPocket::kPlaces[0].path));
-  photoPocketResult.emplace(windows.At(PhotoPocketResult::kPlaces[0].path));
-  photoPocketInfoWindow.emplace(windows.At(WindowPhotoPocketInfo::kPlaces[0].path));
+  photoPocketWindow.emplace(WindowPhotoPocket::PlaceIn(windows));
+  photoPocketResult.emplace(PhotoPocketResult::PlaceIn(windows));
+  photoPocketInfoWindow.emplace(WindowPhotoPocketInfo::PlaceIn(windows));
   photoPocketResult->baseObj->SetActive(false);
   icon_ = IconItemCtrl::Create(*photoPocketTab.Icon_Item);
 

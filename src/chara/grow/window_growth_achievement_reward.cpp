@@ -33,7 +33,7 @@ Shared<StaticMission> StaticOf(int charaId, int missionId) {
 
 WindowGrowthAchievementReward::WindowGrowthAchievementReward(chara_grow::SelCharaGrowHost& host) : host_(host) {
   Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindow);
-  gui_.emplace(windows.At(Gui::kPlaces[0].path));
+  gui_.emplace(Gui::PlaceIn(windows));
   ReuseScroll& list = *gui_->ScrollView;
   list.InitForce();
   list.onStartItem.Add({this, &WindowGrowthAchievementReward::OnAchievementRewardStart});

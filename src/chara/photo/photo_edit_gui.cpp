@@ -1,5 +1,6 @@
 #include "chara/photo/photo_edit_gui.h"
 
+#include "engine/ui/view.h"
 #include "ui/shell/canvas_manager.h"
 
 namespace {
@@ -9,9 +10,14 @@ constexpr Vec3 kPocketIconScale{0.7F, 0.7F, 1};
 // The selection frame of a pocket sits so far inside its cell.
 constexpr float kPocketFrameInset = 22;
 
+struct HolderView : View<HolderView> {
+  using View::View;
+  Ref<Node> holder = Bind("Icon_Photo");
+};
+
 }  // namespace
 
-SelPhotoEditCtrl::IconPhotoSet::IconPhotoSet(Node& cell) : IconCell(cell, "Icon_Photo") {
+SelPhotoEditCtrl::IconPhotoSet::IconPhotoSet(Node& cell) : IconCell(cell, *HolderView(cell).holder) {
   iconPhotoCtrl = CanvasManager::RefResource().Icon_Photo->Instantiate(iconBase).Require<IconPhotoCtrl>();
 }
 

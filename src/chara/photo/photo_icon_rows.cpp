@@ -4,20 +4,24 @@
 #include <string_view>
 
 #include "engine/base/collections.h"
+#include "engine/ui/view.h"
 #include "ui/shell/canvas_manager.h"
 
 namespace photo_icon_rows {
 
 namespace {
 
-// The node of a row that holds its cells.
-constexpr std::string_view kRowGrid = "Grid";
+// A row of the list, whose grid holds its cells.
+struct RowView : View<RowView> {
+  using View::View;
+  Ref<Node> grid = Bind("Grid");
+};
 
 }  // namespace
 
 void BuildRow(Node& row, const SizeChangeBtnGUI::IconPhotoParam& size, std::vector<IconPhotoSet>& cells,
               const Callback<void(IconPhotoSet&)>& listen) {
-  Node& grid = row.At(kRowGrid);
+  Node& grid = *RowView(row).grid;
   for (int k = 0; k < size.num; ++k) {
     Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
     node.SetName(std::to_string(k));

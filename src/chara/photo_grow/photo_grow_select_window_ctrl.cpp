@@ -1,6 +1,7 @@
 #include "chara/photo_grow/photo_grow_select_window_ctrl.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/view.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -25,22 +26,32 @@ void SwitchOn(const std::vector<Button>& buttons, Value Button::* value, const s
   }
 }
 
+// The window's filter buttons.
+struct SortButtonsView : View<SortButtonsView> {
+  using View::View;
+  std::vector<Ref<CguiToggleButtonCtrl>> stars = {
+      Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn01"), Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn02"),
+      Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn03"), Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn04")};
+  Ref<CguiToggleButtonCtrl> levelOne = Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn05");
+  Ref<CguiToggleButtonCtrl> otherType = Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn07");
+};
+
 }  // namespace
 
 PhotoGrowSelectWindowCtrl::WindowGUI::WindowGUI(Node& baseTr) : baseWindow(baseTr.Get<CguiOpenWindowCtrl>()) {
   using ItemDef::Rarity;
-  const auto toggle = [&](std::string_view path) {
-    const Ref<CguiToggleButtonCtrl> button = baseTr.At<CguiToggleButtonCtrl>(path);
+  const SortButtonsView buttons(baseTr);
+  const auto toggle = [&](const Ref<CguiToggleButtonCtrl>& button) {
     // Each button flips by itself; several may be on.
     button->AddOnClickListener({this, [](CguiToggleButtonCtrl&, int) { return true; }});
     return button;
   };
-  RarityBtnList = {{toggle("Base/Window/Sort/Btn01"), Rarity::STAR1},
-                   {toggle("Base/Window/Sort/Btn02"), Rarity::STAR2},
-                   {toggle("Base/Window/Sort/Btn03"), Rarity::STAR3},
-                   {toggle("Base/Window/Sort/Btn04"), Rarity::STAR4}};
-  LevelBtnList = {{toggle("Base/Window/Sort/Btn05"), SortFilterDefine::PhotoLevelType::One}};
-  PhotoTypeBtnList = {{toggle("Base/Window/Sort/Btn07"), PhotoDef::Type::OTHER}};
+  RarityBtnList = {{toggle(buttons.stars.at(0)), Rarity::STAR1},
+                   {toggle(buttons.stars.at(1)), Rarity::STAR2},
+                   {toggle(buttons.stars.at(2)), Rarity::STAR3},
+                   {toggle(buttons.stars.at(3)), Rarity::STAR4}};
+  LevelBtnList = {{toggle(buttons.levelOne), SortFilterDefine::PhotoLevelType::One}};
+  PhotoTypeBtnList = {{toggle(buttons.otherType), PhotoDef::Type::OTHER}};
   baseWindow->Setup("條件篩選", "", CguiOpenWindowCtrl::PresetType::NO_YES, true,
                     {this, [this](int index) { return OnClickWindowButton(index); }});
 }

@@ -51,8 +51,8 @@ SelPhotoGrowCtrl::GUI::GUI(Node& screenRoot, Node& windowsRoot, Node& selectWind
     : screen(screenRoot),
       photoGrowTop(screen.photoGrowTop),
       photoGrowMain(screen.photoGrowMain),
-      photoGrowConfirmWindow(windowsRoot.At(PhotoGrowConfirmWindow::kPlaces[0].path)),
-      photoCharacteristicWindow(windowsRoot.At(WindowPhotoCharacteristic::kPlaces[0].path)),
+      photoGrowConfirmWindow(PhotoGrowConfirmWindow::PlaceIn(windowsRoot)),
+      photoCharacteristicWindow(WindowPhotoCharacteristic::PlaceIn(windowsRoot)),
       photoGrowSelectWindow(selectWindowRoot),
       windows{windowsRoot, selectWindowRoot} {
   baseIconPhotoCtrl =

@@ -23,6 +23,7 @@
 #include "engine/base/collections.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
+#include "engine/ui/view.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/icons/icon_accessory_set.h"
@@ -46,7 +47,11 @@ using Mode = SelCharaPhotoAllCtrl::Mode;
 
 constexpr std::string_view kScreen = "SceneCharaEdit/GUI/Prefab/GUI_CharaPhotoAll";
 constexpr std::string_view kCharaCell = "SceneCharaEdit/GUI/Prefab/CharaGrow_Btn_CharaSelect";
-constexpr std::string_view kRowGrid = "Grid";
+// A row of the list, whose grid holds its cells.
+struct RowView : View<RowView> {
+  using View::View;
+  Ref<Node> grid = Bind("Grid");
+};
 constexpr std::string_view kClickCue = "prd_se_click";
 constexpr float kHeadingParkX = -1000;
 constexpr float kHeadingParkY = 84;
@@ -304,7 +309,7 @@ void SelCharaPhotoAllCtrl::OnTouchPhotoIcon(IconPhotoCtrl& icon) {
 
 void SelCharaPhotoAllCtrl::OnStartItemAccessorySelect(int /*index*/, Node& row) {
   const SizeChangeBtnGUI::IconPhotoParam& size = accessorySizeChangeBtnGUI->CurrentSize();
-  Node& grid = row.At(kRowGrid);
+  Node& grid = *RowView(row).grid;
   for (int k = 0; k < size.num; ++k) {
     Node& cell = CanvasManager::RefResource().Icon_AccessorySet->Instantiate(grid);
     cell.SetName(std::to_string(k));

@@ -111,7 +111,7 @@ void SelPhotoSellCtrl::Init() {
     cloneUserOptionData = stored->Clone();
   const PhotoSellTopGUI& top = guiData.photoSellTopGUI.emplace(root);
   confirmWindow_ = Resources::Instantiate(kConfirmWindow, root);
-  guiData.windowPhotoSell.emplace(confirmWindow_->At(PhotoSellConfirmWindow::kPlaces[0].path));
+  guiData.windowPhotoSell.emplace(PhotoSellConfirmWindow::PlaceIn(*confirmWindow_));
   filterWindow_ = Resources::Instantiate(kFilterWindow, root);
   const GUIPhotoSellFilter& filter = guiData.windowSelectAll.emplace(*filterWindow_);
   SetupSizeChange();

@@ -13,6 +13,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/view.h"
 #include "render/camera/image_capture.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -21,6 +22,12 @@
 REGISTER_COMPONENT(DebugQrPhoto);
 
 namespace {
+
+// The panel's button that starts the export, beside the tool; a debug layout may leave it out.
+struct MakeListButtonView : View<MakeListButtonView> {
+  using View::View;
+  Ref<CguiButtonCtrl> button = BindOptional<CguiButtonCtrl>("Btn_MakeList");
+};
 
 constexpr int kDeveloperLines = 3;
 constexpr int kIterationCount = 1000;
@@ -89,7 +96,7 @@ void DebugQrPhoto::OnCreate() {
 
 void DebugQrPhoto::OnStart() {
   const Ref<Node> parent = GetNode().Parent();
-  const Ref<CguiButtonCtrl> button = parent ? parent->Find<CguiButtonCtrl>(kMakeListButton) : nullptr;
+  const Ref<CguiButtonCtrl> button = parent ? MakeListButtonView(*parent).button : nullptr;
   if (button) button->AddOnClickListener({this, [this] { MakePhotoList(); }});
 }
 

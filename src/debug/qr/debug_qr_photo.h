@@ -20,8 +20,6 @@ class DebugQrPhoto final : public Component {
  public:
   // Day 0 of a card's print date.
   static inline const DateTime StandardDate = DateTime::Of(2019, 1, 1);
-  // The panel's button that starts the export.
-  static constexpr const char* kMakeListButton = "Btn_MakeList";
 
   // The developer file's lines: each ends at CR LF, and a backslash escapes n, r and t (and drops anything else).
   // Each byte is the character of its code.

@@ -2,15 +2,26 @@
 
 #include "data/qr_code_def.h"
 #include "debug/qr/qr_code_encoder.h"
+#include "engine/ui/view.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 
 REGISTER_COMPONENT(DebugQrTestCtrl);
 
+namespace {
+
+// The tool's own button, which a debug layout may leave out.
+struct SetupButtonView : View<SetupButtonView> {
+  using View::View;
+  Ref<CguiButtonCtrl> button = BindOptional<CguiButtonCtrl>("Btn_Setup");
+};
+
+}  // namespace
+
 void DebugQrTestCtrl::OnStart() {
   encoder = QrCodeEncoder::Instance();
   if (!encoder) encoder = &GetNode().Add<QrCodeEncoder>();
-  const Ref<CguiButtonCtrl> button = GetNode().Find<CguiButtonCtrl>(kSetupButton);
+  const Ref<CguiButtonCtrl> button = SetupButtonView(GetNode()).button;
   if (button) button->AddOnClickListener({this, [this] { Setup(); }});
 }
 

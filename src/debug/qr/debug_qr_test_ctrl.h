@@ -9,8 +9,6 @@ class QrCodeEncoder;
 class DebugQrTestCtrl final : public Component {
  public:
   static constexpr int kTestPhotoId = 123;
-  // The panel's button that encodes the card.
-  static constexpr const char* kSetupButton = "Btn_Setup";
 
   void OnStart() override;
   // Encodes the test card and shows it.

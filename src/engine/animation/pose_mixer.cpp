@@ -2,6 +2,7 @@
 
 #include "engine/base/collections.h"
 #include "engine/base/diagnostics.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/node.h"
 
 namespace anim {
@@ -25,7 +26,7 @@ const Key& KeyAt(const Track& track, float time) {
 
 PoseMixer::Binding PoseMixer::Bind(Node& root, const Clip& clip) {
   return Select(clip.Tracks(), [&](const Track& track) {
-    const Ref<Node> node = track.path.empty() ? Ref(root) : root.Find(track.path);
+    const Ref<Node> node = track.path.empty() ? Ref(root) : root.Find(EnginePath(track.path));
     if (!node) return -1;
     // Angles blend as the rotations that they stand for.
     const std::string name = track.property == "euler" ? "rotation" : track.property;

@@ -11,6 +11,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node_path.h"
 #include "engine/scene/rect_transform.h"
 
 enum class Keep : std::uint8_t { kLocal, kWorld };
@@ -79,22 +80,23 @@ class Node final : public SceneObject {
   std::span<Node* const> RawChildren() const { return children_; }
   std::span<const std::unique_ptr<Component>> RawComponents() const { return components_; }
 
-  // Paths such as "Base/List/Row". They find inactive nodes, try every sibling of the same name, and may have a
-  // leading or trailing slash. Find may find nothing; At throws, naming the template and the path.
+  // Paths such as "Base/List/Row", which only views and the engine make (node_path.h). They find inactive nodes, try
+  // every sibling of the same name, and may have a leading or trailing slash. Find may find nothing; At throws, naming
+  // the template and the path.
 
-  Ref<Node> Find(std::string_view path);
-  Node& At(std::string_view path);
+  Ref<Node> Find(NodePath path);
+  Node& At(NodePath path);
   template <class T>
-  Ref<T> Find(std::string_view path) {
+  Ref<T> Find(NodePath path) {
     const Ref<Node> node = Find(path);
     return node ? node->Get<T>() : nullptr;
   }
   template <class T>
-  T& At(std::string_view path) {
+  T& At(NodePath path) {
     return At(path).Require<T>();
   }
-  // The first node of that name at any depth, in hierarchy order.
-  Ref<Node> FindDescendant(std::string_view name);
+  // The first node whose name is the path's at any depth, in hierarchy order.
+  Ref<Node> FindDescendant(NodePath name);
   // Throws "no <what> in <path> (template <name>)", as At does for a node.
   [[noreturn]] void FailMissing(const std::string& what) const;
 

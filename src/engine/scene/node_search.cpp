@@ -22,18 +22,18 @@ void Gather(Node& node, Search search, std::vector<Ref<Node>>& found) {
 
 }  // namespace
 
-Ref<Node> Node::Find(std::string_view path) { return Follow(*this, path); }
+Ref<Node> Node::Find(NodePath path) { return Follow(*this, path.Text()); }
 
-Node& Node::At(std::string_view path) {
-  Node* found = Follow(*this, path);
-  if (!found) FailMissing(fmt::format("node \"{}\"", path));
+Node& Node::At(NodePath path) {
+  Node* found = Follow(*this, path.Text());
+  if (!found) FailMissing(fmt::format("node \"{}\"", path.Text()));
   return *found;
 }
 
-Ref<Node> Node::FindDescendant(std::string_view name) {
+Ref<Node> Node::FindDescendant(NodePath name) {
   for (Node* child : children_) {
     if (child->doomed_) continue;
-    if (child->name_ == name) return child;
+    if (child->name_ == name.Text()) return child;
     if (Ref<Node> found = child->FindDescendant(name)) return found;
   }
   return nullptr;

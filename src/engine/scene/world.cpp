@@ -3,6 +3,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/frame_time.h"
+#include "engine/scene/engine_path.h"
 
 namespace {
 
@@ -78,12 +79,13 @@ std::vector<Ref<Node>> World::Roots() const {
   return Select(Where(roots_, [](Node* root) { return !root->IsDoomed(); }), [](Node* root) { return Ref(root); });
 }
 
-Ref<Node> World::Find(std::string_view path) const {
+Ref<Node> World::Find(NodePath written) const {
+  std::string_view path = written.Text();
   if (path.starts_with('/')) path.remove_prefix(1);
   const std::string_view name = path.substr(0, path.find('/'));
   for (Node* root : roots_) {
     if (root->IsDoomed() || root->Name() != name) continue;
-    if (Ref<Node> found = root->Find(path.substr(name.size()))) return found;
+    if (Ref<Node> found = root->Find(EnginePath(path.substr(name.size())))) return found;
   }
   return nullptr;
 }

@@ -40,7 +40,7 @@ class World {
 
   std::vector<Ref<Node>> Roots() const;
   // A path that starts with the name of a root.
-  Ref<Node> Find(std::string_view path) const;
+  Ref<Node> Find(NodePath path) const;
 
   // This world's one T, made on first use; systems outlive the nodes and go in the reverse order of their making.
   template <class T>

@@ -1,5 +1,6 @@
 #include "engine/base/json.h"
 #include "engine/base/numbers.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/layers.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/packed_template.h"
@@ -11,7 +12,7 @@ namespace {
 Node& FollowLink(Node& from, std::string_view path) {
   if (path == "." || path.starts_with("./"))
     return FollowLink(from, path.substr(std::min<std::size_t>(2, path.size())));
-  if (path != ".." && !path.starts_with("../")) return from.At(path);
+  if (path != ".." && !path.starts_with("../")) return from.At(EnginePath(path));
   if (!from.Parent()) Fail("\"{}\" leads out of the template", path);
   return FollowLink(*from.Parent(), path.substr(1));
 }
@@ -78,7 +79,7 @@ class TreeBuilder {
 
   Node& ChildFor(Node& parent, const PackedNode& child, bool insideModel) {
     if (!child.model.empty()) return Model(child)->Instantiate(parent);
-    const Ref<Node> existing = insideModel ? parent.Find(child.name) : nullptr;
+    const Ref<Node> existing = insideModel ? parent.Find(EnginePath(child.name)) : nullptr;
     return existing ? *existing : Node::Create(child.name, parent);
   }
 

@@ -28,19 +28,16 @@ bool List(ViewKind kind) {
   return true;
 }
 
-std::vector<Ref<Node>> Repeated(Node& root, std::string_view path) {
-  const std::size_t slash = path.find_last_of('/');
-  Node& parent = slash == std::string_view::npos ? root : root.At(path.substr(0, slash));
-  const std::string_view name = path.substr(slash + 1);
-  const Repeats::Group* group = GroupAt(parent, name);
-  if (!group) parent.FailMissing(fmt::format("repeated entry \"{}\"", name));
+std::vector<Ref<Node>> Repeated(Node& root, NodePath path) {
+  Node& parent = path.Parent().Text().empty() ? root : root.At(path.Parent());
+  const Repeats::Group* group = GroupAt(parent, path.Last());
+  if (!group) parent.FailMissing(fmt::format("repeated entry \"{}\"", path.Last()));
   return group->nodes;
 }
 
-std::vector<Ref<Node>> RepeatedIfAny(Node& root, std::string_view path) {
-  const std::size_t slash = path.find_last_of('/');
-  const Ref<Node> parent = slash == std::string_view::npos ? Ref(root) : root.Find(path.substr(0, slash));
-  const Repeats::Group* group = parent ? GroupAt(*parent, path.substr(slash + 1)) : nullptr;
+std::vector<Ref<Node>> RepeatedIfAny(Node& root, NodePath path) {
+  const Ref<Node> parent = path.Parent().Text().empty() ? Ref(root) : root.Find(path.Parent());
+  const Repeats::Group* group = parent ? GroupAt(*parent, path.Last()) : nullptr;
   return group ? group->nodes : std::vector<Ref<Node>>{};
 }
 

@@ -63,9 +63,9 @@ bool List(ViewKind kind);
 // The nodes that the repeated entry at the end of `path` made, in their order: "Grid/Btn_Mission" for
 // "Grid/Btn_Mission{01..05}", "Btn" for "Btn$item" or an `each` without a variable. Throws, naming the template, when
 // there is no such entry.
-std::vector<Ref<Node>> Repeated(Node& root, std::string_view path);
+std::vector<Ref<Node>> Repeated(Node& root, NodePath path);
 // The same, or none when there is no such entry or no node to hold it.
-std::vector<Ref<Node>> RepeatedIfAny(Node& root, std::string_view path);
+std::vector<Ref<Node>> RepeatedIfAny(Node& root, NodePath path);
 
 // The faults of the binds made on this thread while it is open, in their order.
 class Gathering {
@@ -113,17 +113,29 @@ class View {
 
   Ref<Node> root;
 
+  // The node of one of the view's places, below the template's root, where the holder constructs it.
+  static Node& PlaceIn(Node& templateRoot, std::size_t place = 0)
+    requires requires { Derived::kPlaces; }
+  {
+    return templateRoot.At(NodePath(std::span(Derived::kPlaces)[place].path));
+  }
+  static Ref<Node> FindPlaceIn(Node& templateRoot, std::size_t place = 0)
+    requires requires { Derived::kPlaces; }
+  {
+    return templateRoot.Find(NodePath(std::span(Derived::kPlaces)[place].path));
+  }
+
  protected:
   // A node, or a component of it, that must be there.
   template <class T = Node>
   Ref<T> Bind(std::string_view path) const {
-    return Binding<Ref<T>>([&] { return views::Take<T>(root->At(path)); });
+    return Binding<Ref<T>>([&] { return views::Take<T>(root->At(NodePath(path))); });
   }
   // For a node that a layout may leave out: empty when there is no node. A node without the component still throws.
   template <class T = Node>
   Ref<T> BindOptional(std::string_view path) const {
     return Binding<Ref<T>>([&]() -> Ref<T> {
-      const Ref<Node> node = root->Find(path);
+      const Ref<Node> node = root->Find(NodePath(path));
       return node ? views::Take<T>(*node) : nullptr;
     });
   }
@@ -132,7 +144,7 @@ class View {
   std::vector<Ref<T>> BindList(std::string_view path) const {
     return Binding<std::vector<Ref<T>>>([&] {
       std::vector<Ref<T>> list;
-      for (const Ref<Node>& node : views::Repeated(*root, path)) list.push_back(views::Take<T>(*node));
+      for (const Ref<Node>& node : views::Repeated(*root, NodePath(path))) list.push_back(views::Take<T>(*node));
       return list;
     });
   }
@@ -140,10 +152,10 @@ class View {
   template <class V>
   V BindView(std::string_view path) const {
     views::Gathering* gathering = views::Gathering::Recording();
-    if (!gathering) return V(root->At(path));
+    if (!gathering) return V(root->At(NodePath(path)));
     if (!gathering->IsStandIn(*root)) {
       try {
-        return V(root->At(path));
+        return V(root->At(NodePath(path)));
       } catch (const Error& fault) {
         gathering->Record(fault.what());
       }
@@ -153,7 +165,8 @@ class View {
   // A part view at each copy of a repeated entry.
   template <class V>
   std::vector<V> BindViews(std::string_view path) const {
-    const std::vector<Ref<Node>> nodes = Binding<std::vector<Ref<Node>>>([&] { return views::Repeated(*root, path); });
+    const std::vector<Ref<Node>> nodes =
+        Binding<std::vector<Ref<Node>>>([&] { return views::Repeated(*root, NodePath(path)); });
     std::vector<V> list;
     for (const Ref<Node>& node : nodes) list.emplace_back(*node);
     return list;
@@ -162,7 +175,7 @@ class View {
   template <class V>
   std::vector<V> BindOptionalViews(std::string_view path) const {
     std::vector<V> list;
-    for (const Ref<Node>& node : views::RepeatedIfAny(*root, path)) list.emplace_back(*node);
+    for (const Ref<Node>& node : views::RepeatedIfAny(*root, NodePath(path))) list.emplace_back(*node);
     return list;
   }
 

@@ -56,8 +56,15 @@ GachaStaticTypeData ReferenceTypeOf(const GachaStaticData& gacha) {
   return type ? *type : GachaStaticTypeData{};
 }
 
-void DestroyChild(Node& parent, std::string_view name) {
-  if (const Ref<Node> old = parent.Find(name)) old->DestroyNow();
+// What a page's content holds that an earlier showing made, by the names that it gave them.
+struct MadeContentView : View<MadeContentView> {
+  using View::View;
+  Ref<Node> ratioTable = BindOptional("RatioTable");
+  Ref<Node> basePanel = BindOptional("BasePanel");
+};
+
+void DestroyIfMade(const Ref<Node>& made) {
+  if (made) made->DestroyNow();
 }
 
 // The frame of the gacha's own bonus, whose list holds an icon for each of its prizes.
@@ -168,7 +175,7 @@ void GachaWindowInfoCtrl::SetupRateList() {
   if (!rates) return;
   const GachaStaticData& gacha = *detailWindowGuiData->SelectGachaStaticData;
   const GachaInfoTab& page = detailWindowGuiData->gachaDetailTabMap.at(ToInt(TabType::TabRate));
-  DestroyChild(*page.Content, kRatioTable);
+  DestroyIfMade(MadeContentView(*page.Content).ratioTable);
   TabInnerFrameGUI frame = AddFrame(*page.Content, "獲得機率");
   frame.baseObj->SetName(std::string(kRatioTable));
   RectTransform& rect = frame.baseObj->GetRect();
@@ -258,7 +265,7 @@ void GachaWindowInfoCtrl::SetupBoxRate(Node& body, const ProbabilityData& rates)
 }
 
 Node& GachaWindowInfoCtrl::MakeBasePanel(Node& content) const {
-  DestroyChild(content, kBasePanel);
+  DestroyIfMade(MadeContentView(content).basePanel);
   Node& panel = Node::Create(std::string(kBasePanel), content);
   RectTransform& rect = panel.AddRect();
   rect.SetAnchoredPosition({0, 0});
@@ -310,7 +317,7 @@ void GachaWindowInfoCtrl::SetupOptionList() {
   const GachaStaticData& gacha = *gui.SelectGachaStaticData;
   const GachaInfoTab& page = gui.gachaDetailTabMap.at(ToInt(TabType::TabOption));
   const GachaStaticTypeData* bonus = GachaInfoRules::BonusType(gacha);
-  DestroyChild(*page.Content, kBasePanel);
+  DestroyIfMade(MadeContentView(*page.Content).basePanel);
   const bool any = bonus || !gacha.enableBonusItemIdList.empty();
   gui.TabGroup->Tabs().at(kBonusTab)->GetNode().SetActive(any);
   if (page.NoneText) page.NoneText->GetNode().SetActive(!any);

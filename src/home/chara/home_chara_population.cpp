@@ -9,6 +9,7 @@
 #include "home/chara/home_chara_ctrl.h"
 #include "home/furniture/home_furniture_ctrl.h"
 #include "render/chara/chara_yaw.h"
+#include "render/stage/named_nodes.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ float HomeCharaCtrl::GetPlacePos(int place, Vec3& cp, Vec3& tp) const {
     Ref<Node> model = furnitureCtrl->GetFurnitureModel(place);
     if (!model) {
       if (const Shared<HomePlacementStatic> placement = DataManager::DmHome().GetHomePlacementStaticData(place))
-        model = fieldStage->Find(placement->locatorName);
+        model = NamedNodes(*fieldStage).Named(placement->locatorName);
     }
     if (model) {
       Ref<Node> start;

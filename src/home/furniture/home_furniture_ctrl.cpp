@@ -10,6 +10,7 @@
 #include "data/item/data_manager_item.h"
 #include "engine/base/text.h"
 #include "home/furniture/furniture_edits.h"
+#include "render/stage/named_nodes.h"
 #include "render/stage/stage_model.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
@@ -212,7 +213,8 @@ const std::vector<Ref<Node>>& HomeFurnitureCtrl::Locators() {
   if (locatorsStage_ == fieldStage && standing == locatorsFound_ && locators_.size() == placeMap.size())
     return locators_;
   locatorsStage_ = fieldStage;
-  locators_ = Select(placeMap, [&](const auto& place) { return fieldStage->Find(place->locatorName); });
+  const NamedNodes named(*fieldStage);
+  locators_ = Select(placeMap, [&](const auto& place) { return named.Named(place->locatorName); });
   locatorsFound_ = Count(Where(locators_, [](const Ref<Node>& locator) { return static_cast<bool>(locator); }));
   return locators_;
 }

@@ -18,6 +18,7 @@
 #include "render/camera/field_camera_scaler.h"
 #include "render/effects/effect_manager.h"
 #include "render/layers/game_layers.h"
+#include "render/stage/named_nodes.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ class RoomEffects final : public ScenePart {
 
   void OnStartSceneFade() override {
     if (const Ref<Node> tv = furniture_->GetFurnitureModel(HomeFurnitureStatic::Category::ELECTRONICS)) {
-      if (const Ref<Node> screen = tv->FindDescendant("pos_ef_television_a")) tvEff = PlayAt(tvEffName, *screen);
+      if (const Ref<Node> screen = NamedNodes(*tv, NamedNodes::Depth::kSubtree).Named("pos_ef_television_a"))
+        tvEff = PlayAt(tvEffName, *screen);
     }
     if (const Ref<Node> boomBox = RoomLocatorView(*locator_).boomBox) bgmEff = PlayAt(bgmEffName, *boomBox);
   }

@@ -10,4 +10,7 @@ struct RoomLocatorView : View<RoomLocatorView> {
   // Where the character of the third and the second view position stands, when the stage gives it no place of its own.
   Ref<Node> chair = BindOptional("pos_chair_a");
   Ref<Node> bed = BindOptional("pos_bed_a");
+  // The switches of the time of day, on a stage that has lamps.
+  Ref<Node> switchA = BindOptional("switching_timezone_a");
+  Ref<Node> switchB = BindOptional("switching_timezone_b");
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/ui/hit_test.h"
@@ -10,6 +11,7 @@
 #include "home/home_state.h"
 #include "home/room/home_stage.h"
 #include "home/room/room_camera.h"
+#include "home/room/room_locator_view.h"
 #include "render/camera/screen_span.h"
 
 namespace {
@@ -93,12 +95,14 @@ void RoomTouch::OnTap(const ORVFW::Touch::Info& info) {
   const gfx::Camera& camera = characters_.FieldCamera();
   Candidate hit = Candidate::kNone;
   float dist = std::numeric_limits<float>::max();
-  const std::array<std::pair<Candidate, const char*>, 3> candidates{{{Candidate::kBoomBox, "pos_boom_box_a"},
-                                                                     {Candidate::kSwitchA, "switching_timezone_a"},
-                                                                     {Candidate::kSwitchB, "switching_timezone_b"}}};
-  for (const auto& [candidate, name] : candidates) {
+  const std::optional<RoomLocatorView> markers =
+      locator_ ? std::optional<RoomLocatorView>(std::in_place, *locator_) : std::nullopt;
+  const std::array<std::pair<Candidate, Ref<Node>>, 3> candidates{
+      {{Candidate::kBoomBox, markers ? markers->boomBox : nullptr},
+       {Candidate::kSwitchA, markers ? markers->switchA : nullptr},
+       {Candidate::kSwitchB, markers ? markers->switchB : nullptr}}};
+  for (const auto& [candidate, node] : candidates) {
     if (candidate == Candidate::kBoomBox ? static_cast<bool>(state_.viewChara) : !stage_.HasLamps()) continue;
-    const Ref<Node> node = locator_ ? locator_->Find(name) : nullptr;
     if (!node) continue;
     const Vec3 at = node->Position();
     if (ChkScrDst(camera, at, tap) < kScreenSpanMiss) {

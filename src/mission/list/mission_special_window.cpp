@@ -11,7 +11,7 @@
 GuiMissionSpecialWindow::GuiMissionSpecialWindow()
     : baseObj_(AssetManager::InstantiateAssetData("SceneMission/GUI/Prefab/GUI_Mission_Window",
                                                   CanvasManager::OverlayWindowPanel())),
-      view_(baseObj_->At(WindowView::kPlaces[0].path)) {
+      view_(WindowView::PlaceIn(*baseObj_)) {
   baseObj_->Add<SafeAreaScaler>();
   view_.TouchPanel->AddOnClickListener({this, &GuiMissionSpecialWindow::OnClickTouchNext});
   baseObj_->SetActive(false);

@@ -1,10 +1,10 @@
 #include "picnic/panels/picnic_panels.h"
 
+#include "data/command_waits.h"
 #include "data/data_manager.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "engine/base/frame_time.h"
 #include "engine/ui/hit_test.h"
-#include "net/manager.h"
 #include "picnic/scene/picnic_screens.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -47,8 +47,6 @@ bool PicnicPanels::OnEnableSceneWait() {
   chara_.Build();
   play_.Build();
   state_.hideMode = false;
-  waitedAnswer_ = 0;
-  restored_ = false;
   StayAtEntry();
   Manager::RegisterTap({this, &PicnicPanels::OnTap});
   built_ = true;
@@ -75,25 +73,28 @@ bool PicnicPanels::IsBusy() const {
          !screens_.ItemGetClosed() || !screens_.StaminaChargeClosed() || !PicnicScreens::BasicClosed();
 }
 
-void PicnicPanels::WatchSent() {
-  waitedAnswer_ = DataManager::DmPicnic().PicnicDynamicData().AnswerNo + 1;
-  restored_ = false;
+void PicnicPanels::WatchSent() { StartRoutine(FollowAnswer(DataManager::DmPicnic().PicnicDynamicData().AnswerNo + 1)); }
+
+Routine PicnicPanels::FollowAnswer(int awaited) {
+  // Once the command has ended, also while its error is shown: a refused change leaves the last answer in place, and
+  // the slots go back to it rather than keep the refused choice. An error that offers a retry may still bring the
+  // answer, which the server kept: the slots then follow it. The wait is not RequestsAnswered, which would last until
+  // the player has answered the error.
+  for (bool restored = false;;) {
+    co_await CommandsEnded();
+    const bool answered = DataManager::DmPicnic().PicnicDynamicData().AnswerNo >= awaited;
+    if (answered == restored) {
+      chara_.RestoreFromServer();
+      play_.RestoreFromServer();
+    }
+    if (answered) co_return;
+    restored = true;
+    co_await CommandRuns();
+  }
 }
 
 bool PicnicPanels::Update() {
   ShowPanels();
-  // Once the command has ended, also while its error is shown: a refused change leaves the last answer in place, and
-  // the slots go back to it rather than keep the refused choice. An error that offers a retry may still bring the
-  // answer, which the server kept: the slots then follow it.
-  if (waitedAnswer_ != 0 && !ORVFW::Http::Manager::IsCmdProcessing()) {
-    const bool answered = DataManager::DmPicnic().PicnicDynamicData().AnswerNo >= waitedAnswer_;
-    if (answered == restored_) {
-      chara_.RestoreFromServer();
-      play_.RestoreFromServer();
-    }
-    restored_ = !answered;
-    if (answered) waitedAnswer_ = 0;
-  }
   return true;
 }
 

@@ -51,7 +51,9 @@ class PicnicPanels final : public ScenePart {
   // The test that every slot touch, the view and the hide button pass first.
   bool IsBusy() const;
   void ShowPanels() const;
+  // After a change is sent: the answer that it waits for carries the number `awaited`.
   void WatchSent();
+  Routine FollowAnswer(int awaited);
 
   PicnicState& state_;
   PicnicScreens& screens_;
@@ -59,10 +61,6 @@ class PicnicPanels final : public ScenePart {
   PlayPanel play_;
   bool built_ = false;
   std::int64_t hiddenFrame_ = -1;
-  // A change sent and the answer it waits for: the number the answer will carry, or 0 with nothing sent.
-  int waitedAnswer_ = 0;
-  // The slots went back to the last answer while the change's error showed; a retry's answer may still come.
-  bool restored_ = false;
 };
 
 }  // namespace picnic

@@ -21,6 +21,7 @@
 #include "render/camera/field_camera_scaler.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
+#include "render/stage/named_nodes.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -304,18 +305,20 @@ void PicnicStage::Build() {
   fieldCamera.SetCullingMask(Layers::MaskOf(layers));
   fieldCamera.GetNode().SetActive(true);
   fieldCamera.depth = SceneManager::FieldCameraDepth();
+  // The preset's anchors, which its data names, in one index of the loaded preset.
+  const NamedNodes anchors = preset ? NamedNodes(*preset, NamedNodes::Depth::kSubtree) : NamedNodes();
   if (preset) {
-    state_.chrPos = preset->FindDescendant(kCharaAnchor);
+    state_.chrPos = anchors.Named(kCharaAnchor);
     if (state_.chrPos) state_.chrPos->SetActive(false);
   }
   const float music = PlayerMusicVolume();
   SoundManager::SetCategoryVolume(SoundCategory::BGM, state_.fwEffName.empty() ? music : music * kFireworksVolume);
-  if (preset && state_.gameType == GameType::FireWork) state_.fwPos = preset->FindDescendant(kFireworksAnchor);
+  if (preset && state_.gameType == GameType::FireWork) state_.fwPos = anchors.Named(kFireworksAnchor);
   if (preset && state_.gameType == GameType::Snow) {
     const Ref<Node> model = state_.stageCtrl ? state_.stageCtrl->stageModelObj : nullptr;
     state_.snPos = model ? model : preset;
     for (const char* anchor : kSnowAnchors) {
-      if (const Ref<Node> node = preset->FindDescendant(anchor)) state_.snowPos.push_back(node);
+      if (const Ref<Node> node = anchors.Named(anchor)) state_.snowPos.push_back(node);
     }
     if (state_.chrPos) state_.snowPos.push_back(state_.chrPos);
   }

@@ -43,7 +43,7 @@ Routine RankUpEvent(int pvpSeasonId, int befPvpPoint, int nowPvpPoint) {
   const ScopeGuard destroy([root] {
     if (root) root->Destroy();
   });
-  const RankUpView view(root->At(RankUpView::kPlaces[0].path));
+  const RankUpView view(RankUpView::PlaceIn(*root));
   view.before->SetText(before->rankName);
   view.after->SetText(after->rankName);
   // Six to a row; the spare cells of the last row stay hidden.

@@ -17,7 +17,7 @@ constexpr int kLastShownOwnRank = 100;
 }  // namespace
 
 void PelkaStatusRankingWindowCtrl::Initialize() {
-  guiData.emplace(GetNode().At(GUI::kPlaces[0].path));
+  guiData.emplace(GUI::PlaceIn(GetNode()));
   lines_.onCreate = {this, &PelkaStatusRankingWindowCtrl::OnStartItem};
   lines_.Attach(*guiData->ScrollView, {this, &PelkaStatusRankingWindowCtrl::OnUpdateItem});
   lines_.Show(0);

@@ -6,12 +6,16 @@
 #include "engine/base/collections.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/view.h"
 
 namespace {
 
-// Of the dojo's five windows, the menu keeps the season ranking only.
-constexpr std::string_view kOtherTrainingWindows[] = {"Window_GetItem", "Window_ScoreRank", "Window_MyScore",
-                                                      "Window_UserParty"};
+// Of the dojo's five windows, the menu keeps the season ranking only: these are the others.
+struct OtherTrainingWindowsView : View<OtherTrainingWindowsView> {
+  using View::View;
+  std::vector<Ref<Node>> windows = {BindOptional("Window_GetItem"), BindOptional("Window_ScoreRank"),
+                                    BindOptional("Window_MyScore"), BindOptional("Window_UserParty")};
+};
 constexpr int kCloseButton = -1;
 
 // A window that is opening, or open, closes, and then the panel that holds it hides; one that is closed only hides.
@@ -51,12 +55,12 @@ void SelRankingCtrl::InitializeTrainingRankingWindow() {
   trainingRankingWindowBaseObj.emplace(SceneManager::CanvasType::SYSTEM,
                                        "SceneTraining/GUI/Prefab/GUI_Training_Window");
   Node& panel = **trainingRankingWindowBaseObj;
-  trainingRankingWindow.emplace(panel.At(RankingDisplay::SeasonWindowView::kPlaces[0].path),
+  trainingRankingWindow.emplace(RankingDisplay::SeasonWindowView::PlaceIn(panel),
                                 RankingDisplay::SeasonEndStyle::kMenu);
   trainingRankingWindow->Win().Setup(std::nullopt, std::nullopt, std::nullopt, true,
                                      Unowned([](int index) { return index == kCloseButton; }));
-  for (const std::string_view name : kOtherTrainingWindows) {
-    if (const Ref<Node> window = panel.Find(name)) window->Destroy();
+  for (const Ref<Node>& window : OtherTrainingWindowsView(panel).windows) {
+    if (window) window->Destroy();
   }
 }
 

@@ -87,13 +87,13 @@ void HubMap::OnTouchMove(const ORVFW::Touch::Info& info) {
   if (state_.IsQuestGuide() || category == Category::MABRIN) return;
   if (state_.guiData->chapterSelectRoot->IsActive()) return;
   if (!state_.selMainStoryCtrl || !state_.selMainStoryCtrl->MapData()) return;
-  const IMapData& map = *state_.selMainStoryCtrl->MapData();
+  const auto& map = *state_.selMainStoryCtrl->MapData();
   if (!map.mapObj) return;
   if (quest_hub::IsTouchMoving(info.InitPosition, info.CurrentPosition)) {
     state_.TouchMoving = true;
     state_.selMainStoryCtrl->SetTouchMoving(true);
   }
-  const Ref<Node> background = map.bgObj ? map.bgObj->FindDescendant("Tex_Bg") : nullptr;
+  const Ref<Node> background = map.bgObj ? map.bgPicture : nullptr;
   if (!background || !background->HasRect()) return;
   const float factor = background->GetRect().SizeDelta().x * 0.5F / static_cast<float>(SafeAreaScaler::ScreenWidth());
   const Node& box = *state_.mapBoxObject;

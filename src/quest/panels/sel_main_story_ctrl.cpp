@@ -91,7 +91,8 @@ void SelMainStoryCtrl::GuiMapData::SetupMapData(const QuestStaticChapter& chapte
   for (const Ref<Node>& node : baseObj->Subtree(Search::kActive)) {
     if (IsChapterMapName(node->Name(), prefix)) node->SetActive(false);
   }
-  mapObj = baseObj->Find(chapter.mapPath);
+  // The chapter names its map among the maps of the panel.
+  mapObj = NamedNodes(*baseObj).Named(chapter.mapPath);
   if (!mapObj) return;
   mapObj->SetActive(true);
   const MapArtView art(*baseObj);

@@ -132,5 +132,5 @@ void CharaModelHandle::UpdateCharaObjByAuth(const Ref<Node>& charaObj, const std
   eyeMotionType = EyeMotType::ENABLE_AUTH;
   // The production's model names its rig with a suffix of its own, as the face's flags and the eyes are found above.
   const std::string alphaFlag = "flag_alpha_a" + suffix;
-  model_->partsAlphaObj = charaObj->Find(alphaFlag);
+  model_->partsAlphaObj = NamedNodes(*charaObj).Named(alphaFlag);
 }

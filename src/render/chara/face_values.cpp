@@ -1,6 +1,7 @@
 #include "render/chara/face_values.h"
 
 #include "engine/base/collections.h"
+#include "render/stage/named_nodes.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ BlendShapeIndex FaceValues::MakeBlendShapeIndex(std::string_view flagName, int x
 
 void FaceValues::SetFlagList(Node& root, const std::string& flagSuffix) {
   flagList_.clear();
+  const NamedNodes present(root);
   for (const Flag& flag : FLAG_LIST) {
     const std::string name = std::string(flag.name) + flagSuffix;
-    Ref<Node> node = root.Find(name);
+    Ref<Node> node = present.Named(name);
     if (!node) node = Node::Create(name, root);
     node->SetLocalScale(Vec3(kRestScale));
     node->SetActive(false);

@@ -136,7 +136,7 @@ void AuthPlayer::UpdateAuth() {
 void AuthPlayer::FollowRig() const {
   const auto rig = [this](const char* name) -> Node& {
     const Ref<Node> node = GetCacheObj(name);
-    return node ? *node : auth_->At(name);
+    return node ? *node : rig_.Require(name);
   };
   const float focalLength = rig("CAM_camera1_focallength___").LocalScale().y;
   AuthCameraObj->SetFieldOfView(glm::degrees(2 * std::atan2(FILM_APERTURE_V_HALF, focalLength * 0.01F)));

@@ -14,6 +14,7 @@
 #include "render/production/auth_gacha.h"
 #include "render/production/auth_post_effects.h"
 #include "render/production/auth_stage.h"
+#include "render/stage/named_nodes.h"
 
 class ExAnimator;
 class MotionEventHandler;
@@ -102,6 +103,8 @@ class AuthPlayer final : public Component {
 
   RoutineHandle load_;
   Ref<Node> auth_;
+  // The production's children by name, as it was loaded: its camera's rig.
+  NamedNodes rig_;
   Ref<ExAnimator> anim_;
   Ref<MotionEventHandler> motions_;
   AuthPostEffects::NodesByName transCacheList_;

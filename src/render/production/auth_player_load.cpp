@@ -90,6 +90,7 @@ Routine AuthPlayer::Load(AuthRequest request) {
     co_return;
   }
   auth_->SetName(request.authName);
+  rig_ = NamedNodes(*auth_);
   backupRenderSetting_ = gfx::Atmosphere::Current();
   const Ref<AuthConfigParam> config = auth_->Require<AuthConfigParam>();
   CreateCast(request, config->TargetModels());

@@ -9,6 +9,7 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/raw_image.h"
 #include "render/layers/game_layers.h"
+#include "render/stage/named_nodes.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ const Vec3 kLightEuler(35, 150, 0);
 
 Node& SharedBase() {
   const std::string name = "RenderTexture Base";
-  if (const Ref<Node> base = World::Current().Find(name)) return *base;
+  for (const Ref<Node>& root : World::Current().Roots()) {
+    if (root->Name() == name) return *root;
+  }
   Node& base = Node::Create(name);
   Node& light = Node::Create("RenderTexture Directional light", base);
   light.SetLayer(GameLayer::kUIRenderChara);
@@ -30,7 +33,7 @@ Node& SharedBase() {
 }
 
 void FitCapsule(Node& chara, const std::string& name, float bottom, float top, float radius) {
-  const Ref<Node> present = chara.Find(name);
+  const Ref<Node> present = NamedNodes(chara).Named(name);
   auto& capsule = (present ? *present : Node::Create(name, chara)).GetOrAdd<gfx::CapsuleCollider>();
   capsule.center = {0, (bottom + top) / 2, 0};
   capsule.height = top - bottom;

@@ -7,6 +7,7 @@
 #include "engine/platform/service.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
+#include "engine/ui/view.h"
 #include "social/follow/follow_window_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
@@ -20,8 +21,19 @@ using namespace FollowRules;
 using Window = CguiOpenWindowCtrl;
 
 constexpr std::string_view kRowTemplate = "SceneFriend/GUI/Prefab/Friend_ListBar_Friend";
+// The name of a bar made in a holder, by which UpdateBarItem finds it again.
 constexpr std::string_view kRowName = "FriendListBar";
-constexpr std::array<std::string_view, 2> kRowHolders = {"FriendBar01", "FriendBar02"};
+
+// A row of the list: two holders, each of which holds a bar once the row is made.
+struct HoldersView : View<HoldersView> {
+  using View::View;
+  std::array<Ref<Node>, 2> holders = {Bind("FriendBar01"), Bind("FriendBar02")};
+};
+
+struct BarsView : View<BarsView> {
+  using View::View;
+  std::array<Ref<Node>, 2> bars = {Bind("FriendBar01/FriendListBar"), Bind("FriendBar02/FriendListBar")};
+};
 
 DataManagerHelper& Helpers() { return DataManager::DmHelper(); }
 int OwnFriendId() { return DataManager::DmUserInfo().friendId; }
@@ -154,8 +166,8 @@ void SelFollowCtrl::Decide(TabType tab, const SortTarget& sorted) {
 
 void SelFollowCtrl::SetStartItem(int /*index*/, Node& item) {
   const Shared<Template> row = Resources::Load<Template>(kRowTemplate);
-  for (const std::string_view holder : kRowHolders) {
-    Node& made = row->Instantiate(item.At(holder));
+  for (const Ref<Node>& holder : HoldersView(item).holders) {
+    Node& made = row->Instantiate(holder);
     made.SetName(std::string(kRowName));
     auto& bar = friendBarList_.emplace_back(std::make_unique<GuiFriendBar>(made));
     bar->Gui().baseButton->AddOnClickListener(
@@ -171,8 +183,9 @@ GuiFriendBar* SelFollowCtrl::BarOf(const Node& row) const {
 void SelFollowCtrl::UpdateBarItem(int index, Node& item, TabType tab) {
   const HelperList& list = ListOf(tab);
   const bool isSendView = tab == TabType::SEND_VIEW;
-  for (int k = 0; k < Count(kRowHolders); ++k) {
-    Node& row = item.At(kRowHolders.at(k)).At(kRowName);
+  const BarsView bars(item);
+  for (int k = 0; k < Count(bars.bars); ++k) {
+    Node& row = *bars.bars.at(k);
     GuiFriendBar* bar = BarOf(row);
     const int entry = (2 * index) + k;
     row.SetActive(bar && HasIndex(list, entry));

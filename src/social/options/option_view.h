@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/animation/ex_animator.h"
 #include "engine/ui/view.h"
 #include "social/options/option_table.h"
@@ -42,9 +44,8 @@ struct OptionView : View<OptionView> {
  private:
   template <class Box, class Option>
   std::vector<Box> Boxes(std::span<const Option> options) const {
-    const Ref<Node> base = Bind("All/Base");
     std::vector<Box> boxes;
-    for (const Option& option : options) boxes.emplace_back(base->At(option.box));
+    for (const Option& option : options) boxes.push_back(BindView<Box>(fmt::format("All/Base/{}", option.box)));
     return boxes;
   }
 };

@@ -25,14 +25,18 @@ using Mode = SelProfileCtrl::Mode;
 
 constexpr std::string_view kWindowsTemplate = "SceneMenu/GUI/Prefab/GUI_Menu_ProfileWindow";
 constexpr int kDecide = 1;
+// The places of ProfileTextWindowView.
+constexpr std::size_t kNameWindow = 0;
+constexpr std::size_t kCommentWindow = 1;
 constexpr int kHelperSlots = 7;
 constexpr float kFavoriteFieldOfView = 20;
 
 DataManagerUserInfo& User() { return DataManager::DmUserInfo(); }
 
-SelProfileCtrl::TextWindow MakeTextWindow(Node& holder, std::string_view child) {
+// The window of that place of the view (the name's or the comment's), taken out of the template's copy.
+SelProfileCtrl::TextWindow MakeTextWindow(Node& holder, std::size_t place) {
   const Ref<Node> windows = AssetManager::InstantiateAssetData(std::string(kWindowsTemplate), holder);
-  Node& window = windows->At(child);
+  Node& window = ProfileTextWindowView::PlaceIn(*windows, place);
   window.SetParent(holder);
   windows->Destroy();
   SelProfileCtrl::TextWindow made{ProfileTextWindowView(window)};
@@ -51,8 +55,8 @@ SelProfileCtrl::~SelProfileCtrl() {
 
 void SelProfileCtrl::Init() {
   guiData_.emplace(*AssetManager::InstantiateAssetData(std::string(ProfileView::kPlaces[0].templatePath), GetNode()));
-  windowCommentChange_ = MakeTextWindow(GetNode(), "CommentWindow");
-  windowNameChange_ = MakeTextWindow(GetNode(), "NameWindow");
+  windowCommentChange_ = MakeTextWindow(GetNode(), kCommentWindow);
+  windowNameChange_ = MakeTextWindow(GetNode(), kNameWindow);
 
   const ProfileView& gui = *guiData_;
   for (const Ref<CguiButtonCtrl>& button : {gui.Btn_Favorite, gui.Btn_LoginBonus, gui.Btn_Name, gui.Btn_Comment,

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "engine/base/diagnostics.h"
+#include "engine/ui/view.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/flow/touch_block.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -11,10 +12,23 @@ REGISTER_COMPONENT(MarkLockCtrl);
 
 using enum CguiAECtrl::AmimeType;
 
+namespace {
+
+// The padlock's text: the kit's, under its content, or one that a layout puts in its place beside it.
+struct MarkLockView : View<MarkLockView> {
+  using View::View;
+  Ref<CguiTextCtrl> kitText = BindOptional<CguiTextCtrl>("Content/Txt_LockInfo");
+  Ref<CguiTextCtrl> ownText = BindOptional<CguiTextCtrl>("Txt_LockInfo");
+};
+
+}  // namespace
+
 void MarkLockCtrl::InitForce() {
   if (ae_) return;
   ae_ = GetNode().Require<CguiAECtrl>();
-  txt_ = GetNode().FindDescendant("Txt_LockInfo")->Require<CguiTextCtrl>();
+  const MarkLockView view(GetNode());
+  txt_ = view.kitText ? view.kitText : view.ownText;
+  if (!txt_) GetNode().FailMissing("node \"Txt_LockInfo\"");
   ae_->PauseAnimation(START);
 }
 

@@ -1,9 +1,19 @@
 #include "ui/icons/icon_accessory_set.h"
 
 #include "engine/templates/template.h"
+#include "engine/ui/view.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
-IconAccessorySet::IconAccessorySet(Node& cell) : IconCell(cell, "Icon_Accessory") {
+namespace {
+
+struct HolderView : View<HolderView> {
+  using View::View;
+  Ref<Node> holder = Bind("Icon_Accessory");
+};
+
+}  // namespace
+
+IconAccessorySet::IconAccessorySet(Node& cell) : IconCell(cell, *HolderView(cell).holder) {
   iconAccessoryCtrl = CanvasManager::RefResource().Icon_Accessory->Instantiate(iconBase).Require<IconAccessoryCtrl>();
 }

@@ -2,10 +2,10 @@
 
 #include "engine/ui/graphic.h"
 
-IconCell::IconCell(Node& cell, std::string_view holder) {
+IconCell::IconCell(Node& cell, Node& holder) {
   const View view(cell);
   baseObj = cell;
-  iconBase = cell.At(holder);
+  iconBase = holder;
   currentFrame = view.currentFrame;
   currentInner = view.currentInner;
   count = view.count;

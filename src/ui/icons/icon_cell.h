@@ -19,8 +19,9 @@ struct IconCell {
     Ref<CguiTextCtrl> textCount = Bind<CguiTextCtrl>("Count/Num_Count");
   };
 
-  // The icon stands under the cell's child `holder`; touches that its picture does not take fall to the cell.
-  IconCell(Node& cell, std::string_view holder);
+  // The icon stands under `holder`, a child of the cell that the kind of cell binds; touches that its picture does not
+  // take fall to the cell.
+  IconCell(Node& cell, Node& holder);
 
   // An absent text keeps the badge's.
   void DispCount(bool flag, const std::optional<std::string>& str = {}) const;

@@ -35,7 +35,7 @@ CmnItemWindowCtrl& CanvasManager::HdlCmnItemWindowCtrl() {
 void CmnItemWindowCtrl::Init() {
   OpenWindowCtrl_ = CanvasManager::HdlSellItemInfoWindowCtrl();
   fullSize_ = OpenWindowCtrl_->m_WindowRectTransform->GetRect().SizeDelta();
-  BuyInfo_.emplace(OpenWindowCtrl_->GetNode().At(BuyInfoView::kPlaces[0].path));
+  BuyInfo_.emplace(BuyInfoView::PlaceIn(OpenWindowCtrl_->GetNode()));
   BuyInfo_->Exchange->onChange.Add(this, &CmnItemWindowCtrl::UpdateSellInfo);
 }
 

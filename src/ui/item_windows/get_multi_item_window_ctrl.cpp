@@ -14,7 +14,7 @@ void GetMultiItemWindowCtrl::Setup(std::vector<ItemData> itemList, const SetupPa
   ui::Label& message = Window().m_MassageText->GetLabel();
   if (!fontSize_) {
     fontSize_ = message.FontSize();
-    gui_.emplace(GetNode().At(GridView::kPlaces[0].path));
+    gui_.emplace(GridView::PlaceIn(GetNode()));
     grid_.Attach(*gui_->ScrollView, {this, &GetMultiItemWindowCtrl::ItemSetup});
   }
   message.SetFontSize(fsiz > 0 ? static_cast<float>(fsiz) : *fontSize_);

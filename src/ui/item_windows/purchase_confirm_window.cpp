@@ -67,7 +67,7 @@ void PurchaseConfirmWindow::Initialize(const std::string& serviceName, const std
                                        const std::string& providePeriod, const std::string& effectiveDate, bool) {
   // Above its siblings.
   GetNode().SetAsLastSibling();
-  gui_.emplace(GetNode().At(GUI::kPlaces[0].path));
+  gui_.emplace(GUI::PlaceIn(GetNode()));
   gui_->Text_Service->SetText(serviceName);
   gui_->Text_Cost->SetText(CostText(costName, costAmount));
   gui_->Text_ProvidePeriod->SetText(providePeriod.empty() ? TEMP_NA : providePeriod);

@@ -5,6 +5,7 @@
 #include "engine/base/collections.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
+#include "engine/ui/view.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
@@ -12,8 +13,11 @@
 
 namespace {
 
-// The cells of a row lie under this child of the row.
-constexpr std::string_view kRowGrid = "Grid";
+// A row of the list, whose grid holds its cells.
+struct RowView : View<RowView> {
+  using View::View;
+  Ref<Node> grid = Bind("Grid");
+};
 
 }  // namespace
 
@@ -63,7 +67,7 @@ void AccessoryIconList::Rebuild() { sizeChange_->ResetScrollView(); }
 
 void AccessoryIconList::OnStartItem(int /*row*/, Node& rowObject) {
   const SizeChangeBtnGUI::IconPhotoParam& size = sizeChange_->CurrentSize();
-  Node& grid = rowObject.At(kRowGrid);
+  Node& grid = *RowView(rowObject).grid;
   std::vector<IconAccessorySet>& made = cells_.Start(rowObject);
   for (int k = 0; k < size.num; ++k) {
     Node& node = CanvasManager::RefResource().Icon_AccessorySet->Instantiate(grid);

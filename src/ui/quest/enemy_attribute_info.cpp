@@ -21,12 +21,6 @@ void EnemyAttributeInfo::Setup(bool flag) const {
   Attr_Icon->SetColor(Attr_ColorCtrl->GetGameObjectById(flag ? "ACTIVE" : "NORMAL"));
 }
 
-std::vector<EnemyAttributeInfo> EnemyAttributeInfo::BindList(Node& root, const std::array<const char*, 6>& paths) {
-  std::vector<EnemyAttributeInfo> circles;
-  for (const char* path : paths) circles.emplace_back(root.At(path));
-  return circles;
-}
-
 void EnemyAttributeInfo::ShowMask(const std::vector<EnemyAttributeInfo>& circles, CharaDef::AttributeMask mask) {
   for (std::size_t i = 0; i < circles.size() && i < attributeMaskList.size(); ++i) {
     circles[i].Setup(HasAny(mask, attributeMaskList[i]));

@@ -25,7 +25,6 @@ class EnemyAttributeInfo : public View<EnemyAttributeInfo> {
   void Setup(bool flag) const;
 
   // Binds the six circles found at these paths under `root`, in the order of `attributeMaskList`.
-  static std::vector<EnemyAttributeInfo> BindList(Node& root, const std::array<const char*, 6>& paths);
   // Lights each circle whose attribute the mask holds.
   static void ShowMask(const std::vector<EnemyAttributeInfo>& circles, CharaDef::AttributeMask mask);
 

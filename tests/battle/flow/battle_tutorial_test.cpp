@@ -11,6 +11,7 @@
 #include "core/time/time_manager.h"
 #include "engine/base/random.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/record_asset.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
@@ -103,7 +104,7 @@ class BattleTutorialTest : public ShellTest, public Tracked {
   static Vec2 CentreOf(const Node& node) { return ui::ScreenRect(node).Center(); }
   // Where the tip of the guide's pointer rests: its pivot, in the overlay's units from its lower left corner.
   Vec2 PointerTip() {
-    const Node& stick = Mask().GetNode().At("Stick");
+    const Node& stick = Mask().GetNode().At("Stick"_path);
     const Rect overlay = ui::ScreenRect(Mask().GetNode());
     return overlay.Min() + stick.GetRect().AnchoredPosition() * overlay.Size() / Mask().GetNode().GetRect().Size();
   }
@@ -127,8 +128,8 @@ TEST_F(BattleTutorialTest, FindsEveryWidgetThatItFramesOnTheBattleScreen) {
                                 found.actionGauge, found.skillButton, found.skillInfoButton}) {
     EXPECT_TRUE(node);
   }
-  EXPECT_EQ(found.actionChain->Path(), front.At("AEImage_OrederCutIn_B/Base").Path());
-  EXPECT_EQ(found.wildPowerTotal->Path(), front.At("TimeAll/YaseiInfo").Path());
+  EXPECT_EQ(found.actionChain->Path(), front.At("AEImage_OrederCutIn_B/Base"_path).Path());
+  EXPECT_EQ(found.wildPowerTotal->Path(), front.At("TimeAll/YaseiInfo"_path).Path());
   EXPECT_EQ(found.cards.size(), 5U);
   EXPECT_EQ(found.arts.size(), 5U);
   EXPECT_EQ(found.cards.at(2), gui.deck.Chara.at(2).TouchCollision);
@@ -136,22 +137,23 @@ TEST_F(BattleTutorialTest, FindsEveryWidgetThatItFramesOnTheBattleScreen) {
   CanvasManager::HdlOpenWindowBasic().Setup("確認", "要使用隊長技能嗎？", CguiOpenWindowCtrl::PresetType::NO_YES,
                                             false);
   ASSERT_TRUE(found.windowYes());
-  EXPECT_EQ(found.windowYes()->Path(), CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonR").Path());
+  EXPECT_EQ(found.windowYes()->Path(),
+            CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonR"_path).Path());
   front.Destroy();
 }
 
 TEST_F(BattleTutorialTest, ShowsTheOverlayForATutorialBattleWithoutItsPanelAndItsSkipOnceThePlayerHasControl) {
   EXPECT_TRUE(overlay->IsActive());
-  EXPECT_FALSE(overlay->At("Image").IsActive());
-  EXPECT_FALSE(overlay->At("Txt_Touch").IsActive());
-  EXPECT_TRUE(overlay->At("Btn_Skip").IsActive());
+  EXPECT_FALSE(overlay->At("Image"_path).IsActive());
+  EXPECT_FALSE(overlay->At("Txt_Touch"_path).IsActive());
+  EXPECT_TRUE(overlay->At("Btn_Skip"_path).IsActive());
   tutorial->OnEnableScene();
   tutorial->OnStartSceneFade();
-  EXPECT_FALSE(overlay->At("Btn_Skip").IsActive());
+  EXPECT_FALSE(overlay->At("Btn_Skip"_path).IsActive());
   sequence = Sequence::INVALID;
   Enable();
   EXPECT_FALSE(overlay->IsActive());
-  EXPECT_FALSE(overlay->At("Btn_Skip").IsActive());
+  EXPECT_FALSE(overlay->At("Btn_Skip"_path).IsActive());
 }
 
 // A skipped battle leaves in the middle of a lesson: neither its skip button nor the guide's words may stay over the
@@ -160,33 +162,33 @@ TEST_F(BattleTutorialTest, TakesTheOverlayAndTheGuideAwayWhenTheBattleIsLeft) {
   Enable();
   Raise(INFO1_1_2);
   ASSERT_EQ(state.tutorial, Tutorial::INFO_MASK);
-  ASSERT_TRUE(overlay->At("Btn_Skip").IsActiveInHierarchy());
+  ASSERT_TRUE(overlay->At("Btn_Skip"_path).IsActiveInHierarchy());
   ASSERT_TRUE(Mask().GetNode().IsActiveInHierarchy());
   tutorial->OnStopControl();
   tutorial->OnDisableScene();
   EXPECT_FALSE(overlay->IsActive());
   EXPECT_FALSE(Mask().GetNode().IsActiveInHierarchy());
   Mask().SetEnable(true);
-  EXPECT_FALSE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
+  EXPECT_FALSE(Mask().GetNode().At("Serif"_path).IsActiveInHierarchy());
   Mask().SetEnable(false);
   Enable();
-  EXPECT_TRUE(overlay->At("Btn_Skip").IsActiveInHierarchy());
+  EXPECT_TRUE(overlay->At("Btn_Skip"_path).IsActiveInHierarchy());
 }
 
 TEST_F(BattleTutorialTest, HearsATapOnThePanelAndAsksToSkipWithItsButton) {
   Raise(INIT1);
   ASSERT_EQ(state.tutorial, Tutorial::INFO_PANEL);
   for (int frame = 0; frame < TimeManager::DEF_FRAME_RATE; ++frame) Frame();
-  Tap(overlay->At("Image"), 1);
+  Tap(overlay->At("Image"_path), 1);
   EXPECT_EQ(state.currentTouch, overlay);
   tutorial->UpdateTutorial();
   EXPECT_EQ(state.tutorial, Tutorial::INIT);
 
   RunFrames();
-  Tap(overlay->At("Btn_Skip"));
+  Tap(overlay->At("Btn_Skip"_path));
   EXPECT_EQ(state.tutorialSkip, TutorialSkip::Asked);
   state.tutorialSkip = TutorialSkip::AskedWhileRunning;
-  Tap(overlay->At("Btn_Skip"));
+  Tap(overlay->At("Btn_Skip"_path));
   EXPECT_EQ(state.tutorialSkip, TutorialSkip::AskedWhileRunning);
 }
 
@@ -200,8 +202,8 @@ TEST_F(BattleTutorialTest, ScriptsTheFirstHandThenShowsThePanelThatIgnoresAnEarl
   Raise(INIT1);
   EXPECT_EQ(b().tutorialStep, INFO1_0_1);
   EXPECT_EQ(state.tutorial, Tutorial::INFO_PANEL);
-  EXPECT_TRUE(overlay->At("Image").IsActive());
-  EXPECT_TRUE(overlay->At("Txt_Touch").IsActive());
+  EXPECT_TRUE(overlay->At("Image"_path).IsActive());
+  EXPECT_TRUE(overlay->At("Txt_Touch"_path).IsActive());
   EXPECT_TRUE(b().tutorialOrder.empty());
 
   // The panel's half second passes in the guide's frames.
@@ -214,7 +216,7 @@ TEST_F(BattleTutorialTest, ScriptsTheFirstHandThenShowsThePanelThatIgnoresAnEarl
   EXPECT_EQ(state.tutorial, Tutorial::INFO_PANEL);
   Frame(overlay);
   EXPECT_EQ(state.tutorial, Tutorial::INIT);
-  EXPECT_FALSE(overlay->At("Image").IsActive());
+  EXPECT_FALSE(overlay->At("Image"_path).IsActive());
 
   Frame();
   EXPECT_EQ(b().tutorialStep, INFO1_1_1);
@@ -234,8 +236,8 @@ TEST_F(BattleTutorialTest, AllowsOnlyTheFramedCardAfterTheMessagesAndFramesIt) {
   EXPECT_EQ(state.tutorialArts, 0);
   EXPECT_FALSE(state.tutorialAdd || state.tutorialSkill);
   RunFrames();
-  EXPECT_TRUE(Mask().GetNode().At("Frame0").IsActive());
-  EXPECT_NEAR(CentreOf(Mask().GetNode().At("Frame0")).x, CentreOf(*cards[1]).x, 1);
+  EXPECT_TRUE(Mask().GetNode().At("Frame0"_path).IsActive());
+  EXPECT_NEAR(CentreOf(Mask().GetNode().At("Frame0"_path)).x, CentreOf(*cards[1]).x, 1);
 
   // The command phase clears what it allowed and hands the frame back when the card is chosen.
   state.tutorialCard = 0;
@@ -249,10 +251,10 @@ TEST_F(BattleTutorialTest, SaysToTapTheGaugeAndPointsAtItUntilItIsTapped) {
   Raise(INFO2_4_1);
   ASSERT_EQ(b().tutorialStep, ADD2_5_1);
   RunFrames(TimeManager::DEF_FRAME_RATE);
-  const Node& hole = Mask().GetNode().At("Frame0");
+  const Node& hole = Mask().GetNode().At("Frame0"_path);
   ASSERT_TRUE(hole.IsActive());
   EXPECT_THAT(Speech(), testing::HasSubstr("點這裡"));
-  EXPECT_TRUE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
+  EXPECT_TRUE(Mask().GetNode().At("Serif"_path).IsActiveInHierarchy());
   ASSERT_TRUE(Mask().IsEnableStick());
   EXPECT_TRUE(ui::ScreenRect(hole).Contains(PointerTip()));
 
@@ -263,7 +265,7 @@ TEST_F(BattleTutorialTest, SaysToTapTheGaugeAndPointsAtItUntilItIsTapped) {
   EXPECT_EQ(b().tutorialStep, ADD2_5_1);
   EXPECT_EQ(state.tutorial, Tutorial::NONE);
   EXPECT_EQ(Speech(), said);
-  EXPECT_TRUE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
+  EXPECT_TRUE(Mask().GetNode().At("Serif"_path).IsActiveInHierarchy());
   EXPECT_TRUE(hole.IsActive());
 }
 
@@ -275,12 +277,12 @@ TEST_F(BattleTutorialTest, SaysWhichCardToTapInEachCardStep) {
   ASSERT_EQ(b().tutorialStep, ACTION1_2_1);
   RunFrames(TimeManager::DEF_FRAME_RATE);
   EXPECT_THAT(Speech(), testing::HasSubstr("Action"));
-  EXPECT_TRUE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
-  EXPECT_FALSE(Mask().GetNode().At("Serif/SerifWindow/Txt_Touch").IsActive());
+  EXPECT_TRUE(Mask().GetNode().At("Serif"_path).IsActiveInHierarchy());
+  EXPECT_FALSE(Mask().GetNode().At("Serif/SerifWindow/Txt_Touch"_path).IsActive());
   Raise(ACTION1_2_1);
   RunFrames(TimeManager::DEF_FRAME_RATE);
   EXPECT_THAT(Speech(), testing::HasSubstr("Try"));
-  EXPECT_TRUE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
+  EXPECT_TRUE(Mask().GetNode().At("Serif"_path).IsActiveInHierarchy());
 }
 
 // The card that the special move's lesson has the player pick bears the name by which the guide calls the move.
@@ -320,7 +322,7 @@ TEST_F(BattleTutorialTest, KeepsTheLastLineOfTheSkillLessonUpWhileItFramesTheBut
   EXPECT_EQ(state.tutorialCard, 0);
   EXPECT_EQ(Speech(), "請按這裡！");
   RunFrames();
-  EXPECT_NEAR(CentreOf(Mask().GetNode().At("Frame0")).x, CentreOf(*skillButton).x, 1);
+  EXPECT_NEAR(CentreOf(Mask().GetNode().At("Frame0"_path)).x, CentreOf(*skillButton).x, 1);
   EXPECT_TRUE(Mask().IsEnableStick());
 }
 
@@ -328,8 +330,8 @@ TEST_F(BattleTutorialTest, TurnsTheSpecialMovesPageWhenTheThirdMembersCardIsTouc
   Raise(BATTLE3_5_1);
   EXPECT_EQ(b().tutorialStep, INFO3_6_1);
   RunFrames();
-  ASSERT_TRUE(Mask().GetNode().At("Frame0").IsActive());
-  EXPECT_NEAR(CentreOf(Mask().GetNode().At("Frame0")).x, CentreOf(*cards[2]).x, 1);
+  ASSERT_TRUE(Mask().GetNode().At("Frame0"_path).IsActive());
+  EXPECT_NEAR(CentreOf(Mask().GetNode().At("Frame0"_path)).x, CentreOf(*cards[2]).x, 1);
   const std::string first = Speech();
   RunFrames(TimeManager::DEF_FRAME_RATE);
   Frame(cards[2]);
@@ -382,7 +384,7 @@ TEST_F(BattleTutorialTest, LetsTheThirdBattleGoOnWithoutItsGuideAfterItsEnd) {
 
 TEST_F(BattleTutorialTest, FitsEveryLineOfTheGuidesInTheMessageBox) {
   if (folder_) gfx::Display::Get().SetTarget({1280, 720});
-  ui::Label& text = Mask().GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif");
+  ui::Label& text = Mask().GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif"_path);
   const auto names = Resources::Load<RecordAsset<TutorialBattleNames>>(std::string(kTutorialNamesPath));
   ASSERT_TRUE(names);
   int shown = 0;

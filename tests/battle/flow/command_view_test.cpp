@@ -19,6 +19,7 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/label.h"
 #include "render/chara/chara_model_handle.h"
@@ -88,7 +89,7 @@ TEST_F(CommandViewTest, TheTurnShowsInTheCounterTheMenuAndTheBanner) {
   b().turnCount = 42;
   view->ShowTurn("回合 42", TurnBannerOf(42));
   EXPECT_EQ(gui().bar.numTurn->Text(), "回合 42");
-  EXPECT_EQ(hud->menuGui().root->At<CguiTextCtrl>("Base/Window/Box01/Param02/Num02").Text(), "42");
+  EXPECT_EQ(hud->menuGui().root->At<CguiTextCtrl>("Base/Window/Box01/Param02/Num02"_path).Text(), "42");
   EXPECT_TRUE(gui().banners.AnimNumTurn2->GetNode().IsActive());
   for (int k = 0; k < 3; ++k) {
     hud->DispGui();
@@ -101,20 +102,20 @@ TEST_F(CommandViewTest, TheTurnShowsInTheCounterTheMenuAndTheBanner) {
 }
 
 TEST_F(CommandViewTest, AMembersBonusShowsInTenthsOfAPercentWithItsPlus) {
-  Node& text = gui().deck.Chara[1].root->At("Card/Num_Yasei");
+  Node& text = gui().deck.Chara[1].root->At("Card/Num_Yasei"_path);
   view->ShowWildPowerBonus(*b().player[1], 125);
   EXPECT_EQ(text.Require<CguiTextCtrl>().Text(), "12.5%");
-  EXPECT_TRUE(text.At("Txt_Plus").IsActive());
-  EXPECT_TRUE(text.At("Img_Kp").IsActive());
+  EXPECT_TRUE(text.At("Txt_Plus"_path).IsActive());
+  EXPECT_TRUE(text.At("Img_Kp"_path).IsActive());
   view->ShowWildPowerBonus(*b().player[1], 0);
   EXPECT_EQ(text.Require<CguiTextCtrl>().Text(), "");
-  EXPECT_FALSE(text.At("Txt_Plus").IsActive());
-  EXPECT_FALSE(text.At("Img_Kp").IsActive());
+  EXPECT_FALSE(text.At("Txt_Plus"_path).IsActive());
+  EXPECT_FALSE(text.At("Img_Kp"_path).IsActive());
 }
 
 // The bonus and its plus show the colour of its level: from a pale cream below 20% to red from 60%.
 TEST_F(CommandViewTest, AMembersBonusShowsTheColourOfItsLevel) {
-  Node& text = gui().deck.Chara[1].root->At("Card/Num_Yasei");
+  Node& text = gui().deck.Chara[1].root->At("Card/Num_Yasei"_path);
   const struct {
     int shown;
     Color colour;
@@ -125,7 +126,7 @@ TEST_F(CommandViewTest, AMembersBonusShowsTheColourOfItsLevel) {
                {199, Color::FromBytes(255, 251, 235)}};
   for (const auto& [shown, colour] : cases) {
     view->ShowWildPowerBonus(*b().player[1], shown);
-    for (Node* label : {&text, &text.At("Txt_Plus")}) {
+    for (Node* label : {&text, &text.At("Txt_Plus"_path)}) {
       EXPECT_EQ(label->Require<ui::Label>().GetColor(), colour) << shown << " " << label->Name();
     }
   }
@@ -146,7 +147,7 @@ TEST_F(CommandViewTest, TheMasterSkillsQuestionIsAnsweredThroughItsWindow) {
 TEST_F(CommandViewTest, ATouchOnAFieldGaugeFindsItsFighter) {
   const Ref<Node> field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
   FieldGauges gauges(state, *deck);
-  gauges.Setup(*gui().root, field->At("Camera").Require<gfx::Camera>());
+  gauges.Setup(*gui().root, field->At("Camera"_path).Require<gfx::Camera>());
   gauges.OnEnableScene();
   for (int k = 0; k < 2; ++k) {
     Enemy& enemy = b().NewChara<Enemy>();

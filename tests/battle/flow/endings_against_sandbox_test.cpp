@@ -34,6 +34,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "render/camera/field_camera_scaler.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/battle/dojo_start.h"
@@ -218,7 +219,7 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   ASSERT_EQ(state.resultArgs->battleMissionStatus.size(), 3U);
   // The result field and the battle's last view go with the record, which alone owns them.
   ASSERT_TRUE(state.resultArgs->resultField);
-  const Ref<Node> resultCamera = state.resultArgs->resultField->Find("Result Camera");
+  const Ref<Node> resultCamera = state.resultArgs->resultField->Find("Result Camera"_path);
   ASSERT_TRUE(resultCamera);
   EXPECT_TRUE(resultCamera->Get<FieldCameraScaler>()) << "fits the designed frame to the screen";
   ASSERT_TRUE(state.resultArgs->resultRT);

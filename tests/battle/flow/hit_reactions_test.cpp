@@ -1,6 +1,7 @@
 // A struck fighter's answer on the field of a battle over the sample world: the hit's effect of a versus battle shows
 // on the struck member, where it stands, and not where it was made.
 #include "battle/flow/hits/hit_timeline.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/battle/field_world.h"
 
 namespace battle {
@@ -29,7 +30,7 @@ TEST_F(HitReactionsTest, AVersusHitShowsItsEffectOnTheStruckMember) {
   for (int frame = 0; frame < 60 && !shown; ++frame) {
     Upkeep();
     timeline.UpdateAction(act, true);
-    shown = ViewOf(struck).obj->FindDescendant("Ef_info_pvp_hit(Clone)");
+    shown = ViewOf(struck).obj->FindDescendant("Ef_info_pvp_hit(Clone)"_path);
   }
   ASSERT_TRUE(shown);
   Upkeep();

@@ -15,6 +15,7 @@
 #include "battle/view/hud/battle_hud.h"
 #include "data/item/item_statics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "render/chara/chara_model_handle.h"
 #include "tests/support/ui/shell_test.h"
@@ -31,7 +32,7 @@ class TimelineOnTheGauges : public ShellTest {
     hud.emplace(state, setup, hudCamera);
     hud->OnEnableScene();
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
-    fieldCamera = field->At("Camera").Require<gfx::Camera>();
+    fieldCamera = field->At("Camera"_path).Require<gfx::Camera>();
     deck.Setup(hud->deck(), {hud->masterSkill(), hud->tactics(), hud->banners()}, hud->backGui(), *field, fieldCamera);
     deck.onOpens = {&*hud, &BattleHud::OnDeckOpens};
     gauges.Setup(*hud->frontPanel(), fieldCamera);

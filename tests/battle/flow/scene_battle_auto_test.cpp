@@ -24,6 +24,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/hit_test.h"
 #include "render/chara/chara_model_handle.h"
@@ -223,7 +224,7 @@ class WatchedScene final : private WatcherPlace, public SceneBattle {
     const FighterView* view =
         state.battle && !state.b().player.empty() ? state.fighters.Find(*state.b().player.front()) : nullptr;
     const Ref<Node> field = view && view->obj ? view->obj->Parent() : nullptr;
-    const Ref<Node> camera = field ? field->Find("Camera") : nullptr;
+    const Ref<Node> camera = field ? field->Find("Camera"_path) : nullptr;
     return camera ? camera->Get<gfx::Camera>() : nullptr;
   }
 
@@ -329,8 +330,8 @@ class SceneOnAuto : public SampleWorld {
   // A touch on the button of the battle's menu, when it shows, and the frames that it takes to be heard.
   void Tap(std::string_view button) {
     const Ref<Node> menu =
-        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("MenuAll");
-    const Ref<Node> node = menu ? menu->Find(button) : nullptr;
+        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("MenuAll"_path);
+    const Ref<Node> node = menu ? menu->Find(EnginePath(button)) : nullptr;
     if (!node || !node->IsActiveInHierarchy()) return;
     const Vec2 point = ui::ScreenRect(*node).Center();
     platform::Input::Current().PressTouch(point);
@@ -344,7 +345,7 @@ class SceneOnAuto : public SampleWorld {
     for (const SceneManager::CanvasType canvas : {SceneManager::CanvasType::FRONT, SceneManager::CanvasType::BACK}) {
       Node& base = SceneManager::Instance()->GetBaseCanvas(canvas);
       for (const char* name : {"GUI_BattleFront(Clone)", "GUI_BattleBack(Clone)"}) {
-        const Ref<Node> panel = base.FindDescendant(name);
+        const Ref<Node> panel = base.FindDescendant(EnginePath(name));
         if (panel && panel->IsActive()) return true;
       }
     }

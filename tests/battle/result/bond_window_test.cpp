@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "data/chara/data_manager_chara.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/battle/result_world.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 
@@ -33,16 +34,16 @@ class BondWindowTest : public ResultWorld {
   }
 
   static Node& Windows() { return SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM); }
-  static Node& Window() { return *Windows().FindDescendant("Auth_HeartLvUp"); }
+  static Node& Window() { return *Windows().FindDescendant("Auth_HeartLvUp"_path); }
   static bool Open() { return Window().IsActiveInHierarchy(); }
   static bool PreviewShown() {
-    for (const Ref<Node>& child : Window().At("RenderTexture").Children()) {
+    for (const Ref<Node>& child : Window().At("RenderTexture"_path).Children()) {
       if (child->IsActive()) return true;
     }
     return false;
   }
   static std::string Info(std::string_view block) {
-    return Window().At("AEImage_Info/Content").At(block).At<ui::Label>("Txt").Text();
+    return Window().At("AEImage_Info/Content"_path).At(EnginePath(block)).At<ui::Label>("Txt"_path).Text();
   }
   // Taps beside the boards until the window opens; false when the first page ends without it.
   bool UntilOpen() {
@@ -69,9 +70,9 @@ TEST_F(BondWindowTest, TheWindowShowsTheLevelsAndTheCharacterOnceItsBackLayerHas
   EXPECT_FALSE(PreviewShown()) << "the character comes after the back layer's opening";
   ASSERT_TRUE(RunUntil([] { return PreviewShown(); }, 180));
   RunFrames(2);
-  EXPECT_EQ(Window().At("AEImage_Back").Require<CguiAECtrl>().GetAnimeType(), CguiAECtrl::AmimeType::LOOP)
+  EXPECT_EQ(Window().At("AEImage_Back"_path).Require<CguiAECtrl>().GetAnimeType(), CguiAECtrl::AmimeType::LOOP)
       << "the back layer goes on from its opening to its loop";
-  ASSERT_TRUE(RunUntil([] { return Window().At("AEImage_Info").IsActive(); }, 600));
+  ASSERT_TRUE(RunUntil([] { return Window().At("AEImage_Info"_path).IsActive(); }, 600));
   EXPECT_EQ(Info("Lv_Info01"), fmt::format("Lv.<size=60>{}</size>", before));
   EXPECT_EQ(Info("Lv_Info02"), fmt::format("Lv.<size=60><color=#fb556b>{}</color></size>", after));
 }
@@ -90,7 +91,7 @@ TEST_F(BondWindowTest, TapsCloseTheWindowBeforeTheBoardGoesOn) {
         if (!Open()) return true;
         if (CguiOpenWindowCtrl& items = CanvasManager::HdlGetItemWindowCtrl().Window(); !items.IsIdle()) {
           rewardsShown = true;
-          if (items.FinishedOpen()) Tap(items.GetNode().At("Base/Window/ButtonC"));
+          if (items.FinishedOpen()) Tap(items.GetNode().At("Base/Window/ButtonC"_path));
           return false;
         }
         EXPECT_EQ(State().page, 1) << "the board went on under the window, after " << taps << " taps";

@@ -11,6 +11,7 @@
 #include "data/pvp/pvp_pack_data.h"
 #include "data/training/data_manager_training.h"
 #include "engine/base/waits.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/battle/result_world.h"
 #include "ui/shell/pvp_rank_up.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -50,7 +51,9 @@ class OtherBoardsTest : public ResultWorld {
     args->battleArgs.pvpSeasonId = season;
     return args;
   }
-  static std::string PvpText(std::string_view path) { return Board("BoardAll_PvP").At<ui::Label>(path).Text(); }
+  static std::string PvpText(std::string_view path) {
+    return Board("BoardAll_PvP").At<ui::Label>(EnginePath(path)).Text();
+  }
   static bool Here() {
     return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult &&
            !SceneManager::Instance()->IsSceneChange();
@@ -119,7 +122,7 @@ TEST_F(OtherBoardsTest, TheCoinsShowTheCampaignsColourWhenItAddedToThem) {
     DataManager::DmPvp().GetLastPvPEndResult()->bonusAddCoin = c.bonus;
     args->battleArgs.pvpTraining = c.duel ? 1 : 0;
     ASSERT_NO_FATAL_FAILURE(Show(args));
-    Node& coins = Board(c.duel ? "BoardAll_PvP_Event" : "BoardAll_PvP").At("Page01/PvPCoin/Num_PvPCoin");
+    Node& coins = Board(c.duel ? "BoardAll_PvP_Event" : "BoardAll_PvP").At("Page01/PvPCoin/Num_PvPCoin"_path);
     EXPECT_EQ(coins.Require<ui::Label>().GetColor(), coins.Require<CguiColorCtrl>().GetGameObjectById(c.colour));
     ASSERT_TRUE(TapsLeave());
     ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
@@ -149,9 +152,10 @@ TEST_F(OtherBoardsTest, TheTrainingBoardShowsTheRewardsOfTheTierReached) {
   ASSERT_NO_FATAL_FAILURE(Show(Training(4'000, 4'000)));
   Node& board = Board("BoardAll_Training");
   for (int slot = 1; slot <= 3; ++slot) {
-    EXPECT_EQ(board.At(fmt::format("Page01/GetItem/Item_All/Tex_Item0{}", slot)).IsActive(), slot <= 2) << slot;
+    EXPECT_EQ(board.At(EnginePath(fmt::format("Page01/GetItem/Item_All/Tex_Item0{}", slot))).IsActive(), slot <= 2)
+        << slot;
   }
-  EXPECT_FALSE(board.At("Page01/Score/AEImage_NewRecord").IsActive());
+  EXPECT_FALSE(board.At("Page01/Score/AEImage_NewRecord"_path).IsActive());
   EXPECT_EQ(Left(), SceneName::SceneTraining);
 }
 

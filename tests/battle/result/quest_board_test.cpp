@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/engine_path.h"
 #include "tests/support/battle/result_world.h"
 #include "ui/text/amount_text.h"
 
@@ -14,21 +15,21 @@ namespace {
 class QuestBoardTest : public ResultWorld {
  protected:
   static Node& Windows() { return SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM); }
-  static Node& RankWindow() { return *Windows().FindDescendant("Window_PlayerRankUp"); }
+  static Node& RankWindow() { return *Windows().FindDescendant("Window_PlayerRankUp"_path); }
   static std::string RankWindowText(std::string_view path) {
-    return RankWindow().At("Base/Window").At<ui::Label>(path).Text();
+    return RankWindow().At("Base/Window"_path).At<ui::Label>(EnginePath(path)).Text();
   }
   bool Stamped(int mission) {
-    return Board().At(fmt::format("Page01/MissionInfo/AEImage_Stamp0{}", mission)).IsActive();
+    return Board().At(EnginePath(fmt::format("Page01/MissionInfo/AEImage_Stamp0{}", mission))).IsActive();
   }
-  bool Complete() { return Board().At("Page01/MissionInfo/AEImage_Stamp_Comp").IsActive(); }
+  bool Complete() { return Board().At("Page01/MissionInfo/AEImage_Stamp_Comp"_path).IsActive(); }
   Node& Front() { return SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT); }
   static bool RankWindowOpen() { return !RankWindow().Require<CguiOpenWindowCtrl>().IsIdle(); }
   // Taps on as a player who goes on, until the drops' page stands with its offers.
   void ToOffers() {
     ASSERT_TRUE(RunUntil([this] {
       rankWindowSeen = rankWindowSeen || RankWindowOpen();
-      const Ref<Node> again = Front().FindDescendant("Btn_Again");
+      const Ref<Node> again = Front().FindDescendant("Btn_Again"_path);
       if (State().page == 2 && again && again->IsActiveInHierarchy()) return true;
       if (State().page < 2) GoOn();
       return false;
@@ -62,7 +63,7 @@ TEST_F(QuestBoardTest, ARankGainedOpensItsWindowWhichHoldsTheBoard) {
   EXPECT_EQ(Text("Page01/UserExp/Num_Rank"), std::to_string(rank));
   for (int tap = 0; tap < 3; ++tap) TapBeside();
   EXPECT_EQ(State().page, 1) << "the board went on under the rank-up window";
-  Tap(RankWindow().At("Base/Window/ButtonC"));
+  Tap(RankWindow().At("Base/Window/ButtonC"_path));
   ASSERT_NO_FATAL_FAILURE(ToOffers());
   EXPECT_EQ(State().rankup, 0);
 }
@@ -144,9 +145,9 @@ TEST_F(QuestBoardTest, TheSkipOfferOpensTheSkipWindow) {
   ASSERT_NO_FATAL_FAILURE(Show(args));
   ASSERT_TRUE(State().skippableFlag);
   ASSERT_NO_FATAL_FAILURE(ToOffers());
-  Node& offer = *Front().FindDescendant("SkipGroup");
+  Node& offer = *Front().FindDescendant("SkipGroup"_path);
   ASSERT_TRUE(offer.IsActiveInHierarchy());
-  Tap(offer.At("Btn_QuestSkip"));
+  Tap(offer.At("Btn_QuestSkip"_path));
   CguiOpenWindowCtrl& window = CanvasManager::HdlQuestSkipWindowsCtrl().GetNode().Require<CguiOpenWindowCtrl>();
   EXPECT_TRUE(RunUntil([&window] { return window.FinishedOpen(); }));
 }

@@ -5,6 +5,7 @@
 // without rematch would.
 #include <gmock/gmock.h>
 
+#include "engine/scene/engine_path.h"
 #include "tests/support/battle/result_world.h"
 
 namespace battle {
@@ -21,8 +22,8 @@ TEST_F(ResultAgainstSandbox, AClearShowsWhatTheEndGranted) {
   ASSERT_GT(earned, 0);
   ASSERT_NO_FATAL_FAILURE(Show(args));
   EXPECT_EQ(ShownDrops(), std::min<int>(Count(drops), 16));
-  EXPECT_TRUE(Board().At("Page02/ItemInfo").IsActive());
-  EXPECT_TRUE(Board().At("Page02/Title").IsActive());
+  EXPECT_TRUE(Board().At("Page02/ItemInfo"_path).IsActive());
+  EXPECT_TRUE(Board().At("Page02/Title"_path).IsActive());
   EXPECT_EQ(State().gold, args->quest.staticOneData->questOne->goldNum);
   EXPECT_EQ(State().goldAfter, Coins());
   EXPECT_EQ(Text("Page02/GoldInfo/Num_Gold"), std::to_string(State().gold));
@@ -39,8 +40,8 @@ TEST_F(ResultAgainstSandbox, ASingleDropShowsInItsList) {
   end->DropItemDataList.erase(end->DropItemDataList.begin() + 1, end->DropItemDataList.end());
   ASSERT_NO_FATAL_FAILURE(Show(args));
   EXPECT_EQ(ShownDrops(), 1);
-  EXPECT_TRUE(Board().At("Page02/ItemInfo").IsActive());
-  EXPECT_TRUE(Board().At("Page02/Title").IsActive());
+  EXPECT_TRUE(Board().At("Page02/ItemInfo"_path).IsActive());
+  EXPECT_TRUE(Board().At("Page02/Title"_path).IsActive());
 }
 
 // Each bond row is coloured by the bonus that the end answer names for her: the sandbox names a campaign's bonus
@@ -57,7 +58,8 @@ TEST_F(ResultAgainstSandbox, EachBondRowShowsTheColourOfTheBonusTheEndNamed) {
     if (!chara || chara->IsInvalid()) continue;
     const auto* bonus = FindWhere(end->KizunaBonus, [&](const auto& entry) { return entry.chara_id == chara->id; });
     const std::string_view colour = bonus && bonus->bonus_point > 0 ? "CAMPAIGN" : "NORMAL";
-    Node& text = Board().At(fmt::format("Page01/CharaExp/Icon_CharaSet{:02}/ExpGage_Heart/Num_GetExp", slot + 1));
+    Node& text =
+        Board().At(EnginePath(fmt::format("Page01/CharaExp/Icon_CharaSet{:02}/ExpGage_Heart/Num_GetExp", slot + 1)));
     EXPECT_EQ(text.Require<ui::Label>().GetColor(),
               text.Require<CguiColorCtrl>().GetGameObjectById(std::string(colour)))
         << slot << " " << colour;
@@ -77,8 +79,8 @@ TEST_F(ResultAgainstSandbox, ARefusedEndShowsNothingAsWon) {
   ASSERT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
   ASSERT_NO_FATAL_FAILURE(Show(args));
   EXPECT_EQ(ShownDrops(), 0);
-  EXPECT_FALSE(Board().At("Page02/ItemInfo").IsActive());
-  EXPECT_FALSE(Board().At("Page02/Title").IsActive());
+  EXPECT_FALSE(Board().At("Page02/ItemInfo"_path).IsActive());
+  EXPECT_FALSE(Board().At("Page02/Title"_path).IsActive());
   EXPECT_EQ(State().gold, 0);
   EXPECT_EQ(State().goldBefore, before);
   EXPECT_EQ(Text("Page02/GoldInfo/Num_Gold"), "0");
@@ -152,14 +154,14 @@ TEST_F(ResultAgainstSandbox, APvpBoardShowsThePointsTheirBreakdownAndTheCoins) {
   ASSERT_NO_FATAL_FAILURE(Show(args));
   Node& board = Board("BoardAll_PvP");
   EXPECT_TRUE(board.IsActive());
-  EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point").Text(), testing::HasSubstr("130"));
-  EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point").Text(), testing::HasSubstr("+40"));
-  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo01/Num_Point").Text(), "30Pt");
-  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo03/Num_Point").Text(), "×1.5");
-  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo04/Num_Point").Text(), "×1.25");
-  EXPECT_EQ(board.At<ui::Label>("Page01/PvPCoin/Num_PvPCoin").Text(), "35");
-  EXPECT_TRUE(board.At("Page01/PvPExp/PvPMode_x3").IsActive());
-  EXPECT_FALSE(board.At("Page01/PvPCoin/PvPMode_Champ").IsActive());
+  EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point"_path).Text(), testing::HasSubstr("130"));
+  EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point"_path).Text(), testing::HasSubstr("+40"));
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo01/Num_Point"_path).Text(), "30Pt");
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo03/Num_Point"_path).Text(), "×1.5");
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo04/Num_Point"_path).Text(), "×1.25");
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPCoin/Num_PvPCoin"_path).Text(), "35");
+  EXPECT_TRUE(board.At("Page01/PvPExp/PvPMode_x3"_path).IsActive());
+  EXPECT_FALSE(board.At("Page01/PvPCoin/PvPMode_Champ"_path).IsActive());
   EXPECT_FALSE(Board().IsActive());
   EXPECT_EQ(State().rematch, 0);
   EXPECT_NE(Left(), SceneName::SceneBattleResult);
@@ -170,13 +172,13 @@ TEST_F(ResultAgainstSandbox, ATrainingBoardShowsTheScoreInItsLayoutAndANewRecord
   Node& board = Board("BoardAll_Training");
   EXPECT_TRUE(board.IsActive());
   for (int n = 1; n <= 6; ++n) {
-    Node& number = board.At(fmt::format("Page01/Score/ScoreAll/Num_Score{:02}", n));
+    Node& number = board.At(EnginePath(fmt::format("Page01/Score/ScoreAll/Num_Score{:02}", n)));
     EXPECT_EQ(number.IsActive(), n == 3) << n;
   }
-  EXPECT_THAT(board.At<ui::Label>("Page01/Score/ScoreAll/Num_Score03").Text(), testing::HasSubstr("100000"));
-  EXPECT_TRUE(board.At("Page01/Score/AEImage_NewRecord").IsActive());
+  EXPECT_THAT(board.At<ui::Label>("Page01/Score/ScoreAll/Num_Score03"_path).Text(), testing::HasSubstr("100000"));
+  EXPECT_TRUE(board.At("Page01/Score/AEImage_NewRecord"_path).IsActive());
   // No training end was answered: no reward shows.
-  EXPECT_FALSE(board.At("Page01/GetItem/Item_All/Tex_Item01").IsActive());
+  EXPECT_FALSE(board.At("Page01/GetItem/Item_All/Tex_Item01"_path).IsActive());
   EXPECT_EQ(Left(), SceneName::SceneTraining);
 }
 
@@ -197,7 +199,7 @@ TEST_F(ResultAgainstSandbox, AQuestSkipShowsItsSpoilsThroughTheResult) {
   CguiOpenWindowCtrl& window = skip.GetNode().Require<CguiOpenWindowCtrl>();
   ASSERT_TRUE(RunUntil([&window] { return window.FinishedOpen(); }));
   skip.selectedItemNum = kSkips;
-  Tap(window.GetNode().At("Base/Window/ButtonR"));
+  Tap(window.GetNode().At("Base/Window/ButtonR"_path));
   ASSERT_TRUE(RunUntil([] {
     return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult &&
            !SceneManager::Instance()->IsSceneChange();

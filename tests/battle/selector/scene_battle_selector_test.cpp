@@ -17,6 +17,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "net/protocol/deck.h"
 #include "net/protocol/gacha.h"
@@ -162,7 +163,7 @@ class SceneBattleSelectorTest : public CharaWorld {
     // A quest that restricts the party says so first.
     if (CguiOpenWindowCtrl& caution = CanvasManager::HdlOpenWindowPartyCaution(); caution.FinishedOpen()) {
       caution_ = caution.m_TitleText->Text();
-      Tap(caution.GetNode().At("Base/Window/ButtonC"), 30);
+      Tap(caution.GetNode().At("Base/Window/ButtonC"_path), 30);
     }
     ASSERT_EQ(Editor().currentMode, Mode::DECK_TOP);
     ASSERT_EQ(Editor().GetDeckId(), party);
@@ -174,7 +175,7 @@ class SceneBattleSelectorTest : public CharaWorld {
     EXPECT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
     CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBasic();
     std::string told = window.m_TitleText->Text() + "|" + window.m_MassageText->Text();
-    Tap(window.GetNode().At("Base/Window/ButtonC"));
+    Tap(window.GetNode().At("Base/Window/ButtonC"_path));
     RunFrames(30);
     return told;
   }
@@ -191,7 +192,7 @@ TEST_F(SceneBattleSelectorTest, TheGuidesHoleFramesBothHelpersWhole) {
   args->selectQuestOneId = kQuest;
   SceneManager::Instance()->SetNextScene(SceneName::SceneBattleSelector, args);
   ASSERT_TRUE(Arrived(SceneName::SceneBattleSelector));
-  const Node& hole = CanvasManager::HdlTutorialMaskCtrl().GetNode().At("Frame0");
+  const Node& hole = CanvasManager::HdlTutorialMaskCtrl().GetNode().At("Frame0"_path);
   ASSERT_TRUE(RunUntil([&] { return hole.IsActiveInHierarchy(); }));
   std::vector<Ref<Node>> rows;
   for (const auto& list : SceneManager::Instance()
@@ -250,7 +251,7 @@ TEST_F(SceneBattleSelectorTest, ShortStaminaOpensTheRecoveryAndSendsNothing) {
   ASSERT_NO_FATAL_FAILURE(ToBattle(kQuest, kHeroParty));
   CguiOpenWindowCtrl& choice = *CanvasManager::HdlStaminaRecoveryWindowCtrl().guiStaminaKindWindow->window;
   ASSERT_TRUE(RunUntil([&] { return choice.FinishedOpen(); }));
-  Tap(choice.GetNode().At("Base/Window/BtnClose"), 40);
+  Tap(choice.GetNode().At("Base/Window/BtnClose"_path), 40);
   EXPECT_FALSE(Started());
   EXPECT_EQ(Editor().currentMode, Mode::DECK_TOP);
   EXPECT_EQ(Current(), SceneName::SceneBattleSelector);
@@ -277,7 +278,7 @@ TEST_F(SceneBattleSelectorTest, TheMenuBarStaysWhileTheStartIsUnderWay) {
   server.Script<QuestStartCmd>({.withheld = true});
   ASSERT_NO_FATAL_FAILURE(ToBattle(kQuest, kHeroParty));
   ASSERT_TRUE(Started());
-  Tap(CanvasManager::HdlCmnMenu().GetNode().At("Btn_Home"), 30);
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("Btn_Home"_path), 30);
   RunFrames(30);
   EXPECT_EQ(Current(), SceneName::SceneBattleSelector);
 }
@@ -315,7 +316,7 @@ TEST_F(SceneBattleSelectorTest, TheWayBackFromACharacterWindowBringsThePartyAndT
   CharaWindowCtrl& window = CanvasManager::HdlCharaWindowCtrl();
   window.Open(Charas().GetUserCharaData(kHero), MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY));
   ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 120));
-  Tap(window.GetNode().At("All/Btn_Grow"), 30);
+  Tap(window.GetNode().At("All/Btn_Grow"_path), 30);
   ASSERT_TRUE(Arrived(SceneName::SceneCharaEdit));
   const auto growth = RecordingScene::received.As<SceneCharaEditArgs>();
   ASSERT_TRUE(growth);
@@ -338,7 +339,7 @@ TEST_F(SceneBattleSelectorTest, TheWayBackFromACharacterWindowBringsThePartyAndT
   EXPECT_EQ(Editor().GetDeckId(), kHeroParty);
   EXPECT_TRUE(window.IsActive());
   EXPECT_EQ(window.CurrentChara(), Charas().GetUserCharaData(kHero));
-  Tap(window.GetNode().At("All/Btn_Close"), 30);
+  Tap(window.GetNode().At("All/Btn_Close"_path), 30);
   ASSERT_TRUE(RunUntil([&] { return !window.IsActive(); }, 60));
   server.Answer<QuestStartCmd>({.hash_id = 5});
   Tap(Editor().guiData->charaDeck.Btn_ToBattle->GetNode(), 30);
@@ -367,7 +368,7 @@ TEST_F(SceneBattleSelectorTest, ACoopEventBlursTheBackdropUntilTheSelectorIsLeft
   ASSERT_TRUE(Arrived(SceneName::SceneBattleSelector));
   EXPECT_TRUE(blurred());
   RunFrames(30);
-  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"), 30);
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path), 30);
   ASSERT_TRUE(Arrived(SceneName::SceneQuest));
   EXPECT_FALSE(blurred());
 }

@@ -15,6 +15,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "net/protocol/quest.h"
@@ -97,10 +98,12 @@ class SelBattleHelperCtrlTest : public CharaWorld {
     platform::Input::Current().ReleaseTouch(point);
     RunFrames(10);
   }
-  Node& At(std::string_view path) const { return panel->GetNode().FindDescendant("FriendSelect")->At(path); }
+  Node& At(std::string_view path) const {
+    return panel->GetNode().FindDescendant("FriendSelect"_path)->At(EnginePath(path));
+  }
   std::string Text(std::string_view path) const { return At(path).Require<ui::Label>().Text(); }
   bool ShownAt(std::string_view path) const { return At(path).IsActiveInHierarchy(); }
-  void TapTab(std::string_view name) { Tap(At("Right/TabGroup").At(name)); }
+  void TapTab(std::string_view name) { Tap(At("Right/TabGroup").At(EnginePath(name))); }
 
   // The helper rows on show, by the name that each reads.
   std::vector<Ref<Node>> Rows() const {
@@ -114,13 +117,13 @@ class SelBattleHelperCtrlTest : public CharaWorld {
   }
   Node& RowOf(std::string_view name) const {
     for (const Ref<Node>& row : Rows()) {
-      if (row->At<ui::Label>("BaseImage/Txt_FriendName").Text() == name) return *row;
+      if (row->At<ui::Label>("BaseImage/Txt_FriendName"_path).Text() == name) return *row;
     }
     throw std::runtime_error(fmt::format("no row shows {}", name));
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const Ref<Node>& row : Rows()) names.push_back(row->At<ui::Label>("BaseImage/Txt_FriendName").Text());
+    for (const Ref<Node>& row : Rows()) names.push_back(row->At<ui::Label>("BaseImage/Txt_FriendName"_path).Text());
     std::ranges::sort(names);
     return names;
   }
@@ -226,19 +229,19 @@ TEST_F(SelBattleHelperCtrlTest, ATabWithoutLendersSaysSo) {
 TEST_F(SelBattleHelperCtrlTest, ARowReadsAsItsHelperAndTheQuestsOwnHelperIsMarked) {
   ASSERT_NO_FATAL_FAILURE(Open(kQuest));
   Node& player = RowOf("小溪");
-  EXPECT_THAT(player.At<ui::Label>("BaseImage/Num_Rank").Text(), testing::HasSubstr("40"));
-  EXPECT_THAT(player.At<ui::Label>("BaseImage/FriendPoint/Num_FriendPont").Text(), testing::HasSubstr("25"));
-  EXPECT_TRUE(player.At("BaseImage/Num_Rank").IsActive());
-  EXPECT_TRUE(player.At("BaseImage/Mark_Friend").IsActive()) << "she follows the player";
-  EXPECT_FALSE(player.At("BaseImage/Mark_NPC").IsActive());
-  EXPECT_TRUE(player.At("BaseImage/Txt_LastLogin").IsActive());
-  EXPECT_THAT(player.At<ui::Label>("BaseImage/Txt_LastLogin").Text(), testing::StartsWith("最後登入"));
+  EXPECT_THAT(player.At<ui::Label>("BaseImage/Num_Rank"_path).Text(), testing::HasSubstr("40"));
+  EXPECT_THAT(player.At<ui::Label>("BaseImage/FriendPoint/Num_FriendPont"_path).Text(), testing::HasSubstr("25"));
+  EXPECT_TRUE(player.At("BaseImage/Num_Rank"_path).IsActive());
+  EXPECT_TRUE(player.At("BaseImage/Mark_Friend"_path).IsActive()) << "she follows the player";
+  EXPECT_FALSE(player.At("BaseImage/Mark_NPC"_path).IsActive());
+  EXPECT_TRUE(player.At("BaseImage/Txt_LastLogin"_path).IsActive());
+  EXPECT_THAT(player.At<ui::Label>("BaseImage/Txt_LastLogin"_path).Text(), testing::StartsWith("最後登入"));
 
   Node& guide = RowOf("導師");
-  EXPECT_TRUE(guide.At("BaseImage/Mark_NPC").IsActive());
-  EXPECT_FALSE(guide.At("BaseImage/Num_Rank").IsActive());
-  EXPECT_FALSE(guide.At("BaseImage/Txt_LastLogin").IsActive());
-  EXPECT_FALSE(guide.At("BaseImage/Mark_Friend").IsActive()) << "no follow either way";
+  EXPECT_TRUE(guide.At("BaseImage/Mark_NPC"_path).IsActive());
+  EXPECT_FALSE(guide.At("BaseImage/Num_Rank"_path).IsActive());
+  EXPECT_FALSE(guide.At("BaseImage/Txt_LastLogin"_path).IsActive());
+  EXPECT_FALSE(guide.At("BaseImage/Mark_Friend"_path).IsActive()) << "no follow either way";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/layers/game_layers.h"
@@ -211,7 +212,7 @@ TEST_F(ResultProductionsTest, TheTrainingScoreGrowsItsNumberAndCheersTheFirstNew
     }
     return texts;
   };
-  const Ref<Node> markL = gui.training.TrainingScoreL->GetNode().Parent()->Find("AEImage_NewRecord");
+  const Ref<Node> markL = gui.training.TrainingScoreL->GetNode().Parent()->Find("AEImage_NewRecord"_path);
 
   b().trainingScore = 0;
   score.SetTrainingScore(true);

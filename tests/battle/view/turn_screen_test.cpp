@@ -21,6 +21,7 @@
 #include "battle/view/hud/battle_hud.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/battle/rules/hand_built_battle.h"
@@ -38,7 +39,7 @@ class TurnScreenTest : public ShellTest {
     state.battle = std::make_unique<Battle>(random, state.view);
     hud.OnEnableScene();
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
-    fieldCamera = field->At("Camera").Require<gfx::Camera>();
+    fieldCamera = field->At("Camera"_path).Require<gfx::Camera>();
     camera.Setup(fieldCamera);
     deck.Setup(hud.deck(), {hud.masterSkill(), hud.tactics(), hud.banners()}, hud.backGui(), *field, fieldCamera);
     deck.onOpens = {&hud, &BattleHud::OnDeckOpens};

@@ -5,6 +5,7 @@
 #include "data/accessory/data_manager_accessory.h"
 #include "data/mst/mst_accessory.h"
 #include "data/sort_filter/sort_filter_manager.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
 #include "net/protocol/accessory.h"
 #include "net/protocol/player.h"
@@ -44,7 +45,7 @@ class AccessoryGrowTest : public CharaShell {
   }
 
   Node& Cell(std::int64_t id) {
-    Node& page = *grow->GetNode().FindDescendant("AccessoryAll");
+    Node& page = *grow->GetNode().FindDescendant("AccessoryAll"_path);
     for (const Ref<IconAccessoryCtrl>& icon : page.GetAllInChildren<IconAccessoryCtrl>()) {
       if (icon->accessory && icon->accessory->UniqId == id) return icon->GetNode();
     }
@@ -52,16 +53,16 @@ class AccessoryGrowTest : public CharaShell {
     return page;
   }
   const std::string& LevelAfter() const {
-    return grow->GetNode().FindDescendant("Num_Lv_After")->Require<ui::Label>().Text();
+    return grow->GetNode().FindDescendant("Num_Lv_After"_path)->Require<ui::Label>().Text();
   }
   void Grow() {
-    Tap(grow->GetNode().FindDescendant("UseInfo")->At("ButtonR"));
+    Tap(grow->GetNode().FindDescendant("UseInfo"_path)->At("ButtonR"_path));
     CguiOpenWindowCtrl& check = CanvasManager::HdlAccessoryCheckWindowCtrl()
                                     .GetNode()
-                                    .FindDescendant("Window_AccessoryGrow")
+                                    .FindDescendant("Window_AccessoryGrow"_path)
                                     ->Require<CguiOpenWindowCtrl>();
     ASSERT_TRUE(RunUntil([&] { return check.FinishedOpen(); }, 60));
-    Tap(check.m_WindowRectTransform->At("ButtonR"), 2);
+    Tap(check.m_WindowRectTransform->At("ButtonR"_path), 2);
   }
   static bool Masked() { return CanvasManager::Windows().GetNode(WindowId::TouchMask).IsActive(); }
 
@@ -85,7 +86,7 @@ TEST_F(AccessoryGrowTest, ThePreviewStopsAtTheLimitAndTakesNoMoreMaterials) {
 // The level and the parameter that a chosen material raises show in the up colour, and in the plain one before it is
 // chosen and once it is taken back.
 TEST_F(AccessoryGrowTest, WhatTheChosenMaterialRaisesShowsInTheUpColour) {
-  Node& status = *grow->GetNode().FindDescendant("StatusInfo");
+  Node& status = *grow->GetNode().FindDescendant("StatusInfo"_path);
   const struct {
     const char* when;
     bool tap;
@@ -96,7 +97,8 @@ TEST_F(AccessoryGrowTest, WhatTheChosenMaterialRaisesShowsInTheUpColour) {
   for (const auto& [when, tap, colour] : cases) {
     if (tap) Tap(Cell(kPolishOne));
     for (const char* text : {"Num_Lv_After", "Num_After"}) {
-      EXPECT_EQ(status.FindDescendant(text)->Require<ui::Label>().GetColor(), colour) << when << ": " << text;
+      EXPECT_EQ(status.FindDescendant(EnginePath(text))->Require<ui::Label>().GetColor(), colour)
+          << when << ": " << text;
     }
   }
 }
@@ -133,7 +135,7 @@ TEST_F(AccessoryGrowTest, TheBaseChoiceMarksAMaterialAsNotToBeChosen) {
   grow->OnClickMenuReturn(nullptr);
   RunFrames(30);
   ASSERT_EQ(grow->CurrentMode(), SelAccessoryGrowCtrl::Mode::SELECT);
-  Node& page = *grow->GetNode().FindDescendant("WindowAll");
+  Node& page = *grow->GetNode().FindDescendant("WindowAll"_path);
   int shown = 0;
   for (const Ref<IconAccessoryCtrl>& icon : page.GetAllInChildren<IconAccessoryCtrl>()) {
     if (!icon->accessory || !icon->GetNode().IsActiveInHierarchy()) continue;
@@ -142,7 +144,7 @@ TEST_F(AccessoryGrowTest, TheBaseChoiceMarksAMaterialAsNotToBeChosen) {
     SCOPED_TRACE(icon->accessory->UniqId);
     EXPECT_EQ(icon->CheckImgDisable(), material);
     EXPECT_EQ(icon->CheckTextDisable(true, ""), material);
-    if (material) EXPECT_EQ(icon->GetNode().At<ui::Label>("All/Over/Txt_Disable").Text(), "無法選擇");
+    if (material) EXPECT_EQ(icon->GetNode().At<ui::Label>("All/Over/Txt_Disable"_path).Text(), "無法選擇");
   }
   EXPECT_EQ(shown, 4);
 }
@@ -151,8 +153,9 @@ TEST_F(AccessoryGrowTest, TheBaseChoiceMarksAMaterialAsNotToBeChosen) {
 TEST_F(AccessoryGrowTest, AtEverySizeTheMaterialsAreDrawnUnstretched) {
   server.AlwaysAnswer<NewFlgUpdateCmd>();
   Tap(Cell(kPolishOne));
-  Node& page = *grow->GetNode().FindDescendant("AccessoryAll");
-  ExpectNothingStretchedAtEverySize(*page.FindDescendant("Btn_SizeChange"), *page.FindDescendant("ScrollView"));
+  Node& page = *grow->GetNode().FindDescendant("AccessoryAll"_path);
+  ExpectNothingStretchedAtEverySize(*page.FindDescendant("Btn_SizeChange"_path),
+                                    *page.FindDescendant("ScrollView"_path));
 }
 
 }  // namespace

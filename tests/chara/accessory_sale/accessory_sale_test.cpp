@@ -6,6 +6,7 @@
 #include "data/mst/mst_accessory.h"
 #include "data/new_flg_category.h"
 #include "data/sort_filter/sort_filter_manager.h"
+#include "engine/scene/engine_path.h"
 #include "net/protocol/accessory.h"
 #include "net/protocol/chara.h"
 #include "net/protocol/player.h"
@@ -47,13 +48,13 @@ class AccessorySaleTest : public CharaShell {
   }
   // The sell button, then 決定 in the check.
   void Sell() {
-    Tap(sale->GetNode().FindDescendant("SellInfo")->At("ButtonR"));
+    Tap(sale->GetNode().FindDescendant("SellInfo"_path)->At("ButtonR"_path));
     CguiOpenWindowCtrl& check = *CanvasManager::HdlAccessoryCheckWindowCtrl()
                                      .GetNode()
-                                     .FindDescendant("Window_AccessoryGrow")
+                                     .FindDescendant("Window_AccessoryGrow"_path)
                                      ->Get<CguiOpenWindowCtrl>();
     ASSERT_TRUE(RunUntil([&] { return check.FinishedOpen(); }, 60));
-    Tap(check.m_WindowRectTransform->At("ButtonR"));
+    Tap(check.m_WindowRectTransform->At("ButtonR"_path));
   }
   static bool ToldSold() {
     CguiOpenWindowCtrl& basic = CanvasManager::HdlOpenWindowBasic();
@@ -111,7 +112,7 @@ TEST_F(AccessorySaleTest, TheSelectAllWindowChoosesByTheLevelToggledOn) {
       {.update_accessory_list = std::vector<Protocol::Accessory>{{kGrown, kScarf, 5}}});
   sale->Setup();
   RunFrames(30);
-  Node& select = *CanvasManager::SystemMiddleArea().FindDescendant("Window_AccessorySelect");
+  Node& select = *CanvasManager::SystemMiddleArea().FindDescendant("Window_AccessorySelect"_path);
   const CguiOpenWindowCtrl& window = select.Require<CguiOpenWindowCtrl>();
   const auto chosenIds = [this] {
     std::vector<std::int64_t> ids;
@@ -124,12 +125,12 @@ TEST_F(AccessorySaleTest, TheSelectAllWindowChoosesByTheLevelToggledOn) {
   };
   for (const Case& c : {Case{"Btn01", {kWorn, kSpare}}, Case{"Btn02", {kWorn, kSpare, kGrown}}}) {
     SCOPED_TRACE(c.toggle);
-    Tap(sale->GetNode().FindDescendant("SellInfo")->At("ButtonC"));
+    Tap(sale->GetNode().FindDescendant("SellInfo"_path)->At("ButtonC"_path));
     ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60));
-    Tap(select.At("Base/Window/Box02").At(c.toggle));
-    Tap(window.m_WindowRectTransform->At("ButtonR"), 30);
+    Tap(select.At("Base/Window/Box02"_path).At(EnginePath(c.toggle)));
+    Tap(window.m_WindowRectTransform->At("ButtonR"_path), 30);
     EXPECT_THAT(chosenIds(), testing::UnorderedElementsAreArray(c.chosen));
-    Tap(sale->GetNode().FindDescendant("SellInfo")->At("ButtonL"));
+    Tap(sale->GetNode().FindDescendant("SellInfo"_path)->At("ButtonL"_path));
     ASSERT_TRUE(sale->sellAccessoryList().empty());
   }
 }
@@ -138,8 +139,8 @@ TEST_F(AccessorySaleTest, TheSelectAllWindowChoosesByTheLevelToggledOn) {
 TEST_F(AccessorySaleTest, AtEverySizeTheCellsAreDrawnUnstretched) {
   server.AlwaysAnswer<NewFlgUpdateCmd>();
   Choose(kSpare);
-  ExpectNothingStretchedAtEverySize(*sale->GetNode().FindDescendant("Btn_SizeChange"),
-                                    *sale->GetNode().FindDescendant("ScrollView"));
+  ExpectNothingStretchedAtEverySize(*sale->GetNode().FindDescendant("Btn_SizeChange"_path),
+                                    *sale->GetNode().FindDescendant("ScrollView"_path));
 }
 
 }  // namespace

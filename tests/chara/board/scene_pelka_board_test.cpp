@@ -5,6 +5,7 @@
 #include "core/scene/scene_table.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/mst/mst_pelka_board.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "net/protocol/gacha.h"
@@ -59,12 +60,14 @@ class ScenePelkaBoardTest : public CharaShell {
   }
   static PelkaBoardCtrl& Board() { return *CanvasManager::MainCanvasFront().GetNode().GetInChildren<PelkaBoardCtrl>(); }
   static bool Lit(CharaDef::AttributeType attribute, int index) {
-    return Board().PointOf(attribute, index)->At("Act").IsActive();
+    return Board().PointOf(attribute, index)->At("Act"_path).IsActive();
   }
   static bool Glows(CharaDef::AttributeType attribute, int index) {
-    return Board().PointOf(attribute, index)->At("Eff_Able").IsActive();
+    return Board().PointOf(attribute, index)->At("Eff_Able"_path).IsActive();
   }
-  void TapPoint(CharaDef::AttributeType attribute, int index) { Tap(Board().PointOf(attribute, index)->At("None")); }
+  void TapPoint(CharaDef::AttributeType attribute, int index) {
+    Tap(Board().PointOf(attribute, index)->At("None"_path));
+  }
   static bool Shows(const std::string& text) {
     for (const auto& label : CanvasManager::MainCanvasSystem().GetNode().GetAllInChildren<CguiTextCtrl>()) {
       if (label->Text().find(text) != std::string::npos) return true;
@@ -75,13 +78,13 @@ class ScenePelkaBoardTest : public CharaShell {
     Tap(Board().Gui().BtnReset->GetNode());
     Tap(Board().WindowLayer().winReset.B.button->GetNode());
     Tap(Board().WindowLayer().winCheck.stone.button->GetNode());
-    Tap(Board().ItemUseWindow()->At("Base/Window/ButtonR"));
+    Tap(Board().ItemUseWindow()->At("Base/Window/ButtonR"_path));
   }
 };
 
 TEST_F(ScenePelkaBoardTest, PanelsShowWhetherTheyAreLitAndWhetherTheyCanBeOpened) {
   ASSERT_TRUE(Enter({3001}));
-  EXPECT_FALSE(Board().Gui().Board->Find("point/BLUE-4"));
+  EXPECT_FALSE(Board().Gui().Board->Find("point/BLUE-4"_path));
   EXPECT_TRUE(Lit(BLUE, 1));
   EXPECT_TRUE(Glows(BLUE, 2));
   EXPECT_TRUE(Glows(BLUE, 3));
@@ -109,7 +112,7 @@ TEST_F(ScenePelkaBoardTest, ANarrowBoardZoomsToItsGreatestScaleAndShowsWhole) {
   EXPECT_FLOAT_EQ(Board().BoardScale(), 2);
   const Rect screen = ui::ScreenRect(CanvasManager::MainCanvasFront().GetNode());
   for (const auto& [attribute, index] : {std::pair{BLUE, 1}, {BLUE, 5}, {BLUE, 6}, {RED, 1}}) {
-    const Vec2 centre = ui::ScreenRect(Board().PointOf(attribute, index)->At("None")).Center();
+    const Vec2 centre = ui::ScreenRect(Board().PointOf(attribute, index)->At("None"_path)).Center();
     EXPECT_TRUE(screen.Contains(centre)) << EnumName(attribute) << "-" << index;
   }
 }
@@ -150,14 +153,14 @@ TEST_F(ScenePelkaBoardTest, AWayBackFromThePaymentLeadsToTheAreaChoiceAgain) {
   Tap(Board().Gui().BtnReset->GetNode());
   Tap(windows.winReset.B.button->GetNode());
   ASSERT_TRUE(windows.winCheck.win->FinishedOpen());
-  Tap(windows.winCheck.win->m_WindowRectTransform->At("ButtonL"), 30);
+  Tap(windows.winCheck.win->m_WindowRectTransform->At("ButtonL"_path), 30);
   EXPECT_TRUE(areaChoiceStands()) << "back from the payment's choice";
 
   Tap(windows.winReset.B.button->GetNode());
   ASSERT_TRUE(windows.winCheck.win->FinishedOpen());
   Tap(windows.winCheck.stone.button->GetNode());
   ASSERT_TRUE(Board().ItemUseWindow()->IsActive());
-  Tap(Board().ItemUseWindow()->At("Base/Window/ButtonL"), 30);
+  Tap(Board().ItemUseWindow()->At("Base/Window/ButtonL"_path), 30);
   EXPECT_TRUE(areaChoiceStands()) << "back from the use of the stones";
   Tap(windows.winReset.B.button->GetNode());
   EXPECT_TRUE(windows.winCheck.win->FinishedOpen());

@@ -16,6 +16,7 @@
 #include "data/user/tutorial_steps.h"
 #include "data/user/tutorial_util.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/data/sample_world.h"
@@ -56,13 +57,15 @@ class CharaEditGuideTest : public SampleWorld {
 
   static TutorialMaskCtrl& Mask() { return CanvasManager::HdlTutorialMaskCtrl(); }
   static SceneCharaEdit& Scene() { return dynamic_cast<SceneCharaEdit&>(*SceneManager::Instance()->CurrentScene()); }
-  static const std::string& Speech() { return Mask().GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif").Text(); }
-  static bool Speaks(std::string_view text) {
-    return Mask().GetNode().At("Serif").IsActiveInHierarchy() && Speech() == text;
+  static const std::string& Speech() {
+    return Mask().GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif"_path).Text();
   }
-  static Rect Hole() { return ui::ScreenRect(Mask().GetNode().At("Frame0")); }
+  static bool Speaks(std::string_view text) {
+    return Mask().GetNode().At("Serif"_path).IsActiveInHierarchy() && Speech() == text;
+  }
+  static Rect Hole() { return ui::ScreenRect(Mask().GetNode().At("Frame0"_path)); }
   static bool HoleIsOver(const Node& target) {
-    if (!Mask().GetNode().At("Frame0").IsActiveInHierarchy()) return false;
+    if (!Mask().GetNode().At("Frame0"_path).IsActiveInHierarchy()) return false;
     const Vec2 hole = Hole().Center();
     const Vec2 aim = ui::ScreenRect(target).Center();
     return std::abs(hole.x - aim.x) < 8 && std::abs(hole.y - aim.y) < 8;
@@ -78,7 +81,7 @@ class CharaEditGuideTest : public SampleWorld {
   void ReadOn(std::string_view line) {
     ASSERT_TRUE(RunUntil([line] { return Speaks(line); })) << "she never says " << line << "; she says " << Speech();
     RunFrames(TimeManager::DEF_FRAME_RATE + 1);
-    Tap(ui::ScreenRect(Mask().GetNode().At("Mask")).Center(), TimeManager::DEF_FRAME_RATE / 2);
+    Tap(ui::ScreenRect(Mask().GetNode().At("Mask"_path)).Center(), TimeManager::DEF_FRAME_RATE / 2);
   }
   // Waits for the hole over the control, then presses the control through it.
   void PressThroughTheHole(const std::function<Ref<Node>()>& target) {

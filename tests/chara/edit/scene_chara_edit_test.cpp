@@ -9,6 +9,7 @@
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_home_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/engine_path.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/mission.h"
 #include "net/protocol/shop.h"
@@ -67,14 +68,14 @@ class SceneCharaEditTest : public CharaShell {
   static SceneCharaEdit& Scene() { return dynamic_cast<SceneCharaEdit&>(*SceneManager::Instance()->CurrentScene()); }
   static SelCharaDeckCtrl& Editor() { return dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()); }
   static std::string Title() {
-    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text();
+    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text();
   }
   // The line under the title.
   static std::string SubInfo() {
-    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/AssistInfo/Txt_Info").Text();
+    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/AssistInfo/Txt_Info"_path).Text();
   }
   void Tap(const Node& node) { CharaShell::Tap(node, 30); }
-  void TapReturn() { Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back")); }
+  void TapReturn() { Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path)); }
 };
 
 TEST_F(SceneCharaEditTest, WithoutARecordTheTopMenuShowsAndItsReturnLeadsHome) {

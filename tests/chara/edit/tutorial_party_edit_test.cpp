@@ -13,6 +13,7 @@
 #include "data/user/tutorial_steps.h"
 #include "data/user/tutorial_util.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/chara/edit/chara_edit_guide_test.h"
@@ -69,7 +70,7 @@ TEST_F(TutorialPartyEditTest, TheGuideLeadsTheNewFriendAndTheStorysPhotoIntoTheP
   ASSERT_TRUE(RunUntil([&] { return HoleIsOver(*okButton()); }));
   EXPECT_TRUE(Speaks("先按「決定」，\n把隊伍定下來吧！"));
   ASSERT_NO_FATAL_FAILURE(PressThroughTheHole(okButton));
-  EXPECT_FALSE(Mask().GetNode().At("Serif").IsActiveInHierarchy());
+  EXPECT_FALSE(Mask().GetNode().At("Serif"_path).IsActiveInHierarchy());
   ASSERT_NO_FATAL_FAILURE(
       PressThroughTheHole([] { return Ref<Node>(Editor().GetCharaDeckPhotoRadioBtnRectTransform()); }));
   ASSERT_NO_FATAL_FAILURE(ReadOn("把在神社前和大家一起拍的照片，\n裝進相片口袋裡吧！"));

@@ -26,6 +26,7 @@
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
@@ -111,7 +112,7 @@ class CharaGrowScreenTest : public IconTest {
   // Opens the window's button as a player does, once the window stands.
   void Answer(CguiOpenWindowCtrl& window, std::string_view button) {
     ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 120));
-    Tap(window.m_WindowRectTransform->At(button));
+    Tap(window.m_WindowRectTransform->At(EnginePath(button)));
   }
   const SelCharaGrowCtrl::CharaGrowMain& Main() const { return Ctrl().GuiData()->charaGrowMain; }
   static const std::string& Text(const Ref<CguiTextCtrl>& text) { return text->GetNode().Require<ui::Label>().Text(); }
@@ -227,7 +228,7 @@ TEST_F(CharaGrowScreenTest, TheCountWindowPreviewsACountAndOnlyItsOkChangesTheSe
   auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
   level.OnTouchLvUpIcon(kAppleDango);
   const auto& window = level.ItemUseWindow();
-  const Node& dango = *level.Tab().ScrollView->GetNode().Find("Viewport/Content/0/Grid/0/Icon_Item");
+  const Node& dango = *level.Tab().ScrollView->GetNode().Find("Viewport/Content/0/Grid/0/Icon_Item"_path);
   Press(dango, 60);
   Release();
   ASSERT_TRUE(RunUntil([&] { return window.owCtrl->FinishedOpen(); }, 60));
@@ -242,7 +243,7 @@ TEST_F(CharaGrowScreenTest, TheCountWindowPreviewsACountAndOnlyItsOkChangesTheSe
   EXPECT_EQ(Text(window.Num_Lv_After), "<color=#FF7B16FF>41</color>/50");
   EXPECT_EQ(Text(window.Num_AfterCoin), "1,009,680");
   // Closed without the OK: the selection is as it was.
-  Tap(window.owCtrl->GetNode().At("Base/Window/BtnClose"));
+  Tap(window.owCtrl->GetNode().At("Base/Window/BtnClose"_path));
   ASSERT_TRUE(RunUntil([&] { return window.owCtrl->IsIdle(); }, 60));
   EXPECT_EQ(level.SelectLvUpItemIdList().size(), 1U);
 
@@ -253,7 +254,7 @@ TEST_F(CharaGrowScreenTest, TheCountWindowPreviewsACountAndOnlyItsOkChangesTheSe
   Tap(window.Btn_Plus->GetNode());
   Tap(window.Btn_Minus->GetNode());
   EXPECT_EQ(window.SliderBar->Value(), 2);
-  Tap(window.owCtrl->GetNode().At("Base/Window/ButtonC"));
+  Tap(window.owCtrl->GetNode().At("Base/Window/ButtonC"_path));
   ASSERT_TRUE(RunUntil([&] { return window.owCtrl->IsIdle(); }, 60));
   EXPECT_EQ(level.SelectLvUpItemIdList(), (std::vector<int>{kAppleDango, kAppleDango}));
   EXPECT_EQ(Text(Main().cmn.needGoldText), "320");
@@ -272,7 +273,7 @@ TEST_F(CharaGrowScreenTest, AFeedThatOvershootsTheCapIsPreviewedAtTheCap) {
   RunFrames(2);
   EXPECT_EQ(Text(window.Num_Lv_After), "<color=#FF7B16FF>80</color>/80");
   EXPECT_EQ(Text(window.Num_Exp_Next), "距離下一Lv0");
-  Tap(window.owCtrl->GetNode().At("Base/Window/ButtonC"));
+  Tap(window.owCtrl->GetNode().At("Base/Window/ButtonC"_path));
   ASSERT_TRUE(RunUntil([&] { return window.owCtrl->IsIdle(); }, 60));
   EXPECT_EQ(Count(level.SelectLvUpItemIdList()), kBunsToTheCap);
   EXPECT_EQ(Text(level.Tab().Num_Lv_R), "<color=#FF7B16FF>80</color>/80");
@@ -293,10 +294,10 @@ TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLe
   const auto& confirmRows = level.LvUpWindow().ScrollView->Items();
   ASSERT_FALSE(confirmRows.empty());
   Node& first = *confirmRows.front();
-  EXPECT_TRUE(first.At("0").IsActive());
-  EXPECT_EQ(first.At<ui::Label>("0/Count/Num_Count").Text(), "2");
-  EXPECT_FALSE(first.At("0/Num_Own").IsActive());
-  for (const char* rest : {"1", "2", "3", "4"}) EXPECT_FALSE(first.At(rest).IsActive()) << rest;
+  EXPECT_TRUE(first.At("0"_path).IsActive());
+  EXPECT_EQ(first.At<ui::Label>("0/Count/Num_Count"_path).Text(), "2");
+  EXPECT_FALSE(first.At("0/Num_Own"_path).IsActive());
+  for (const char* rest : {"1", "2", "3", "4"}) EXPECT_FALSE(first.At(EnginePath(rest)).IsActive()) << rest;
   level.OnSelectLvUpWindowButtonCallback(1);
   ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::Execute; }, 120));
   // The gains of the levels reached stand in turn where she is shown, each while its line plays.
@@ -408,7 +409,7 @@ TEST_F(CharaGrowScreenTest, TheWildReleaseStepsHerUpWithItsResultAndThePortraitN
   EXPECT_TRUE(confirm.wildReleaseIconSet->IsActive());
   EXPECT_FALSE(confirm.setReleaseIconSet->IsActive());
   const PrjUtil::ParamPreset before = PrjUtil::CalcParamByChara(*Kaede()->dynamicData, 40, 3);
-  Tap(confirm.owCtrl->m_WindowRectTransform->At("ButtonR"));
+  Tap(confirm.owCtrl->m_WindowRectTransform->At("ButtonR"_path));
 
   WindowWildResult& result = Wild().ResultWindow();
   ASSERT_TRUE(RunUntil([&] { return result.Window().FinishedOpen(); }, 600));
@@ -418,12 +419,12 @@ TEST_F(CharaGrowScreenTest, TheWildReleaseStepsHerUpWithItsResultAndThePortraitN
   EXPECT_EQ(Text(result.Gui().Txt_Num), "3/4");
   EXPECT_EQ(Text(result.Gui().ParamAll.at(1)), fmt::format("{}(+{})", after.hp, after.hp - before.hp));
   EXPECT_FALSE(Masked());
-  Tap(result.Window().m_WindowRectTransform->At("ButtonC"));
+  Tap(result.Window().m_WindowRectTransform->At("ButtonC"_path));
   // Her third stage opens a portrait.
   CguiOpenWindowCtrl& news = *Wild().IconOpenWindow().owCtrl;
   ASSERT_TRUE(RunUntil([&] { return news.FinishedOpen(); }, 120));
   Keep("chara-grow-wild-icon");
-  Tap(news.m_WindowRectTransform->At("ButtonC"));
+  Tap(news.m_WindowRectTransform->At("ButtonC"_path));
   ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
   EXPECT_EQ(Owned(ItemDef::ITEM_ID_T_COIN), coins - 6 * kStageCoins);
   EXPECT_EQ(Kaede()->dynamicData->promoteFlag, std::vector<bool>(6, false));
@@ -446,7 +447,7 @@ TEST_F(CharaGrowScreenTest, ReleaseAllLeavesOutAKindThatIsNotOwnedWhole) {
   EXPECT_EQ(Text(confirm.needGoldText), "22,500");
   EXPECT_EQ(std::ranges::count_if(confirm.iconItemList, [](const auto& icon) { return icon->GetNode().IsActive(); }),
             5);
-  Tap(confirm.owCtrl->m_WindowRectTransform->At("ButtonR"));
+  Tap(confirm.owCtrl->m_WindowRectTransform->At("ButtonR"_path));
   ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() != SelCharaGrowCtrl::EffectStatus::None; }, 60));
   ASSERT_TRUE(RunUntil([&] { return Idle(); }, 900));
   EXPECT_EQ(Kaede()->dynamicData->promoteFlag, (std::vector<bool>{true, true, true, true, true, false}));
@@ -484,7 +485,7 @@ TEST_F(CharaGrowScreenTest, HerFirstStageOpensHerTraitWithItsNews) {
   Answer(*Wild().GrowWindow().owCtrl, "ButtonR");
   WindowWildResult& result = Wild().ResultWindow();
   ASSERT_TRUE(RunUntil([&] { return result.Window().FinishedOpen(); }, 600));
-  Tap(result.Window().m_WindowRectTransform->At("ButtonC"));
+  Tap(result.Window().m_WindowRectTransform->At("ButtonC"_path));
   const chara_grow::WindowTokuseiInfo& news = Ctrl().TraitWindow();
   ASSERT_TRUE(RunUntil([&] { return news.owCtrl->FinishedOpen(); }, 120));
   Keep("chara-grow-wild-trait");
@@ -494,7 +495,7 @@ TEST_F(CharaGrowScreenTest, HerFirstStageOpensHerTraitWithItsNews) {
   ASSERT_FALSE(chara->staticData->abilityData.empty());
   EXPECT_EQ(Text(news.Txt_Name), chara->staticData->abilityData.front()->abilityName);
   EXPECT_TRUE(Wild().IconOpenWindow().owCtrl->FinishedClose());
-  Tap(news.owCtrl->m_WindowRectTransform->At("ButtonC"));
+  Tap(news.owCtrl->m_WindowRectTransform->At("ButtonC"_path));
   ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
   EXPECT_EQ(chara->dynamicData->promoteNum, 1);
 }
@@ -519,7 +520,7 @@ TEST_F(CharaGrowScreenTest, ThePocketStepThatOpensHerMiracleTraitTellsOfIt) {
   Tap(Main().cmn.ButtonR_Exchange->GetNode());
   ASSERT_TRUE(RunUntil([&] { return pocket.ConfirmWindow().owCtrl->FinishedOpen(); }, 120));
   EXPECT_TRUE(pocket.ConfirmWindow().Item_kiseki->IsActive());
-  Tap(pocket.ConfirmWindow().owCtrl->m_WindowRectTransform->At("ButtonR"));
+  Tap(pocket.ConfirmWindow().owCtrl->m_WindowRectTransform->At("ButtonR"_path));
   ASSERT_TRUE(RunUntil([&] { return pocket.Result().baseObj->IsActive(); }, 600));
   const chara_grow::WindowTokuseiInfo& news = Ctrl().TraitWindow();
   EXPECT_TRUE(news.owCtrl->IsIdle());  // Not before the result is closed.
@@ -534,7 +535,7 @@ TEST_F(CharaGrowScreenTest, ThePocketStepThatOpensHerMiracleTraitTellsOfIt) {
   EXPECT_EQ(Text(news.Txt_InfoKiseki), chara->staticData->spAbilityData->abilityEffect);
   EXPECT_FALSE(Masked());
   EXPECT_EQ(Ctrl().GetEffectStatus(), SelCharaGrowCtrl::EffectStatus::Result);
-  Tap(news.owCtrl->m_WindowRectTransform->At("ButtonC"));
+  Tap(news.owCtrl->m_WindowRectTransform->At("ButtonC"_path));
   ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
   EXPECT_EQ(chara->dynamicData->PhotoFrameTotalStep(), chara->staticData->baseData.spAbilityRelPp);
 
@@ -562,9 +563,9 @@ TEST_F(CharaGrowScreenTest, TheStatusPanelsPocketBadgeTellsHerStepsAndTheirEnd) 
     EnterOn(c.charaId);
     const Ref<PhotoPocketLevelCtrl>& badge = Main().statusInfo.photoPocketLevelCtrl;
     ASSERT_TRUE(badge->GetNode().IsActiveInHierarchy());
-    const ui::Label& num = badge->GetNode().At<ui::Label>("Num");
+    const ui::Label& num = badge->GetNode().At<ui::Label>("Num"_path);
     EXPECT_EQ(num.Text(), c.steps);
-    EXPECT_EQ(num.GetColor(), badge->GetNode().At("Num").Require<CguiColorCtrl>().GetGameObjectById(c.colour));
+    EXPECT_EQ(num.GetColor(), badge->GetNode().At("Num"_path).Require<CguiColorCtrl>().GetGameObjectById(c.colour));
     if (c.charaId == kKaede) Keep("chara-grow-status-pocket-badge");
   }
 }
@@ -640,7 +641,7 @@ TEST_F(CharaGrowScreenTest, ARankUpPlaysItsPresentationUntilATapAndTellsTheCostu
   EXPECT_NE(Text(result.Txt_GetInfo).find("已獲得"), std::string::npos);
   EXPECT_EQ(Owned(kSmallGem), gems - 60);
   ASSERT_TRUE(RunUntil([&] { return Idle(); }, 60));
-  Tap(result.owCtrl->m_WindowRectTransform->At("ButtonC"));
+  Tap(result.owCtrl->m_WindowRectTransform->At("ButtonC"_path));
   CguiOpenWindowCtrl& costume = CanvasManager::HdlGetItemWindowCtrl().Window();
   ASSERT_TRUE(RunUntil([&] { return costume.FinishedOpen(); }, 120));
   Keep("chara-grow-rank-costume");
@@ -703,7 +704,7 @@ TEST_F(CharaGrowScreenTest, TheWildAndRankTabsAskForTheSourcesOfWhatTheirNextSte
   Tap(Main().cmn.ButtonL->GetNode());
   ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
   EXPECT_EQ(Text(windows.Single().Txt_Num), std::to_string(Owned(14004)) + "/4");
-  Tap(windows.Single().owCtrl->m_WindowRectTransform->At("BtnClose"));
+  Tap(windows.Single().owCtrl->m_WindowRectTransform->At("BtnClose"_path));
   ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedClose(); }, 60));
   OpenTab(SelCharaGrowCtrl::TabType::RankUp);
   Tap(Main().cmn.ButtonL->GetNode());
@@ -722,7 +723,7 @@ TEST_F(CharaGrowScreenTest, AQuestSourceLeadsToItsSelectorAndTheWayBackOpensTheS
   const std::vector<GrowItemSources::ListBarKind>& sources = windows.ItemWindowEnableOneList().at(0);
   EXPECT_EQ(sources, GrowItemWindows::SourcesOf(kMiracleBud));
   EXPECT_EQ(Text(windows.Single().Txt_Num), std::to_string(Owned(kMiracleBud)) + "/4");
-  EXPECT_EQ(windows.Single().owCtrl->GetNode().At<ui::Label>("Base/Window/Title/Text").Text(), "奇蹟花苞可獲得處");
+  EXPECT_EQ(windows.Single().owCtrl->GetNode().At<ui::Label>("Base/Window/Title/Text"_path).Text(), "奇蹟花苞可獲得處");
   // The first quest that the veteran has cleared with plays left is tapped through to its selector.
   const auto quest = std::ranges::find_if(sources, [](const GrowItemSources::ListBarKind& source) {
     const auto record = DataManager::DmQuest().QuestDynamicData->Find(source.id);
@@ -862,7 +863,7 @@ TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
          WindowGrowthAchievementReward& rewards = c.GrowthAchievementRewardWindow();
          rewards.Open();
          ASSERT_TRUE(RunUntil([&] { return rewards.Window().owCtrl->FinishedOpen(); }, 120));
-         Tap(rewards.Window().ScrollView->GetNode().At("Viewport/Content/0/BaseImage/Btn_Get"));
+         Tap(rewards.Window().ScrollView->GetNode().At("Viewport/Content/0/BaseImage/Btn_Get"_path));
        },
        [](SelCharaGrowCtrl& c) {
          return c.GrowthAchievementRewardWindow().GettingAchievement ||
@@ -912,12 +913,12 @@ TEST_F(CharaGrowScreenTest, TheMiracleRaisedToFiveShowsFourToFiveAndHoldsTheNoti
   EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_Before), "<size=24>Lv.4</size>");
   EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_After), "<size=24><color=#6B510AFF>Lv.5</color></size>");
   EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);
-  Tap(miracle.ResultWindow().owCtrl->GetNode().At("Base/Window/ButtonC"));
+  Tap(miracle.ResultWindow().owCtrl->GetNode().At("Base/Window/ButtonC"_path));
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }, 120));
   EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);  // Until the EX story's message closes.
   shell.window.reset();
   CguiOpenWindowCtrl& message = CanvasManager::HdlOpenWindowBasic();
-  Tap(message.GetNode().At("Base/Window/ButtonC"));
+  Tap(message.GetNode().At("Base/Window/ButtonC"_path));
   RunFrames(30);
   EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);
   EXPECT_EQ(Text(Main().statusInfo.Num_Arts), "5/5");
@@ -954,7 +955,7 @@ TEST_F(CharaGrowScreenTest, TheGemWarningTakesOneTickHoweverOftenItOpenedAndThen
   ExchangeWarningWindow& warning = CanvasManager::HdlExchangeWarningWindow();
   const auto closeBoth = [&] {
     for (CguiOpenWindowCtrl* window : {warning.owCtrl.Get(), exchange.Window().owCtrl.Get()}) {
-      if (window->FinishedOpen()) Tap(window->GetNode().At("Base/Window/BtnClose"));
+      if (window->FinishedOpen()) Tap(window->GetNode().At("Base/Window/BtnClose"_path));
     }
     RunFrames(30);
   };
@@ -967,7 +968,7 @@ TEST_F(CharaGrowScreenTest, TheGemWarningTakesOneTickHoweverOftenItOpenedAndThen
   Tap(warning.CheckBoxButton->GetNode());
   EXPECT_TRUE(dynamic_cast<SelCharaGrowPhotoPocket&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::PhotoPocket))
                   .ConversionCheckConfirmed);
-  EXPECT_TRUE(warning.CheckBoxButton->GetNode().At("BaseImage/Img_Check").IsActive());
+  EXPECT_TRUE(warning.CheckBoxButton->GetNode().At("BaseImage/Img_Check"_path).IsActive());
   closeBoth();
   exchange.OnClickConvert();
   RunFrames(30);

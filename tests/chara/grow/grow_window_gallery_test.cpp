@@ -10,6 +10,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/chara_mission/data_manager_chara_mission.h"
 #include "data/quest/data_manager_quest.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -71,7 +72,7 @@ TEST_P(GrowWindowGallery, TheItemSourcesFitTheScreen) {
 // The news of a trait and of a miracle trait that a step unlocked, for each of the veteran's friends who has both.
 TEST_P(GrowWindowGallery, TheTraitNewsFitsTheScreen) {
   Node& root = chara_grow::MakeTabWindows(chara_grow::WindowTokuseiInfo::kWindows, CanvasManager::SystemPanel());
-  chara_grow::WindowTokuseiInfo news(root.At("Window_TokuseiInfo"));
+  chara_grow::WindowTokuseiInfo news(root.At("Window_TokuseiInfo"_path));
   news.HideUnused();
   ResultFrame frame;
   frame.window = &news;
@@ -80,7 +81,7 @@ TEST_P(GrowWindowGallery, TheTraitNewsFitsTheScreen) {
   for (const chara_grow::TraitNews kind : EnumValues<chara_grow::TraitNews>()) {
     const RoutineHandle told = routines.Start(news.Tell(&frame, kind, chara->staticData));
     Look(*news.owCtrl, fmt::format("grow-trait-news-{}", EnumName(kind)));
-    Tap(news.owCtrl->m_WindowRectTransform->At("ButtonC"));
+    Tap(news.owCtrl->m_WindowRectTransform->At("ButtonC"_path));
     ASSERT_TRUE(RunUntil([&] { return !told; }, 120)) << EnumName(kind);
   }
   root.Destroy();

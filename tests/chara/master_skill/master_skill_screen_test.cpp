@@ -8,6 +8,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/master_skill/data_manager_master_skill.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/icon_test.h"
 
 namespace {
@@ -47,7 +48,7 @@ class MasterSkillScreenTest : public IconTest {
     return *window.m_WindowRectTransform;
   }
   void Plan(int count) {
-    for (int i = 0; i < count; ++i) Tap(Stepper().At("Btn_Plus"));
+    for (int i = 0; i < count; ++i) Tap(Stepper().At("Btn_Plus"_path));
   }
   // Until the gauge has settled, noting each level that the panel showed on the way.
   // With a name, the frame after the second level shown is kept as a picture.
@@ -89,7 +90,7 @@ TEST_F(MasterSkillScreenTest, TheListShowsEveryOwnedSkillByIdWithTheFirstChosen)
   // Nothing planned: no cost, no way to confirm, and the minus stays at 0.
   EXPECT_EQ(Text(Right().UseCoinText), "-");
   EXPECT_FALSE(Right().ExecuteButton->ActEnable());
-  Tap(Stepper().At("Btn_Minus"));
+  Tap(Stepper().At("Btn_Minus"_path));
   EXPECT_EQ(Right().Exchange->GetCount(), 0);
 
   Tap(Ctrl().ScrollButtonList.at(1).BaseButton->GetNode());
@@ -115,7 +116,7 @@ TEST_F(MasterSkillScreenTest, AFeedAcrossLevelsChargesOnceAndTheGaugeClimbsThrou
   Keep("master-skill-confirm");
   EXPECT_EQ(TextAt(window, "ItemInfo/Num_AfterTxt"), FormatNumber(notes - 10, "#,0"));
   EXPECT_EQ(TextAt(window, "UseCoin/Num_AfterTxt"), FormatNumber(coins - 10 * kNoteCoins, "#,0"));
-  Tap(window.At("ButtonR"));
+  Tap(window.At("ButtonR"_path));
   const std::vector<std::string> shown = Grow("master-skill-levelup");
   RunFrames(30);
   Keep("master-skill-grown");
@@ -134,7 +135,7 @@ TEST_F(MasterSkillScreenTest, AFeedAcrossLevelsChargesOnceAndTheGaugeClimbsThrou
 TEST_F(MasterSkillScreenTest, CancellingTheConfirmationSendsNothing) {
   Plan(2);
   Tap(Right().ExecuteButton->GetNode());
-  Tap(OpenedWindow().At("ButtonL"));
+  Tap(OpenedWindow().At("ButtonL"_path));
   RunFrames(30);
   EXPECT_TRUE(Ctrl().masterSkillGrowWindow->owCtrl->FinishedClose());
   EXPECT_FALSE(Ctrl().IsGrowing());
@@ -149,7 +150,7 @@ TEST_F(MasterSkillScreenTest, ALostAnswerRetriedChargesOnce) {
   Tap(Right().ExecuteButton->GetNode());
   Node& window = OpenedWindow();
   sandbox->Fault("MasterSkillGrow drop");
-  Tap(window.At("ButtonR"));
+  Tap(window.At("ButtonR"_path));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(kRetry);
   Grow();
@@ -160,7 +161,7 @@ TEST_F(MasterSkillScreenTest, ALostAnswerRetriedChargesOnce) {
   // A further feed's answer carries what the server holds: the lost answer's feed was charged there once too.
   Plan(1);
   Tap(Right().ExecuteButton->GetNode());
-  Tap(OpenedWindow().At("ButtonR"));
+  Tap(OpenedWindow().At("ButtonR"_path));
   Grow();
   EXPECT_EQ(Owned(kNote), notes - 4);
   EXPECT_EQ(Owned(ItemDef::ITEM_ID_T_COIN), coins - 4 * kNoteCoins);
@@ -171,7 +172,7 @@ TEST_F(MasterSkillScreenTest, ARefusedFeedSettlesOnTheUnchangedLevel) {
   Tap(Right().ExecuteButton->GetNode());
   Node& window = OpenedWindow();
   sandbox->Fault("MasterSkillGrow error 4");
-  Tap(window.At("ButtonR"));
+  Tap(window.At("ButtonR"_path));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
   Grow();
@@ -186,7 +187,7 @@ TEST_F(MasterSkillScreenTest, ASkillAtTheTopShowsTheMaxPanel) {
   Plan(40);
   EXPECT_EQ(Right().Exchange->GetCount(), 32);
   Tap(Right().ExecuteButton->GetNode());
-  Tap(OpenedWindow().At("ButtonR"));
+  Tap(OpenedWindow().At("ButtonR"_path));
   Grow();
   EXPECT_EQ(SkillLevel(kFirstSkill), 5);
   EXPECT_TRUE(Right().InfoMax->IsActive());

@@ -16,6 +16,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "net/protocol/deck.h"
@@ -99,7 +100,7 @@ class PartyEditorTest : public CharaWorld {
   // A button of the basic window, once that is open: "ButtonL", "ButtonC", "ButtonR" or "BtnClose".
   void Choose(std::string_view button) {
     ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
-    Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window").At(button));
+    Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window"_path).At(EnginePath(button)));
   }
   static const std::string& Message() { return CanvasManager::HdlOpenWindowBasic().m_MassageText->Text(); }
   static bool Shows(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
@@ -169,7 +170,7 @@ TEST_F(PartyEditorTest, APartysNameIsNeverMarkup) {
   SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
   EXPECT_EQ(editor.guiData->charaDeck.Txt_PartyName->GetLabel().PlainText(), "<b>強</b>隊");
   const Ref<CguiTabCtrl>& tab = editor.guiData->charaDeck.DeckTab->Tabs().at(1);
-  EXPECT_EQ(tab->GetNode().At<ui::Label>("BaseImage/Text").PlainText(), "<b>");
+  EXPECT_EQ(tab->GetNode().At<ui::Label>("BaseImage/Text"_path).PlainText(), "<b>");
 }
 
 TEST_F(PartyEditorTest, AHostWithAQuestShowsItsEnemiesAndTheHelperInHerSlot) {
@@ -188,7 +189,7 @@ TEST_F(PartyEditorTest, AHostWithAQuestShowsItsEnemiesAndTheHelperInHerSlot) {
   EXPECT_EQ(lit, (std::vector{true, false, false, false, false, true})) << "red and aqua";
   EXPECT_FALSE(Shows(deck.Btn_EnemyInfo->GetNode())) << "only training has the enemy window";
   EXPECT_TRUE(Shows(deck.Btn_ToBattle->GetNode()));
-  EXPECT_EQ(deck.Btn_ToBattle->GetNode().At<ui::Label>("BaseImage/Txt").Text(), "準備OK");
+  EXPECT_EQ(deck.Btn_ToBattle->GetNode().At<ui::Label>("BaseImage/Txt"_path).Text(), "準備OK");
   EXPECT_TRUE(Shows(Slot(editor, 4).Mark_Friend)) << "the helper's slot, in a quest";
   EXPECT_EQ(Slot(editor, 4).Chara(), editor.helperCharaData);
   EXPECT_EQ(editor.helperCharaData->id, kHeroGroupMate);
@@ -200,7 +201,7 @@ TEST_F(PartyEditorTest, PvpAndTrainingOpenTheirOwnParties) {
   SelCharaDeckCtrl& pvp = Editor({.callScene = SceneName::ScenePvpDeck, .deckCategory = Category::PVP});
   Keep("party-pvp");
   EXPECT_EQ(pvp.GetDeckId(), 101);
-  EXPECT_EQ(pvp.guiData->charaDeck.Btn_ToBattle->GetNode().At<ui::Label>("BaseImage/Txt").Text(), "決定");
+  EXPECT_EQ(pvp.guiData->charaDeck.Btn_ToBattle->GetNode().At<ui::Label>("BaseImage/Txt"_path).Text(), "決定");
   EXPECT_EQ(pvp.guiData->charaDeck.DeckWindowImage->GetColor(), (Color{1, 1, 0.8F, 1}));
 
   std::vector<Protocol::Decks> training;
@@ -216,7 +217,7 @@ TEST_F(PartyEditorTest, PvpAndTrainingOpenTheirOwnParties) {
   SelCharaDeckCtrl& monday =
       Editor({.callScene = SceneName::SceneTraining, .deckCategory = Category::TRAINING, .trainingDay = 1});
   EXPECT_EQ(monday.GetDeckId(), 201);
-  EXPECT_EQ(monday.guiData->charaDeck.Btn_ToBattle->GetNode().At<ui::Label>("BaseImage/Txt").Text(), "準備OK");
+  EXPECT_EQ(monday.guiData->charaDeck.Btn_ToBattle->GetNode().At<ui::Label>("BaseImage/Txt"_path).Text(), "準備OK");
 }
 
 TEST_F(PartyEditorTest, ASlotAndAListEntryExchangeAndTheLastOwnCharacterMayNotLeave) {
@@ -346,8 +347,8 @@ TEST_F(PartyEditorTest, AStaySkillSwitchShowsTheStateThatItsTapLeft) {
     EXPECT_EQ(editor.currentDeckClone->waitSkillList.at(0), on);
     EXPECT_EQ(deck.Btn_StaySkills.at(0)->GetToggleIndex(), on ? 1 : 0);
     EXPECT_EQ(deck.Txt_StaySkill_Switches.at(0)->GetLabel().Text(), on ? "ON" : "OFF");
-    EXPECT_EQ(deck.Btn_StaySkills.at(0)->GetNode().At<ui::Label>("BaseImage/Txt_ONOFF").Text(), on ? "ON" : "OFF");
-    EXPECT_EQ(deck.Btn_StaySkills.at(1)->GetNode().At<ui::Label>("BaseImage/Txt_ONOFF").Text(), "ON");
+    EXPECT_EQ(deck.Btn_StaySkills.at(0)->GetNode().At<ui::Label>("BaseImage/Txt_ONOFF"_path).Text(), on ? "ON" : "OFF");
+    EXPECT_EQ(deck.Btn_StaySkills.at(1)->GetNode().At<ui::Label>("BaseImage/Txt_ONOFF"_path).Text(), "ON");
   }
 }
 
@@ -394,7 +395,7 @@ TEST_F(PartyEditorTest, ThePhotoViewOpensThePanelOfASlotWhoseArrowsPassTheHelper
   EXPECT_EQ(editor.selPhotoEditCtrl->GetSetupParam().indexByDeckChara, 3);
   EXPECT_FALSE(Shows(editor.guiData->charaDeck.baseObj)) << "the party panel gives way";
   Keep("party-photo-panel");
-  Tap(*editor.selPhotoEditCtrl->GetNode().FindDescendant("Btn_Yaji_Right"));
+  Tap(*editor.selPhotoEditCtrl->GetNode().FindDescendant("Btn_Yaji_Right"_path));
   EXPECT_EQ(editor.selPhotoEditCtrl->GetSetupParam().indexByDeckChara, 0) << "past the helper's slot 4";
   bool left = false;
   EXPECT_TRUE(editor.OnClickMenuReturn(Unowned([&left] { left = true; })));
@@ -443,14 +444,14 @@ TEST_F(PartyEditorTest, TheLeaderSkillChosenInItsWindowIsSavedAtOnce) {
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUserSkill();
   ASSERT_TRUE(RunUntil([&window] { return window.FinishedOpen(); }));
   Keep("party-leader-skill");
-  const auto rows = window.GetNode().FindDescendant("ScrollView")->Require<ReuseScroll>().Items();
+  const auto rows = window.GetNode().FindDescendant("ScrollView"_path)->Require<ReuseScroll>().Items();
   ASSERT_GE(rows.size(), 2U);
   // The row of the skill that the party has is marked, and the mark follows a tap.
-  EXPECT_TRUE(rows.at(0)->At("BaseImage/Current").IsActive());
+  EXPECT_TRUE(rows.at(0)->At("BaseImage/Current"_path).IsActive());
   Tap(*rows.at(1));
-  EXPECT_TRUE(rows.at(1)->At("BaseImage/Current").IsActive());
-  EXPECT_FALSE(rows.at(0)->At("BaseImage/Current").IsActive());
-  Tap(window.GetNode().At("Base/Window/ButtonR"));
+  EXPECT_TRUE(rows.at(1)->At("BaseImage/Current"_path).IsActive());
+  EXPECT_FALSE(rows.at(0)->At("BaseImage/Current"_path).IsActive());
+  Tap(window.GetNode().At("Base/Window/ButtonR"_path));
   ASSERT_TRUE(Answered());
   RunFrames(15);
   EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);

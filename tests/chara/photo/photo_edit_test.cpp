@@ -11,6 +11,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "net/protocol/player.h"
 #include "tests/support/data/chara_world.h"
@@ -385,7 +386,8 @@ TEST_F(PhotoEditTest, PhotosInThePartyComeFirstAndThoseNoOneHereMayWearLast) {
   std::vector<std::int64_t> shown;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 4; ++column) {
-      const Ref<Node> cell = Gui().photoDeck.ScrollView->Items().at(row)->At("Grid").Find(std::to_string(column));
+      const Ref<Node> cell =
+          Gui().photoDeck.ScrollView->Items().at(row)->At("Grid"_path).Find(EnginePath(std::to_string(column)));
       const auto* set = FindWhere(Gui().reservePhotoIcon,
                                   [&](const SelPhotoEditCtrl::IconPhotoSet& each) { return each.baseObj == cell; });
       if (set && set->baseObj->IsActive()) shown.push_back(set->iconPhotoCtrl->photoPackData->dataId());

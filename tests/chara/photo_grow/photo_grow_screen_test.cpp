@@ -12,6 +12,7 @@
 #include "data/photo/data_manager_photo.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/sort_filter/sort_filter_manager.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
@@ -64,7 +65,7 @@ class PhotoGrowScreenTest : public IconTest {
   const PhotoGrowMain& Main() const { return Ctrl().Gui().photoGrowMain; }
   // Taps the first cell of the material list in view that shows a copy of the card.
   void TapMaterial(int cardId) {
-    const Rect list = ui::ScreenRect(*Main().ScrollView->GetNode().Find("Viewport"));
+    const Rect list = ui::ScreenRect(*Main().ScrollView->GetNode().Find("Viewport"_path));
     for (const SelPhotoEditCtrl::IconPhotoSet& cell : Ctrl().Gui().reservePhotoIcon) {
       const Shared<PhotoPackData>& photo = cell.iconPhotoCtrl->photoPackData;
       const Rect rect = ui::ScreenRect(*cell.iconBase);
@@ -79,7 +80,7 @@ class PhotoGrowScreenTest : public IconTest {
     Tap(Main().ButtonR->GetNode());
     CguiOpenWindowCtrl& window = *Ctrl().Gui().photoGrowConfirmWindow.owCtrl;
     ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60));
-    Tap(window.GetNode().At("Base/Window/ButtonR"));
+    Tap(window.GetNode().At("Base/Window/ButtonR"_path));
   }
   static bool InAParty(std::int64_t photoId) {
     for (const Shared<UserDeckData>& deck : DataManager::DmDeck().GetUserDeckList(UserDeckData::Category::NORMAL)) {
@@ -157,7 +158,7 @@ TEST_F(PhotoGrowScreenTest, AMaterialInUseIsChosenOnlyOnceItsReleaseIsAnswered) 
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowItemInfo();
   ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60));
   sandbox->Fault("PhotoRelease error 4");
-  Tap(*window.m_WindowRectTransform->Find("ButtonR"));
+  Tap(*window.m_WindowRectTransform->Find("ButtonR"_path));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
   RunFrames(30);
@@ -170,7 +171,7 @@ TEST_F(PhotoGrowScreenTest, TheConditionsStayOnAcrossOpeningsAndVisits) {
   const PhotoGrowSelectWindowCtrl::WindowGUI& window = Ctrl().Gui().photoGrowSelectWindow.windowGUI;
   ASSERT_TRUE(RunUntil([&] { return window.baseWindow->FinishedOpen(); }, 60));
   Tap(window.RarityBtnList.at(0).Button->GetNode());
-  Tap(window.baseWindow->GetNode().At("Base/Window/ButtonR"));
+  Tap(window.baseWindow->GetNode().At("Base/Window/ButtonR"_path));
   RunFrames(30);
   EXPECT_FALSE(Ctrl().FeedPhotoPackList().empty());
   EXPECT_EQ(window.SelectRarityList(), PhotoGrowSelectWindowCtrl::RarityList{ItemDef::Rarity::STAR1});
@@ -183,7 +184,7 @@ TEST_F(PhotoGrowScreenTest, TheConditionsStayOnAcrossOpeningsAndVisits) {
   ASSERT_TRUE(RunUntil([&] { return window.baseWindow->FinishedOpen(); }, 60));
   EXPECT_EQ(window.RarityBtnList.at(0).Button->GetToggleIndex(), kOn);
   // NO hands nothing back.
-  Tap(window.baseWindow->GetNode().At("Base/Window/ButtonL"));
+  Tap(window.baseWindow->GetNode().At("Base/Window/ButtonL"_path));
   RunFrames(30);
   EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
 }

@@ -3,6 +3,7 @@
 #include "chara/photo_sale/sel_photo_sell_ctrl.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/photo/data_manager_photo.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -35,7 +36,7 @@ class PhotoSaleTest : public IconTest {
   void AnswerRelease(bool yes) {
     CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowItemInfo();
     ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }));
-    Tap(window.GetNode().At(yes ? "Base/Window/ButtonR" : "Base/Window/ButtonL"));
+    Tap(window.GetNode().At(EnginePath(yes ? "Base/Window/ButtonR" : "Base/Window/ButtonL")));
   }
 
   Ref<SelPhotoSellCtrl> sale;

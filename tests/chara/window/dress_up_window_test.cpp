@@ -2,6 +2,7 @@
 #include "chara/window/dress_up_window_ctrl.h"
 #include "chara/window/dress_up_wipe_ctrl.h"
 #include "data/mst/mst_chara.h"
+#include "engine/scene/engine_path.h"
 #include "net/protocol/chara.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/chara_shell.h"
@@ -46,10 +47,10 @@ TEST_F(DressUpWindowTest, ListsTheOwnedCostumesBySortAndShowsWhatTheyAdd) {
   EXPECT_EQ(mirror.HaveClothes()[0]->Id, kClothes);
   EXPECT_EQ(mirror.HaveClothes()[1]->Id, kFestival);
   EXPECT_EQ(mirror.EquipClothId(), kClothes);
-  EXPECT_EQ(mirror.GetNode().At<ui::Label>("Mirror/ParamInfo/Param01/Num_Param").Text(), "+ 150");
+  EXPECT_EQ(mirror.GetNode().At<ui::Label>("Mirror/ParamInfo/Param01/Num_Param"_path).Text(), "+ 150");
   // HOME shows no arrows, but the view button.
-  EXPECT_FALSE(mirror.GetNode().At("Btn_Yaji_Left").IsActive());
-  EXPECT_TRUE(mirror.GetNode().At("Btn_View").IsActive());
+  EXPECT_FALSE(mirror.GetNode().At("Btn_Yaji_Left"_path).IsActive());
+  EXPECT_TRUE(mirror.GetNode().At("Btn_View"_path).IsActive());
 }
 
 TEST_F(DressUpWindowTest, ARefusedChangePutsTheOldCostumeBackOnHerAndInTheMirror) {
@@ -64,8 +65,8 @@ TEST_F(DressUpWindowTest, ARefusedChangePutsTheOldCostumeBackOnHerAndInTheMirror
   RunFrames(30);
   EXPECT_EQ(hero->dynamicData->equipClothesId, kClothes);
   EXPECT_EQ(mirror.EquipClothId(), kClothes);
-  EXPECT_TRUE(Row(mirror, kClothes).At("BaseImage/All/Mark_Wear").IsActive());
-  EXPECT_FALSE(Row(mirror, kFestival).At("BaseImage/All/Mark_Wear").IsActive());
+  EXPECT_TRUE(Row(mirror, kClothes).At("BaseImage/All/Mark_Wear"_path).IsActive());
+  EXPECT_FALSE(Row(mirror, kFestival).At("BaseImage/All/Mark_Wear"_path).IsActive());
 }
 
 TEST_F(DressUpWindowTest, AnAnsweredChangeStaysAndATapOnTheWornCostumeSendsNothing) {
@@ -75,7 +76,7 @@ TEST_F(DressUpWindowTest, AnAnsweredChangeStaysAndATapOnTheWornCostumeSendsNothi
   Tap(Row(mirror, kFestival));
   RunFrames(90);
   EXPECT_EQ(hero->dynamicData->equipClothesId, kFestival);
-  EXPECT_TRUE(Row(mirror, kFestival).At("BaseImage/All/Mark_Wear").IsActive());
+  EXPECT_TRUE(Row(mirror, kFestival).At("BaseImage/All/Mark_Wear"_path).IsActive());
   ASSERT_TRUE(RunUntil([&] { return mirror.GetNode().GetInChildren<RenderTextureChara>()->FinishedSetup; }));
   Tap(Row(mirror, kFestival));
   EXPECT_EQ(server.Requests<CharaChangeClothesCmd>().size(), 1U);
@@ -83,7 +84,7 @@ TEST_F(DressUpWindowTest, AnAnsweredChangeStaysAndATapOnTheWornCostumeSendsNothi
 
 TEST_F(DressUpWindowTest, OkClosesTheMirrorOnceUnderTheWipe) {
   DressUpWindowCtrl& mirror = OpenMirror();
-  Tap(mirror.GetNode().At("Btn_OK"), 1);
+  Tap(mirror.GetNode().At("Btn_OK"_path), 1);
   const DressUpWipeCtrl& wipe = CanvasManager::HdlDressUpWipeCtrl();
   ASSERT_TRUE(wipe.IsActive());
   // Until the trigger the mirror stays; at it, the wipe still covers the screen.

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/template.h"
 #include "tests/support/engine/scene/world_test.h"
@@ -67,10 +68,10 @@ TEST_F(ModelTest, EachInstanceIsPosedByItsOwnBonesAndBlendShapes) {
   EXPECT_EQ(animator.Play("Wave").GetClip()->Events().at(0).name, "Sound");
   ASSERT_TRUE(RunUntil([&] { return !animator.IsPlaying(); }));
 
-  const auto& posed = waving.At<SkinnedMeshRenderer>("model").PosedVertices();
+  const auto& posed = waving.At<SkinnedMeshRenderer>("model"_path).PosedVertices();
   EXPECT_LT(glm::distance(posed.at(1).position, Vec3(9, 0.5F, 0)), 1e-4);
   EXPECT_LT(glm::distance(posed.at(2).position, Vec3(11, 1, 0)), 1e-4);
-  EXPECT_EQ(still.At<SkinnedMeshRenderer>("model").PosedVertices().at(2).position, Vec3(0, 2, 0));
+  EXPECT_EQ(still.At<SkinnedMeshRenderer>("model"_path).PosedVertices().at(2).position, Vec3(0, 2, 0));
 }
 
 TEST_F(ModelTest, APosedVertexKeepsWhatTheBonesAndShapesDoNotMove) {
@@ -112,11 +113,11 @@ TEST_F(ModelTest, ItShowsItsFrontInItsColourAndFollowsItsBones) {
     return Display::Get().ReadPicture().At(32, 18).ToHex();
   };
   EXPECT_THAT(centre(), testing::AnyOf("FF8000FF", "FF7F00FF"));
-  EXPECT_TRUE(figure.At<Renderer>("model").IsSeenBy(camera));
-  figure.At("root/arm").SetLocalPosition({0, -1.5F, 0});
+  EXPECT_TRUE(figure.At<Renderer>("model"_path).IsSeenBy(camera));
+  figure.At("root/arm"_path).SetLocalPosition({0, -1.5F, 0});
   EXPECT_EQ(centre(), "000000FF");
   figure.SetLocalPosition({50, 0, 0});
-  EXPECT_FALSE(figure.At<Renderer>("model").IsSeenBy(camera));
+  EXPECT_FALSE(figure.At<Renderer>("model"_path).IsSeenBy(camera));
 }
 
 TEST_F(ModelTest, DamagedFilesAreRefused) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/problems.h"
 
@@ -186,7 +187,7 @@ TEST_F(LifeCycle, DoomedNodesAreSkippedAndGoBeforeTheDrawing) {
   const Ref<Probe> probe = Started("a", root);
   probe->GetNode().Destroy();
   EXPECT_TRUE(probe);
-  EXPECT_FALSE(root.Find("a"));
+  EXPECT_FALSE(root.Find("a"_path));
   EXPECT_FALSE(root.GetInChildren<Probe>());
   world.On(FramePhase::kDraw).Add(Unowned([probe] { EXPECT_FALSE(probe); }));
   RunFrames();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/collections.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace {
@@ -33,10 +34,10 @@ TEST_F(NodeTest, PathsTryEverySiblingAndFailWithTheTemplatesName) {
   Node::Create("Row", root);
   Node& wanted = Node::Create("Txt (1)", Node::Create("Row", root));
   wanted.Parent()->SetActive(false);
-  EXPECT_EQ(root.Find("/Row/Txt (1)/"), Ref(wanted));
-  EXPECT_EQ(world.Find("root/Row/Txt (1)"), Ref(wanted));
-  EXPECT_FALSE(root.Find<Link>("Row"));
-  EXPECT_THAT([&] { root.At("Row").At("Icon"); },
+  EXPECT_EQ(root.Find("/Row/Txt (1)/"_path), Ref(wanted));
+  EXPECT_EQ(world.Find("root/Row/Txt (1)"_path), Ref(wanted));
+  EXPECT_FALSE(root.Find<Link>("Row"_path));
+  EXPECT_THAT([&] { root.At("Row"_path).At("Icon"_path); },
               testing::ThrowsMessage<Error>("no node \"Icon\" in root/Row (template Window)"));
 }
 
@@ -67,7 +68,7 @@ TEST_F(NodeTest, ACloneRemapsInnerReferencesBeforeItsHooksRun) {
   Node& clone = original.Clone(outside);
   const Link& copy = clone.Require<Link>();
   EXPECT_EQ(clone.Path(), "outside/Cell(Clone)");
-  EXPECT_EQ(copy.partner, clone.Find<Link>("Icon"));
+  EXPECT_EQ(copy.partner, clone.Find<Link>("Icon"_path));
   EXPECT_THAT(Select(copy.targets, &Link::Target::node), ElementsAre(Ref(clone), Ref(outside)));
   EXPECT_TRUE(copy.sawPartner);
   EXPECT_EQ(copy.listed, 3);

@@ -6,6 +6,7 @@
 #include "engine/base/utf16.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/web/page_layer.h"
 #include "engine/ui/web/page_view.h"
 #include "tests/engine/ui/ui_test.h"
@@ -76,7 +77,7 @@ class WebPageTest : public UiTest {
     return {kHost.x + static_cast<float>(box.x) + static_cast<float>(box.width) / 2,
             top - (static_cast<float>(box.y) + static_cast<float>(box.height) / 2 - view.ScrollOffset())};
   }
-  float ScrollerY() const { return host.At("WebPage/Scroll").GetRect().AnchoredPosition().y; }
+  float ScrollerY() const { return host.At("WebPage/Scroll"_path).GetRect().AnchoredPosition().y; }
 
   std::map<std::string, LocalServer::Answer> pages;
   std::map<std::string, int> asked;

@@ -9,6 +9,7 @@
 #include "engine/base/routine_host.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "gacha/auth/gacha_auth_views.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
@@ -98,7 +99,7 @@ class GachaAuthOnATallerScreen : public GachaAuthCtrlTest {
 
 TEST_F(GachaAuthOnATallerScreen, TheSkipButtonAndTheCardsPromptStayOffTheBars) {
   const Rect band = {0, 96, 1024, 576};
-  for (const Node* shown : {&Gui().skipButton->GetNode(), &Gui().baseObj->At("ResultFriends_01/Txt_Touch")}) {
+  for (const Node* shown : {&Gui().skipButton->GetNode(), &Gui().baseObj->At("ResultFriends_01/Txt_Touch"_path)}) {
     const Rect rect = ui::ScreenRect(*shown);
     EXPECT_TRUE(band.Contains(rect.Min()) && band.Contains(rect.Max())) << shown->Name() << " at " << rect.y;
   }

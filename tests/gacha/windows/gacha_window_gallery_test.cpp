@@ -2,6 +2,7 @@
 // boxes on a usual, a square and a wide screen: every tab of the rate window for an ordinary gacha, a step of a chain
 // and a box, the box window and the step-up window. With QUORREL_PICTURES set to a folder, each is kept as a picture
 // there.
+#include "engine/scene/engine_path.h"
 #include "tests/gacha/windows/gacha_window_world.h"
 #include "tests/support/ui/window_look.h"
 
@@ -22,7 +23,7 @@ class GachaWindowGallery : public window_look::GalleryOf<GachaWindowWorld> {
       if (!tabs.at(tab)->GetNode().IsActive()) continue;
       Tap(tabs.at(tab)->GetNode());
       EXPECT_EQ(ToInt(Rates().CurrentTab()), tab);
-      Look(RatesGui().InBase->At("Window"), fmt::format("{}-{}", name, kTabs[tab]));
+      Look(RatesGui().InBase->At("Window"_path), fmt::format("{}-{}", name, kTabs[tab]));
     }
   }
 
@@ -52,7 +53,7 @@ TEST_P(GachaWindowGallery, TheBoxWindowFits) {
   Fetch(kBox, BoxAnswer());
   box.Open(Gachas().GetGachaStaticData(kBox), nullptr, nullptr);
   ASSERT_TRUE(RunUntil([&box] { return box.IsWindowOpen() && !box.IsMoving(); }));
-  Look(box.Gui()->InBase->At("Window"), "box");
+  Look(box.Gui()->InBase->At("Window"_path), "box");
 }
 
 TEST_P(GachaWindowGallery, TheStepWindowFits) {
@@ -83,7 +84,7 @@ TEST_P(SampleGachaGallery, EveryTabOfTheSampleGachaFits) {
   for (int tab = 0; tab < Count(tabs); ++tab) {
     if (!tabs.at(tab)->GetNode().IsActive()) continue;
     Tap(tabs.at(tab)->GetNode());
-    Node& window = Rates().Gui()->InBase->At("Window");
+    Node& window = Rates().Gui()->InBase->At("Window"_path);
     ASSERT_TRUE(RunUntil([&window] {
       return std::ranges::none_of(window.GetAllInChildren<CguiRawImageCtrl>(),
                                   [](const auto& picture) { return picture->IsLoading(); });

@@ -10,6 +10,7 @@
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_tree_house.h"
 #include "engine/base/collections.h"
+#include "engine/scene/engine_path.h"
 #include "gacha/windows/gacha_window_box_info_ctrl.h"
 #include "gacha/windows/gacha_window_info_ctrl.h"
 #include "gacha/windows/gacha_window_step_info_ctrl.h"
@@ -160,7 +161,7 @@ class GachaWindowWorld : public CharaShell {
   static std::vector<Ref<Node>> Tables(const Node& under) {
     std::vector<Ref<Node>> tables;
     for (const Ref<CguiTextCtrl>& text : under.GetAllInChildren<CguiTextCtrl>(Search::kAll)) {
-      if (text->GetNode().Name() == "Txt02" && text->GetNode().Parent()->Find("NumAll01")) {
+      if (text->GetNode().Name() == "Txt02" && text->GetNode().Parent()->Find("NumAll01"_path)) {
         tables.push_back(text->GetNode().Parent()->Parent());
       }
     }

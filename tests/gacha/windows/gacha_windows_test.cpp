@@ -1,5 +1,6 @@
 // The gacha's rate, box and step-up windows in the shell, filled from scripted rate answers and worked by taps: what
 // each page shows, the arrows along a chain, closing, a failed request, and a window destroyed under the shell.
+#include "engine/scene/engine_path.h"
 #include "tests/gacha/windows/gacha_window_world.h"
 
 namespace {
@@ -12,15 +13,15 @@ TEST_F(GachaWindowsTest, TheRateTabShowsATableForEachKindAndTheNote) {
   EXPECT_TRUE(Page(Tab::TabRate).IsActive());
   EXPECT_FALSE(Page(Tab::TabFriends).IsActive());
 
-  Node& frame = Content(Tab::TabRate).At("RatioTable");
+  Node& frame = Content(Tab::TabRate).At("RatioTable"_path);
   EXPECT_THAT(Texts(frame, "Title"), ElementsAre("獲得機率"));
   const std::vector<Ref<Node>> tables = Tables(frame);
   ASSERT_EQ(tables.size(), 2U) << "photos and furniture have no rates";
   EXPECT_THAT(Texts(frame, "Txt02"), ElementsAre("☆4以上確定時", "SR以上確定時"));
   // The characters' lines, highest rarity first: ordinary, rarity 4 guaranteed, friend guaranteed, ceiling.
   Node& chara = *tables.at(0);
-  EXPECT_EQ(chara.At<CguiTextCtrl>("Base/TitleBase/Txt").Text(), "朋友");
-  EXPECT_THAT(Texts(chara.At("Base/NumAll01"), "Num01"), ElementsAre("3%"));
+  EXPECT_EQ(chara.At<CguiTextCtrl>("Base/TitleBase/Txt"_path).Text(), "朋友");
+  EXPECT_THAT(Texts(chara.At("Base/NumAll01"_path), "Num01"), ElementsAre("3%"));
   struct Cell {
     const char* path;
     const char* text;
@@ -29,16 +30,16 @@ TEST_F(GachaWindowsTest, TheRateTabShowsATableForEachKindAndTheNote) {
        {Cell{"Base/NumAll01/Num02", "47%"}, Cell{"Base/NumAll02/Num01", "100%"}, Cell{"Base/NumAll02/Num02", "-"},
         Cell{"Base/NumAll03/Num02", "100%"}, Cell{"Base/NumAll04/Num01", "100%"}, Cell{"Base/NumAll01/Num03", "-"},
         Cell{"Base/NumAll04/Num03", "-"}}) {
-    EXPECT_EQ(chara.At<CguiTextCtrl>(cell.path).Text(), cell.text) << cell.path;
+    EXPECT_EQ(chara.At<CguiTextCtrl>(EnginePath(cell.path)).Text(), cell.text) << cell.path;
   }
-  EXPECT_TRUE(chara.At("Base/NumAll03").IsActive()) << "a friend is guaranteed";
-  EXPECT_TRUE(chara.At("Base/NumAll04").IsActive()) << "the gacha has a ceiling";
-  EXPECT_TRUE(chara.At("Base/IconAll").IsActive());
-  EXPECT_FALSE(chara.At("Base/Rarity_All").IsActive());
+  EXPECT_TRUE(chara.At("Base/NumAll03"_path).IsActive()) << "a friend is guaranteed";
+  EXPECT_TRUE(chara.At("Base/NumAll04"_path).IsActive()) << "the gacha has a ceiling";
+  EXPECT_TRUE(chara.At("Base/IconAll"_path).IsActive());
+  EXPECT_FALSE(chara.At("Base/Rarity_All"_path).IsActive());
   Node& items = *tables.at(1);
-  EXPECT_EQ(items.At<CguiTextCtrl>("Base/TitleBase/Txt").Text(), "道具");
-  EXPECT_FALSE(items.At("Base/IconAll").IsActive());
-  EXPECT_EQ(items.At<CguiTextCtrl>("Base/NumAll01/Num01").Text(), "0.5%");
+  EXPECT_EQ(items.At<CguiTextCtrl>("Base/TitleBase/Txt"_path).Text(), "道具");
+  EXPECT_FALSE(items.At("Base/IconAll"_path).IsActive());
+  EXPECT_EQ(items.At<CguiTextCtrl>("Base/NumAll01/Num01"_path).Text(), "0.5%");
 
   EXPECT_EQ(Texts(frame, "Txt").back(),
             "※抽取「10次」之中，除了「朋友確定」「★4以上確定」之外，剩餘的8次抽選會以通常的機率進行。\n"
@@ -71,13 +72,13 @@ TEST_F(GachaWindowsTest, TheListTabsShowEachPrizeWithItsRatesAndHideTheEmptyOnes
   EXPECT_THAT(Texts(friends, "Title"), ElementsAre("PICK UP對象朋友", "獲得機率"));
   const std::vector<Ref<Node>> rows = Rows(friends);
   ASSERT_EQ(rows.size(), 2U);
-  EXPECT_TRUE(rows.at(0)->At("Base/Mark_Limited").IsActive());
-  EXPECT_FALSE(rows.at(0)->At("Base/Mark_New").IsActive());
-  EXPECT_TRUE(rows.at(1)->At("Base/Mark_New").IsActive());
-  EXPECT_FALSE(rows.at(1)->At("Base/Disable").IsActive()) << "only a box dims what is drawn out";
-  EXPECT_TRUE(rows.at(1)->At("Base/Num03").IsActive()) << "the friend-guaranteed rate";
-  EXPECT_EQ(rows.at(1)->At<CguiTextCtrl>("Base/Num01").Text(), "46.25%");
-  EXPECT_FALSE(rows.at(1)->At("Base/Num_BoxItem").IsActive());
+  EXPECT_TRUE(rows.at(0)->At("Base/Mark_Limited"_path).IsActive());
+  EXPECT_FALSE(rows.at(0)->At("Base/Mark_New"_path).IsActive());
+  EXPECT_TRUE(rows.at(1)->At("Base/Mark_New"_path).IsActive());
+  EXPECT_FALSE(rows.at(1)->At("Base/Disable"_path).IsActive()) << "only a box dims what is drawn out";
+  EXPECT_TRUE(rows.at(1)->At("Base/Num03"_path).IsActive()) << "the friend-guaranteed rate";
+  EXPECT_EQ(rows.at(1)->At<CguiTextCtrl>("Base/Num01"_path).Text(), "46.25%");
+  EXPECT_FALSE(rows.at(1)->At("Base/Num_BoxItem"_path).IsActive());
 }
 
 // The rate within the ceiling shows for a gacha that has one, of a single pull too.
@@ -87,7 +88,7 @@ TEST_F(GachaWindowsTest, TheRateWithinTheCeilingShowsOnlyForAGachaWithACeiling) 
     Gachas().GetGachaStaticData(kGacha)->highLimit = ceiling;
     ASSERT_NO_FATAL_FAILURE(OpenRates(kGacha));
     for (const Ref<Node>& row : Rows(Content(Tab::TabFriends))) {
-      EXPECT_EQ(row->At("Base/Num04").IsActive(), shown);
+      EXPECT_EQ(row->At("Base/Num04"_path).IsActive(), shown);
     }
     Tap(RatesGui().BtnClose->GetNode(), 30);
     ASSERT_EQ(Rates().GetSequence(), Sequence::INACTIVE);
@@ -101,8 +102,8 @@ TEST_F(GachaWindowsTest, TheBonusTabListsThePrizesThatBringBonuses) {
   EXPECT_THAT(Texts(bonus, "Name"), ElementsAre("金橡果×1"));
   const std::vector<Ref<Node>> rows = Rows(bonus);
   ASSERT_EQ(rows.size(), 1U);
-  EXPECT_TRUE(rows.at(0)->At("Base/Get_Item/Icon_Item01").GetInChildren<IconItemCtrl>());
-  EXPECT_FALSE(rows.at(0)->At("Base/Get_Item/Icon_Item02").GetInChildren<IconItemCtrl>());
+  EXPECT_TRUE(rows.at(0)->At("Base/Get_Item/Icon_Item01"_path).GetInChildren<IconItemCtrl>());
+  EXPECT_FALSE(rows.at(0)->At("Base/Get_Item/Icon_Item02"_path).GetInChildren<IconItemCtrl>());
 }
 
 TEST_F(GachaWindowsTest, TheCloseButtonShutsTheWindowAndTellsTheScreenOnce) {
@@ -165,31 +166,31 @@ TEST_F(GachaWindowsTest, ABoxsTabsDimWhatIsDrawnOutAndShowNoGuarantees) {
   ASSERT_NO_FATAL_FAILURE(OpenRates(kBox, BoxAnswer()));
   EXPECT_EQ(RatesGui().StepNum->Text(), "BOX<size=32>1</size>");
   EXPECT_FALSE(RatesGui().StepNum->GetNode().IsActive()) << "a box without a next one";
-  Node& frame = Content(Tab::TabRate).At("RatioTable");
+  Node& frame = Content(Tab::TabRate).At("RatioTable"_path);
   EXPECT_TRUE(Tables(frame).empty());
   EXPECT_THAT(Texts(frame, "Txt_Kind"), ElementsAre());
   // Below the title: the characters and photos, the furniture, the items and the note.
-  const std::vector<Ref<Node>> parts = frame.At("Base").Children();
+  const std::vector<Ref<Node>> parts = frame.At("Base"_path).Children();
   ASSERT_EQ(parts.size(), 5U);
   EXPECT_TRUE(parts.at(1)->IsActive());
-  EXPECT_EQ(parts.at(1)->At<CguiTextCtrl>("Friends/NumAll01/Num01").Text(), "-");
-  EXPECT_EQ(parts.at(1)->At<CguiTextCtrl>("Friends/NumAll01/Num02").Text(), "12.5%");
-  EXPECT_EQ(parts.at(1)->At<CguiTextCtrl>("Photo/NumAll01/Num02").Text(), "-");
-  EXPECT_EQ(parts.at(2)->At<CguiTextCtrl>("Base/TitleBase/Txt").Text(), "家具");
+  EXPECT_EQ(parts.at(1)->At<CguiTextCtrl>("Friends/NumAll01/Num01"_path).Text(), "-");
+  EXPECT_EQ(parts.at(1)->At<CguiTextCtrl>("Friends/NumAll01/Num02"_path).Text(), "12.5%");
+  EXPECT_EQ(parts.at(1)->At<CguiTextCtrl>("Photo/NumAll01/Num02"_path).Text(), "-");
+  EXPECT_EQ(parts.at(2)->At<CguiTextCtrl>("Base/TitleBase/Txt"_path).Text(), "家具");
   EXPECT_FALSE(parts.at(2)->IsActive()) << "the box holds no furniture";
-  EXPECT_FALSE(parts.at(2)->At("Base/Num05").IsActive()) << "furniture has no rarity 1";
-  EXPECT_EQ(parts.at(3)->At<CguiTextCtrl>("Base/TitleBase/Txt").Text(), "道具");
-  EXPECT_EQ(parts.at(3)->At<CguiTextCtrl>("Base/Num04").Text(), "87.5%");
-  EXPECT_EQ(parts.at(3)->At<CguiTextCtrl>("Base/Num01").Text(), "-");
-  EXPECT_EQ(parts.at(4)->At<CguiTextCtrl>("Txt").Text(), "") << "a box guarantees nothing";
+  EXPECT_FALSE(parts.at(2)->At("Base/Num05"_path).IsActive()) << "furniture has no rarity 1";
+  EXPECT_EQ(parts.at(3)->At<CguiTextCtrl>("Base/TitleBase/Txt"_path).Text(), "道具");
+  EXPECT_EQ(parts.at(3)->At<CguiTextCtrl>("Base/Num04"_path).Text(), "87.5%");
+  EXPECT_EQ(parts.at(3)->At<CguiTextCtrl>("Base/Num01"_path).Text(), "-");
+  EXPECT_EQ(parts.at(4)->At<CguiTextCtrl>("Txt"_path).Text(), "") << "a box guarantees nothing";
 
   const std::vector<Ref<Node>> rows = Rows(Content(Tab::TabFriends));
   ASSERT_EQ(rows.size(), 2U);
-  EXPECT_FALSE(rows.at(0)->At("Base/Disable").IsActive());
-  EXPECT_TRUE(rows.at(1)->At("Base/Disable").IsActive());
-  EXPECT_FALSE(rows.at(1)->At("Base/Num02").IsActive());
-  EXPECT_FALSE(rows.at(1)->At("Base/Num03").IsActive());
-  EXPECT_FALSE(rows.at(1)->At("Base/Num04").IsActive());
+  EXPECT_FALSE(rows.at(0)->At("Base/Disable"_path).IsActive());
+  EXPECT_TRUE(rows.at(1)->At("Base/Disable"_path).IsActive());
+  EXPECT_FALSE(rows.at(1)->At("Base/Num02"_path).IsActive());
+  EXPECT_FALSE(rows.at(1)->At("Base/Num03"_path).IsActive());
+  EXPECT_FALSE(rows.at(1)->At("Base/Num04"_path).IsActive());
 }
 
 TEST_F(GachaWindowsTest, TheBoxWindowListsWhatRemainsBeforeWhatIsDrawnOut) {
@@ -212,8 +213,8 @@ TEST_F(GachaWindowsTest, TheBoxWindowListsWhatRemainsBeforeWhatIsDrawnOut) {
   EXPECT_THAT(Texts(content, "Title"), ElementsAre("PICK UP", "提供一覧"));
   const std::vector<Ref<Node>> featured = Rows(content);
   ASSERT_EQ(featured.size(), 1U);
-  EXPECT_EQ(featured.at(0)->At<CguiTextCtrl>("Base/Num_BoxItem").Text(), "1 / 1");
-  EXPECT_FALSE(featured.at(0)->At("Base/Num01").IsActive());
+  EXPECT_EQ(featured.at(0)->At<CguiTextCtrl>("Base/Num_BoxItem"_path).Text(), "1 / 1");
+  EXPECT_FALSE(featured.at(0)->At("Base/Num01"_path).IsActive());
   EXPECT_THAT(Texts(content, "Num_Percent"), ElementsAre("3 / 20", "0 / 2"))
       << "the drawn-out character after the item still in the box";
 
@@ -232,7 +233,7 @@ TEST_F(GachaWindowsTest, TheStepWindowShowsTheBannerAndClosesOnce) {
   CguiOpenWindowCtrl& window = *step.Gui()->baseWindow;
   ASSERT_TRUE(RunUntil([&window] { return window.FinishedOpen(); }));
   EXPECT_EQ(window.m_TitleText->Text(), "STEP狀態");
-  Tap(window.GetNode().At("Base/Window/ButtonC"), 30);
+  Tap(window.GetNode().At("Base/Window/ButtonC"_path), 30);
   EXPECT_TRUE(window.FinishedClose());
   EXPECT_EQ(closings, 1);
   step.OnClickCloseButton(0);

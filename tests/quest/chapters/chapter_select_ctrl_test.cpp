@@ -6,6 +6,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_mission_args.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "tests/quest/panel_requests.h"
 #include "tests/support/ui/shell_test.h"
@@ -100,7 +101,7 @@ class ChapterSelectCtrlTest : public ShellTest {
     Node& panel = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
     chapterSelect.emplace(Resources::Instantiate(kChapterSelectTemplate, panel));
     locationInfo.emplace(Resources::Instantiate(kLocationInfoTemplate, panel));
-    sideStory.emplace(chapterSelect->root->At("Left/BrisaQuest"));
+    sideStory.emplace(chapterSelect->root->At("Left/BrisaQuest"_path));
     state.selectData = MakeShared<QuestUtil::SelectData>(
         QuestUtil::SelectData{.chapterId = 1001, .mapId = 10011, .questCategory = Category::STORY});
     ctrl.emplace(state, *chapterSelect, *locationInfo, *sideStory, host);

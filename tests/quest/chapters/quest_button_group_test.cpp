@@ -4,6 +4,7 @@
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
 #include "quest/chapters/chapter_select_views.h"
@@ -180,9 +181,9 @@ TEST_F(QuestButtonGroupTest, TheFirstBarsTagsLieInsideTheList) {
   const Node& viewport = *first.root->Parent()->Parent()->Parent();
   ASSERT_EQ(viewport.Name(), "Viewport");
   for (const char* tag : {"All/BaseImage/Campaign", "All/BaseImage/Mark_EventGrow"}) {
-    first.root->At(tag).SetActive(true);
+    first.root->At(EnginePath(tag)).SetActive(true);
     RunFrames(2);
-    EXPECT_LE(ui::ScreenRect(first.root->At(tag)).Max().y, ui::ScreenRect(viewport).Max().y + 0.5F) << tag;
+    EXPECT_LE(ui::ScreenRect(first.root->At(EnginePath(tag))).Max().y, ui::ScreenRect(viewport).Max().y + 0.5F) << tag;
   }
 }
 
@@ -194,7 +195,7 @@ TEST_F(QuestButtonGroupTest, AQuestButtonStandsInTheMiddleOfItsBarInItsOwnColour
   EXPECT_FLOAT_EQ(quest.goBaseObj->GetRect().Size().x, panel.GetRect().Size().x);
   EXPECT_NEAR(ui::ScreenRect(*quest.root).Center().x, ui::ScreenRect(panel).Center().x, 1);
   // The button keeps the picture's colour where the information switch keeps its state.
-  EXPECT_EQ(quest.buttonMain->GetNode().At("BaseImage").Require<ui::Image>().GetColor(), Color::White());
+  EXPECT_EQ(quest.buttonMain->GetNode().At("BaseImage"_path).Require<ui::Image>().GetColor(), Color::White());
 }
 
 TEST_F(QuestButtonGroupTest, AUsedUpQuestWithRecoveriesLeftOffersTheRecoveryWindow) {

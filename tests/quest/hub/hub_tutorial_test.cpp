@@ -3,6 +3,7 @@
 #include "quest/hub/hub_tutorial.h"
 
 #include "data/user/tutorial_util.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "net/protocol/player.h"
 #include "tests/support/ui/shell_test.h"
@@ -36,14 +37,14 @@ class HubTutorialTest : public ShellTest, public Tracked {
     return node;
   }
   static TutorialMaskCtrl& Mask() { return CanvasManager::HdlTutorialMaskCtrl(); }
-  static const std::string& Page() { return Mask().GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif").Text(); }
+  static const std::string& Page() { return Mask().GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif"_path).Text(); }
   void TurnPage() {
     RunFrames(kPageFrames);
-    Tap(Mask().GetNode().At("Mask"));
+    Tap(Mask().GetNode().At("Mask"_path));
   }
-  static bool Lit() { return Mask().GetNode().At("Frame0").IsActive(); }
+  static bool Lit() { return Mask().GetNode().At("Frame0"_path).IsActive(); }
   // Where the light falls: the hole over a widget and the cursor's place.
-  static Rect Hole() { return ui::ScreenRect(Mask().GetNode().At("Frame0")); }
+  static Rect Hole() { return ui::ScreenRect(Mask().GetNode().At("Frame0"_path)); }
   static void ExpectLightOn(const Node& widget) {
     const Rect hole = Hole();
     const Rect target = ui::ScreenRect(widget);

@@ -10,6 +10,7 @@
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/engine_path.h"
 #include "net/protocol/gacha.h"
 #include "quest/hub/quest_hub.h"
 #include "quest/hub/quest_hub_gui.h"
@@ -77,7 +78,7 @@ TEST_F(SceneQuestTest, EnteringWithoutArgumentsShowsTheQuestTopAndAsksForTheQues
   EXPECT_EQ(state.currentSequence, state.guiData->questTopRoot);
   EXPECT_TRUE(state.guiData->questTopRoot->IsActive());
   EXPECT_FALSE(state.guiData->chapterSelectRoot->IsActive());
-  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(), "選擇關卡模式");
+  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text(), "選擇關卡模式");
   EXPECT_GE(state.TimeStampInScene, before);
   EXPECT_LE(state.TimeStampInScene, TimeManager::Now());
 }
@@ -130,7 +131,7 @@ TEST_F(SceneQuestTest, AStoryOnlyQuestWithoutABeforeStoryGoesToPartySelection) {
 
 TEST_F(SceneQuestTest, TheReturnButtonOfTheQuestTopLeavesHome) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
-  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
   ASSERT_TRUE(LeftFor(SceneName::SceneHome));
   EXPECT_FALSE(RecordingScene::received);
 }
@@ -162,7 +163,7 @@ TEST_F(SceneQuestTest, TheCharacterStoriesShowTheirListEachTime) {
     ASSERT_TRUE(state.selCharaStoryCtrl);
     const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
     ASSERT_TRUE(RunUntil([&] { return state.currentSequence == list && !state.IsPlayingAnim; })) << visit;
-    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
     ASSERT_TRUE(RunUntil([&] { return state.currentSequence == state.guiData->questTopRoot && !state.IsPlayingAnim; }));
   }
 }
@@ -217,16 +218,16 @@ TEST_F(SceneQuestTest, TheGuideFirstSpeaksOverTheQuestTop) {
   ASSERT_NO_FATAL_FAILURE(EnterHub(args));
   TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
   EXPECT_TRUE(mask.GetNode().IsActive());
-  EXPECT_EQ(mask.GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif").Text(), "下次請點擊此處。");
+  EXPECT_EQ(mask.GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif"_path).Text(), "下次請點擊此處。");
   EXPECT_FALSE(Hub().State().gotoNextStepByTutorial);
 
   // Once the page is read, the light falls on the main story's button.
   RunFrames(TimeManager::DEF_FRAME_RATE + 1);
-  Tap(mask.GetNode().At("Mask"));
+  Tap(mask.GetNode().At("Mask"_path));
   RunFrames(TimeManager::DEF_FRAME_RATE / 2);
   const Node& story = Hub().State().guiData->questTop.storyQuestParts.Btn_StoryQuest->GetNode();
   // The hole was cut while the panel was still sliding in, a few pixels off where the button rests.
-  const Rect hole = ui::ScreenRect(mask.GetNode().At("Frame0"));
+  const Rect hole = ui::ScreenRect(mask.GetNode().At("Frame0"_path));
   const Rect button = ui::ScreenRect(story);
   EXPECT_NEAR(hole.Center().x, button.Center().x, 8);
   EXPECT_NEAR(hole.Center().y, button.Center().y, 8);

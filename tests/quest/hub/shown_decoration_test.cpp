@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "quest/top/quest_top_campaign.h"
 #include "tests/support/ui/shell_test.h"
@@ -46,7 +47,7 @@ class QuestTopBalloonTest : public ShellTest {
   QuestTopBalloonTest() {
     top = Resources::Instantiate(kQuestTopTemplate);
     SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, *top, false);
-    view.emplace(top->At("Btn_GrowQuest/Base"));
+    view.emplace(top->At("Btn_GrowQuest/Base"_path));
     campaign.emplace(*view);
     RunFrames();
   }

@@ -3,6 +3,7 @@
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
 #include "quest/hub/hub_chapter_host.h"
@@ -60,7 +61,7 @@ class CharaStoryPanelTest : public CharaWorld {
     RunFrames(15);
   }
   static Node& Slot(SelCharaStoryCtrl& panel, int row, int slot) {
-    return panel.GuiData()->charaSelect.ScrollView->Items().at(row)->At(std::to_string(slot));
+    return panel.GuiData()->charaSelect.ScrollView->Items().at(row)->At(EnginePath(std::to_string(slot)));
   }
 
   bool playing = false;

@@ -1,4 +1,5 @@
 #include "core/scene/scene_manager.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/raw_image.h"
 #include "quest/panels/sel_main_story_ctrl.h"
@@ -73,7 +74,7 @@ TEST_F(MainStoryPanelTest, TheChaptersPointsAreNamedByTheirMapsAndTheVehicleStan
 
   EXPECT_EQ(selection->mapId, 212) << "map 213 is not playable, the one below it is";
   EXPECT_TRUE(chapter.IsActive());
-  EXPECT_FALSE(map.At("MainStory_02").IsActive());
+  EXPECT_FALSE(map.At("MainStory_02"_path).IsActive());
   ASSERT_EQ(data.mapPointList.size(), 3U);
   const std::vector<std::string> names = {"211", "212", "213"};
   for (int i = 0; i < 3; ++i) {
@@ -99,7 +100,7 @@ TEST_F(MainStoryPanelTest, TheChaptersPointsAreNamedByTheirMapsAndTheVehicleStan
 TEST_F(MainStoryPanelTest, AChapterMissingFromItsLinesListTakesTheFirstBandOfThePage) {
   Progress({Cleared(21111)});
   SelMainStoryCtrl& panel = Build();
-  const Node& bg = map.At("Bg");
+  const Node& bg = map.At("Bg"_path);
   Fill(panel);
   EXPECT_EQ(bg.LocalPosition().y, 0) << "the line's first chapter";
   panel.UpdateMapdata(21, Category::MABRIN, nullptr);

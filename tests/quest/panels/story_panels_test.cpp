@@ -1,4 +1,5 @@
 #include "core/scene/scene_manager.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "quest/panels/sel_etcetra_story_ctrl.h"
 #include "quest/panels/sel_side_story_ctrl.h"
@@ -27,7 +28,7 @@ class StoryPanelTest : public PanelWorld<ShellTest> {
   }
   static CmnReleaseConditionWindowCtrl& Conditions() { return CanvasManager::HdlCmnReleaseConditionWindowCtrl(); }
   static std::string ConditionText(int row) {
-    return Conditions().GetNode().At("Base/Window/Grid").Child(row).At<CguiTextCtrl>("Txt_LockInfo").Text();
+    return Conditions().GetNode().At("Base/Window/Grid"_path).Child(row).At<CguiTextCtrl>("Txt_LockInfo"_path).Text();
   }
 
   Node& hub = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Hub");
@@ -51,17 +52,17 @@ TEST_F(StoryPanelTest, TheSideStoryOpensItsPlayableTilesAndExplainsTheLockedOnes
   EXPECT_FALSE(gui.Btn_Yaji_Left->GetNode().IsActive());
   const Node& tiles = *gui.ScrollView->Items().front();
   ASSERT_EQ(tiles.ChildCount(), 2);
-  EXPECT_TRUE(tiles.Child(0).At("BaseImage/Mark_NowChapter").IsActive());
-  EXPECT_TRUE(tiles.Child(0).At("BaseImage/Mark_New").IsActive());
-  EXPECT_FALSE(tiles.Child(0).At("Mark_Lock").IsActive());
-  EXPECT_TRUE(tiles.Child(1).At("Mark_Lock").IsActive()) << "only the first map is playable";
+  EXPECT_TRUE(tiles.Child(0).At("BaseImage/Mark_NowChapter"_path).IsActive());
+  EXPECT_TRUE(tiles.Child(0).At("BaseImage/Mark_New"_path).IsActive());
+  EXPECT_FALSE(tiles.Child(0).At("Mark_Lock"_path).IsActive());
+  EXPECT_TRUE(tiles.Child(1).At("Mark_Lock"_path).IsActive()) << "only the first map is playable";
 
   Tap(tiles.Child(1));
   ASSERT_TRUE(RunUntil([] { return Conditions().Window().FinishedOpen(); }));
   EXPECT_EQ(ConditionText(0), "A 相遇 通關");
   EXPECT_EQ(nextRequests, 0);
   EXPECT_EQ(selection->mapId, 221);
-  Tap(Conditions().GetNode().At("Base/Window/BtnClose"));
+  Tap(Conditions().GetNode().At("Base/Window/BtnClose"_path));
   ASSERT_TRUE(RunUntil([] { return Conditions().Window().FinishedClose(); }));
 
   selection->mapId = 0;
@@ -98,13 +99,13 @@ TEST_F(StoryPanelTest, TheOtherStoriesShowOnlyPlayableMapsWithTheirTimeLeft) {
   const Node& cards = *panel.GuiData()->mapSelect.ScrollView->Items().front();
   ASSERT_EQ(cards.ChildCount(), 2);
   EXPECT_EQ(cards.Child(0).Name(), "231");
-  EXPECT_EQ(cards.Child(0).At<CguiTextCtrl>("BaseImage/Txt_TitleGrid/Num_Chapter").Text(), "第一話 ");
-  EXPECT_TRUE(cards.Child(0).At("BaseImage/Mark_New").IsActive());
-  EXPECT_TRUE(cards.Child(0).At("BaseImage/EventTerm").IsActive());
-  EXPECT_EQ(cards.Child(0).At<CguiTextCtrl>("BaseImage/EventTerm/Num_Term01").Text(),
+  EXPECT_EQ(cards.Child(0).At<CguiTextCtrl>("BaseImage/Txt_TitleGrid/Num_Chapter"_path).Text(), "第一話 ");
+  EXPECT_TRUE(cards.Child(0).At("BaseImage/Mark_New"_path).IsActive());
+  EXPECT_TRUE(cards.Child(0).At("BaseImage/EventTerm"_path).IsActive());
+  EXPECT_EQ(cards.Child(0).At<CguiTextCtrl>("BaseImage/EventTerm/Num_Term01"_path).Text(),
             TimeManager::MakeTimeResidueText(TimeManager::Now(), Map(231).HighEndTimeByGroup, false, true));
   EXPECT_EQ(cards.Child(1).Name(), "233") << "the map between them is not playable";
-  EXPECT_TRUE(cards.Child(1).At("BaseImage/MissionInfo").IsActive());
+  EXPECT_TRUE(cards.Child(1).At("BaseImage/MissionInfo"_path).IsActive());
   const Node& next = *panel.GuiData()->mapSelect.ScrollView->Items().at(1);
   EXPECT_FALSE(next.Child(0).IsActive());
 

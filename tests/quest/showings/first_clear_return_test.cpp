@@ -9,6 +9,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/user_option_data.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "quest/showings/chapter_change_effects.h"
 #include "tests/quest/panel_requests.h"
@@ -75,7 +76,7 @@ class FirstClearReturnTest : public ShellTest {
     window = CanvasManager::HdlQuestWindowCtrl();
     state.selectData = MakeShared<QuestUtil::SelectData>(
         QuestUtil::SelectData{.chapterId = 1001, .mapId = 10011, .questCategory = Category::STORY});
-    effects.emplace(state, GuiChapterChange(window->At("ChapterChange")), host, difficulty);
+    effects.emplace(state, GuiChapterChange(window->At("ChapterChange"_path)), host, difficulty);
     frame = std::make_unique<ScenePartList>(std::initializer_list<ScenePart*>{&*effects});
     PartStepper::Walk(*frame);
   }
@@ -100,10 +101,10 @@ class FirstClearReturnTest : public ShellTest {
       RunFrames();
       if (basic.FinishedOpen()) {
         shown.push_back(basic.m_TitleText->Text());
-        Tap(basic.GetNode().At("Base/Window/ButtonC"));
+        Tap(basic.GetNode().At("Base/Window/ButtonC"_path));
       } else if (items.FinishedOpen()) {
         shown.push_back("items: " + items.m_MassageText->Text());
-        Tap(items.GetNode().At("Base/Window/ButtonC"));
+        Tap(items.GetNode().At("Base/Window/ButtonC"_path));
       } else if (gui.start.baseObj->IsActiveInHierarchy() && frame % 20 == 19) {
         note("start " + gui.start.Num_Chapter->Text() + " " + gui.start.Txt_ChapterName->Text());
         Tap(*gui.start.baseObj, 30);

@@ -5,6 +5,7 @@
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/shell_test.h"
 
 namespace {
@@ -47,7 +48,7 @@ class HubItemWindowsTest : public ShellTest {
         {{{{1, 8}}, 14001, 5}, {{{2, 8}}, 14002, 1}, {{{3, 8}}, 14001, 2}, {{{4, 9}}, 14002, 3}});
     BuildTables();
     Node& window = CanvasManager::HdlQuestWindowCtrl();
-    before.Init(window.At("Window_ItemInfo"));
+    before.Init(window.At("Window_ItemInfo"_path));
   }
 
   static const QuestStaticQuestOne& Quest(int id) { return *DataManager::DmQuest().QuestStaticData->oneDataMap.at(id); }
@@ -62,7 +63,7 @@ TEST_F(HubItemWindowsTest, TheBeforeClearWindowShowsOnlyTheLastQuestsRewards) {
   ASSERT_EQ(before.guiData->itemIcons.size(), 3U);
   EXPECT_EQ(before.guiData->itemIcons[0].Num_Txt->Text(), "x5");
   EXPECT_EQ(before.guiData->itemIcons[0].Txt_Kind->Text(), "道具");
-  Tap(before.guiData->owCtrl->GetNode().At("Base/Window/ButtonC"));
+  Tap(before.guiData->owCtrl->GetNode().At("Base/Window/ButtonC"_path));
   ASSERT_TRUE(RunUntil([this] { return before.guiData->owCtrl->FinishedClose(); }));
 
   before.Setup(Quest(1112));

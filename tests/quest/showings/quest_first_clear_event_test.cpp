@@ -6,6 +6,7 @@
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_shop.h"
 #include "engine/base/routine_host.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
 #include "tests/support/ui/icon_test.h"
@@ -50,7 +51,7 @@ class QuestFirstClearEventTest : public ShellTest {
       RunFrames();
       if (!feed.Window().FinishedOpen()) continue;
       titles.push_back(feed.Window().m_TitleText->Text());
-      Tap(feed.Window().GetNode().At("Base/Window/BtnClose"));
+      Tap(feed.Window().GetNode().At("Base/Window/BtnClose"_path));
     }
     EXPECT_FALSE(running);
     EXPECT_TRUE(follow.Result().isFinish);
@@ -88,14 +89,14 @@ TEST_F(FurniturePagesTest, EachPageShowsItsPicture) {
   const RoutineHandle running = host.Start(follow.Resolve());
   CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
   ASSERT_TRUE(RunUntil([&] { return feed.Window().FinishedOpen(); }));
-  Node& window = feed.Window().GetNode().At("Base/Window");
-  const ui::RawImage& picture = window.At<ui::RawImage>("Texture");
+  Node& window = feed.Window().GetNode().At("Base/Window"_path);
+  const ui::RawImage& picture = window.At<ui::RawImage>("Texture"_path);
   Shared<gfx::Texture> first;
   ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(first = picture.GetTexture()); }));
-  Tap(window.At("Btn_Front"));
-  EXPECT_EQ(window.At<ui::Label>("Num").Text(), "2/2");
+  Tap(window.At("Btn_Front"_path));
+  EXPECT_EQ(window.At<ui::Label>("Num"_path).Text(), "2/2");
   EXPECT_TRUE(RunUntil([&] { return picture.GetTexture() && picture.GetTexture() != first; }));
-  Tap(window.At("BtnClose"));
+  Tap(window.At("BtnClose"_path));
   EXPECT_TRUE(RunUntil([&] { return !running; }));
 }
 

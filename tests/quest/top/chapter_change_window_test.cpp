@@ -2,6 +2,7 @@
 
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "quest/top/quest_chapter_change_window_ctrl.h"
 #include "tests/support/ui/shell_test.h"
@@ -106,7 +107,7 @@ TEST_F(ChapterChangeWindowTest, ALockedDifficultyExplainsItsReleaseQuest) {
   ASSERT_TRUE(RunUntil(ReleaseWindowOpen));
   EXPECT_EQ(CanvasManager::HdlCmnReleaseConditionWindowCtrl()
                 .GetNode()
-                .At<ui::Label>("Base/Window/Grid/OpenInfo_01/Txt_LockInfo")
+                .At<ui::Label>("Base/Window/Grid/OpenInfo_01/Txt_LockInfo"_path)
                 .Text(),
             "1章入口通關");
 }
@@ -119,7 +120,7 @@ TEST_F(ChapterChangeWindowTest, AnOddCountOpensOnHardAndTheDecisionReportsTheCho
   // Without the Mabrin line announced, neither arrow shows.
   EXPECT_FALSE(window.guiData->Btn_Yaji_Left->GetNode().IsActive());
   EXPECT_FALSE(window.guiData->Btn_Yaji_Right->GetNode().IsActive());
-  Tap(window.guiData->baseObj->At("Base/Window/ButtonR"));
+  Tap(window.guiData->baseObj->At("Base/Window/ButtonR"_path));
   EXPECT_THAT(answers, testing::ElementsAre(1));
 }
 

@@ -12,6 +12,7 @@
 #include "data/quest/quest_util.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "quest/hub/quest_hub_state.h"
 #include "quest/panels/sel_main_story_ctrl.h"
@@ -107,7 +108,7 @@ class QuestTopMenuTest : public ShellTest {
   static std::string ReleaseWindowLine() {
     return CanvasManager::HdlCmnReleaseConditionWindowCtrl()
         .GetNode()
-        .At<ui::Label>("Base/Window/Grid/OpenInfo_01/Txt_LockInfo")
+        .At<ui::Label>("Base/Window/Grid/OpenInfo_01/Txt_LockInfo"_path)
         .Text();
   }
 
@@ -256,7 +257,7 @@ TEST_F(QuestTopMenuTest, TheLockOfALockedLinesPageStaysOnItsPage) {
   // The line's announcement comes first.
   CmnFeedPageWindowCtrl& announcement = CanvasManager::HdlCmnFeedPageWindowCtrl();
   ASSERT_TRUE(RunUntil([&] { return announcement.Window().FinishedOpen(); }));
-  Tap(announcement.Window().GetNode().At("Base/Window/BtnClose"));
+  Tap(announcement.Window().GetNode().At("Base/Window/BtnClose"_path));
   ASSERT_TRUE(RunUntil([&] { return announcement.FinishedClose(); }));
   const auto& story = menu->Gui().storyQuestParts;
   Tap(story.Btn_StorySelectR->GetNode());
@@ -349,9 +350,9 @@ TEST_F(QuestEventEntriesTest, TheBannersShowTheOpenEventsFirstAndAnnounceTheOneS
 
   Tap(menu->Gui().Btn_EventAll->GetNode(), 30);
   const Ref<Node> third = menu->Gui().ScrollView->Items().at(2);
-  EXPECT_EQ(third->At<ui::Label>("EventTerm/Num_Term01").Text(), "從6/10 12:05 開始！");
-  EXPECT_TRUE(third->At("Mark_EventBefore").IsActive());
-  EXPECT_FALSE(third->At("Mark_EventOpen").IsActive());
+  EXPECT_EQ(third->At<ui::Label>("EventTerm/Num_Term01"_path).Text(), "從6/10 12:05 開始！");
+  EXPECT_TRUE(third->At("Mark_EventBefore"_path).IsActive());
+  EXPECT_FALSE(third->At("Mark_EventOpen"_path).IsActive());
   EXPECT_EQ(ValueOr(menu->Events().eventStartTimeMap, 330), Noon().AddMinutes(5));
   EXPECT_FALSE(menu->Events().eventStartTimeMap.contains(310));
 }
@@ -379,9 +380,9 @@ namespace {
 TEST_F(QuestTopMenuTest, TheSeenStoryWindowsOkFlipsWhetherSeenStoriesPlayAgain) {
   server.AlwaysAnswer<OptionSetCmd>();
   Node& chapterSelect = Resources::Instantiate("SceneQuest/GUI/Prefab/ChapterSelect");
-  Node& button = chapterSelect.At("Right/OffsetGameObject/Btn_SortFilterOnOff");
-  Node& on = Node::Create("On", button.At("BaseImage"));
-  Node& off = Node::Create("Off", button.At("BaseImage"));
+  Node& button = chapterSelect.At("Right/OffsetGameObject/Btn_SortFilterOnOff"_path);
+  Node& on = Node::Create("On", button.At("BaseImage"_path));
+  Node& off = Node::Create("Off", button.At("BaseImage"_path));
 
   // Cancel closes the window and changes nothing.
   EXPECT_TRUE(menu->OnSelectOpenWindowButtonCallback(0, button.Require<CguiButtonCtrl>()));

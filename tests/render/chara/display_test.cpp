@@ -1,5 +1,6 @@
 #include "data/accessory/owned_accessory.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/engine_path.h"
 #include "render/chara/model_handle.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/render/puppet_test.h"
@@ -9,13 +10,13 @@ namespace {
 class CharaDisplay : public PuppetTest {
  protected:
   static gfx::Material& MaterialOf(const Node& node) { return node.Require<gfx::Renderer>().GetMaterial(); }
-  static Ref<Node> GlowOf(const CharaModelHandle& model) { return model.GetNode().Find(kGlow + "(Clone)"); }
+  static Ref<Node> GlowOf(const CharaModelHandle& model) { return model.GetNode().Find(EnginePath(kGlow + "(Clone)")); }
 };
 
 TEST_F(CharaDisplay, FadingAndCamouflageMoveTheBodyBetweenLayers) {
   CharaModelHandle& model = Load({"ch_0001_a", false, true, false, GameLayer::kFieldEnemy});
   const Node& skin = Bone(model, "model");
-  const Node& blob = model.GetNode().At("Blob(Clone)");
+  const Node& blob = model.GetNode().At("Blob(Clone)"_path);
   model.FadeOut(0);
   EXPECT_EQ(skin.Layer(), Layers::Find("Ignore Raycast"));
   EXPECT_FALSE(model.IsDisp());

@@ -1,5 +1,6 @@
 #include "data/accessory/owned_accessory.h"
 #include "engine/base/collections.h"
+#include "engine/scene/engine_path.h"
 #include "render/chara/chara_model_names.h"
 #include "tests/support/problems.h"
 #include "tests/support/render/puppet_test.h"
@@ -44,9 +45,9 @@ TEST(CharaRecipes, SpecialModelsGetPropsAndEffects) {
 TEST_F(CharaLoading, ASecondLoadReplacesTheFirstAndTheEndReleasesAll) {
   CharaModelHandle& model = Load({"ch_0001_b", false, true});
   EXPECT_EQ(model.loadVoiceCueSheetName, "cv_0001");
-  EXPECT_TRUE(Bone(model, "j_head").FindDescendant("j_osg_ch_0001_a_ear")->IsActiveInHierarchy());
-  EXPECT_FALSE(Bone(model, "j_head").FindDescendant("j_osg_ch_0001_x_ear")->IsActiveInHierarchy());
-  EXPECT_TRUE(Bone(model, "j_lowerbody").FindDescendant("j_osg_ch_0001_a_tail"));
+  EXPECT_TRUE(Bone(model, "j_head").FindDescendant("j_osg_ch_0001_a_ear"_path)->IsActiveInHierarchy());
+  EXPECT_FALSE(Bone(model, "j_head").FindDescendant("j_osg_ch_0001_x_ear"_path)->IsActiveInHierarchy());
+  EXPECT_TRUE(Bone(model, "j_lowerbody").FindDescendant("j_osg_ch_0001_a_tail"_path));
 
   model.Initialize({"ch_0001_a", false, false});
   model.Initialize({"ch_1004_c", false, false});

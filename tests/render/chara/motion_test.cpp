@@ -1,4 +1,5 @@
 #include "core/animation/ex_animator.h"
+#include "engine/scene/engine_path.h"
 #include "render/production/auth_chara_data.h"
 #include "render/production/motion_event_handler.h"
 #include "tests/support/render/puppet_test.h"
@@ -10,7 +11,7 @@ class CharaMotions : public PuppetTest {
   float RunTime() const { return model.GetHaraLocalPos().z; }
   float Bend() { return DeltaAngle(0, Bone(model, "j_chest").LocalEuler().x); }
   bool Shows(std::string_view option) {
-    return model.GetNode().FindDescendant(fmt::format("j_osg_ch_0001_{}", option))->IsActiveInHierarchy();
+    return model.GetNode().FindDescendant(EnginePath(fmt::format("j_osg_ch_0001_{}", option)))->IsActiveInHierarchy();
   }
   void Play(ActKey key, bool loop = false, float speed = 1, float fade = 0) {
     model.PlayAnimation(key, loop, speed, fade, fade);

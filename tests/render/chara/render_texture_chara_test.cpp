@@ -2,6 +2,7 @@
 
 #include "core/screen/safe_area_scaler.h"
 #include "core/touch/touch_manager.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "tests/support/render/puppet_test.h"
@@ -144,7 +145,7 @@ TEST_F(CharaPicture, InterruptionsQueueOverwriteAndEndWithTheWidget) {
   widget.SetupInterruptMotion({ActKey::RUN});
   widget.DispQuillpodEyeEffect(true, 7);
   const Ref<Node> chara = widget.GetChara();
-  ASSERT_TRUE(RunUntil([&] { return chara->FindDescendant(kBlackEye + "(Clone)"); }, 20));
+  ASSERT_TRUE(RunUntil([&] { return chara->FindDescendant(EnginePath(kBlackEye + "(Clone)")); }, 20));
   widget.GetNode().Destroy();
   RunFrames(60);
   EXPECT_FALSE(chara);
@@ -153,7 +154,7 @@ TEST_F(CharaPicture, InterruptionsQueueOverwriteAndEndWithTheWidget) {
 
 TEST_F(CharaPicture, DrawsAsManyPixelsAsItCoversOnTheScreenOnceAZoomHasRested) {
   widget.SetupRenderTexture(800, 600);
-  const auto pixels = [&] { return widget.GetNode().At<ui::RawImage>("Texture").GetTexture()->Size(); };
+  const auto pixels = [&] { return widget.GetNode().At<ui::RawImage>("Texture"_path).GetTexture()->Size(); };
   RunFrames(2);
   EXPECT_EQ(pixels(), Vec2Int(800, 600)) << "at the scale of its canvas";
   // As a window that closes zooms out: the picture keeps its pixels while the scale changes in every frame.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/engine_path.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/look_at_camera.h"
 #include "render/layers/game_layers.h"
@@ -61,7 +62,7 @@ TEST_F(Effects, WithAClipCanBeScrubbedAndReplayed) {
   chest->PlayEffect();
   chest->SetFrameTime(30);
   EXPECT_EQ(chest->GetFrameTime(), 30);
-  EXPECT_EQ(chest->effectObject->At("Chest").LocalScale(), Vec3(1)) << "the pose applies at once";
+  EXPECT_EQ(chest->effectObject->At("Chest"_path).LocalScale(), Vec3(1)) << "the pose applies at once";
   chest->SetNormalizedTime(1);
   EXPECT_TRUE(chest->IsFinishByAnimation());
   chest->PlayEffect();

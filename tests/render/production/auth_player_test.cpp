@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/collections.h"
+#include "engine/scene/engine_path.h"
 #include "render/camera/line_effects.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/production/auth_config_param.h"
@@ -53,13 +54,13 @@ TEST_F(Production, PlaysToItsEndAndPutsEverythingBack) {
     EXPECT_TRUE(eye.Require<FocusLine>().IsEnabled());
     EXPECT_EQ(gfx::Atmosphere::Current().ambientIntensity, 2);
     EXPECT_FALSE(stage.lightByStage->IsEnabled()) << "it has a light of its own";
-    EXPECT_FALSE(stage.stageModelObj->At("AuthHideGroup").IsActive());
+    EXPECT_FALSE(stage.stageModelObj->At("AuthHideGroup"_path).IsActive());
     EXPECT_FALSE(player.GetEffectParent("Ef_auth_pow_attack__1")->Played);
     RunFrames(25);
     const auto blast = player.GetEffectParent("Ef_auth_pow_attack__1")->effectData;
     EXPECT_FALSE(blast->IsFinishByAnimation());
     EXPECT_EQ(blast->effectObject->Child(0).Layer(), GameLayer::kAuthMain);
-    const Ref<Node> extra = player.GetNode().Find("Auth_Ef_auth_pow_attack__1_max");
+    const Ref<Node> extra = player.GetNode().Find("Auth_Ef_auth_pow_attack__1_max"_path);
     EXPECT_EQ(extra && extra->Child(0).IsActive(), maxArts);
 
     ASSERT_TRUE(RunUntil([&] { return player.IsFinished(); }, 50));
@@ -69,7 +70,7 @@ TEST_F(Production, PlaysToItsEndAndPutsEverythingBack) {
     EXPECT_EQ(EffectManager::BillboardCamera().Get(), &camera);
     EXPECT_EQ(stage.lightByPlayer->CullingMask(), lit);
     EXPECT_TRUE(stage.lightByStage->IsEnabled());
-    EXPECT_TRUE(stage.stageModelObj->At("AuthHideGroup").IsActive());
+    EXPECT_TRUE(stage.stageModelObj->At("AuthHideGroup"_path).IsActive());
     player.DestroyProcessing();
     RunFrames();
     EXPECT_EQ(player.GetNode().ChildCount(), 0);
@@ -90,7 +91,7 @@ TEST_F(Production, ItsCastStandsWhereTurnedAndAsLargeAsItsLocators) {
   Load();
   player.PlayAuth(false);
   RunFrames(10);
-  const Node& locator = *player.GetNode().FindDescendant(name);
+  const Node& locator = *player.GetNode().FindDescendant(EnginePath(name));
   const Node& parent = *player.GetCharaData(1)->Parent;
   EXPECT_LT(glm::distance(parent.Position(), locator.Position()), 1e-4F);
   EXPECT_GT(glm::length(locator.Position()), 1) << "away from the production's own origin";
@@ -113,7 +114,7 @@ TEST_F(Production, PausesHidesTheStageAndKeepsItsCastSharp) {
   EXPECT_EQ(player.GetFrameInfo(), "5/120");
   EXPECT_FALSE(player.IsPlaying() || player.IsFinished());
   EXPECT_TRUE(stage.GetNode().IsActive());
-  EXPECT_TRUE(player.GetNode().At("CharaCamera").IsActive());
+  EXPECT_TRUE(player.GetNode().At("CharaCamera"_path).IsActive());
   EXPECT_EQ(player.GetCharaData(1)->charaModelHandle->GetNodeTransform("model")->Layer(), GameLayer::kAuthChara);
 
   player.Pause(false);

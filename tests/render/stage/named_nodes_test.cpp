@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/error.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace {
@@ -38,9 +39,10 @@ TEST_F(NamedNodesTest, FindsTheFirstOfANameAtTheDepthAskedAndNothingForAnotherNa
     Node* children;
     Node* subtree;
   };
-  const Case cases[] = {{"cam_pos_a", markers[0], markers[0]}, {"cam_pos_a_param", markers[3], markers[3]},
-                        {"cam_pos_c", nullptr, nested},        {"holder", &locator.At("holder"), &locator.At("holder")},
-                        {"locator", nullptr, nullptr},         {"cam_pos_e", nullptr, nullptr}};
+  const Case cases[] = {
+      {"cam_pos_a", markers[0], markers[0]}, {"cam_pos_a_param", markers[3], markers[3]},
+      {"cam_pos_c", nullptr, nested},        {"holder", &locator.At("holder"_path), &locator.At("holder"_path)},
+      {"locator", nullptr, nullptr},         {"cam_pos_e", nullptr, nullptr}};
   for (const Case& c : cases) {
     EXPECT_EQ(children.Named(c.name).Get(), c.children) << c.name;
     EXPECT_EQ(subtree.Named(c.name).Get(), c.subtree) << c.name;
@@ -57,10 +59,10 @@ TEST_F(NamedNodesTest, NumberedNodesAreKeyedByTheWholeNumberThatFollowsThePrefix
   std::map<int, Node*> found;
   for (const auto& [number, node] : NamedNodes(model, NamedNodes::Depth::kSubtree).Numbered("pos_target_"))
     found.emplace(number, node.Get());
-  EXPECT_EQ(found, (std::map<int, Node*>{{1, &model.At("pos_target_1")},
-                                         {3, &model.At("pos_target_3")},
+  EXPECT_EQ(found, (std::map<int, Node*>{{1, &model.At("pos_target_1"_path)},
+                                         {3, &model.At("pos_target_3"_path)},
                                          {7, &deep},
-                                         {12, &model.At("pos_target_12")}}));
+                                         {12, &model.At("pos_target_12"_path)}}));
   EXPECT_FALSE(NamedNodes(model).Numbered("pos_target_").contains(7)) << "only the children at that depth";
 }
 

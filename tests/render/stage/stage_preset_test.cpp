@@ -2,6 +2,7 @@
 
 #include "engine/base/collections.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/render/field_test.h"
 
 namespace {
@@ -16,7 +17,7 @@ TEST_F(Stage, IsBuiltOnceHoweverOftenItIsSet) {
   RunFrames();
   EXPECT_EQ(Count(stage.GetNode().Subtree()), nodes);
   EXPECT_EQ(stage.skyModelObj->LocalScale(), Vec3(1, 2, 1));
-  EXPECT_EQ(stage.GetNode().At("Weather/Air").Layer(), Layers::Find("FieldStage"));
+  EXPECT_EQ(stage.GetNode().At("Weather/Air"_path).Layer(), Layers::Find("FieldStage"));
   EXPECT_TRUE(gfx::Atmosphere::Current().fog);
 
   stage.Destory();
@@ -28,7 +29,7 @@ TEST_F(Stage, LightsWhoeverHasNoLightOfTheirOwn) {
   EXPECT_NE(stage.lightByPlayer, stage.lightByStage);
   EXPECT_EQ(stage.lightByPlayer->CullingMask(), Layers::MaskOf({"FieldPlayer", "FieldPlayerAlpha", "Camouflage"}));
 
-  stage.GetNode().At("CharaLight").SetActive(false);
+  stage.GetNode().At("CharaLight"_path).SetActive(false);
   stage.Setting(camera);
   EXPECT_EQ(stage.lightByPlayer, stage.lightByStage);
   EXPECT_EQ(stage.lightByStage->CullingMask(),
@@ -40,7 +41,7 @@ TEST_F(Stage, SwaysOneCopyOfAMeshAboveItsFoot) {
   StagePresetCtrl& stage = LoadStage("SD_grassland_noon_a");
   const auto meshOf = [](Node& node) { return node.Require<gfx::MeshRenderer>().mesh; };
   Node& reed = *stage.fbxPutObjectList.at(0).first;
-  const auto rest = meshOf(stage.StageModelPrefab->Root().At("put_reed_a"));
+  const auto rest = meshOf(stage.StageModelPrefab->Root().At("put_reed_a"_path));
   RunFrames(20);
   EXPECT_EQ(meshOf(reed), meshOf(*stage.fbxPutObjectList.at(1).first));
   const float foot = rest->LocalBounds().min.y + rest->LocalBounds().Size().y / 3;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/text.h"
+#include "engine/scene/engine_path.h"
 #include "render/chara/chara_model_handle.h"
 #include "tests/story/player/story_host.h"
 
@@ -29,7 +30,7 @@ class ScenarioCastTest : public StoryHost {
   float Yaw() { return std::fmod(Model().LocalEuler().y + 720, 360.0F); }
   // The line after the character row has started.
   bool Arrived() { return Player().play.mScriptCnt == 3; }
-  Node& Model() { return *Player().GetNode().At("root/Model").Children().at(0); }
+  Node& Model() { return *Player().GetNode().At("root/Model"_path).Children().at(0); }
   // Frames of a thirtieth of a second.
   static constexpr int kSecond = 30;
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/engine_path.h"
 #include "tests/story/player/story_host.h"
 
 namespace {
@@ -46,8 +47,8 @@ TEST_F(ScenarioDialogueTest, PopsTheWindowUpForANewSpeakerAndForEveryForcedForm)
   EXPECT_FALSE(Shows(Gui().mSerifImage_normal));
   RunFrames(30);
   EXPECT_EQ(NextLine("四"), "01_C") << "a forced form makes the next plain line pop up again";
-  EXPECT_TRUE(Shows(Gui().mSerifImage_normal->At("Tail_C"))) << "the tail points at the middle";
-  EXPECT_FALSE(Shows(Gui().mSerifImage_normal->At("Tail_L01")));
+  EXPECT_TRUE(Shows(Gui().mSerifImage_normal->At("Tail_C"_path))) << "the tail points at the middle";
+  EXPECT_FALSE(Shows(Gui().mSerifImage_normal->At("Tail_L01"_path)));
   RunFrames(30);
   EXPECT_EQ(NextLine("五"), "SHAKE_H");
   RunFrames(30);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/animation/ex_animator.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/image.h"
 #include "render/chara/chara_model_handle.h"
 #include "tests/story/player/story_host.h"
@@ -24,9 +25,9 @@ constexpr const char* kIntroduce = R"({
 
 class ScenarioProductionsTest : public StoryHost {
  protected:
-  ScenarioTelopView Caption() { return ScenarioTelopView(Player().GetNode().At("root/GUIRoot/Auth_Telop_Ftont")); }
+  ScenarioTelopView Caption() { return ScenarioTelopView(Player().GetNode().At("root/GUIRoot/Auth_Telop_Ftont"_path)); }
   CharaModelHandle& Model(int index) {
-    return Player().GetNode().At("root/Model").Children().at(index)->Require<CharaModelHandle>();
+    return Player().GetNode().At("root/Model"_path).Children().at(index)->Require<CharaModelHandle>();
   }
   std::string Title() { return Gui().Txt_Location->GetLabel().PlainText(); }
 };
@@ -83,12 +84,12 @@ TEST_F(ScenarioProductionsTest, PlaysAMovieOverTheStoryAndGoesOnWhenItEnds) {
     {"mType": "SPECIAL_MOVIE", "mStrParams": ["Movie_Memories_01", "", ""]},
     {"mType": "SERIF", "mStrParams": ["看完了。", "", ""]}]})");
   Play("Test/Movie");
-  ASSERT_TRUE(RunUntil([&] { return Player().GetNode().Find("root/GUIRoot/movie"); }, 10));
+  ASSERT_TRUE(RunUntil([&] { return Player().GetNode().Find("root/GUIRoot/movie"_path); }, 10));
   RunFrames(60);
-  EXPECT_TRUE(Player().GetNode().Find("root/GUIRoot/movie")) << "a movie of several seconds";
+  EXPECT_TRUE(Player().GetNode().Find("root/GUIRoot/movie"_path)) << "a movie of several seconds";
   EXPECT_TRUE(Line().empty());
   ASSERT_TRUE(RunUntil([&] { return Line() == "看完了。"; }, 30 * 60));
-  EXPECT_FALSE(Player().GetNode().Find("root/GUIRoot/movie")) << "the movie's picture went with it";
+  EXPECT_FALSE(Player().GetNode().Find("root/GUIRoot/movie"_path)) << "the movie's picture went with it";
 }
 
 }  // namespace

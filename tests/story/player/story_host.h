@@ -10,6 +10,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/movie/decoder.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
@@ -59,7 +60,7 @@ class StoryHost : public DataTest {
     return player;
   }
   ScenarioScene& Player() { return *player_; }
-  ScenarioGUIView Gui() { return ScenarioGUIView(Player().GetNode().At(kInterface)); }
+  ScenarioGUIView Gui() { return ScenarioGUIView(Player().GetNode().At(EnginePath(kInterface))); }
 
   void Tap(Vec2 point) {
     platform::Input::Current().PressTouch(point);
@@ -70,17 +71,19 @@ class StoryHost : public DataTest {
   // A tap on the stage, where nothing of the interface lies.
   void TapStage() { Tap({640, 300}); }
   void TapNode(const Node& node) { Tap(ui::ScreenRect(node).Center()); }
-  void TapPath(std::string_view path) { TapNode(Player().GetNode().At(path)); }
+  void TapPath(std::string_view path) { TapNode(Player().GetNode().At(EnginePath(path))); }
   // Unfolds the control strip, if it is folded, and taps one of its buttons: "Btn_Auto", "Btn_Skip" or "Btn_Log".
   void TapStrip(std::string_view button) {
-    if (Player().GetNode().At<ScenarioGUIPlyBtns>(kInterface).bOpenFlag == false) {
+    if (Player().GetNode().At<ScenarioGUIPlyBtns>(EnginePath(kInterface)).bOpenFlag == false) {
       TapPath(std::string(kInterface) + "/TimeBtnsAll/Btn_Yaji");
       RunFrames(10);
     }
     TapPath(std::string(kInterface) + "/TimeBtnsAll/Group/" + std::string(button));
   }
-  ScenarioGUIPlyBtns& Controls() { return Player().GetNode().At<ScenarioGUIPlyBtns>(kInterface); }
-  ScenarioSkipView SkipWindow() { return ScenarioSkipView(Player().GetNode().At("root/GUIRoot/GUI_Scenario_Window")); }
+  ScenarioGUIPlyBtns& Controls() { return Player().GetNode().At<ScenarioGUIPlyBtns>(EnginePath(kInterface)); }
+  ScenarioSkipView SkipWindow() {
+    return ScenarioSkipView(Player().GetNode().At("root/GUIRoot/GUI_Scenario_Window"_path));
+  }
   // Taps until the line is whole and on; gives up after `most` taps.
   [[nodiscard]] bool TapUntil(const std::function<bool()>& condition, int most = 40) {
     for (int i = 0; i < most; ++i) {

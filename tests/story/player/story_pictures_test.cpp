@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "tests/story/player/story_host.h"
 
 namespace {
@@ -63,7 +64,8 @@ TEST_F(StoryPictures, ShowsEachMomentOfAStoryWithItsTextsInTheirBoxes) {
   ASSERT_TRUE(RunUntil([&] { return HasText(Line(), "下雨了"); }));
   RunFrames(8);
   Shoot("typing");
-  EXPECT_FALSE(Gui().mSerifText->GetNode().At("Img_Next").IsActiveInHierarchy()) << "no sign to go on while it types";
+  EXPECT_FALSE(Gui().mSerifText->GetNode().At("Img_Next"_path).IsActiveInHierarchy())
+      << "no sign to go on while it types";
   TapStage();
   EXPECT_THAT(Line(), testing::EndsWith("別讓尾巴淋濕了。")) << "a tap shows the rest of the line";
   Shoot("ruby");
@@ -77,22 +79,22 @@ TEST_F(StoryPictures, ShowsEachMomentOfAStoryWithItsTextsInTheirBoxes) {
   ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mNarration->GetNode()); }));
   RunFrames(60);
   Shoot("narration");
-  EXPECT_TRUE(Gui().mNarrationText->GetNode().At("Img_Next").IsActiveInHierarchy())
+  EXPECT_TRUE(Gui().mNarrationText->GetNode().At("Img_Next"_path).IsActiveInHierarchy())
       << "a whole narration shows a tap goes on";
   EXPECT_THAT(Overflowing(), testing::IsEmpty());
   ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mGuiSelect); }));
   RunFrames(15);
   Shoot("choice");
-  TapNode(Gui().mGuiSelect->At("Btn_Choice01"));
+  TapNode(Gui().mGuiSelect->At("Btn_Choice01"_path));
   ASSERT_TRUE(RunUntil([&] { return HasText(Line(), "走吧"); }));
   RunFrames(30);
   Shoot("two-line-name");
   EXPECT_THAT(Overflowing(), testing::IsEmpty());
 
   // The log, opened from the folded strip.
-  TapNode(Player().GetNode().At("root/GUIRoot/GUI_Scenario/TimeBtnsAll/Btn_Yaji"));
+  TapNode(Player().GetNode().At("root/GUIRoot/GUI_Scenario/TimeBtnsAll/Btn_Yaji"_path));
   RunFrames(10);
-  TapNode(Player().GetNode().At("root/GUIRoot/GUI_Scenario/TimeBtnsAll/Group/Btn_Log"));
+  TapNode(Player().GetNode().At("root/GUIRoot/GUI_Scenario/TimeBtnsAll/Group/Btn_Log"_path));
   RunFrames(10);
   ASSERT_TRUE(Shows(Gui().mLogWindow));
   Shoot("log");
@@ -101,10 +103,10 @@ TEST_F(StoryPictures, ShowsEachMomentOfAStoryWithItsTextsInTheirBoxes) {
   RunFrames(5);
   EXPECT_FALSE(Shows(Gui().mLogWindow)) << "a tap on the log's background closes it";
 
-  TapNode(Player().GetNode().At("root/GUIRoot/GUI_Scenario/TimeBtnsAll/Group/Btn_Skip"));
+  TapNode(Player().GetNode().At("root/GUIRoot/GUI_Scenario/TimeBtnsAll/Group/Btn_Skip"_path));
   RunFrames(15);
   Shoot("skip");
-  TapNode(Player().GetNode().At("root/GUIRoot/GUI_Scenario_Window/Window_Skip/Base/Window/ButtonR"));
+  TapNode(Player().GetNode().At("root/GUIRoot/GUI_Scenario_Window/Window_Skip/Base/Window/ButtonR"_path));
   EXPECT_TRUE(RunUntil([&] { return Player().IsFinishScenario(); })) << "略過 ends the story";
 }
 
@@ -132,7 +134,7 @@ TEST_F(StoryPictures, ShowsItsProductionsAndEffectsWithTheirTextsInTheirBoxes) {
   RunFrames(15);
   Shoot("title");
   EXPECT_THAT(Overflowing(), testing::IsEmpty());
-  ASSERT_TRUE(RunUntil([&] { return Shows(Player().GetNode().At("root/GUIRoot/Auth_Telop_Ftont")); }, 150));
+  ASSERT_TRUE(RunUntil([&] { return Shows(Player().GetNode().At("root/GUIRoot/Auth_Telop_Ftont"_path)); }, 150));
   RunFrames(30);
   Shoot("introduction");
   EXPECT_THAT(Overflowing(), testing::IsEmpty());

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/engine_path.h"
 #include "engine/ui/image.h"
 #include "net/protocol/quest.h"
 #include "story/player/scenario_play_state.h"
@@ -35,7 +36,7 @@ TEST_F(StoryPlayerTest, PlaysAStoryFromItsLoadToItsEndAsAHostSeesIt) {
 
   ASSERT_TRUE(TapUntil([&] { return Line() == "要去海邊嗎？"; }));
   ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mGuiSelect); }));
-  TapNode(Gui().mGuiSelect->At("Btn_Choice02"));
+  TapNode(Gui().mGuiSelect->At("Btn_Choice02"_path));
   ASSERT_TRUE(RunUntil([&] { return Line() == "等一下。"; })) << "the second answer leads to its own line";
 
   ASSERT_TRUE(TapUntil([&] { return player.IsFinishPlay(); }));
@@ -48,7 +49,7 @@ TEST_F(StoryPlayerTest, PlaysAStoryFromItsLoadToItsEndAsAHostSeesIt) {
 TEST_F(StoryPlayerTest, PlaysTheSampleProloguesFirstStory) {
   ScenarioScene& player = Play("Main/Scenario_M_0011_1");
   ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mGuiSelect); }, 80));
-  TapNode(Gui().mGuiSelect->At("Btn_Choice01"));
+  TapNode(Gui().mGuiSelect->At("Btn_Choice01"_path));
   ASSERT_TRUE(TapUntil([&] { return player.IsFinishPlay(); }, 80));
   ASSERT_TRUE(RunUntil([&] { return player.IsFinishScenario(); }));
   EXPECT_THAT(player.play.logList, testing::Contains(testing::Field(&ScenarioLogEntry::name, "【選項】")));
@@ -60,15 +61,15 @@ TEST_F(StoryPlayerTest, RunsByItselfInAutoModeUntilStopped) {
   TapStrip("Btn_Auto");
   EXPECT_EQ(Player()
                 .GetNode()
-                .At<CguiTextCtrl>(std::string(kInterface) + "/TimeBtnsAll/Group/Btn_Auto/BaseImage/Text")
+                .At<CguiTextCtrl>(EnginePath(std::string(kInterface) + "/TimeBtnsAll/Group/Btn_Auto/BaseImage/Text"))
                 .Text(),
             "停止");
-  EXPECT_TRUE(Shows(Player().GetNode().At(std::string(kInterface) + "/Mark_Auto")));
+  EXPECT_TRUE(Shows(Player().GetNode().At(EnginePath(std::string(kInterface) + "/Mark_Auto"))));
   // Five seconds a row at the normal option, and the choice answered with the first.
   ASSERT_TRUE(RunUntil([&] { return Line() == "出發！"; }, 30 * 30));
   TapPath(std::string(kInterface) + "/Btn_Stop");
   EXPECT_FALSE(Controls().bAutoFlag);
-  EXPECT_FALSE(Shows(Player().GetNode().At(std::string(kInterface) + "/Btn_Stop")));
+  EXPECT_FALSE(Shows(Player().GetNode().At(EnginePath(std::string(kInterface) + "/Btn_Stop"))));
   RunFrames(30 * 8);
   EXPECT_FALSE(player.IsFinishPlay()) << "without auto mode the last line waits for a tap";
 }
@@ -131,8 +132,8 @@ TEST_F(StoryPlayerTest, PutsThePlayersNameInAsTyped) {
   ScenarioScene& player = Play("Test/Name");
   ASSERT_TRUE(TapUntil([&] { return Line() == "早安，[阿:b]\\"; }));
   ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mGuiSelect); }));
-  EXPECT_FALSE(Shows(Gui().mGuiSelect->At("Btn_Choice02"))) << "a single choice";
-  TapNode(Gui().mGuiSelect->At("Btn_Choice01"));
+  EXPECT_FALSE(Shows(Gui().mGuiSelect->At("Btn_Choice02"_path))) << "a single choice";
+  TapNode(Gui().mGuiSelect->At("Btn_Choice01"_path));
   ASSERT_TRUE(RunUntil([&] { return player.IsFinishPlay(); }));
   EXPECT_EQ(player.play.logList.back(), (ScenarioLogEntry{"【選項】", "我是※※※※※※※※※※"}))
       << "the log keeps the mark, and puts the name in as it shows the entry";
@@ -201,7 +202,7 @@ TEST_F(StoryPlayerTest, PutsAFadeBelowOrAboveTheInterface) {
     {"mType": "SERIF", "mStrParams": ["上面。", "", ""]}]})");
   Play("Test/Fade");
   ASSERT_TRUE(TapUntil([&] { return Line() == "下面。"; })) << "the fade ended before the line";
-  Node& overlay = Player().GetNode().At(std::string(kInterface) + "/Eff_AllFade");
+  Node& overlay = Player().GetNode().At(EnginePath(std::string(kInterface) + "/Eff_AllFade"));
   EXPECT_EQ(overlay.SiblingIndex(), 0) << "UNDER lies first, behind the rest of the interface";
   ASSERT_TRUE(TapUntil([&] { return Line() == "上面。"; }));
   EXPECT_EQ(overlay.SiblingIndex(), overlay.Parent()->ChildCount() - 1);
@@ -223,7 +224,8 @@ TEST_F(StoryPlayerTest, CoversThePictureInTheColourOfItsFade) {
   for (const auto& c : cases) {
     Play(fmt::format("Test/Fade{}", c.type));
     ASSERT_TRUE(TapUntil([&] { return Line() == "暗了。"; })) << c.type;
-    EXPECT_EQ(Player().GetNode().At<ui::Image>(std::string(kInterface) + "/Eff_AllFade").GetColor(), c.colour)
+    EXPECT_EQ(Player().GetNode().At<ui::Image>(EnginePath(std::string(kInterface) + "/Eff_AllFade")).GetColor(),
+              c.colour)
         << c.type;
     Player().GetNode().Destroy();
     RunFrames();

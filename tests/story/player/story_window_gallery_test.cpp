@@ -3,6 +3,7 @@
 // waits out of sight. With QUORREL_PICTURES set to a folder,
 // each is kept as a picture there.
 #include "engine/platform/screen.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "tests/story/player/story_host.h"
 #include "tests/support/ui/window_look.h"
@@ -33,7 +34,7 @@ TEST_P(StoryWindowGallery, TheLogAndTheSkipQuestionFitTheScreen) {
   constexpr Vec2 kDesign(1280, 720);
   const Vec2 screen(platform::Screen::Current().Size());
   const float halfWidth = screen.x / std::min(screen.x / kDesign.x, screen.y / kDesign.y) / 2;
-  AEImage& wipe = *ScenarioPlyBtnsView(Player().GetNode().At(kInterface)).mNoMark;
+  AEImage& wipe = *ScenarioPlyBtnsView(Player().GetNode().At(EnginePath(kInterface))).mNoMark;
   for (const char* layer : {"Edge", "Sheet"}) {
     const AEAuth3::LayerTransform* at = wipe.GetLayerTransform(wipe.GetLayer(layer));
     ASSERT_TRUE(at) << layer;
@@ -45,9 +46,9 @@ TEST_P(StoryWindowGallery, TheLogAndTheSkipQuestionFitTheScreen) {
   TapStrip("Btn_Log");
   RunFrames(10);
   ASSERT_TRUE(Shows(Gui().mLogWindow));
-  Look(Gui().mLogWindow->At("Frame"), "story-log");
+  Look(Gui().mLogWindow->At("Frame"_path), "story-log");
   // A tap beside the log closes it.
-  const Rect log = ui::ScreenRect(Gui().mLogWindow->At("Frame"));
+  const Rect log = ui::ScreenRect(Gui().mLogWindow->At("Frame"_path));
   Tap({log.Center().x, log.Max().y + 16});
   RunFrames(10);
   ASSERT_FALSE(Shows(Gui().mLogWindow));

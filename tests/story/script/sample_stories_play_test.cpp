@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/movie/decoder.h"
+#include "engine/scene/engine_path.h"
 #include "tests/story/player/story_host.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(SampleStories, PlayToTheirEndsByTaps) {
         [&] {
           // A movie shows the frames that are due, as under the driver.
           movie::Decoder::AwaitAll();
-          if (Shows(Gui().mGuiSelect)) TapNode(Gui().mGuiSelect->At("Btn_Choice01"));
+          if (Shows(Gui().mGuiSelect)) TapNode(Gui().mGuiSelect->At("Btn_Choice01"_path));
           return player.IsFinishPlay();
         },
         800);

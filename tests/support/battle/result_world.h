@@ -20,6 +20,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/battle/selector_start.h"
@@ -115,19 +116,20 @@ class ResultWorld : public SampleWorld {
   // One of the boards: "BoardAll" of a quest, "BoardAll_PvP", "BoardAll_Training".
   static Node& Board(std::string_view name) {
     const Ref<Node> board =
-        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant(name);
+        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant(EnginePath(name));
     if (!board) throw Error(fmt::format("no board {}", name));
     return *board;
   }
   static Node& Board() { return Board("BoardAll"); }
   int ShownDrops() {
     int shown = 0;
-    for (const Ref<Node>& slot : Board().At("Page02/ItemInfo/ScrollView/Viewport/Content/ItemIconAll").Children()) {
+    for (const Ref<Node>& slot :
+         Board().At("Page02/ItemInfo/ScrollView/Viewport/Content/ItemIconAll"_path).Children()) {
       shown += slot->IsActive() ? 1 : 0;
     }
     return shown;
   }
-  std::string Text(std::string_view path) { return Board().At<ui::Label>(path).Text(); }
+  std::string Text(std::string_view path) { return Board().At<ui::Label>(EnginePath(path)).Text(); }
   const result::ResultState& State() {
     return static_cast<const SceneBattleResult&>(*SceneManager::Instance()->CurrentScene()).State();
   }
@@ -141,7 +143,9 @@ class ResultWorld : public SampleWorld {
     RunFrames(3);
   }
   Node& Touch() {
-    return *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("TouchCollision");
+    return *SceneManager::Instance()
+                ->GetBaseCanvas(SceneManager::CanvasType::FRONT)
+                .FindDescendant("TouchCollision"_path);
   }
   // Beside the boards, where only the touch area is.
   void TapBeside() {
@@ -156,10 +160,10 @@ class ResultWorld : public SampleWorld {
     if (State().rankup == 3) {
       Tap(SceneManager::Instance()
               ->GetBaseCanvas(SceneManager::CanvasType::SYSTEM)
-              .FindDescendant("Window_PlayerRankUp")
-              ->At("Base/Window/ButtonC"));
+              .FindDescendant("Window_PlayerRankUp"_path)
+              ->At("Base/Window/ButtonC"_path));
     } else if (CguiOpenWindowCtrl& items = CanvasManager::HdlGetItemWindowCtrl().Window(); !items.IsIdle()) {
-      if (items.FinishedOpen()) Tap(items.GetNode().At("Base/Window/ButtonC"));
+      if (items.FinishedOpen()) Tap(items.GetNode().At("Base/Window/ButtonC"_path));
     } else {
       TapBeside();
     }
@@ -168,13 +172,13 @@ class ResultWorld : public SampleWorld {
   void PressRematch() {
     ASSERT_TRUE(RunUntil([this] {
       const Ref<Node> button =
-          SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again");
+          SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again"_path);
       if (State().page == 2 && button && button->IsActiveInHierarchy()) return true;
       GoOn();
       return false;
     }));
     RunFrames(30);
-    Tap(*SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again"));
+    Tap(*SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again"_path));
   }
   // Until the scene has gone on to the next one, tapped on as a player would, the error windows answered with their
   // one button.

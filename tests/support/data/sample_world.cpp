@@ -3,6 +3,7 @@
 #include "assets/ab/manager.h"
 #include "assets/asset_manager.h"
 #include "engine/platform/folders.h"
+#include "net/commands_in_flight.h"
 #include "net/login/login_manager.h"
 #include "net/manager.h"
 #include "net/net_settings.h"
@@ -12,7 +13,7 @@ using ORVFW::Login::LoginManager;
 
 void SampleWorld::Enter(const std::string& player) {
   constexpr int kPlatform = 2;
-  const auto isIdle = [] { return !ORVFW::Http::Manager::IsCmdProcessing(); };
+  const auto isIdle = [] { return !ORVFW::Http::IsCmdProcessing(); };
   platform::Folders::Current().MoveTo(dataFolder.Path());
   sandbox.emplace(std::vector<std::string>{"--player", player});
 

@@ -5,11 +5,12 @@
 #include "engine/base/collections.h"
 #include "engine/platform/http.h"
 #include "engine/scene/world.h"
+#include "net/commands_in_flight.h"
 #include "net/manager.h"
 #include "sandbox/frame/unscramble.h"
 #include "tests/support/net/client_setup.h"
 
-bool ScriptedServer::IsIdle() { return !ORVFW::Http::Manager::IsCmdProcessing(); }
+bool ScriptedServer::IsIdle() { return !ORVFW::Http::IsCmdProcessing(); }
 
 ScriptedServer::ScriptedServer(LeftToTheGame left)
     : http_([this](const LocalServer::Request& request) { return Handle(request); }) {

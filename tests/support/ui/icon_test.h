@@ -10,6 +10,7 @@
 #include "data/mst/mst_event.h"
 #include "data/quest/data_manager_quest.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
 #include "tests/support/data/sample_world.h"
@@ -30,7 +31,9 @@ class IconTest : public SampleWorld {
 
   static Shared<ItemStaticBase> Item(int id) { return DataManager::DmItem().GetItemStaticBase(id); }
   static int Owned(int id) { return DataManager::DmItem().GetUserItemData(id).num; }
-  static const std::string& TextAt(Node& root, std::string_view path) { return root.At<ui::Label>(path).Text(); }
+  static const std::string& TextAt(Node& root, std::string_view path) {
+    return root.At<ui::Label>(EnginePath(path)).Text();
+  }
 
   // One of the shared icon templates, in the middle of the screen or that far from it.
   template <class Icon>

@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/data/data_test.h"
@@ -43,9 +44,11 @@ class ShellTest : public DataTest {
   // A button of the basic window, once that is open: "ButtonL", "ButtonC", "ButtonR" or "BtnClose".
   void Choose(std::string_view button) {
     ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
-    Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window").At(button));
+    Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window"_path).At(EnginePath(button)));
   }
-  static const std::string& TextAt(Node& root, std::string_view path) { return root.At<ui::Label>(path).Text(); }
+  static const std::string& TextAt(Node& root, std::string_view path) {
+    return root.At<ui::Label>(EnginePath(path)).Text();
+  }
   static const std::string& Message() { return CanvasManager::HdlOpenWindowBasic().m_MassageText->Text(); }
 
   // Makes an empty scene of that name the current one.

@@ -12,6 +12,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/render/picture.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/engine/runtime/test_widgets.h"
 #include "tests/support/problems.h"
 #include "tests/support/temporary_folder.h"
@@ -207,7 +208,7 @@ TEST_F(JourneyTest, EveryShotIsComparedWithItsApprovedRecord) {
   EXPECT_THAT(Play("tap text 商店\n" + shot), HasSubstr("Canvas/Log: \"start1;\" -> \"start1;shop;\""));
   EXPECT_THAT(ReadFile(records / "differences").value_or(""), HasSubstr("Canvas/Log: \"start1;\" -> \"start1;shop;\""));
   const auto switchedOff = [](ToyGame& game) {
-    game.GetNode().Find("Btn_Shop")->Require<ui::Button>().interactable = false;
+    game.GetNode().Find("Btn_Shop"_path)->Require<ui::Button>().interactable = false;
   };
   EXPECT_THAT(Play(shot, switchedOff), HasSubstr("Canvas/Btn_Shop: \"商店\" button -> \"商店\" button switched off"));
 

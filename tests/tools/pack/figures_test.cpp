@@ -4,6 +4,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/files.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/template.h"
 #include "render/chara/chara_model_referencer.h"
@@ -81,7 +82,7 @@ class SampleCast : public WorldTest {
     auto& animator = figure.Require<ExAnimator>();
     animator.ExPlayAnimation(motion, time, 0);
     animator.Sample();
-    return figure.At("root/pelvis").LocalPosition();
+    return figure.At(EnginePath("root/pelvis")).LocalPosition();
   }
 
   std::filesystem::path folder = ProgramFolder() / "content/server/assets/assets";
@@ -107,7 +108,9 @@ TEST_F(SampleCast, EveryFigureHasAWorkingFaceWithinItsBudget) {
     SCOPED_TRACE(name);
     ++figures;
     Node& figure = Show(name);
-    const auto meshOf = [&](const char* node) { return figure.At(node).Require<gfx::SkinnedMeshRenderer>().mesh; };
+    const auto meshOf = [&](const char* node) {
+      return figure.At(EnginePath(node)).Require<gfx::SkinnedMeshRenderer>().mesh;
+    };
     const Shared<gfx::Mesh> face = meshOf("md_face");
     EXPECT_LT((meshOf("model")->Data().indices.size() + face->Data().indices.size()) / 3, kMostTriangles);
     EXPECT_EQ(face->Data().blendShapes.size(), 24);
@@ -133,7 +136,7 @@ TEST_F(SampleCast, EveryRouletteSpinStopsOnASlotOfItsResult) {
     EXPECT_FALSE(animator.State(motion).GetClip()->Loops());
     animator.ExPlayAnimation(motion, 100, 0);
     animator.Sample();
-    const float turned = wheel.FindDescendant("j_wheel")->LocalEuler().z;
+    const float turned = wheel.FindDescendant(EnginePath("j_wheel"))->LocalEuler().z;
     const float wanted = -((slot - 5) * 36 + 18.0F);
     EXPECT_NEAR(std::remainder(turned - wanted, 360.0F), 0, 0.5F);
   }
@@ -154,7 +157,7 @@ TEST_F(SampleCast, EveryMotionHasAClipThatLoopsOnlyWhenItShould) {
           std::ranges::any_of(kOneShots, [&](std::string_view part) { return motion.find(part) != std::string::npos; });
       if (once) EXPECT_FALSE(clip.Loops());
       for (const anim::Track& track : clip.Tracks()) {
-        EXPECT_TRUE(figure.Find(track.path)) << track.path;
+        EXPECT_TRUE(figure.Find(EnginePath(track.path))) << track.path;
         EXPECT_TRUE(track.path != "root" && track.path.find("j_osg") == std::string::npos) << track.path;
       }
     }
@@ -168,14 +171,14 @@ TEST_F(SampleCast, AFriendStandsOnTheGroundWithHerHeadOnItsSideAndBlinks) {
   Node& figure = Show("ch_0001_a");
   const auto flagAt = [&](float time) {
     PelvisAt(figure, "STAND_BY", time);
-    return figure.At("root/flag_eye_a").LocalScale();
+    return figure.At(EnginePath("root/flag_eye_a")).LocalScale();
   };
   EXPECT_EQ(flagAt(1.45F), Vec3(2, 1, 1));
   EXPECT_EQ(flagAt(0), Vec3(20));
-  const gfx::Bounds bounds = figure.At("model").Require<gfx::SkinnedMeshRenderer>().WorldBounds();
+  const gfx::Bounds bounds = figure.At(EnginePath("model")).Require<gfx::SkinnedMeshRenderer>().WorldBounds();
   EXPECT_NEAR(bounds.min.y, 0, 0.02F);
   EXPECT_NEAR(bounds.max.y, 1.55F, 0.1F);
-  const Mat4 head = figure.At("root/pelvis/j_upperbody/j_chest/j_neck/j_head").WorldMatrix();
+  const Mat4 head = figure.At(EnginePath("root/pelvis/j_upperbody/j_chest/j_neck/j_head")).WorldMatrix();
   EXPECT_NEAR(head[0].y, -1, 0.01F);
   EXPECT_NEAR(head[2].z, 1, 0.01F);
 }

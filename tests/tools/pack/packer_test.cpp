@@ -7,6 +7,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/record_asset.h"
@@ -100,13 +101,13 @@ children:
   EXPECT_EQ(root.Name(), "Subject(Clone)");
   EXPECT_THAT(Select(root.RawChildren(), &Node::Name),
               ElementsAre("Star08", "Star09", "Head", "Tab1", "Tab2", "Twin", "Twin"));
-  const Sign& title = root.At<Sign>("Head/Title");
+  const Sign& title = root.At<Sign>(EnginePath("Head/Title"));
   EXPECT_EQ(title.text, "[確認]");
   EXPECT_EQ(title.color.ToHex(), "FFAB2E80");
   EXPECT_EQ(title.align, Sign::Align::kTopLeft);
   EXPECT_EQ(title.next->text, "b");
-  EXPECT_EQ(root.At<Sign>("Tab1").text, "123");
-  EXPECT_FALSE(root.At("Twin/Inner").IsActive());
+  EXPECT_EQ(root.At<Sign>(EnginePath("Tab1")).text, "123");
+  EXPECT_FALSE(root.At(EnginePath("Twin/Inner")).IsActive());
   EXPECT_FLOAT_EQ(root.Require<anim::Animator>().State("Open").Length(), 0.2F);
   EXPECT_FLOAT_EQ(root.Require<anim::Animator>().State("Close").Length(), 0.5F);
 }
@@ -129,14 +130,14 @@ children:
   };
   const Repeats& atRoot = root.Require<Repeats>();
   EXPECT_THAT(names(atRoot.Find("Tab")), ElementsAre("Subject(Clone)/Tab1", "Subject(Clone)/Tab2"));
-  EXPECT_THAT(names(root.At<Repeats>("Row").Find("Cell")),
+  EXPECT_THAT(names(root.At<Repeats>(EnginePath("Row")).Find("Cell")),
               ElementsAre("Subject(Clone)/Row/Cell01", "Subject(Clone)/Row/Cell02", "Subject(Clone)/Row/Cell03"));
   const Repeats::Group* twins = atRoot.Find("Twin");
   ASSERT_TRUE(twins);
   ASSERT_EQ(twins->nodes.size(), 2U);
   EXPECT_NE(twins->nodes[0], twins->nodes[1]);
   EXPECT_THAT(Select(atRoot.groups, &Repeats::Group::name), ElementsAre("Tab", "Twin"));
-  EXPECT_FALSE(root.At("Row/Cell02").Get<Repeats>());
+  EXPECT_FALSE(root.At(EnginePath("Row/Cell02")).Get<Repeats>());
 }
 
 // Ranges nest, the first outermost, with the numbers and the steps of the last; an override with ranges reaches every
@@ -158,21 +159,23 @@ children:
   for (const std::string row : {"Row1", "Row2"}) {
     const std::vector<std::string> cells = {"Subject(Clone)/" + row + "/Cell01", "Subject(Clone)/" + row + "/Cell02",
                                             "Subject(Clone)/" + row + "/Cell03"};
-    EXPECT_EQ(paths(root.At(row)), cells);
-    const Repeats::Group* listed = root.At<Repeats>(row).Find("Cell");
+    EXPECT_EQ(paths(root.At(EnginePath(row))), cells);
+    const Repeats::Group* listed = root.At<Repeats>(EnginePath(row)).Find("Cell");
     ASSERT_TRUE(listed) << row;
     EXPECT_EQ(Select(listed->nodes, [](const Ref<Node>& node) { return node->Path(); }), cells);
-    EXPECT_EQ(root.At<Sign>(row + "/Cell01").text, "01 0 a");
-    EXPECT_EQ(root.At<Sign>(row + "/Cell03").text, "03 2 c");
-    EXPECT_FLOAT_EQ(InRoot(root.At(row + "/Cell03")).x - InRoot(root.At(row + "/Cell01")).x, 200) << row;
+    EXPECT_EQ(root.At<Sign>(EnginePath(row + "/Cell01")).text, "01 0 a");
+    EXPECT_EQ(root.At<Sign>(EnginePath(row + "/Cell03")).text, "03 2 c");
+    EXPECT_FLOAT_EQ(InRoot(root.At(EnginePath(row + "/Cell03"))).x - InRoot(root.At(EnginePath(row + "/Cell01"))).x,
+                    200)
+        << row;
   }
-  EXPECT_EQ(InRoot(root.At("Row2/Cell02")), InRoot(root.At("Row1/Cell02")));
+  EXPECT_EQ(InRoot(root.At(EnginePath("Row2/Cell02"))), InRoot(root.At(EnginePath("Row1/Cell02"))));
   for (const std::string shelf : {"Shelf1", "Shelf2"}) {
-    EXPECT_THAT(Select(root.At(shelf).RawChildren(), &Node::Name), ElementsAre("Slot01", "Slot02"));
-    EXPECT_EQ(root.At<Sign>(shelf + "/Slot01").text, "full");
-    EXPECT_EQ(root.At<Sign>(shelf + "/Slot02").text, "full");
-    ASSERT_TRUE(root.At<Repeats>(shelf).Find("Slot"));
-    EXPECT_EQ(root.At<Repeats>(shelf).Find("Slot")->nodes.size(), 2U);
+    EXPECT_THAT(Select(root.At(EnginePath(shelf)).RawChildren(), &Node::Name), ElementsAre("Slot01", "Slot02"));
+    EXPECT_EQ(root.At<Sign>(EnginePath(shelf + "/Slot01")).text, "full");
+    EXPECT_EQ(root.At<Sign>(EnginePath(shelf + "/Slot02")).text, "full");
+    ASSERT_TRUE(root.At<Repeats>(EnginePath(shelf)).Find("Slot"));
+    EXPECT_EQ(root.At<Repeats>(EnginePath(shelf)).Find("Slot")->nodes.size(), 2U);
   }
 }
 
@@ -184,10 +187,10 @@ children:
   Corner: {at: bottom-right 24 16, size: 100 50, pivot: centre}
   Bar: {at: top 0 8, size: fill 64, inset: 0 20}
   Close: {inset: 10 20 30 40})");
-  EXPECT_EQ(InRoot(root.At("Corner")), (Rect{176, -184, 100, 50}));
-  EXPECT_EQ(InRoot(root.At("Bar")), (Rect{-280, 128, 560, 64}));
-  EXPECT_EQ(InRoot(root.At("Close")), (Rect{-260, -170, 540, 360}));
-  EXPECT_EQ(InRoot(root.At("Tab2")), (Rect{-190, -20, 200, 40}));
+  EXPECT_EQ(InRoot(root.At(EnginePath("Corner"))), (Rect{176, -184, 100, 50}));
+  EXPECT_EQ(InRoot(root.At("Bar"_path)), (Rect{-280, 128, 560, 64}));
+  EXPECT_EQ(InRoot(root.At("Close"_path)), (Rect{-260, -170, 540, 360}));
+  EXPECT_EQ(InRoot(root.At("Tab2"_path)), (Rect{-190, -20, 200, 40}));
 }
 
 TEST_F(Packer, FaultsNameTheirFileAndLine) {

@@ -1,3 +1,4 @@
+#include "engine/scene/engine_path.h"
 #include "engine/ui/canvas_group.h"
 #include "tests/support/ui/widget_test.h"
 #include "ui/ae/ae_layer_constraint.h"
@@ -156,8 +157,8 @@ using MarkLockTest = WidgetTest;
 
 TEST_F(MarkLockTest, OpensOnceWhenItsConditionIsMet) {
   Node& bench = Show("prefab/CguiTestScene");
-  auto& button = bench.At<CguiButtonCtrl>("Panel/Button");
-  auto& lock = bench.At<MarkLockCtrl>("Panel/Button/Lock");
+  auto& button = bench.At<CguiButtonCtrl>("Panel/Button"_path);
+  auto& lock = bench.At<MarkLockCtrl>("Panel/Button/Lock"_path);
   int recorded = 0;
   const auto run = [&](bool released, bool met) {
     lock.Setup({.releaseFlag = released,

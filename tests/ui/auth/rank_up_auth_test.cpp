@@ -8,6 +8,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "engine/base/routine_host.h"
 #include "engine/platform/input.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
@@ -39,7 +40,7 @@ class RankUpAuthTest : public IconTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
     Node& windows = Resources::Instantiate("SceneCharaEdit/GUI/Prefab/GUI_CharaEdit_Window_Rank", panel);
-    stage_ = windows.At("CharaRankUpAuth");
+    stage_ = windows.At("CharaRankUpAuth"_path);
     auth_.emplace(*stage_);
     stage_->SetActive(true);
   }

@@ -7,6 +7,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/tree_house/tree_house_furniture.h"
 #include "engine/base/text.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/icons/chara_icon_rules.h"
@@ -90,7 +91,7 @@ TEST_F(Icons, ARecycledItemIconShowsNothingOfItsFormerItem) {
   EXPECT_FALSE(IsShown(icon.Gui().markGentei) || IsShown(icon.Gui().numText));
 
   for (const int id : {1, 2001, 110001, 3, 2002}) icon.Setup(Item(id), 2);
-  const Node& nested = icon.GetNode().At("Icon_Other");
+  const Node& nested = icon.GetNode().At("Icon_Other"_path);
   EXPECT_EQ(nested.ChildCount(), 3);
   EXPECT_EQ(nested.GetInChildren<IconPhotoCtrl>()->photoStaticData->GetId(), 2002);
   EXPECT_FALSE(nested.GetInChildren<IconCharaCtrl>() || IsShown(icon.Gui().itemTexture));
@@ -172,7 +173,7 @@ TEST_F(Icons, ACharactersMarksFollowHerGrowthTheEventAndTheEnemy) {
   const auto badgeColor = [&](int steps) {
     chara->dynamicData->SetPhotoFrameTotalStep(steps);
     icon.Setup(chara);
-    return icon.Gui().imgMarkPhotoPocketLevel->GetNode().At<ui::Label>("Num").GetColor();
+    return icon.Gui().imgMarkPhotoPocketLevel->GetNode().At<ui::Label>("Num"_path).GetColor();
   };
   EXPECT_EQ(badgeColor(most - 1), Color::White());
   EXPECT_NE(badgeColor(most), Color::White());

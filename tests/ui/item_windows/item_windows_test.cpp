@@ -3,6 +3,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "engine/base/numbers.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_path.h"
 #include "render/camera/distortion_effects.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
@@ -48,16 +49,16 @@ TEST_F(ItemWindows, ASaleTradesTheChosenCountAndReportsIt) {
   const int acorns = Owned(kAcorn);
   const int coins = Owned(ITEM_ID_T_COIN);
   Node& frame = OpenSale();
-  for (const char* button : {"Btn_Minus", "Btn_Plus", "Btn_Plus"}) Tap(*frame.FindDescendant(button));
+  for (const char* button : {"Btn_Minus", "Btn_Plus", "Btn_Plus"}) Tap(*frame.FindDescendant(EnginePath(button)));
   // Coins run to seven digits, grouped by thousands.
   EXPECT_THAT(Texts(frame),
               IsSupersetOf({FormatNumber(acorns - 3, "#,0"), FormatNumber(coins + 3 * kAcornPrice, "#,0")}));
-  Tap(frame.At("ButtonR"));
+  Tap(frame.At("ButtonR"_path));
   Opened(CanvasManager::HdlSellItemInfoWindowCtrl());
   EXPECT_EQ(TextAt(frame, "Base_BuyInfo/Txt02"), "已售出3個。");
   EXPECT_EQ(Owned(kAcorn), acorns - 3);
   EXPECT_EQ(Owned(ITEM_ID_T_COIN), coins + 3 * kAcornPrice);
-  Tap(frame.At("ButtonC"));
+  Tap(frame.At("ButtonC"_path));
   EXPECT_EQ(sales, 1);
   EXPECT_EQ(Owned(kAcorn), acorns - 3);
 }
@@ -65,7 +66,7 @@ TEST_F(ItemWindows, ASaleTradesTheChosenCountAndReportsIt) {
 TEST_F(ItemWindows, AFailedSaleIsNotReportedAsSold) {
   Node& frame = OpenSale();
   sandbox->Fault("ItemSell error 4");
-  Tap(frame.At("ButtonR"));
+  Tap(frame.At("ButtonR"_path));
   ASSERT_TRUE(shell.window);
   shell.Press(0);
   RunFrames(60);
@@ -79,14 +80,14 @@ TEST_F(ItemWindows, ASaleNeverOverfillsThePurse) {
   };
   leaveRoomFor(kAcornPrice - 1);
   Node& frame = OpenSale();
-  EXPECT_FALSE(frame.At<CguiButtonCtrl>("ButtonR").ActEnable());
-  Tap(frame.At("ButtonL"));
+  EXPECT_FALSE(frame.At<CguiButtonCtrl>("ButtonR"_path).ActEnable());
+  Tap(frame.At("ButtonL"_path));
 
   leaveRoomFor(3 * kAcornPrice - 1);
   OpenSale();
-  for (int i = 0; i < 3; ++i) Tap(*frame.FindDescendant("Btn_Plus"));
+  for (int i = 0; i < 3; ++i) Tap(*frame.FindDescendant("Btn_Plus"_path));
   EXPECT_EQ(TextAt(frame, "Base_BuyInfo/Parts_Exchange/Exchange/Num_Txt"), "2");
-  EXPECT_TRUE(frame.At<CguiButtonCtrl>("ButtonR").ActEnable());
+  EXPECT_TRUE(frame.At<CguiButtonCtrl>("ButtonR"_path).ActEnable());
 }
 
 TEST_F(ItemWindows, ReceivedItemsAreAnnouncedOneByOneAndThenThePresentBox) {
@@ -109,7 +110,7 @@ TEST_F(ItemWindows, ReceivedItemsAreAnnouncedOneByOneAndThenThePresentBox) {
     EXPECT_THAT(Texts(frame), IsSupersetOf({message, count}));
     EXPECT_EQ(frame.GetAllInChildren<IconItemCtrl>(Search::kAll).size(), 1);
     EXPECT_EQ(finished, 0);
-    Tap(frame.At("ButtonC"));
+    Tap(frame.At("ButtonC"_path));
   }
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(TextAt(Opened(CanvasManager::HdlOpenWindowBasic()), "Massage"), "超出持有數上限的道具\n將被移至禮物箱");
@@ -126,7 +127,7 @@ TEST_F(ItemWindows, TheFinishedCallbackMayAnnounceMoreItems) {
                                                             return true;
                                                           }}});
   window.Open();
-  Tap(Opened(window.Window()).At("ButtonC"));
+  Tap(Opened(window.Window()).At("ButtonC"_path));
   EXPECT_EQ(TextAt(Opened(window.Window()), "Title/Text"), "還有");
 }
 
@@ -134,11 +135,11 @@ TEST_F(ItemWindows, ManyItemsShareAGridAndOnlyTheFirstOfAnIdIsNew) {
   GetMultiItemWindowCtrl& window = CanvasManager::HdlGetItemSetWindowCtrl();
   int closed = 0;
   window.Setup(std::vector<ItemData>(11, {13001, 1}), {.innerTitleText = "獲得的物品"});
-  EXPECT_TRUE(window.GetNode().At("Base/Window/GetItemInfo/TitleBase").IsActive());
+  EXPECT_TRUE(window.GetNode().At("Base/Window/GetItemInfo/TitleBase"_path).IsActive());
   window.Setup({{14002, 1}, {kAcorn, 2}, {kAcorn, 3}, {2001, 1}, {1, 1}, {110001, 1}, {30101, 900}},
                {.callBack = {this, [&](int) { return ++closed > 0; }}, .dispNewItemIdSet = {kAcorn, 99}});
   // Without a heading, no bare bar stands above the items.
-  EXPECT_FALSE(window.GetNode().At("Base/Window/GetItemInfo/TitleBase").IsActive());
+  EXPECT_FALSE(window.GetNode().At("Base/Window/GetItemInfo/TitleBase"_path).IsActive());
   window.Open();
   Node& frame = Opened(window.Window());
   const auto icons = frame.GetAllInChildren<IconItemCtrl>();
@@ -146,7 +147,7 @@ TEST_F(ItemWindows, ManyItemsShareAGridAndOnlyTheFirstOfAnIdIsNew) {
   const auto marked = Where(icons, [](const auto& icon) { return IconParts::IsShown(icon->Gui().markNew); });
   ASSERT_EQ(marked.size(), 1);
   EXPECT_EQ(marked[0]->dispNum, 2);
-  Tap(frame.At("ButtonC"));
+  Tap(frame.At("ButtonC"_path));
   EXPECT_EQ(closed, 1);
 }
 
@@ -156,7 +157,7 @@ TEST_F(ItemWindows, TheBalloonShowsOppositeAHeldIconUntilItIsReleasedOrHidden) {
   auto& left = Make<IconItemCtrl>("Icon_Item", {-300, 0});
   left.Setup(Item(kAcorn), {.useInfo = true});
   Hold(left.GetNode());
-  EXPECT_THAT(Texts(balloon.At("Null_Right")), IsSupersetOf({std::string("橡果"), AmountText(Owned(kAcorn))}));
+  EXPECT_THAT(Texts(balloon.At("Null_Right"_path)), IsSupersetOf({std::string("橡果"), AmountText(Owned(kAcorn))}));
   EXPECT_TRUE(camera.Require<Blur>().IsEnabled());
   Release();
   EXPECT_FALSE(balloon.IsActive() || camera.Require<Blur>().IsEnabled());
@@ -164,7 +165,7 @@ TEST_F(ItemWindows, TheBalloonShowsOppositeAHeldIconUntilItIsReleasedOrHidden) {
   auto& right = Make<IconItemCtrl>("Icon_Item", {300, 0});
   right.Setup(Item(14002), {.useInfo = true, .viewItemCount = false});
   Hold(right.GetNode());
-  EXPECT_THAT(Texts(balloon.At("Null_Left")), ElementsAre("貝殼", Item(14002)->GetInfo()));
+  EXPECT_THAT(Texts(balloon.At("Null_Left"_path)), ElementsAre("貝殼", Item(14002)->GetInfo()));
   right.Clear();
   EXPECT_FALSE(balloon.IsActive());
 }
@@ -193,14 +194,14 @@ TEST_F(ItemWindows, TheFeedStopsAtItsEndsAndTellsWhetherTheShopWasChosen) {
   feed.Open(PAGE_FEED, "", pages, note);
   feed.SetupCheckBox();
   Node& frame = Opened(feed.Window());
-  for (const char* button : {"Btn_Front", "Btn_Front", "Btn_CheckBox"}) Tap(frame.At(button));
+  for (const char* button : {"Btn_Front", "Btn_Front", "Btn_CheckBox"}) Tap(frame.At(EnginePath(button)));
   EXPECT_EQ(TextAt(frame, "Num"), "2/2");
-  Tap(frame.At("BtnClose"));
+  Tap(frame.At("BtnClose"_path));
   EXPECT_TRUE(feed.FinishedClose() && feed.IsActiveCheckBox());
 
   for (const char* button : {"ButtonL", "ButtonR"}) {
     feed.Open(SHOP_ESCORT, "", pages, note);
-    Tap(Opened(feed.Window()).At(button));
+    Tap(Opened(feed.Window()).At(EnginePath(button)));
   }
   EXPECT_THAT(toShop, ElementsAre(false, false, true));
   EXPECT_FALSE(feed.IsActiveCheckBox());
@@ -214,10 +215,10 @@ TEST_F(ItemWindows, AFeedWithoutATitleShowsNoEmptyBarAndOneWithATitleShowsItsBar
     SCOPED_TRACE(title);
     feed.Open(PAGE_FEED, title, pages, {});
     Node& frame = Opened(feed.Window());
-    EXPECT_EQ(frame.At("Title").IsActive(), !title.empty());
+    EXPECT_EQ(frame.At("Title"_path).IsActive(), !title.empty());
     if (!title.empty()) EXPECT_EQ(TextAt(frame, "Title/Text"), title);
-    EXPECT_TRUE(frame.At("BtnClose").IsActiveInHierarchy()) << "the close mark stays";
-    Tap(frame.At("BtnClose"));
+    EXPECT_TRUE(frame.At("BtnClose"_path).IsActiveInHierarchy()) << "the close mark stays";
+    Tap(frame.At("BtnClose"_path));
     ASSERT_TRUE(RunUntil([&feed] { return feed.FinishedClose(); }));
   }
 }
@@ -225,11 +226,11 @@ TEST_F(ItemWindows, AFeedWithoutATitleShowsNoEmptyBarAndOneWithATitleShowsItsBar
 TEST_F(ItemWindows, FourUnlockConditionsShowAtMost) {
   CmnReleaseConditionWindowCtrl& window = CanvasManager::HdlCmnReleaseConditionWindowCtrl();
   window.Open("解放條件", {{"a", true}, {"b"}, {"c"}, {"d"}, {"e"}});
-  Node& grid = Opened(window.Window()).At("Grid");
+  Node& grid = Opened(window.Window()).At("Grid"_path);
   EXPECT_THAT(Texts(grid), ElementsAre("a", "b", "c", "d"));
   window.Open("解放條件", {{"f"}});
   EXPECT_THAT(Texts(grid), ElementsAre("f"));
-  EXPECT_FALSE(grid.At("OpenInfo_01/Mark_Clear").IsActive());
+  EXPECT_FALSE(grid.At("OpenInfo_01/Mark_Clear"_path).IsActive());
 }
 
 TEST_F(ItemWindows, AMapsRewardsAreListedFromTheHighestAndMarkedOnceReached) {
@@ -237,18 +238,18 @@ TEST_F(ItemWindows, AMapsRewardsAreListedFromTheHighestAndMarkedOnceReached) {
 
   RewardListWindowCtrl& windows = CanvasManager::HdlEventCoopWindowCtrl();
   windows.Open(mapId);
-  Node& frame = Opened(windows.GetNode().FindDescendant("Window_GetItem")->Require<CguiOpenWindowCtrl>());
+  Node& frame = Opened(windows.GetNode().FindDescendant("Window_GetItem"_path)->Require<CguiOpenWindowCtrl>());
   const auto rows = Select(frame.GetAllInChildren<IconItemCtrl>(), [](const Ref<IconItemCtrl>& icon) {
     Node& bar = *icon->GetNode().Parent();
-    return TextAt(bar, "Txt_Num") + (bar.At("Mark_Clear").IsActive() ? " reached" : "");
+    return TextAt(bar, "Txt_Num") + (bar.At("Mark_Clear"_path).IsActive() ? " reached" : "");
   });
   EXPECT_THAT(rows, ElementsAre("300", "200 reached", "100 reached"));
-  Tap(frame.At("ButtonC"));
+  Tap(frame.At("ButtonC"_path));
 
   windows.OpenAchievementAndClear();
-  Node& celebration = *windows.GetNode().FindDescendant("Window_HardQuest_Success");
+  Node& celebration = *windows.GetNode().FindDescendant("Window_HardQuest_Success"_path);
   RunFrames(40);
-  Tap(celebration.At("Window/ButtonC"));
+  Tap(celebration.At("Window/ButtonC"_path));
   EXPECT_FALSE(celebration.IsActive());
 }
 

@@ -8,6 +8,7 @@
 #include "data/mission/user_mission_one.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/button.h"
 #include "tests/support/ui/icon_test.h"
@@ -42,7 +43,7 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     mission.numerator = 11529;
     mission.denominator = 80000;
     Banners().PushProgress(Share(mission));
-    const Node& banner = Banners().GetNode().Child(0).At("MissionInfo");
+    const Node& banner = Banners().GetNode().Child(0).At("MissionInfo"_path);
     EXPECT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 60));
     RunFrames(20);
     Keep(name);
@@ -59,7 +60,7 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
                           std::string_view name) {
     int shown = 0;
     for (const std::string_view path : paths) {
-      const Node& node = root.At(path);
+      const Node& node = root.At(EnginePath(path));
       if (!node.IsActiveInHierarchy()) continue;
       ++shown;
       const Rect free = ui::ScreenRect(node);
@@ -205,10 +206,10 @@ TEST_P(MissionBanner, ATouchGoesThroughTheBannerAndOnlyItsCrossPutsItAway) {
   below.Add<CguiButtonCtrl>().AddOnClickListener(Unowned([count = &taps] { ++*count; }));
   ShowNotice("over a button");
   Node& root = Banners().GetNode().Child(0);
-  Tap(root.At("MissionInfo/Txt_Mission"));
+  Tap(root.At("MissionInfo/Txt_Mission"_path));
   EXPECT_EQ(taps, 1);
   EXPECT_TRUE(root.IsActiveInHierarchy());
-  Tap(root.At("MissionInfo/Cmn_Btn_Close"));
+  Tap(root.At("MissionInfo/Cmn_Btn_Close"_path));
   EXPECT_EQ(taps, 1);
   EXPECT_TRUE(RunUntil([&] { return !root.IsActiveInHierarchy(); }, 10));
 }

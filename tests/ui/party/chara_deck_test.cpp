@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scene/scene_manager.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/graphic.h"
 #include "tests/support/ui/shell_test.h"
@@ -20,7 +21,7 @@ class CharaDeckTest : public ShellTest {
   CharaDeckTest() {
     panel = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Panel");
     // The party editor's own panel, with its five slots.
-    deck.emplace(Resources::Instantiate("SelCmn/GUI/Prefab/GUI_CharaDeck", panel).At("DeckSelect"), 5);
+    deck.emplace(Resources::Instantiate("SelCmn/GUI/Prefab/GUI_CharaDeck", panel).At("DeckSelect"_path), 5);
     RunFrames();
   }
   IconChara& Slot(int slot) const { return *deck->iconCharaPacks.at(slot).iconChara; }
@@ -125,11 +126,11 @@ TEST_F(CharaDeckTest, APocketsFramesFollowItsPhotoItsOpeningAndItsBondPhoto) {
     if (c.photo) EXPECT_EQ(slot.iconPhotoCtrl.at(1)->CheckImgDisable(), c.dimmed);
     EXPECT_EQ(IsShown(slot.iconPhotoCtrl.at(1)->Marks().textDisable), c.unusable);
     EXPECT_EQ(IsShown(slot.iconPhotoCtrl.at(1)->Marks().imgMarkNotYetReleased), c.notYetReleased);
-    EXPECT_EQ(slot.photoRect.at(1)->At<CguiTextCtrl>("Num_Lv").Text(), c.level);
-    EXPECT_EQ(slot.iconPhotoKind.at(1)->GetNode().At<CguiTextCtrl>("Num_Lv").Text(), c.level);
+    EXPECT_EQ(slot.photoRect.at(1)->At<CguiTextCtrl>("Num_Lv"_path).Text(), c.level);
+    EXPECT_EQ(slot.iconPhotoKind.at(1)->GetNode().At<CguiTextCtrl>("Num_Lv"_path).Text(), c.level);
   }
   CharaDeckGUI::DecorationPhotoFrame(slot, 0, true, true, false, false, 0, false);
-  EXPECT_EQ(slot.photoRect.at(0)->At<CguiTextCtrl>("Num_Lv").Text(), "") << "a pocket of level 0 shows none";
+  EXPECT_EQ(slot.photoRect.at(0)->At<CguiTextCtrl>("Num_Lv"_path).Text(), "") << "a pocket of level 0 shows none";
 }
 
 TEST_F(CharaDeckTest, TheAccessoryFrameIsOpenOrClosedAndGreyForTheHelper) {

@@ -2,6 +2,7 @@
 // veteran.
 #include "ui/quest/quest_util_widgets.h"
 
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -22,7 +23,7 @@ class QuestUtilWidgetsTest : public IconTest {
   QuestUtil::QuestListBarCmnInfo Bar() {
     Node& bar = Resources::Instantiate("SceneQuest/GUI/Prefab/Quest_ListBar_Quest", panel);
     RunFrames();
-    return QuestUtil::QuestListBarCmnInfo(bar.At("Btn/BaseImage/QuestListBar_CmnInfo"));
+    return QuestUtil::QuestListBarCmnInfo(bar.At("Btn/BaseImage/QuestListBar_CmnInfo"_path));
   }
   static QuestUtil::QuestListBarCmnInfo::SetupParam Param(int questId, int chapterId, Category category,
                                                           int restGroupNum = -1) {
@@ -81,7 +82,7 @@ TEST_F(QuestUtilWidgetsTest, TheMissionMarksShowOnlyForAPlayedQuestAndAStoryHide
 TEST_F(QuestUtilWidgetsTest, TheBannerShowsALineOnlyWithItsTimeAndKeepsItsPlaceWithinShorterLists) {
   Node& select = Resources::Instantiate("SceneQuest/GUI/Prefab/ChapterSelect", panel);
   RunFrames();
-  QuestUtil::CampaignInfo banner(select.At("Right/Campaign"));
+  QuestUtil::CampaignInfo banner(select.At("Right/Campaign"_path));
   banner.DispCampaign({"獲得道具追加！"}, {});
   EXPECT_FALSE(banner.go->IsActive());
   banner.DispCampaign({"消耗體力減少！", "獲得道具追加！"}, {"還有1日", "還有2日"});
@@ -101,7 +102,7 @@ TEST_F(QuestUtilWidgetsTest, TheBannerShowsALineOnlyWithItsTimeAndKeepsItsPlaceW
 TEST_F(QuestUtilWidgetsTest, TheChapterSelectsBannerCyclesThroughItsLinesAndBackToTheFirst) {
   Node& select = Resources::Instantiate("SceneQuest/GUI/Prefab/ChapterSelect", panel);
   RunFrames();
-  QuestUtil::CampaignInfo banner(select.At("Right/Campaign"));
+  QuestUtil::CampaignInfo banner(select.At("Right/Campaign"_path));
   const auto line = [&banner] { return banner.Txt_Campaign->GetLabel().Text(); };
   banner.DispCampaign({"消耗體力減少！", "獲得道具追加！"}, {"還有1日", "還有2日"});
   EXPECT_TRUE(banner.start);
@@ -114,7 +115,7 @@ TEST_F(QuestUtilWidgetsTest, TheChapterSelectsBannerCyclesThroughItsLinesAndBack
 TEST_F(QuestUtilWidgetsTest, ABannerToldNewLinesInMidCycleGoesOnWithThem) {
   Node& select = Resources::Instantiate("SceneQuest/GUI/Prefab/ChapterSelect", panel);
   RunFrames();
-  QuestUtil::CampaignInfo banner(select.At("Right/Campaign"));
+  QuestUtil::CampaignInfo banner(select.At("Right/Campaign"_path));
   const auto line = [&banner] { return banner.Txt_Campaign->GetLabel().Text(); };
   banner.DispCampaign({"消耗體力減少！", "獲得道具追加！"}, {"還有1日", "還有2日"});
   RunFrames(2);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/collections.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -61,7 +62,7 @@ TEST_F(ListTest, RecyclesItemsAsItScrolls) {
   scroll.SetAnchoredPosition(-250);
   RunFrames();
   EXPECT_THAT(Told(), ElementsAre(6));
-  EXPECT_EQ(content.At("0").GetRect().AnchoredPosition().y, -600);
+  EXPECT_EQ(content.At("0"_path).GetRect().AnchoredPosition().y, -600);
   scroll.SetAnchoredPosition(0);
   RunFrames();
   EXPECT_THAT(Told(), ElementsAre(0));
@@ -74,7 +75,7 @@ TEST_F(ListTest, RecyclesItemsAsItScrolls) {
   scroll.Setup(2);
   RunFrames();
   EXPECT_EQ(content.ChildCount(), 6) << "a second set-up replaces the pool";
-  EXPECT_EQ(scroll.IndexOf(content.At("1")), 1);
+  EXPECT_EQ(scroll.IndexOf(content.At("1"_path)), 1);
 }
 
 // As a mouse works it in a window: the wheel and a drag move the list, and the rows that come into view are bound.
@@ -225,8 +226,8 @@ TEST_F(ListTest, PagesTurnAtAQuickLongFlick) {
   pages.Play(true);
   RunFrames(30);
   EXPECT_THAT(Told(), ElementsAre(0, 2, 0));
-  EXPECT_EQ(content.At("0").GetRect().AnchoredPosition(), Vec2(0));
-  EXPECT_FALSE(content.At("1").IsActive());
+  EXPECT_EQ(content.At("0"_path).GetRect().AnchoredPosition(), Vec2(0));
+  EXPECT_FALSE(content.At("1"_path).IsActive());
 }
 
 }  // namespace

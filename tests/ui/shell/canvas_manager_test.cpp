@@ -4,6 +4,7 @@
 
 #include "engine/base/waits.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/zip_archive.h"
@@ -43,7 +44,7 @@ TEST_F(Shell, IsBuiltOnceAndAnewAfterItsDestruction) {
   CanvasManager::Initialize();
   EXPECT_EQ(&CanvasManager::HdlOpenWindowBasic(), basic.Get());
   CanvasManager::SwitchLayerHdlLoadAndTipsCtrl(SceneManager::CanvasType::OVERLAY);
-  EXPECT_TRUE(CanvasManager::MainCanvasOverlay().GetNode().Find("LoadingPanel/LoadAndTips"));
+  EXPECT_TRUE(CanvasManager::MainCanvasOverlay().GetNode().Find("LoadingPanel/LoadAndTips"_path));
   CanvasManager::SwitchLayerHdlLoadAndTipsCtrl(SceneManager::CanvasType::SYSTEM);
   EXPECT_THAT(ChildrenOf(CanvasManager::SystemPanel()), testing::IsSupersetOf({"MissonProgress", "Server_Connect"}));
   auto panels = ChildrenOf(CanvasManager::SystemPanel());
@@ -67,7 +68,7 @@ TEST_F(Shell, IsBuiltOnceAndAnewAfterItsDestruction) {
 TEST_F(Shell, SwitchingTheTouchMaskAfterItHasGoneDoesNothing) {
   CanvasManager::Initialize();
   CanvasManager::SetEnableCmnTouchMask(true);
-  const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)");
+  const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)"_path);
   ASSERT_TRUE(mask);
   mask->DestroyNow();
   EXPECT_NO_THROW(CanvasManager::SetEnableCmnTouchMask(false));
@@ -115,7 +116,7 @@ TEST_F(Shell, AsksOnlyWindowsThatExistAndRetriesOneThatFailed) {
 
 TEST_F(Shell, EveryFadeCoversHoldsAndUncovers) {
   using enum FadeType;
-  Node& mask = CanvasManager::SystemPanel().At("FadeMask");
+  Node& mask = CanvasManager::SystemPanel().At("FadeMask"_path);
   for (const FadeType type : {NORMAL, SCENARIO, TIPS, BATTLE_END, BATTLE_LOSE, SCENARIO2}) {
     SCOPED_TRACE(EnumName(type));
     const double start = FrameTime::Real();
@@ -136,30 +137,30 @@ TEST_F(Shell, EveryFadeCoversHoldsAndUncovers) {
 }
 
 TEST_F(Shell, ATapCutsTheLostBattlesFadeShort) {
-  Node& mask = CanvasManager::SystemPanel().At("FadeMask");
+  Node& mask = CanvasManager::SystemPanel().At("FadeMask"_path);
   CanvasManager::RequestFade(FadeType::BATTLE_LOSE);
   RunFrames(4);
   Tap(mask, 4);
   EXPECT_TRUE(CanvasManager::IsFinishFadeAction());
   EXPECT_FALSE(CanvasManager::IsTouchWaitFadeAction());
-  EXPECT_FALSE(mask.FindDescendant("Txt_Touch")->IsActive());
+  EXPECT_FALSE(mask.FindDescendant("Txt_Touch"_path)->IsActive());
   CanvasManager::CloseFade();
   EXPECT_FALSE(CanvasManager::IsFadeOut() || mask.IsActive());
 }
 
 TEST_F(Shell, KeepsTheTwoLatestBackgrounds) {
   MountTemplates("GuiBg/Bg/", {"A", "B", "C"});
-  Node& box = CanvasManager::MainCanvasBack().GetNode().At("BG_BOX");
+  Node& box = CanvasManager::MainCanvasBack().GetNode().At("BG_BOX"_path);
   for (const char* name : {"A", "B", "A", "C"}) {
     CanvasManager::SetBgObj(name);
     RunFrames(2);
   }
   EXPECT_THAT(ChildrenOf(box), ElementsAre("PanelBg_Simple", "A", "C"));
-  EXPECT_TRUE(box.At("C").IsActive() && !box.At("A").IsActive());
+  EXPECT_TRUE(box.At("C"_path).IsActive() && !box.At("A"_path).IsActive());
   CanvasManager::SetBgTexture(std::nullopt);
   EXPECT_FALSE(box.IsActive());
   CanvasManager::SetBgTexture("");
-  EXPECT_TRUE(box.At("PanelBg_Simple").IsActiveInHierarchy());
+  EXPECT_TRUE(box.At("PanelBg_Simple"_path).IsActiveInHierarchy());
   CanvasManager::DestoryBgTexture();
   EXPECT_THAT(ChildrenOf(box), ElementsAre("PanelBg_Simple"));
 }
@@ -167,7 +168,7 @@ TEST_F(Shell, KeepsTheTwoLatestBackgrounds) {
 // The stories' two backgrounds are the content's templates of those names.
 TEST_F(Shell, TheStoriesBackgroundsShowTheirOwnTemplates) {
   MountTemplates("GuiBg/Bg/", {"PanelBg_ScenarioBgInQuestBg", "PanelBg_ScenarioBgInSideStoryBg"});
-  Node& box = CanvasManager::MainCanvasBack().GetNode().At("BG_BOX");
+  Node& box = CanvasManager::MainCanvasBack().GetNode().At("BG_BOX"_path);
   struct Case {
     void (*show)(const CanvasManager::BgName&);
     const char* shown;
@@ -176,7 +177,7 @@ TEST_F(Shell, TheStoriesBackgroundsShowTheirOwnTemplates) {
                         Case{&CanvasManager::SetScenarioBgInSideStoryBgTexture, "PanelBg_ScenarioBgInSideStoryBg"}}) {
     c.show("");
     RunFrames(2);
-    const Ref<Node> panel = box.Find(c.shown);
+    const Ref<Node> panel = box.Find(EnginePath(c.shown));
     EXPECT_TRUE(panel && panel->IsActiveInHierarchy()) << c.shown;
   }
 }
@@ -185,17 +186,17 @@ TEST_F(Shell, TheStoriesBackgroundsShowTheirOwnTemplates) {
 // for is abandoned.
 TEST_F(Shell, APictureThatHasNotComeChangesNoBackgroundAndHoldsNoScene) {
   MountTemplates("GuiBg/Bg/", {"A"});
-  Node& box = CanvasManager::MainCanvasBack().GetNode().At("BG_BOX");
+  Node& box = CanvasManager::MainCanvasBack().GetNode().At("BG_BOX"_path);
   CanvasManager::SetBgObj("A");
   RunFrames(2);
   CanvasManager::SetBgTexture("selbg_abandoned");
   RunFrames(3);
   EXPECT_FALSE(SceneManager::Instance()->LockByEnableSceneWaitFromEnableScene);
-  EXPECT_TRUE(box.At("A").IsActive() && !box.At("PanelBg_Simple").IsActive());
+  EXPECT_TRUE(box.At("A"_path).IsActive() && !box.At("PanelBg_Simple"_path).IsActive());
 }
 
 TEST_F(Shell, ShowsAtMostFiveTouchEffectsAndHidesThemAgain) {
-  Node& holder = CanvasManager::OverlayWindowPanel().At("TouchEffect");
+  Node& holder = CanvasManager::OverlayWindowPanel().At("TouchEffect"_path);
   const auto shown = [&] {
     return std::ranges::count_if(holder.Children(), [](const auto& node) { return node->IsActive(); });
   };
@@ -243,7 +244,7 @@ TEST_F(Shell, TheConnectingIndicatorCoversAllButTheErrorWindow) {
   basic.Open();
   ASSERT_TRUE(RunUntil([&] { return basic.FinishedOpen(); }));
   const Vec2 centre = Vec2(platform::Screen::Current().Size()) / 2.0F;
-  const Vec2 yes = ui::ScreenRect(basic.GetNode().At("Base/Window/ButtonR")).Center();
+  const Vec2 yes = ui::ScreenRect(basic.GetNode().At("Base/Window/ButtonR"_path)).Center();
   EXPECT_TRUE(topmostIsIn(basic.GetNode(), yes));
 
   indicator.SetActive(true);
@@ -254,7 +255,7 @@ TEST_F(Shell, TheConnectingIndicatorCoversAllButTheErrorWindow) {
   error.Setup("錯誤", "連線中斷了。", CguiOpenWindowCtrl::PresetType::OK, false);
   error.Open();
   ASSERT_TRUE(RunUntil([&] { return error.FinishedOpen(); }));
-  EXPECT_TRUE(topmostIsIn(error.GetNode(), ui::ScreenRect(error.GetNode().At("Base/Window/ButtonC")).Center()));
+  EXPECT_TRUE(topmostIsIn(error.GetNode(), ui::ScreenRect(error.GetNode().At("Base/Window/ButtonC"_path)).Center()));
   EXPECT_FALSE(topmostIsIn(basic.GetNode(), yes));
 }
 

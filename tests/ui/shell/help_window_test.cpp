@@ -1,5 +1,6 @@
 #include "core/upcall.h"
 #include "data/mst/mst_event.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/help/help_window_ctrl.h"
 
@@ -19,9 +20,9 @@ class Help : public ShellTest {
   }
 
   static HelpWindowCtrl& Window() { return CanvasManager::HdlHelpWindowCtrl(); }
-  static Node& Content() { return Window().GetNode().At("Base/Window/Scroll View/Viewport/Content"); }
-  static Node& Chapter(const char* index) { return Content().At("BigGroup").At(index); }
-  static Node& Topic(const char* index) { return Content().FindDescendant("SamllGroup")->At(index); }
+  static Node& Content() { return Window().GetNode().At("Base/Window/Scroll View/Viewport/Content"_path); }
+  static Node& Chapter(const char* index) { return Content().At("BigGroup"_path).At(EnginePath(index)); }
+  static Node& Topic(const char* index) { return Content().FindDescendant("SamllGroup"_path)->At(EnginePath(index)); }
 
   // What shows, from the top down.
   static std::string Lines() {
@@ -44,10 +45,10 @@ TEST_F(Help, OneChapterAndOneTopicAreOpenAtATime) {
   Tap(Chapter("1"));
   EXPECT_EQ(Lines(), "探險 空白 戰鬥 招待 ") << "a click during an effect does nothing";
   Tap(Topic("0"));
-  EXPECT_EQ(Content().At("Help_Txt").GetRect().Size().y, 20);
+  EXPECT_EQ(Content().At("Help_Txt"_path).GetRect().Size().y, 20);
   Tap(Topic("1"));
   EXPECT_EQ(Lines(), "探險 空白 戰鬥 出牌 招待 ");
-  EXPECT_LE(ui::ScreenRect(Chapter("1")).Max().y, ui::ScreenRect(Content().At("Help_Txt")).y);
+  EXPECT_LE(ui::ScreenRect(Chapter("1")).Max().y, ui::ScreenRect(Content().At("Help_Txt"_path)).y);
   Tap(Chapter("1"), 20);
   EXPECT_EQ(Lines(), "探險 招待 機率 ");
   Tap(Chapter("1"));
@@ -70,7 +71,7 @@ TEST_F(Help, OpensWhatFitsTheScene) {
   Window().SetCurrentOpenHelpByCoop(false, 7);
   Open();
   EXPECT_EQ(Lines(), "探險 空白 戰鬥 招待 ");
-  Tap(Window().GetNode().At("Base/Window/BtnClose"));
+  Tap(Window().GetNode().At("Base/Window/BtnClose"_path));
   EXPECT_FALSE(Window().IsWindowOpen());
   Enter(SceneName::SceneGacha);
   Open();
@@ -101,7 +102,7 @@ TEST_F(Help, ThePartySelectionOfAnEventsQuestOpensTheEventsPages) {
     } else {
       EXPECT_TRUE(events.opened.empty());
       EXPECT_EQ(Lines(), "探險 空白 戰鬥 招待 ");
-      Tap(Window().GetNode().At("Base/Window/BtnClose"));
+      Tap(Window().GetNode().At("Base/Window/BtnClose"_path));
     }
   }
   // Another scene forgets the event.

@@ -4,6 +4,7 @@
 #include "engine/base/codecs.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/loading/asset_download_resolver.h"
@@ -21,7 +22,7 @@ class Loading : public ShellTest {
   std::string Gauge() { return TextAt(gauge, "Num_Score_Txt") + " " + TextAt(gauge, "Num_Percent_Txt"); }
 
   LoadAndTipsCtrl& screen = CanvasManager::HdlLoadAndTipsCtrl();
-  Node& gauge = *screen.GetNode().FindDescendant("GageAll");
+  Node& gauge = *screen.GetNode().FindDescendant("GageAll"_path);
 };
 
 TEST_F(Loading, OffersTheTipsThatFitTheDayThePlayerAndTheScenes) {
@@ -55,7 +56,7 @@ TEST_F(Loading, ShowsOneTipAndTheProgressUntilItIsClosed) {
                 .cbTipsDispFinish = Unowned([&] { ++tipsShown; })});
   screen.Setup({});
   RunFrames(20);
-  Node& card = *screen.GetNode().FindDescendant("Txt_Base");
+  Node& card = *screen.GetNode().FindDescendant("Txt_Base"_path);
   EXPECT_TRUE(card.IsActiveInHierarchy());
   EXPECT_EQ(TextAt(card, "Num_Txt"), "乙");
   EXPECT_EQ(tipsShown, 1);
@@ -122,7 +123,7 @@ TEST_F(Downloads, StoppingStartsNoFurtherBatch) {
   int cancels = 0;
   const RoutineHandle flow = routines.Start(AssetDownloadResolver::ResolveActionLoad(
       AssetManager::CreateDownloadInfo(AssetManager::DownloadType::FULL), Unowned([&] { ++cancels; })));
-  Node& stop = screen.GetNode().At("Btn_Stop");
+  Node& stop = screen.GetNode().At("Btn_Stop"_path);
   ASSERT_TRUE(RunUntil([&] { return stop.IsActiveInHierarchy(); }));
   Tap(stop);
   EXPECT_FALSE(flow || screen.isActive());

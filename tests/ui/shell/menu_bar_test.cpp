@@ -13,6 +13,7 @@
 #include "data/scene_args/scene_mission_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "net/protocol/gacha.h"
 #include "tests/support/problems.h"
@@ -79,8 +80,8 @@ class MenuBar : public ShellTest {
     release.questoneId = kPvpReleaseQuest;
     AddRows<MstQuestModeOpenData>({release});
   }
-  void Tap(std::string_view path) { ShellTest::Tap(bar.At(path)); }
-  bool Shows(std::string_view path) { return bar.At(path).IsActiveInHierarchy(); }
+  void Tap(std::string_view path) { ShellTest::Tap(bar.At(EnginePath(path))); }
+  bool Shows(std::string_view path) { return bar.At(EnginePath(path)).IsActiveInHierarchy(); }
   static SceneName Scene() { return SceneManager::Instance()->CurrentSceneName(); }
 
   CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
@@ -152,7 +153,7 @@ TEST_F(MenuBar, TheHeadersBalloonsKeepAboveTheScreensBelow) {
   constexpr float kScreensTop = 80;
   menu.SetupMenu(true, "任務", nullptr, "完成任務就能領取獎勵");
   for (const char* path : {"Header/InfoAll/popup_Limited", "Header/InfoAll/popup_Campaign_StaminaRecovery"}) {
-    Node& balloon = bar.At(path);
+    Node& balloon = bar.At(EnginePath(path));
     balloon.SetActive(true);
     RunFrames(30);
     const Rect shown = ui::ScreenRect(balloon);
@@ -173,7 +174,7 @@ TEST_F(MenuBar, FollowsStaminaPresentsAndCampaigns) {
   setStamina(100);
   menu.SetupMenuByHome(nullptr);
   RunFrames(15);
-  Node& info = bar.At("Header/InfoAll");
+  Node& info = bar.At("Header/InfoAll"_path);
   EXPECT_EQ(TextAt(info, "StaminaGage/Num_Stamina"), "<color=#ffffff>100</color>/120");
   EXPECT_EQ(TextAt(info, "StaminaGage/Next_Stamina"), "5:00");
   EXPECT_EQ(TextAt(info, "Window_Stamina/Time_RecoveryStamina"), "01:40:00");
@@ -181,7 +182,7 @@ TEST_F(MenuBar, FollowsStaminaPresentsAndCampaigns) {
   EXPECT_EQ(TextAt(bar, "HomeMenu/Btn_02/BaseImage/Badges/Cmn_Badge/Num"), "99+");
 
   setStamina(130);
-  platform::Input::Current().PressTouch(ui::ScreenRect(info.At("Collision_Stamina")).Center());
+  platform::Input::Current().PressTouch(ui::ScreenRect(info.At("Collision_Stamina"_path)).Center());
   RunFrames(3);
   EXPECT_EQ(TextAt(info, "StaminaGage/Num_Stamina"), "<color=#ffd83d>130</color>/120");
   EXPECT_FALSE(Shows("Header/InfoAll/StaminaGage/Next_Stamina"));
@@ -258,8 +259,8 @@ TEST_F(MenuBar, TheShortcutsLeadToUnfinishedMissionsThatEndSoonest) {
 
 TEST_F(ShellTest, ACampaignPopupTakesItsMessagesInTurn) {
   Node& button = CanvasManager::HdlCmnMenu().GetQuestBtn().Clone(CanvasManager::SystemMiddleArea());
-  Node& balloon = button.At("BaseImage/Popup_Campaign");
-  CampaignPopup popup(balloon, balloon.At<CguiTextCtrl>("Popup_Campaign_Cmn/Txt_Campaign"));
+  Node& balloon = button.At("BaseImage/Popup_Campaign"_path);
+  CampaignPopup popup(balloon, balloon.At<CguiTextCtrl>("Popup_Campaign_Cmn/Txt_Campaign"_path));
   std::string shown;
   for (int frame = 0; frame < 150; ++frame) {
     popup.DispCampaign({"a", "b"});

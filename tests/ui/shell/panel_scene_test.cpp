@@ -4,6 +4,7 @@
 
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
+#include "engine/scene/engine_path.h"
 #include "net/protocol/gacha.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -88,7 +89,7 @@ class PanelSceneTest : public ShellTest {
   void Back() {
     // The bar's title slides in when a screen sets it up.
     RunFrames(15);
-    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
     ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
   }
   static SceneName Current() { return SceneManager::Instance()->CurrentSceneName(); }

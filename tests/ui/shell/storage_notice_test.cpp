@@ -5,6 +5,7 @@
 #include "engine/base/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/ui/shell_test.h"
@@ -32,7 +33,7 @@ class Storage : public ShellTest {
   static bool IsAsking() { return Window().FinishedOpen(); }
   void Choose(std::string_view button) {
     ASSERT_TRUE(RunUntil(IsAsking));
-    Tap(Window().GetNode().At("Base/Window").At(button));
+    Tap(Window().GetNode().At("Base/Window"_path).At(EnginePath(button)));
   }
   bool StaysQuiet() { return !RunUntil(IsAsking, kQuietFrames); }
   static std::vector<std::string> Buttons() {

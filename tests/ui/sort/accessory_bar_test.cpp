@@ -3,6 +3,7 @@
 #include "data/accessory/data_manager_accessory.h"
 #include "data/mst/mst_accessory.h"
 #include "data/sort_filter/sort_filter_manager.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/sort/accessory_sort_windows.h"
@@ -36,9 +37,9 @@ class AccessoryBar : public ShellTest {
   }
   void Press(std::string_view path, const CguiOpenWindowCtrl& window) {
     ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }));
-    Tap(window.GetNode().At("Base/Window").At(path));
+    Tap(window.GetNode().At("Base/Window"_path).At(EnginePath(path)));
   }
-  const std::string& SortLabel() const { return bar->At<ui::Label>("Btn_Sort/BaseImage/Txt_btn").Text(); }
+  const std::string& SortLabel() const { return bar->At<ui::Label>("Btn_Sort/BaseImage/Txt_btn"_path).Text(); }
 
   Ref<Node> bar;
   Tracked listener;
@@ -50,7 +51,7 @@ TEST_F(AccessoryBar, TheSortWindowOffersTenKeysAndReportsOnlyAChange) {
   EXPECT_THAT(Listed(*ctrl), ElementsAre(11, 12, 13));
   EXPECT_EQ(SortLabel(), "Ｌｖ排序");
 
-  Tap(bar->At("Btn_Sort"));
+  Tap(bar->At("Btn_Sort"_path));
   AccessorySortWindowCtrl& sort = CanvasManager::HdlAccessorySortWindow();
   const auto shown = Where(sort.Buttons(), [](const auto& key) { return key.baseObj->IsActive(); });
   ASSERT_EQ(shown.size(), 10);
@@ -60,7 +61,7 @@ TEST_F(AccessoryBar, TheSortWindowOffersTenKeysAndReportsOnlyAChange) {
   RunFrames(30);
   EXPECT_EQ(changes, 0);
 
-  Tap(bar->At("Btn_Sort"));
+  Tap(bar->At("Btn_Sort"_path));
   AccessorySortWindowCtrl& again = CanvasManager::HdlAccessorySortWindow();
   EXPECT_NE(&again, &sort) << "a new window for every opening";
   ASSERT_TRUE(RunUntil([&] { return again.GetNode().Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
@@ -70,8 +71,8 @@ TEST_F(AccessoryBar, TheSortWindowOffersTenKeysAndReportsOnlyAChange) {
   EXPECT_EQ(SortLabel(), "☆排序");
   EXPECT_THAT(Listed(*ctrl), ElementsAre(12, 13, 11));
 
-  Tap(bar->At("Btn_SortUpDown"));
-  Tap(bar->At("Btn_SortUpDown"));
+  Tap(bar->At("Btn_SortUpDown"_path));
+  Tap(bar->At("Btn_SortUpDown"_path));
   EXPECT_EQ(changes, 3);
   EXPECT_EQ(SortFilterManager::Instance()->LatestSortTypeDataMap->size(), 1);
   // A new bar of the same list starts from the pending setting.
@@ -80,34 +81,34 @@ TEST_F(AccessoryBar, TheSortWindowOffersTenKeysAndReportsOnlyAChange) {
 
 TEST_F(AccessoryBar, TheFilterWindowStartsFromTheStoredChoice) {
   const auto ctrl = Make(RegisterType::ACCESSORY_SELL);
-  EXPECT_TRUE(bar->At("Btn_FilterOnOff/BaseImage/Off").IsActive());
-  Tap(bar->At("Btn_FilterOnOff"));
+  EXPECT_TRUE(bar->At("Btn_FilterOnOff/BaseImage/Off"_path).IsActive());
+  Tap(bar->At("Btn_FilterOnOff"_path));
   AccessoryFilterWindowCtrl& filter = CanvasManager::HdlAccessoryFilterWindow();
-  const CguiOpenWindowCtrl& modal = filter.GetNode().At<CguiOpenWindowCtrl>("Window_AccessoryFilter");
+  const CguiOpenWindowCtrl& modal = filter.GetNode().At<CguiOpenWindowCtrl>("Window_AccessoryFilter"_path);
   ASSERT_TRUE(RunUntil([&] { return modal.FinishedOpen(); }));
   Tap(filter.Toggles()[2]->GetNode());  // ☆３.
   Press("ButtonR", modal);
-  EXPECT_TRUE(bar->At("Btn_FilterOnOff/BaseImage/On").IsActive());
+  EXPECT_TRUE(bar->At("Btn_FilterOnOff/BaseImage/On"_path).IsActive());
   EXPECT_THAT(Listed(*ctrl), ElementsAre(12));
 
-  Tap(bar->At("Btn_FilterOnOff"));
+  Tap(bar->At("Btn_FilterOnOff"_path));
   AccessoryFilterWindowCtrl& second = CanvasManager::HdlAccessoryFilterWindow();
-  const CguiOpenWindowCtrl& secondModal = second.GetNode().At<CguiOpenWindowCtrl>("Window_AccessoryFilter");
+  const CguiOpenWindowCtrl& secondModal = second.GetNode().At<CguiOpenWindowCtrl>("Window_AccessoryFilter"_path);
   ASSERT_TRUE(RunUntil([&] { return secondModal.FinishedOpen(); }));
   EXPECT_THAT(Select(second.Toggles(), [](const auto& toggle) { return toggle->GetToggleIndex(); }),
               ElementsAre(0, 0, 1, 0, 0, 0, 0, 0));
   // Reset and cancel keep the filter; reset and 決定 clear it.
-  Tap(secondModal.GetNode().At("Base/Window/Btn_reset"));
+  Tap(secondModal.GetNode().At("Base/Window/Btn_reset"_path));
   Press("BtnClose", secondModal);
   EXPECT_THAT(Listed(*ctrl), ElementsAre(12));
-  Tap(bar->At("Btn_FilterOnOff"));
+  Tap(bar->At("Btn_FilterOnOff"_path));
   AccessoryFilterWindowCtrl& third = CanvasManager::HdlAccessoryFilterWindow();
-  const CguiOpenWindowCtrl& thirdModal = third.GetNode().At<CguiOpenWindowCtrl>("Window_AccessoryFilter");
+  const CguiOpenWindowCtrl& thirdModal = third.GetNode().At<CguiOpenWindowCtrl>("Window_AccessoryFilter"_path);
   ASSERT_TRUE(RunUntil([&] { return thirdModal.FinishedOpen(); }));
-  Tap(thirdModal.GetNode().At("Base/Window/Btn_reset"));
+  Tap(thirdModal.GetNode().At("Base/Window/Btn_reset"_path));
   Press("ButtonR", thirdModal);
   EXPECT_THAT(Listed(*ctrl), ElementsAre(11, 12, 13));
-  EXPECT_TRUE(bar->At("Btn_FilterOnOff/BaseImage/Off").IsActive());
+  EXPECT_TRUE(bar->At("Btn_FilterOnOff/BaseImage/Off"_path).IsActive());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/mst/mst_photo.h"
 #include "data/sort_filter/sort_filter_manager.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
@@ -65,9 +66,9 @@ class ListScreen : public Tracked {
   }
   void Register(SortWindowCtrl& window) {
     window.Register({.registerType = type_,
-                     .filterButton = bar->At<CguiButtonCtrl>("Btn_FilterOnOff"),
-                     .sortButton = bar->At<CguiButtonCtrl>("Btn_Sort"),
-                     .sortUdButton = bar->At<CguiButtonCtrl>("Btn_SortUpDown"),
+                     .filterButton = bar->At<CguiButtonCtrl>("Btn_FilterOnOff"_path),
+                     .sortButton = bar->At<CguiButtonCtrl>("Btn_Sort"_path),
+                     .sortUdButton = bar->At<CguiButtonCtrl>("Btn_SortUpDown"_path),
                      .funcGetTargetBaseList = {this, [this] { return target_; }},
                      .funcDisideTarget = {this,
                                           [this](const SortTarget& sorted) {
@@ -78,8 +79,8 @@ class ListScreen : public Tracked {
   }
   std::vector<int> Charas() const { return IdsOf(*shown.charaList); }
   std::vector<std::int64_t> Photos() const { return IdsOf(*shown.photoList); }
-  const std::string& SortLabel() const { return bar->At<ui::Label>("Btn_Sort/BaseImage/Txt_btn").Text(); }
-  bool Filtering() const { return bar->At("Btn_FilterOnOff/BaseImage/On").IsActive(); }
+  const std::string& SortLabel() const { return bar->At<ui::Label>("Btn_Sort/BaseImage/Txt_btn"_path).Text(); }
+  bool Filtering() const { return bar->At("Btn_FilterOnOff/BaseImage/On"_path).IsActive(); }
 
   Ref<Node> bar;
   SortTarget shown;
@@ -137,12 +138,12 @@ class SortWindows : public Pictures, public ShellTest {
   static PhotoFilterWindowCtrl& photos() { return CanvasManager::HdlPhotoFilterWindowCtrl(); }
   void Decide(const CguiOpenWindowCtrl& modal) {
     ASSERT_TRUE(RunUntil([&] { return modal.FinishedOpen(); }));
-    Tap(modal.GetNode().At("Base/Window/ButtonR"));
+    Tap(modal.GetNode().At("Base/Window/ButtonR"_path));
     ASSERT_TRUE(RunUntil([&] { return modal.FinishedClose(); }));
   }
   void Cancel(const CguiOpenWindowCtrl& modal) {
     ASSERT_TRUE(RunUntil([&] { return modal.FinishedOpen(); }));
-    Tap(modal.GetNode().At("Base/Window/BtnClose"));
+    Tap(modal.GetNode().At("Base/Window/BtnClose"_path));
     ASSERT_TRUE(RunUntil([&] { return modal.FinishedClose(); }));
   }
   // For a choice that lies further down the scroll view than the window shows: its click, without the touch.
@@ -151,7 +152,7 @@ class SortWindows : public Pictures, public ShellTest {
     RunFrames();
   }
   static Node& Key(int position) {
-    return window().GetNode().At(fmt::format("Base/Window/Sort/Btn{:02}", position + 1));
+    return window().GetNode().At(EnginePath(fmt::format("Base/Window/Sort/Btn{:02}", position + 1)));
   }
   static SortTarget Charas() {
     return {.charaList = std::vector{MakeChara({.id = 1, .level = 10, .name = "C", .attribute = AttributeType::RED}),
@@ -166,8 +167,8 @@ TEST_F(SortWindows, AChosenKeyReordersTheListAndWaitsForTheSceneChange) {
   EXPECT_THAT(screen.Charas(), ElementsAre(2, 3, 1));
   EXPECT_EQ(screen.SortLabel(), "Ｌｖ排序");
 
-  Tap(screen.bar->At("Btn_Sort"));
-  const auto shownKeys = Count(Where(window().GetNode().At("Base/Window/Sort").Children(),
+  Tap(screen.bar->At("Btn_Sort"_path));
+  const auto shownKeys = Count(Where(window().GetNode().At("Base/Window/Sort"_path).Children(),
                                      [](const Ref<Node>& key) { return key->IsActive(); }));
   EXPECT_EQ(shownKeys, SortFilterDefine::CharaSortTypeList.size());
   EXPECT_EQ(Key(0).Require<Toggle>().GetToggleIndex(), 1);
@@ -181,10 +182,10 @@ TEST_F(SortWindows, AChosenKeyReordersTheListAndWaitsForTheSceneChange) {
   EXPECT_EQ(window().SortTypeDataMap.at(RegisterType::CHARA_ALL).Signed(), ToInt(SortType::NAME));
 
   // The order flips at once; twice is where it began, with one pending setting.
-  Tap(screen.bar->At("Btn_SortUpDown"));
+  Tap(screen.bar->At("Btn_SortUpDown"_path));
   EXPECT_THAT(screen.Charas(), ElementsAre(2, 3, 1));
-  EXPECT_TRUE(screen.bar->At("Btn_SortUpDown/BaseImage/Img_Up").IsActive());
-  Tap(screen.bar->At("Btn_SortUpDown"));
+  EXPECT_TRUE(screen.bar->At("Btn_SortUpDown/BaseImage/Img_Up"_path).IsActive());
+  Tap(screen.bar->At("Btn_SortUpDown"_path));
   EXPECT_THAT(screen.Charas(), ElementsAre(1, 3, 2));
   EXPECT_EQ(window().SortTypeDataMap.size(), 1);
 
@@ -199,7 +200,7 @@ TEST_F(SortWindows, AChosenKeyReordersTheListAndWaitsForTheSceneChange) {
 TEST_F(SortWindows, CancelChangesNothingAndTheLaterRegistrationOwnsTheButtons) {
   ListScreen first(RegisterType::CHARA_ALL, Charas());
   first.Register(window());
-  Tap(first.bar->At("Btn_Sort"));
+  Tap(first.bar->At("Btn_Sort"_path));
   Tap(Key(7));
   Cancel(window().Window());
   EXPECT_THAT(first.Charas(), ElementsAre(2, 3, 1));
@@ -210,7 +211,7 @@ TEST_F(SortWindows, CancelChangesNothingAndTheLaterRegistrationOwnsTheButtons) {
   second.bar = first.bar;
   second.Register(window());
   const int before = first.decided;
-  Tap(first.bar->At("Btn_SortUpDown"));
+  Tap(first.bar->At("Btn_SortUpDown"_path));
   EXPECT_EQ(first.decided, before);
   EXPECT_THAT(second.Charas(), ElementsAre(1, 3, 2));
   EXPECT_TRUE(window().SortTypeDataMap.contains(RegisterType::CHARA_DECK));
@@ -220,7 +221,7 @@ TEST_F(SortWindows, TheCharacterFilterComesBackAsItWasSaved) {
   ListScreen screen(RegisterType::CHARA_ALL, Charas());
   screen.Register(window());
   window().SaveData(RegisterType::CHARA_ALL)->includeCharaAttribute = {AttributeType::RED, AttributeType::AQUA};
-  Tap(screen.bar->At("Btn_FilterOnOff"));
+  Tap(screen.bar->At("Btn_FilterOnOff"_path));
   const auto& gui = friends().GUI();
   EXPECT_THAT(Select(gui.frameType.buttonList, FilterFrames::IsOn),
               ElementsAre(true, false, false, false, false, true));
@@ -252,13 +253,13 @@ TEST_F(SortWindows, TheCharacterFilterComesBackAsItWasSaved) {
   EXPECT_THAT(screen.Charas(), IsEmpty()) << "nobody has a miracle";
 
   // Changes that are cancelled do not come back; reset and 決定 clear every filter.
-  Tap(screen.bar->At("Btn_FilterOnOff"));
+  Tap(screen.bar->At("Btn_FilterOnOff"_path));
   Tap(gui.frameType.buttonList[2]->GetNode());
   Cancel(friends().Window());
-  Tap(screen.bar->At("Btn_FilterOnOff"));
+  Tap(screen.bar->At("Btn_FilterOnOff"_path));
   EXPECT_FALSE(FilterFrames::IsOn(gui.frameType.buttonList[2]));
   EXPECT_TRUE(FilterFrames::IsOn(gui.frameMiracle->effect.buttons[2]));
-  Tap(friends().GetNode().At("Base/Window/Btn_reset"));
+  Tap(friends().GetNode().At("Base/Window/Btn_reset"_path));
   Decide(friends().Window());
   EXPECT_TRUE(saved.includeCharaAttribute.empty() && saved.miracleEffectList.empty());
   EXPECT_THAT(saved.isFilterRorevida, ElementsAre(false, false));
@@ -277,12 +278,12 @@ TEST_F(SortWindows, AnEventChoiceStandsForAnOpenEventWithBonusCharacters) {
   window().Initialize();
   ListScreen screen(RegisterType::CHARA_ALL, Charas());
   screen.Register(window());
-  Tap(screen.bar->At("Btn_FilterOnOff"));
+  Tap(screen.bar->At("Btn_FilterOnOff"_path));
   const auto& buttons = friends().GUI().frameEvent.buttonList;
   EXPECT_TRUE(friends().GUI().frameEvent.baseObj->IsActive());
   ASSERT_TRUE(buttons[0]->GetNode().IsActive());
   EXPECT_FALSE(buttons[1]->GetNode().IsActive()) << "the first event has no bonus characters";
-  EXPECT_EQ(buttons[0]->GetNode().At<ui::Label>("BaseImage/Txt_Event").Text(), "活動2");
+  EXPECT_EQ(buttons[0]->GetNode().At<ui::Label>("BaseImage/Txt_Event"_path).Text(), "活動2");
   Press(buttons[0]);
   Decide(friends().Window());
   EXPECT_THAT(window().SaveData(RegisterType::CHARA_ALL)->includeCharaBonus, ElementsAre(2));
@@ -298,7 +299,7 @@ TEST_F(SortWindows, ThePhotoFilterShowsTheFramesOfItsList) {
   const auto& gui = photos().GUI();
   const auto open = [&](ListScreen& screen) {
     screen.Register(window());
-    Tap(screen.bar->At("Btn_FilterOnOff"));
+    Tap(screen.bar->At("Btn_FilterOnOff"_path));
     ASSERT_TRUE(RunUntil([&] { return photos().Window().FinishedOpen(); }));
   };
   ListScreen all(RegisterType::PHOTO_ALL, target);
@@ -320,12 +321,12 @@ TEST_F(SortWindows, ThePhotoFilterShowsTheFramesOfItsList) {
   EXPECT_THAT(all.Photos(), IsEmpty()) << "no photo has an ability";
 
   // The next opening lights the saved characteristic by its name.
-  Tap(all.bar->At("Btn_FilterOnOff"));
+  Tap(all.bar->At("Btn_FilterOnOff"_path));
   ASSERT_TRUE(RunUntil([&] { return photos().Window().FinishedOpen(); }));
   EXPECT_TRUE(FilterFrames::IsOn(gui.frameBuff->effect.buttons[0]));
   EXPECT_TRUE(FilterFrames::IsOn(gui.frameRarity.buttonList[0]));
   EXPECT_FALSE(FilterFrames::IsOn(gui.frameRarity.buttonList[1]));
-  Tap(photos().GetNode().At("Base/Window/Btn_reset"));
+  Tap(photos().GetNode().At("Base/Window/Btn_reset"_path));
   Decide(photos().Window());
   EXPECT_TRUE(saved.includePhotoRarityList.empty() && saved.BuffEffectList.empty());
   EXPECT_EQ(saved.AndORStatusAbnormal, AndOrState::Or);
@@ -350,7 +351,7 @@ TEST_F(SortWindows, EveryWindowShowsItsTextsWhole) {
                         const CguiOpenWindowCtrl& modal, const std::string& name) {
     ListScreen screen(type, target);
     screen.Register(window());
-    Tap(screen.bar->At(button));
+    Tap(screen.bar->At(EnginePath(button)));
     ASSERT_TRUE(RunUntil([&] { return modal.FinishedOpen(); })) << name;
     RunFrames(10);
     EXPECT_THAT(CutShort(modal.GetNode()), IsEmpty()) << name;

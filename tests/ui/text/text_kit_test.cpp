@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/text/text_manager.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -53,7 +54,7 @@ TEST_F(TextKitTest, ResolvesColourTags) {
 TEST_F(TextKitTest, IconsLieOverTheirPlaceholders) {
   node.Add<TextHyphenation>();
   TextManager::SetTextRaw(label, "一二三[ui icon=icon_star]");
-  const Ref<Node> star = node.Find("icon_star");
+  const Ref<Node> star = node.Find("icon_star"_path);
   ASSERT_TRUE(star);
   EXPECT_FALSE(star->Require<ui::Image>().IsEnabled()) << "an icon is drawn only once it lies over its placeholder";
   label.GetRect().SetSize({400, 200});
@@ -68,7 +69,7 @@ TEST_F(TextKitTest, IconsLieOverTheirPlaceholders) {
   TextManager::AddTextRaw(label, "[ui icon=icon_plus][ui icon=nosuch]");
   RunFrames();
   EXPECT_FALSE(star);
-  EXPECT_TRUE(node.Find("icon_check") && node.Find("icon_plus"));
+  EXPECT_TRUE(node.Find("icon_check"_path) && node.Find("icon_plus"_path));
   label.Clear();
   EXPECT_TRUE(node.Children().empty());
 }
@@ -79,7 +80,7 @@ TEST_F(TextKitTest, AnUnknownIconKeepsItsPlaceAndTheNextLiesOverItsOwn) {
   const auto plusAfter = [this](const std::string& first) {
     TextManager::SetTextRaw(label, "一[ui icon=" + first + "]二[ui icon=icon_plus]");
     RunFrames();
-    const Ref<Node> plus = node.Find("icon_plus");
+    const Ref<Node> plus = node.Find("icon_plus"_path);
     return plus ? plus->LocalPosition().x : -1000.0F;
   };
   const float afterAKnownIcon = plusAfter("icon_check");

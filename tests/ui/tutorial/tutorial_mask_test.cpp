@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
 #include "tests/support/ui/shell_test.h"
@@ -16,7 +17,7 @@ class TutorialMaskTest : public ShellTest, public Tracked {
   // A button in the middle of the screen, under the overlay.
   TutorialMaskTest() {
     Node& screen = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
-    button = Resources::Instantiate("prefab/CmnOpenWindow").At("Base/Window/ButtonC").Clone(screen);
+    button = Resources::Instantiate("prefab/CmnOpenWindow").At("Base/Window/ButtonC"_path).Clone(screen);
     button->GetRect().SetLayout({.sizeDelta = {200, 60}});
     button->Require<CguiButtonCtrl>().AddOnClickListener(Callback<>(this, [this] { ++clicks; }));
     mask.SetEnable(true);
@@ -48,7 +49,7 @@ TEST_F(TutorialMaskTest, OnlyAHoleThatLetsThroughReachesTheButton) {
   mask.SetFrame(0, *button, false);
   Tap(*button);
   mask.SetFrame(0, *button, true, -1, 1);
-  EXPECT_NEAR(ui::ScreenRect(mask.GetNode().At("Frame0")).x, 540 - 200, 0.1);
+  EXPECT_NEAR(ui::ScreenRect(mask.GetNode().At("Frame0"_path)).x, 540 - 200, 0.1);
   Tap(*button);
   EXPECT_EQ(clicks, 0);
 
@@ -118,7 +119,7 @@ TEST_F(TutorialMaskTest, TouchesAdvanceMessagesAndTheLastMayStartTheNext) {
 
   mask.SetCharaInfo({.dispType = OUT, .finishCallBack = count});
   EXPECT_TRUE(RunUntil([&] { return finished == 2; }));
-  EXPECT_FALSE(mask.GetNode().At("Serif").IsActive());
+  EXPECT_FALSE(mask.GetNode().At("Serif"_path).IsActive());
 }
 
 }  // namespace

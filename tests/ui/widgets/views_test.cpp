@@ -1,6 +1,7 @@
 // Views bind what their templates hold, and records of display values reach the nodes that name their fields.
 #include <gmock/gmock.h>
 
+#include "engine/scene/engine_path.h"
 #include "engine/templates/bindings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -61,7 +62,7 @@ class ViewsTest : public WorldTest {
 
   Node& Add(const std::string& path, std::vector<std::string> bind = {}) {
     const std::size_t slash = path.find_last_of('/');
-    Node& parent = slash == std::string::npos ? root : root.At(path.substr(0, slash));
+    Node& parent = slash == std::string::npos ? root : root.At(EnginePath(path.substr(0, slash)));
     Node& node = Node::Create(path.substr(slash + 1), parent);
     if (!bind.empty()) node.Add<Bindings>().fields = std::move(bind);
     return node;
@@ -110,7 +111,7 @@ TEST_F(ViewsTest, AMissingRequiredNodeNamesTheTemplateAndThePath) {
       {[] {}, "no node \"Head/Title\" in Panel (template Panel)"},
       {[this] { Add("Head/Title"); }, "no component ui::Label in Panel/Head/Title (template Panel)"},
       {[this] {
-         root.At("Head/Title").Add<ui::Label>();
+         root.At("Head/Title"_path).Add<ui::Label>();
          Add("List");
        },
        "no repeated entry \"Row\" in Panel/List (template Panel)"},
@@ -167,13 +168,13 @@ TEST_F(ViewsTest, ARecordReachesEveryNodeThatBindsItsFields) {
 
   const RecordView<Tally> view(root);
   view.Show({.title = "收集", .count = 12345, .progress = 0.25F, .isNew = true});
-  EXPECT_EQ(root.At<ui::Label>("Title").Text(), "收集");
-  EXPECT_EQ(root.At<ui::Label>("Count").Text(), "12,345");
-  EXPECT_FLOAT_EQ(root.At<ui::Image>("Bar").Fill(), 0.25F);
-  EXPECT_TRUE(root.At("Mark_New").IsActive());
+  EXPECT_EQ(root.At<ui::Label>("Title"_path).Text(), "收集");
+  EXPECT_EQ(root.At<ui::Label>("Count"_path).Text(), "12,345");
+  EXPECT_FLOAT_EQ(root.At<ui::Image>("Bar"_path).Fill(), 0.25F);
+  EXPECT_TRUE(root.At("Mark_New"_path).IsActive());
   view.Show({.title = "", .count = 0, .progress = 1, .isNew = false});
-  EXPECT_EQ(root.At<ui::Label>("Count").Text(), "0");
-  EXPECT_FALSE(root.At("Mark_New").IsActive());
+  EXPECT_EQ(root.At<ui::Label>("Count"_path).Text(), "0");
+  EXPECT_FALSE(root.At("Mark_New"_path).IsActive());
 }
 
 TEST_F(ViewsTest, ARecordThatItsTemplateDoesNotFitFailsWhenBound) {
@@ -204,7 +205,7 @@ TEST_F(ViewsTest, ARecordThatItsTemplateDoesNotFitFailsWhenBound) {
   EXPECT_THAT(failure, Not(HasSubstr("bind: title")));
 
   bindings.fields = {"count"};
-  root.At("Title").Require<ui::Label>().DestroyNow();
+  root.At("Title"_path).Require<ui::Label>().DestroyNow();
   EXPECT_THAT(FailureOf([this] { RecordView<Tally> view(root); }),
               HasSubstr("no way to show the field \"title\" in Panel/Title"));
 }

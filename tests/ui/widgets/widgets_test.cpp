@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/touch/touch_manager.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/widget_test.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_fade_switch_ctrl.h"
@@ -20,12 +21,12 @@ class Widgets : public WidgetTest {
     return Unowned([this, text] { log += text; });
   }
 
-  Node& panel = Show("prefab/KitSampler").At("Base");
+  Node& panel = Show("prefab/KitSampler").At("Base"_path);
   std::string log;
 };
 
 TEST_F(Widgets, ADisabledButtonIsDarkerAndTakesTouchesOnlyWhenAskedTo) {
-  auto& button = panel.At<CguiButtonCtrl>("Decide");
+  auto& button = panel.At<CguiButtonCtrl>("Decide"_path);
   button.AddOnClickListener(Noting("replaced"));
   button.AddOnClickListener(Noting("tap "), CguiButtonCtrl::SoundType::DISIDE);
   button.SetActEnable(false);
@@ -44,14 +45,14 @@ TEST_F(Widgets, ADisabledButtonIsDarkerAndTakesTouchesOnlyWhenAskedTo) {
 }
 
 TEST_F(Widgets, ATabChangesOnlyWhenTheScreenAcceptsIt) {
-  auto& tabs = panel.At<CguiTabGroupCtrl>("Tabs");
+  auto& tabs = panel.At<CguiTabGroupCtrl>("Tabs"_path);
   tabs.Setup(1, Unowned([this](int index) {
                log += std::to_string(index);
                return index == 2;
              }));
-  for (const char* tab : {"Tab02", "Tab01", "Tab03"}) Tap(tabs.GetNode().At(tab));
+  for (const char* tab : {"Tab02", "Tab01", "Tab03"}) Tap(tabs.GetNode().At(EnginePath(tab)));
   tabs.Tabs()[0]->SetActEnable(false);
-  Tap(tabs.GetNode().At("Tab01"));
+  Tap(tabs.GetNode().At("Tab01"_path));
   EXPECT_EQ(log, "02");
   EXPECT_EQ(tabs.Tabs()[1]->m_BaseImage->GetSprite()->name, "cmn_tab_off");
   EXPECT_EQ(tabs.Tabs()[2]->m_BaseImage->GetSprite()->name, "cmn_tab_on");
@@ -59,7 +60,7 @@ TEST_F(Widgets, ATabChangesOnlyWhenTheScreenAcceptsIt) {
 }
 
 TEST_F(Widgets, AToggleCyclesWhenItsCallbackAgrees) {
-  auto& toggle = panel.At<CguiToggleButtonCtrl>("Check");
+  auto& toggle = panel.At<CguiToggleButtonCtrl>("Check"_path);
   toggle.AddOnClickListener(
       Unowned([this](CguiToggleButtonCtrl&, int index) { return (log += std::to_string(index)).size() < 3; }));
   for (int i = 0; i < 4; ++i) Tap(toggle.GetNode());
@@ -69,12 +70,12 @@ TEST_F(Widgets, AToggleCyclesWhenItsCallbackAgrees) {
 }
 
 TEST_F(Widgets, TheStepperStaysInItsRange) {
-  auto& stepper = panel.At<CountStepper>("Stepper");
+  auto& stepper = panel.At<CountStepper>("Stepper"_path);
   stepper.onChange.Add(Unowned([this](int count) { log += fmt::format("{} ", count); }));
   stepper.Setup(1, 9, 0);
-  for (const char* part : {"Btn_Minus", "Btn_Plus", "Slider"}) Tap(stepper.GetNode().At(part));
+  for (const char* part : {"Btn_Minus", "Btn_Plus", "Slider"}) Tap(stepper.GetNode().At(EnginePath(part)));
   stepper.Setup(1, 0, 5);
-  for (const char* part : {"Btn_Plus", "Slider"}) Tap(stepper.GetNode().At(part));
+  for (const char* part : {"Btn_Plus", "Slider"}) Tap(stepper.GetNode().At(EnginePath(part)));
   EXPECT_EQ(log, "2 5 ");
   EXPECT_EQ(stepper.GetCount(), 1);
 }
@@ -93,7 +94,7 @@ TEST_F(Widgets, PlaceholdersCanBeFilledAgainEvenBeforeTheLabelIsShown) {
 }
 
 TEST_F(Widgets, AColourShownOnAGreyedLabelStaysGreyedAndIsWhatItLightsUpTo) {
-  auto& button = panel.At<CguiButtonCtrl>("Decide");
+  auto& button = panel.At<CguiButtonCtrl>("Decide"_path);
   CguiTextCtrl& text = *button.GetText();
   const Color caution{1, 0.5F, 0, 1};
   const Color event{0, 0.5F, 1, 1};
@@ -109,7 +110,7 @@ TEST_F(Widgets, AColourShownOnAGreyedLabelStaysGreyedAndIsWhatItLightsUpTo) {
 
 TEST_F(Widgets, ALongOrInterruptedPressIsNoClickAndIsAlwaysReleased) {
   Node::Create("Touch").Add<ORVFW::Touch::Manager>();
-  Node& area = panel.At("Cost");
+  Node& area = panel.At("Cost"_path);
   area.Add<CguiTouchTrigger>().AddListener(Noting("click "), Noting("long "), Noting("/long "), Noting("press "),
                                            Noting("/press "));
   Tap(area);
@@ -132,7 +133,7 @@ TEST_F(Widgets, ALongOrInterruptedPressIsNoClickAndIsAlwaysReleased) {
 }
 
 TEST_F(Widgets, AFadeSwitchChangesItsContentOnceInEachTurn) {
-  auto& fader = panel.At("Cost").Add<CguiFadeSwitchCtrl>();
+  auto& fader = panel.At("Cost"_path).Add<CguiFadeSwitchCtrl>();
   fader.onChangeInfo = Unowned([this](int index, Node&) { log += std::to_string(index); });
   fader.SetPatternNum(3);
   RunFrames(4 * 45);

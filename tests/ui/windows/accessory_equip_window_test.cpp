@@ -5,6 +5,7 @@
 #include "data/mst/mst_item.h"
 #include "data/new_flg_category.h"
 #include "data/sort_filter/sort_filter_manager.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
 #include "net/protocol/accessory.h"
 #include "net/protocol/chara.h"
@@ -65,12 +66,12 @@ class AccessoryWindows : public CharaShell, public Tracked {
   }
   static Node& Frame(DetachableAccessoryWindowCtrl& window) { return *Ow(window).m_WindowRectTransform; }
   static bool OkEnabled(DetachableAccessoryWindowCtrl& window) {
-    return Frame(window).At<CguiButtonCtrl>("ButtonR").ActEnable();
+    return Frame(window).At<CguiButtonCtrl>("ButtonR"_path).ActEnable();
   }
   // The list's cell that shows the accessory of that id; 0 for the entry that takes off.
   static Node& Entry(DetachableAccessoryWindowCtrl& window, std::int64_t id) {
     for (const Ref<IconAccessoryCtrl>& icon :
-         Frame(window).At("Right/ScrollView").GetAllInChildren<IconAccessoryCtrl>()) {
+         Frame(window).At("Right/ScrollView"_path).GetAllInChildren<IconAccessoryCtrl>()) {
       const bool match = id == 0 ? !icon->accessory && IconParts::IsShown(icon->Marks().removeObj)
                                  : icon->accessory && icon->accessory->UniqId == id;
       if (match) return icon->GetNode();
@@ -78,20 +79,22 @@ class AccessoryWindows : public CharaShell, public Tracked {
     ADD_FAILURE() << "no entry " << id;
     return Frame(window);
   }
-  void Ok(DetachableAccessoryWindowCtrl& window) { Tap(Frame(window).At("ButtonR")); }
+  void Ok(DetachableAccessoryWindowCtrl& window) { Tap(Frame(window).At("ButtonR"_path)); }
   // The ownerless scarf chosen and decided: the question of its owner, once it has opened.
   CguiOpenWindowCtrl& AskOwner(DetachableAccessoryWindowCtrl& window) {
     Tap(Entry(window, kOwnerless));
     Ok(window);
     CguiOpenWindowCtrl& confirm = CanvasManager::HdlAccessoryOwnerSettingWindowCtrl()
                                       .GetNode()
-                                      .FindDescendant("Window_AccessorySet")
+                                      .FindDescendant("Window_AccessorySet"_path)
                                       ->Require<CguiOpenWindowCtrl>();
     EXPECT_TRUE(RunUntil([&] { return confirm.FinishedOpen(); }, 60));
     return confirm;
   }
 
-  static const std::string& TextAt(Node& root, std::string_view path) { return root.At<ui::Label>(path).Text(); }
+  static const std::string& TextAt(Node& root, std::string_view path) {
+    return root.At<ui::Label>(EnginePath(path)).Text();
+  }
 
   Shared<CharaPackData> chara;
   int fixed = 0;
@@ -128,7 +131,7 @@ TEST_F(AccessoryWindows, TheCancelAndTheCrossCloseTheWindowAndEquipNothing) {
     SCOPED_TRACE(button);
     DetachableAccessoryWindowCtrl& window = Open();
     Tap(Entry(window, kOwnerless));
-    Tap(Frame(window).At(button));
+    Tap(Frame(window).At(EnginePath(button)));
     RunFrames(30);
     EXPECT_FALSE(window.IsActiveWIndow());
     EXPECT_FALSE(Frame(window).IsActiveInHierarchy());
@@ -145,7 +148,7 @@ TEST_F(AccessoryWindows, ARefusedEquipClosesTheWindowAndTellsTheEditorNothing) {
   CguiOpenWindowCtrl& confirm = AskOwner(window);
   ASSERT_TRUE(confirm.FinishedOpen());
   server.Refuse<CharaAccessoryEquipCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
-  Tap(confirm.m_WindowRectTransform->At("ButtonR"));
+  Tap(confirm.m_WindowRectTransform->At("ButtonR"_path));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
   RunFrames(30);
@@ -159,7 +162,7 @@ TEST_F(AccessoryWindows, AnEquipAfterACancelledOwnerConfirmationStillClosesTheWi
   CguiOpenWindowCtrl& confirm = AskOwner(window);
   ASSERT_TRUE(confirm.FinishedOpen());
   EXPECT_FALSE(window.IsCloseForceWindow());
-  Tap(confirm.m_WindowRectTransform->At("ButtonL"));
+  Tap(confirm.m_WindowRectTransform->At("ButtonL"_path));
   RunFrames(30);
   EXPECT_TRUE(server.Requests<CharaAccessoryEquipCmd>().empty());
   EXPECT_TRUE(window.IsActiveWIndow());
@@ -180,17 +183,17 @@ TEST_F(AccessoryWindows, TheDetailWindowPagesWithWrapAndLocksAndUnlocksByItsTogg
   AccessoryWindowCtrl& detail = CanvasManager::HdlAccessoryWindowCtrl();
   detail.Open({.acce = held.at(0), .acceList = held});
   RunFrames(30);
-  Node& frame = detail.GetNode().At("Base/Window");
+  Node& frame = detail.GetNode().At("Base/Window"_path);
   // The icon shows the owner's face on a bound accessory only: the last is bound, the first is not.
   ASSERT_NE(held.back()->CharaId != 0, held.front()->CharaId != 0);
   const auto ownerShown = [&frame] {
     const Ref<IconAccessoryCtrl> icon = frame.GetInChildren<IconAccessoryCtrl>();
-    return icon && icon->GetNode().At("All/Top/CharaMini").IsActive();
+    return icon && icon->GetNode().At("All/Top/CharaMini"_path).IsActive();
   };
-  Tap(frame.At("Btn_Yaji_Left"));
+  Tap(frame.At("Btn_Yaji_Left"_path));
   EXPECT_EQ(detail.DispAccessory(), held.back());
   EXPECT_EQ(ownerShown(), held.back()->CharaId != 0);
-  Tap(frame.At("Btn_Yaji_Right"));
+  Tap(frame.At("Btn_Yaji_Right"_path));
   EXPECT_EQ(detail.DispAccessory(), held.front());
   EXPECT_EQ(ownerShown(), held.front()->CharaId != 0);
   EXPECT_EQ(TextAt(frame, "ParamInfo/Box01/Num_Lv"), "Lv.1/20");
@@ -199,12 +202,12 @@ TEST_F(AccessoryWindows, TheDetailWindowPagesWithWrapAndLocksAndUnlocksByItsTogg
   // The toggle's state before a click is the wish; each click that turns away from the stored flag sends.
   server.Answer<AccessoryStatusCmd>(
       {.assets = {.update_accessory_list = std::vector<Protocol::Accessory>{{kOwnerless, kScarf, 1, 0, 1}}}});
-  Tap(frame.At("BtnKey"));
+  Tap(frame.At("BtnKey"_path));
   ASSERT_TRUE(Answered());
   EXPECT_TRUE(held.at(0)->IsLock);
   server.Answer<AccessoryStatusCmd>(
       {.assets = {.update_accessory_list = std::vector<Protocol::Accessory>{{kOwnerless, kScarf, 1, 0, 0}}}});
-  Tap(frame.At("BtnKey"));
+  Tap(frame.At("BtnKey"_path));
   ASSERT_TRUE(Answered());
   const auto& sent = server.Requests<AccessoryStatusCmd>();
   ASSERT_EQ(sent.size(), 2U);
@@ -217,11 +220,11 @@ TEST_F(AccessoryWindows, APreviewOfAKindShowsItsLimitAndAMaterialOnlyItsFirstLev
   AccessoryWindowCtrl& detail = CanvasManager::HdlAccessoryWindowCtrl();
   detail.Open({.dispMaxAccessoryId = kScarf});
   RunFrames(30);
-  Node& frame = detail.GetNode().At("Base/Window");
+  Node& frame = detail.GetNode().At("Base/Window"_path);
   EXPECT_EQ(TextAt(frame, "ParamInfo/Box01/Num_Lv"), "Lv.20/20");
-  EXPECT_TRUE(frame.At("Txt_GachaInfo").IsActive());
-  EXPECT_FALSE(frame.At("BtnKey").IsActive());
-  EXPECT_FALSE(frame.At("Btn_AccessoryGrow").IsActive());
+  EXPECT_TRUE(frame.At("Txt_GachaInfo"_path).IsActive());
+  EXPECT_FALSE(frame.At("BtnKey"_path).IsActive());
+  EXPECT_FALSE(frame.At("Btn_AccessoryGrow"_path).IsActive());
 }
 
 TEST(AccessoryCheckWindowTest, TheCautionNamesGrownAndBoundAccessories) {
@@ -244,7 +247,8 @@ TEST(AccessoryCheckWindowTest, TheCautionNamesGrownAndBoundAccessories) {
 TEST_F(AccessoryWindows, TheReleaseShowsTheKeysBeforeAndAfterAndOnlyAHolderCanChooseIt) {
   AccessoryCheckWindowCtrl& release = CanvasManager::HdlAccessoryReleaseWindowCtrl();
   ASSERT_EQ(release.Kind(), AccessoryCheckWindowCtrl::Type::Release);
-  CguiOpenWindowCtrl& window = *release.GetNode().FindDescendant("Window_AccessoryOpen")->Get<CguiOpenWindowCtrl>();
+  CguiOpenWindowCtrl& window =
+      *release.GetNode().FindDescendant("Window_AccessoryOpen"_path)->Get<CguiOpenWindowCtrl>();
   Node& frame = *window.m_WindowRectTransform;
   struct Case {
     int held;
@@ -262,10 +266,10 @@ TEST_F(AccessoryWindows, TheReleaseShowsTheKeysBeforeAndAfterAndOnlyAHolderCanCh
     EXPECT_EQ(TextAt(frame, "ItemInfo/Txt01"), "飾品盒鑰匙");
     EXPECT_EQ(TextAt(frame, "ItemInfo/Img_Yaji/Num_BeforeTxt"), c.before);
     EXPECT_EQ(TextAt(frame, "ItemInfo/Img_Yaji/Num_AfterTxt"), c.after);
-    EXPECT_EQ(frame.At("Txt_Note").IsActive(), c.note);
+    EXPECT_EQ(frame.At("Txt_Note"_path).IsActive(), c.note);
     if (c.note) EXPECT_EQ(TextAt(frame, "Txt_Note"), "沒有「飾品盒鑰匙」，無法解放。");
-    EXPECT_EQ(frame.At<CguiButtonCtrl>("ButtonR").ActEnable(), c.ok);
-    Tap(frame.At(c.ok ? "ButtonR" : "ButtonL"));
+    EXPECT_EQ(frame.At<CguiButtonCtrl>("ButtonR"_path).ActEnable(), c.ok);
+    Tap(frame.At(EnginePath(c.ok ? "ButtonR" : "ButtonL")));
     ASSERT_TRUE(RunUntil([&] { return window.IsIdle(); }, 60));
     EXPECT_EQ(decided, c.ok ? 1 : 0);
   }

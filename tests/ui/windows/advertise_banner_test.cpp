@@ -1,6 +1,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/platform/device.h"
 #include "engine/render/texture.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -18,7 +19,7 @@ class AdvertiseBannerTest : public ShellTest {
   Ref<Node> Shown() const {
     const auto popups = ctrl ? ctrl->GetNode().Children() : std::vector<Ref<Node>>();
     const auto active = std::ranges::find_if(popups, [](const Ref<Node>& popup) { return popup->IsActive(); });
-    return active == popups.end() ? nullptr : (*active)->Find("Banner");
+    return active == popups.end() ? nullptr : (*active)->Find("Banner"_path);
   }
 
   Ref<AdvertiseBannerCtrl> ctrl = CanvasManager::HdlAdevertiseBannerCtrl();

@@ -4,6 +4,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "engine/scene/engine_path.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
@@ -16,7 +17,7 @@ using Preset = DetailParamSetting::Preset;
 class CharaWindowTest : public IconTest {
  protected:
   static CharaWindowCtrl& Window() { return CanvasManager::HdlCharaWindowCtrl(); }
-  static Node& At(std::string_view path) { return Window().GetNode().At(path); }
+  static Node& At(std::string_view path) { return Window().GetNode().At(EnginePath(path)); }
   static bool Shows(std::string_view path) { return At(path).IsActiveInHierarchy(); }
 
   static DetailParamSetting::CharaList Owned() { return ValuesOf(DataManager::DmChara().GetUserCharaMap()); }
@@ -112,20 +113,20 @@ TEST_F(CharaWindowTest, ALockedFaceTellsWhatOpensItAndAnOpenOneIsStoredOnClose) 
   ASSERT_NO_FATAL_FAILURE(Open(chara, Preset::MINE_EASY));
   Tap(At("All/RightBase/TabGroup/Tab03"));
   Node& faces = At("All/RightBase/Info_Profile/IconSetting");
-  EXPECT_FALSE(faces.At("Icon_Chara02/Mark_Lock").IsActive());
-  EXPECT_TRUE(faces.At("Icon_Chara03/Mark_Lock").IsActive());
+  EXPECT_FALSE(faces.At("Icon_Chara02/Mark_Lock"_path).IsActive());
+  EXPECT_TRUE(faces.At("Icon_Chara03/Mark_Lock"_path).IsActive());
   EXPECT_EQ(TextAt(faces, "Icon_Chara04/Mark_Lock/Txt_LockInfo"), "野性解放\n4階段達成");
 
-  Tap(faces.At("Icon_Chara03/Icon_CharaSet"));
+  Tap(faces.At("Icon_Chara03/Icon_CharaSet"_path));
   const CmnReleaseConditionWindowCtrl& conditions = CanvasManager::HdlCmnReleaseConditionWindowCtrl();
   ASSERT_TRUE(RunUntil([&] { return conditions.GetNode().IsActive(); }));
   EXPECT_EQ(TextAt(conditions.GetNode(), "Base/Window/Grid/OpenInfo_01/Txt_LockInfo"), "野性解放3階段達成");
   conditions.Window().ForceClose();
   RunFrames(30);
 
-  Tap(faces.At("Icon_Chara02/Icon_CharaSet"));
-  EXPECT_TRUE(faces.At("Icon_Chara02/Icon_CharaSet/Current").IsActive());
-  EXPECT_FALSE(faces.At("Icon_Chara01/Icon_CharaSet/Current").IsActive());
+  Tap(faces.At("Icon_Chara02/Icon_CharaSet"_path));
+  EXPECT_TRUE(faces.At("Icon_Chara02/Icon_CharaSet/Current"_path).IsActive());
+  EXPECT_FALSE(faces.At("Icon_Chara01/Icon_CharaSet/Current"_path).IsActive());
   ASSERT_NO_FATAL_FAILURE(CloseByButton());
   ASSERT_TRUE(Answered());
   EXPECT_EQ(DataManager::DmChara().GetUserCharaData(chara->id)->dynamicData->selectFaceIconId, 2);
@@ -140,8 +141,8 @@ TEST_F(CharaWindowTest, AnotherPlayersFriendShowsNoLockOnHerFaces) {
     SCOPED_TRACE(EnumName(preset));
     ASSERT_NO_FATAL_FAILURE(Open(chara, preset));
     Tap(At("All/RightBase/TabGroup/Tab03"));
-    EXPECT_EQ(faces.At("Icon_Chara03/Mark_Lock").IsActive(), preset == Preset::MINE_EASY);
-    EXPECT_EQ(faces.At("Icon_Chara04/Mark_Lock").IsActive(), preset == Preset::MINE_EASY);
+    EXPECT_EQ(faces.At("Icon_Chara03/Mark_Lock"_path).IsActive(), preset == Preset::MINE_EASY);
+    EXPECT_EQ(faces.At("Icon_Chara04/Mark_Lock"_path).IsActive(), preset == Preset::MINE_EASY);
     ASSERT_NO_FATAL_FAILURE(CloseByButton());
   }
 }
@@ -176,7 +177,7 @@ TEST_F(CharaWindowTest, ARefusedFaceLeavesHerTheOneSheHad) {
   ASSERT_NO_FATAL_FAILURE(Open(chara, Preset::MINE_EASY));
   Tap(At("All/RightBase/TabGroup/Tab03"));
   Node& faces = At("All/RightBase/Info_Profile/IconSetting");
-  Tap(faces.At(before == 2 ? "Icon_Chara01/Icon_CharaSet" : "Icon_Chara02/Icon_CharaSet"));
+  Tap(faces.At(EnginePath(before == 2 ? "Icon_Chara01/Icon_CharaSet" : "Icon_Chara02/Icon_CharaSet")));
   sandbox->Fault("CharaSelectFaceIcon error 4");
   ASSERT_NO_FATAL_FAILURE(CloseByButton());
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
@@ -199,7 +200,7 @@ TEST_F(CharaWindowTest, HerEventBonusShowsOnPagesThatTheArrowsTurnBothWays) {
   Tap(At("All/RightBase/Info_Status/Btn_Guide_L"));
   EXPECT_EQ(Window().BonusPageIndex(), 1);
   // The doubled list numbers its pages as two.
-  const auto texts = Window().GetNode().At("All/RightBase/Info_Status").GetAllInChildren<ui::Label>();
+  const auto texts = Window().GetNode().At("All/RightBase/Info_Status"_path).GetAllInChildren<ui::Label>();
   std::vector<std::string> numbers;
   for (const Ref<ui::Label>& label : texts) {
     if (label->GetNode().Name() == "Num_Page") numbers.push_back(label->Text());

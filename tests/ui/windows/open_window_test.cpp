@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/frame_time.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "tests/support/ui/widget_test.h"
@@ -25,7 +26,7 @@ class OpenWindow : public WidgetTest {
     ASSERT_TRUE(RunUntil([this] { return window->FinishedOpen(); }));
   }
   void Choose(const std::string& button) {
-    Tap(window->GetNode().At("Base/Window/" + button));
+    Tap(window->GetNode().At(EnginePath("Base/Window/" + button)));
     RunFrames(10);
   }
 
@@ -59,7 +60,11 @@ TEST_F(OpenWindow, EachButtonIsDrawnAsItsKindWhereverItStands) {
   const Shared<ui::Sprite> plain = ui::Sprite::Named("cmn_btn_all");
   ASSERT_TRUE(strong && plain && strong != plain);
   const auto spriteOf = [this](const char* button) {
-    return window->GetNode().At("Base/Window").At(button).Require<CguiButtonCtrl>().m_BaseImage->GetSprite();
+    return window->GetNode()
+        .At("Base/Window"_path)
+        .At(EnginePath(button))
+        .Require<CguiButtonCtrl>()
+        .m_BaseImage->GetSprite();
   };
   using enum CguiOpenWindowCtrl::BTN_TYPE;
   for (const bool positiveFirst : {true, false}) {
@@ -110,7 +115,7 @@ TEST_F(OpenWindow, OpenIsDroppedWhileClosingButForceOpenIsNot) {
 }
 
 TEST_F(OpenWindow, TheTermsLinkLeavesTheSharedWindowAsItWas) {
-  Node& centre = window->GetNode().At("Base/Window/ButtonC");
+  Node& centre = window->GetNode().At("Base/Window/ButtonC"_path);
   const Vec3 place = centre.LocalPosition();
   window->SetupTerms(Recording(false));
   Open();
@@ -138,8 +143,8 @@ TEST_F(OpenWindow, TheUseItemWindowGroupsTheThousandsOfItsCounts) {
   window = Show("prefab/CmnOpenWindow_Use").Require<CguiOpenWindowCtrl>();
   window->SetupByUseItem("確認本次招待", "確定進行嗎？", Recording(true), 250, 5555);
   Open();
-  EXPECT_EQ(window->GetNode().At<CguiTextCtrl>("Base/Window/ItemUse/Num").Text(), "250");
-  EXPECT_EQ(window->GetNode().At<CguiTextCtrl>("Base/Window/ItemOwn/Num").Text(), "5,555");
+  EXPECT_EQ(window->GetNode().At<CguiTextCtrl>("Base/Window/ItemUse/Num"_path).Text(), "250");
+  EXPECT_EQ(window->GetNode().At<CguiTextCtrl>("Base/Window/ItemOwn/Num"_path).Text(), "5,555");
 }
 
 }  // namespace

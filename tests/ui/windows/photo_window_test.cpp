@@ -1,6 +1,7 @@
 // The photo detail window over the sample world's veteran, played by taps: the lock reaches the opener's icon only
 // when the server has answered, and the growth button leaves the photo to reopen.
 #include "data/photo/data_manager_photo.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/icons/icon_photo_ctrl.h"
@@ -15,7 +16,7 @@ namespace {
 class PhotoWindowTest : public IconTest {
  protected:
   static PhotoWindowCtrl& Window() { return CanvasManager::HdlPhotoWindowCtrl(); }
-  static Node& At(std::string_view path) { return Window().GetNode().At(path); }
+  static Node& At(std::string_view path) { return Window().GetNode().At(EnginePath(path)); }
 
   // An unlocked photo of the veteran that sits in no party.
   static Shared<PhotoPackData> UnlockedPhoto() {
@@ -91,8 +92,8 @@ TEST_F(PhotoWindowTest, APhotoThatRaisesADropShowsItsShare) {
     ASSERT_NO_FATAL_FAILURE(Open(photo, icon));
     const InfoPhotoItemEffectCtrl& effect = *Window().Gui().infoPhotoItemEffectCtrl;
     ASSERT_TRUE(effect.GetNode().IsActive());
-    EXPECT_EQ(effect.GetNode().At<ui::Label>("All/Txt_Title").Text(), "獲得量提升！");
-    EXPECT_EQ(effect.GetNode().FindDescendant("Num_Percent")->Require<ui::Label>().Text(), c.share);
+    EXPECT_EQ(effect.GetNode().At<ui::Label>("All/Txt_Title"_path).Text(), "獲得量提升！");
+    EXPECT_EQ(effect.GetNode().FindDescendant("Num_Percent"_path)->Require<ui::Label>().Text(), c.share);
     Window().Gui().window->ForceClose();
     ASSERT_TRUE(RunUntil([] { return Window().Gui().window->FinishedClose(); }, 120));
   }

@@ -12,6 +12,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
@@ -101,9 +102,9 @@ class QuestWindowsTest : public ShellTest {
     Hold(kJuice, 4);
     Check();
     Tap(Showing(Opened(Choice()), "小瓶果汁"));
-    Tap(Opened(Amount()).At("ButtonR"));
+    Tap(Opened(Amount()).At("ButtonR"_path));
     server.Refuse<RecoveryCmd>(refusal);
-    Tap(Opened(Confirmation()).At("ButtonR"));
+    Tap(Opened(Confirmation()).At("ButtonR"_path));
     ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
     shell.Press(0);
     RunFrames(30);
@@ -153,12 +154,12 @@ TEST_F(QuestWindowsTest, JuicesRecoverTheChosenCountAndTheCheckDoesNotGoOn) {
   EXPECT_EQ(gui.excText->Text(), "3");
   EXPECT_EQ(gui.numAfterItemText->Text(), "1");
   EXPECT_EQ(gui.numAfterStaminaText->Text(), "60");
-  Tap(amount.At("ButtonR"));
+  Tap(amount.At("ButtonR"_path));
 
   Node& confirmation = Opened(Confirmation());
   EXPECT_EQ(TextAt(confirmation, "Txt01"), "小瓶果汁×3");
   server.Answer<RecoveryCmd>({.assets = {.update_item_list = {{{.item_id = kJuice, .item_num = 1}}}}});
-  Tap(confirmation.At("ButtonR"));
+  Tap(confirmation.At("ButtonR"_path));
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "體力已回復");
   Choose("ButtonC");
@@ -207,8 +208,8 @@ TEST_F(QuestWindowsTest, TooFewStonesAskForTheConfiguredPrice) {
   Tap(Showing(choice, "閃亮亮"));
   Node& noStone = Opened(CanvasManager::HdlOpenWindowNoStone());
   EXPECT_THAT(TextAt(noStone, "ItemInfo/Massage"), testing::HasSubstr(">5<"));
-  Tap(noStone.At("ButtonL"));
-  Tap(Opened(Choice()).At("BtnClose"));
+  Tap(noStone.At("ButtonL"_path));
+  Tap(Opened(Choice()).At("BtnClose"_path));
   ASSERT_TRUE(RunUntil([this] { return checked->has_value(); }));
   EXPECT_EQ(*checked, false);
   EXPECT_TRUE(server.Requests<RecoveryCmd>().empty());
@@ -226,10 +227,10 @@ TEST_F(QuestWindowsTest, TheSkipCountIsBoundByTicketsAndTodaysPlays) {
   skip.InitializeWindow(kQuest, kDeck);
   Node& frame = Opened(skip.GetNode().Require<CguiOpenWindowCtrl>());
   EXPECT_EQ(TextAt(frame, "Base_UseInfo/Exchange/Tex/Num_Txt"), "1 / 3");
-  for (int tap = 0; tap < 4; ++tap) Tap(frame.At("Base_UseInfo/Exchange/Btn_Plus"));
+  for (int tap = 0; tap < 4; ++tap) Tap(frame.At("Base_UseInfo/Exchange/Btn_Plus"_path));
   EXPECT_EQ(TextAt(frame, "Base_UseInfo/Exchange/Tex/Num_Txt"), "3 / 3");
   EXPECT_EQ(TextAt(frame, "Base_UseInfo/Parts_ItemUseCoin/Num_AfterTxt"), "30");
-  EXPECT_FALSE(frame.At<CguiButtonCtrl>("Base_UseInfo/Exchange/Btn_Plus").ActEnable());
+  EXPECT_FALSE(frame.At<CguiButtonCtrl>("Base_UseInfo/Exchange/Btn_Plus"_path).ActEnable());
 }
 
 TEST_F(QuestWindowsTest, ASkipGoesToTheResultWithTheOpenersParty) {
@@ -241,11 +242,11 @@ TEST_F(QuestWindowsTest, ASkipGoesToTheResultWithTheOpenersParty) {
   QuestSkipWindowsCtrl& skip = CanvasManager::HdlQuestSkipWindowsCtrl();
   skip.InitializeWindow(kQuest, kDeck);
   Node& frame = Opened(skip.GetNode().Require<CguiOpenWindowCtrl>());
-  Tap(frame.At("Base_UseInfo/Exchange/Btn_Plus"));
+  Tap(frame.At("Base_UseInfo/Exchange/Btn_Plus"_path));
   server.Answer<OptionSetCmd>();
   server.Answer<QuestSkipCmd>(
       {.drew_items = {{.item_id = kKeyItem, .item_num = 1}, {.item_id = kKeyItem, .item_num = 2}}});
-  Tap(frame.At("ButtonR"));
+  Tap(frame.At("ButtonR"_path));
   ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult; }));
   const auto sent = server.Requests<QuestSkipCmd>();
   ASSERT_EQ(sent.size(), 1U);
@@ -264,13 +265,13 @@ TEST_F(QuestWindowsTest, ARefusedSkipLeavesNoStageBehind) {
   Node& frame = Opened(skip.GetNode().Require<CguiOpenWindowCtrl>());
   server.Answer<OptionSetCmd>();
   server.Refuse<QuestSkipCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
-  Tap(frame.At("ButtonR"));
+  Tap(frame.At("ButtonR"_path));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
   RunFrames(10);
   EXPECT_FALSE(skip.resultArgs);
   RunFrames(2);
-  EXPECT_FALSE(SceneManager::Instance()->BaseField->FindDescendant("FieldSceneBattleResult"));
+  EXPECT_FALSE(SceneManager::Instance()->BaseField->FindDescendant("FieldSceneBattleResult"_path));
   EXPECT_FALSE(SceneManager::Instance()->IsSceneChange());
   EXPECT_EQ(Owned(kTicket), 7);
 }
@@ -280,7 +281,7 @@ class PlayRecoveryTest : public QuestWindowsTest {
   Node& Open() {
     SelQuestCountRecoveryWindowCtrl& window = CanvasManager::HdlSelQuestCountRecoveryWindowCtrl();
     window.Setup(kQuest, Unowned([count = refreshed] { ++*count; }));
-    return *window.GetNode().FindDescendant("Window_QuestRevival");
+    return *window.GetNode().FindDescendant("Window_QuestRevival"_path);
   }
   static std::string Info(std::string_view path) { return "Base/Window/RevivalOK/LayoutGroup/" + std::string(path); }
 
@@ -296,10 +297,10 @@ TEST_F(PlayRecoveryTest, ShowsTheTradeAndCallsBackOnceItIsAnswered) {
   EXPECT_EQ(TextAt(window, Info("UseInfos/UseItem/Img_Yaji/Num_AfterTxt")), "3");
   EXPECT_EQ(TextAt(window, Info("UseInfos/UseCoin/Img_Yaji/Num_AfterTxt")), "3");
   EXPECT_THAT(TextAt(window, Info("Txt_Caution")), testing::HasSubstr("還有11小時"));
-  EXPECT_FALSE(window.At("Base/Window/ButtonR/Text_None").IsActive());
+  EXPECT_FALSE(window.At("Base/Window/ButtonR/Text_None"_path).IsActive());
 
   server.Answer<QuestLimitRecoveryCmd>({.today_recovery_num = 2});
-  Tap(window.At("Base/Window/ButtonR"));
+  Tap(window.At("Base/Window/ButtonR"_path));
   ASSERT_TRUE(Answered());
   RunFrames(5);
   EXPECT_EQ(*refreshed, 1);
@@ -314,10 +315,10 @@ TEST_F(PlayRecoveryTest, OneItemShortShowsTheShortageAndSendsNothing) {
   EXPECT_EQ(TextAt(window, Info("UseInfos/UseItem/Img_Yaji/Num_BeforeTxt")), "<color=#FF0000FF>1</color> / 2");
   EXPECT_EQ(TextAt(window, Info("UseInfos/UseItem/Img_Yaji/Num_AfterTxt")), "-");
   EXPECT_EQ(TextAt(window, Info("UseInfos/UseCoin/Img_Yaji/Num_AfterTxt")), "0");
-  EXPECT_TRUE(window.At("Base/Window/ButtonR/Text_None").IsActive());
-  EXPECT_FALSE(window.At<CguiButtonCtrl>("Base/Window/ButtonR").ActEnable());
-  Tap(window.At("Base/Window/ButtonR"));
-  Tap(window.At("Base/Window/BtnClose"));
+  EXPECT_TRUE(window.At("Base/Window/ButtonR/Text_None"_path).IsActive());
+  EXPECT_FALSE(window.At<CguiButtonCtrl>("Base/Window/ButtonR"_path).ActEnable());
+  Tap(window.At("Base/Window/ButtonR"_path));
+  Tap(window.At("Base/Window/BtnClose"_path));
   RunFrames(10);
   EXPECT_TRUE(server.All().empty());
   EXPECT_EQ(*refreshed, 0);
@@ -328,7 +329,7 @@ TEST_F(PlayRecoveryTest, ANewOpeningForgetsTheOpenerThatWaitsForAnAnswer) {
   Node& window = Open();
   Opened(window.Require<CguiOpenWindowCtrl>());
   server.Answer<QuestLimitRecoveryCmd>({.today_recovery_num = 2});
-  Tap(window.At("Base/Window/ButtonR"), 0);
+  Tap(window.At("Base/Window/ButtonR"_path), 0);
   CanvasManager::HdlSelQuestCountRecoveryWindowCtrl().Setup(kQuest, nullptr);
   ASSERT_TRUE(Answered());
   RunFrames(5);
@@ -340,7 +341,7 @@ TEST_F(PlayRecoveryTest, ARefusedRecoveryCallsNobodyBack) {
   Node& window = Open();
   Opened(window.Require<CguiOpenWindowCtrl>());
   server.Refuse<QuestLimitRecoveryCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
-  Tap(window.At("Base/Window/ButtonR"));
+  Tap(window.At("Base/Window/ButtonR"_path));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
   RunFrames(10);

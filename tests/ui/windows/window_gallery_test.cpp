@@ -18,6 +18,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
@@ -73,19 +74,19 @@ using WindowGallery = window_look::Gallery;
 
 // Whether the feed window's page has come.
 auto PageLoaded(const CmnFeedPageWindowCtrl& feed) {
-  return [&feed] { return !feed.Window().m_WindowRectTransform->At<CguiRawImageCtrl>("Texture").IsLoading(); };
+  return [&feed] { return !feed.Window().m_WindowRectTransform->At<CguiRawImageCtrl>("Texture"_path).IsLoading(); };
 }
 
 // Pages are shown at their size in pixels, which must keep them inside the frame and leave the buttons that turn them
 // their room.
 void ExpectPageInsideTheFrame(const CmnFeedPageWindowCtrl& feed) {
   Node& frame = *feed.Window().m_WindowRectTransform;
-  const auto& texture = frame.At<CguiRawImageCtrl>("Texture");
+  const auto& texture = frame.At<CguiRawImageCtrl>("Texture"_path);
   ASSERT_TRUE(texture.GetRawImage().GetTexture());
   const Rect page = ui::ScreenRect(texture.GetNode());
   EXPECT_TRUE(ui::ScreenRect(frame).Contains(page.Min()) && ui::ScreenRect(frame).Contains(page.Max()));
   for (const char* button : {"Btn_Back", "Btn_Front", "Num"}) {
-    EXPECT_FALSE(page.Overlaps(ui::ScreenRect(frame.At(button)))) << button;
+    EXPECT_FALSE(page.Overlaps(ui::ScreenRect(frame.At(EnginePath(button))))) << button;
   }
 }
 
@@ -130,7 +131,8 @@ TEST_P(WindowGallery, TheShopsWildReleasePreviewFitsTheScreen) {
 
 TEST_P(WindowGallery, TheAccessoryReleaseFitsTheScreenWithAndWithoutAKey) {
   AccessoryCheckWindowCtrl& release = CanvasManager::HdlAccessoryReleaseWindowCtrl();
-  CguiOpenWindowCtrl& window = *release.GetNode().FindDescendant("Window_AccessoryOpen")->Get<CguiOpenWindowCtrl>();
+  CguiOpenWindowCtrl& window =
+      *release.GetNode().FindDescendant("Window_AccessoryOpen"_path)->Get<CguiOpenWindowCtrl>();
   release.OpenRelease(nullptr);
   Look(window, "accessory-release");
   Close(window);
@@ -145,7 +147,7 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
   CguiOpenWindowCtrl& sale = CanvasManager::HdlSellItemInfoWindowCtrl();
   CanvasManager::HdlCmnItemWindowCtrl().OpenBuyInfoWindow(DataManager::DmItem().GetUserItemData(kAcorn));
   Look(sale, "sale");
-  Tap(sale.m_WindowRectTransform->At("ButtonR"));
+  Tap(sale.m_WindowRectTransform->At("ButtonR"_path));
   ASSERT_TRUE(
       RunUntil([&] { return TextAt(*sale.m_WindowRectTransform, "Base_BuyInfo/Txt02").starts_with("已售出"); }));
   Look(sale, "sale-report");
@@ -276,7 +278,7 @@ TEST_P(WindowGallery, ThePhotoReleaseConfirmationFitsTheScreen) {
   Look(window, "photo-release");
   EXPECT_THAT(window.m_MassageText->Text(),
               testing::StartsWith("<color=#FF0000FF>隊伍 </color><color=#FF0000FF>協助者 "));
-  Tap(window.m_WindowRectTransform->At("ButtonR"));
+  Tap(window.m_WindowRectTransform->At("ButtonR"_path));
   EXPECT_TRUE(released);
   ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60));
 }
@@ -285,27 +287,27 @@ TEST_P(WindowGallery, TheBalloonAndTheRewardListFitTheScreen) {
   auto& icon = Make<IconItemCtrl>("Icon_Item", {-300, 0});
   icon.Setup(Item(kAcorn), {.useInfo = true});
   Hold(icon.GetNode());
-  Look(*CanvasManager::HdlItemDetailCtrl().GetNode().FindDescendant("Window"), "item-balloon");
+  Look(*CanvasManager::HdlItemDetailCtrl().GetNode().FindDescendant("Window"_path), "item-balloon");
   Release();
   icon.GetNode().Destroy();
 
   const int mapId = GiveMapRewards(kAcorn, {100, 300, 200}, 200);
   RewardListWindowCtrl& rewards = CanvasManager::HdlEventCoopWindowCtrl();
   rewards.Open(mapId);
-  CguiOpenWindowCtrl& list = rewards.GetNode().FindDescendant("Window_GetItem")->Require<CguiOpenWindowCtrl>();
+  CguiOpenWindowCtrl& list = rewards.GetNode().FindDescendant("Window_GetItem"_path)->Require<CguiOpenWindowCtrl>();
   Look(list, "reward-list");
   Close(list);
   for (const auto& [notice, open] :
        {std::pair{"Window_HardQuest_OtherTeamSuccess", &RewardListWindowCtrl::OpenAchievement},
         {"Window_HardQuest_TimeOut", &RewardListWindowCtrl::OpenTimeout}}) {
     (rewards.*open)();
-    CguiOpenWindowCtrl& window = rewards.GetNode().FindDescendant(notice)->Require<CguiOpenWindowCtrl>();
+    CguiOpenWindowCtrl& window = rewards.GetNode().FindDescendant(EnginePath(notice))->Require<CguiOpenWindowCtrl>();
     Look(window, notice);
     Close(window);
   }
   rewards.OpenAchievementAndClear();
   RunFrames(40);
-  Look(rewards.GetNode().FindDescendant("Window_HardQuest_Success")->At("Window"), "reward-celebration");
+  Look(rewards.GetNode().FindDescendant("Window_HardQuest_Success"_path)->At("Window"_path), "reward-celebration");
 }
 
 TEST_P(WindowGallery, TheQuestWindowsFitTheScreen) {
@@ -328,7 +330,7 @@ TEST_P(WindowGallery, TheQuestWindowsFitTheScreen) {
   Tap((*juice)->GetNode());
   CguiOpenWindowCtrl& amount = *stamina.guiStaminaUseWindow->window;
   Look(amount, "stamina-use");
-  Tap(amount.m_WindowRectTransform->At("ButtonR"));
+  Tap(amount.m_WindowRectTransform->At("ButtonR"_path));
   CguiOpenWindowCtrl& confirmation = *stamina.guiStaminaRecoveryWindow->window;
   Look(confirmation, "stamina-confirm");
   Close(confirmation);
@@ -346,7 +348,7 @@ TEST_P(WindowGallery, TheQuestWindowsFitTheScreen) {
   for (const auto& [acorns, name] : {std::pair{5, "quest-revival"}, {1, "quest-revival-short"}}) {
     DataManager::DmItem().InsertUpdateUserMap(kAcorn, acorns);
     plays.Setup(quest, nullptr);
-    auto& window = plays.GetNode().FindDescendant("Window_QuestRevival")->Require<CguiOpenWindowCtrl>();
+    auto& window = plays.GetNode().FindDescendant("Window_QuestRevival"_path)->Require<CguiOpenWindowCtrl>();
     Look(window, name);
     Close(window);
   }
@@ -361,10 +363,10 @@ TEST_P(WindowGallery, ThePartyEditorsWindowsFitTheScreen) {
 
   // Filled as the party editor fills it, with the longest skill of the sample world.
   CguiOpenWindowCtrl& skill = CanvasManager::HdlOpenWindowUserSkill();
-  Node& current = skill.m_WindowRectTransform->At("CurrentSkill");
-  current.At<CguiTextCtrl>("Txt_UserSkill").SetText("重新指揮");
-  current.At<CguiTextCtrl>("Num_Lv").SetParams(5);
-  current.At<CguiTextCtrl>("Txt_SkillInfo").SetText("這個回合我方造成的傷害提升20%，並且回復全體朋友10%的體力");
+  Node& current = skill.m_WindowRectTransform->At("CurrentSkill"_path);
+  current.At<CguiTextCtrl>("Txt_UserSkill"_path).SetText("重新指揮");
+  current.At<CguiTextCtrl>("Num_Lv"_path).SetParams(5);
+  current.At<CguiTextCtrl>("Txt_SkillInfo"_path).SetText("這個回合我方造成的傷害提升20%，並且回復全體朋友10%的體力");
   skill.Setup(std::nullopt, std::nullopt, PresetType::CANCEL_OK, true);
   skill.Open();
   Look(skill, "party-leader-skill");
@@ -372,7 +374,8 @@ TEST_P(WindowGallery, ThePartyEditorsWindowsFitTheScreen) {
 
   CguiOpenWindowCtrl& cards = CanvasManager::HdlOpenWindowOrderCard();
   for (const char* total : {"Red", "Blue", "Green"}) {
-    cards.m_WindowRectTransform->At<CguiTextCtrl>(fmt::format("Total_OrderCard_{}/Num", total)).SetText("25");
+    cards.m_WindowRectTransform->At<CguiTextCtrl>(EnginePath(fmt::format("Total_OrderCard_{}/Num", total)))
+        .SetText("25");
   }
   cards.Setup(std::nullopt, std::nullopt, std::nullopt, true);
   cards.Open();
@@ -384,7 +387,7 @@ TEST_P(WindowGallery, TheHelpWindowFitsTheScreen) {
   HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
   help.Open();
   RunFrames(30);
-  Look(help.GetNode().At("Base/Window"), "help");
+  Look(help.GetNode().At("Base/Window"_path), "help");
 }
 
 // The character view turns the screen upright: there its controls are as large as on a level screen, and its list of
@@ -419,7 +422,7 @@ TEST_P(WindowGallery, TheCharacterViewFitsALevelAndAnUprightScreen) {
     Node& motions = Resources::Instantiate(fmt::format("SelCmn/GUI/Prefab/{}", list));
     SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, motions, false);
     motions.SetParent(CanvasManager::SystemMiddleArea());
-    auto& window = motions.At<CguiOpenWindowCtrl>("Window_MotionList");
+    auto& window = motions.At<CguiOpenWindowCtrl>("Window_MotionList"_path);
     window.Open();
     if (pictures_) gfx::Display::Get().SetTarget(screen.Size());
     Look(window, list);
@@ -456,15 +459,15 @@ TEST_P(WindowGallery, TheCharacterWindowFitsTheScreenOnEveryTab) {
   for (const auto& [chara, preset] : shown) {
     window.Open(chara, MakeShared<DetailParamSetting>(preset));
     ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 300));
-    Node& frame = window.GetNode().At("All");
+    Node& frame = window.GetNode().At("All"_path);
     for (int tab = 0; tab < 4; ++tab) {
-      Tap(frame.At(fmt::format("RightBase/TabGroup/Tab0{}", tab + 1)));
+      Tap(frame.At(EnginePath(fmt::format("RightBase/TabGroup/Tab0{}", tab + 1))));
       RunFrames(10);
       Look(frame, fmt::format("chara-{}-{}", EnumName(preset), tab + 1));
     }
     if (chara == own) {
-      Tap(frame.At("RightBase/TabGroup/Tab01"));
-      Tap(frame.At("RightBase/Info_Status/Btn_Guide_L"));
+      Tap(frame.At("RightBase/TabGroup/Tab01"_path));
+      Tap(frame.At("RightBase/Info_Status/Btn_Guide_L"_path));
       RunFrames(20);
       Look(frame, "chara-page-without-bonus");
     }
@@ -482,10 +485,10 @@ TEST_P(WindowGallery, TheDressUpMirrorFitsTheScreen) {
   DressUpWindowCtrl& mirror = CanvasManager::HdlDressUpWindowCtrl();
   mirror.Open(list.front(), {DressUpWindowCtrl::Preset::HOME_LIST, list});
   RunFrames(60);
-  Look(mirror.GetNode().At("Panel"), "dress-up");
-  Tap(mirror.GetNode().At("Btn_InfoChange"));
+  Look(mirror.GetNode().At("Panel"_path), "dress-up");
+  Tap(mirror.GetNode().At("Btn_InfoChange"_path));
   RunFrames(30);
-  Look(mirror.GetNode().At("Panel"), "dress-up-bonus");
+  Look(mirror.GetNode().At("Panel"_path), "dress-up-bonus");
   mirror.Close();
 }
 
@@ -559,16 +562,16 @@ TEST_P(WindowGallery, TheSortAndFilterWindowsFitTheScreen) {
   SortTarget target;
   const auto look = [&](RegisterType type, CguiOpenWindowCtrl& filter, std::string_view name) {
     sort.Register({.registerType = type,
-                   .filterButton = bar.At<CguiButtonCtrl>("Btn_FilterOnOff"),
-                   .sortButton = bar.At<CguiButtonCtrl>("Btn_Sort"),
-                   .sortUdButton = bar.At<CguiButtonCtrl>("Btn_SortUpDown"),
+                   .filterButton = bar.At<CguiButtonCtrl>("Btn_FilterOnOff"_path),
+                   .sortButton = bar.At<CguiButtonCtrl>("Btn_Sort"_path),
+                   .sortUdButton = bar.At<CguiButtonCtrl>("Btn_SortUpDown"_path),
                    .funcGetTargetBaseList = {&list, [&target] { return target; }},
                    .funcDisideTarget = {&list, [](const SortTarget& /*sorted*/) {}}},
                   true);
-    Tap(bar.At("Btn_Sort"));
+    Tap(bar.At("Btn_Sort"_path));
     Look(sort.Window(), fmt::format("sort-{}", name));
     Close(sort.Window());
-    Tap(bar.At("Btn_FilterOnOff"));
+    Tap(bar.At("Btn_FilterOnOff"_path));
     Look(filter, fmt::format("filter-{}", name));
     Close(filter);
   };
@@ -598,7 +601,7 @@ TEST_P(WindowGallery, ThePhotoAndAccessoryWindowsFitTheScreen) {
   AccessoryCheckWindowCtrl& check = CanvasManager::HdlAccessoryCheckWindowCtrl();
   check.OpenSale(held, nullptr);
   CguiOpenWindowCtrl& checkFrame =
-      check.GetNode().FindDescendant("Window_AccessoryGrow")->Require<CguiOpenWindowCtrl>();
+      check.GetNode().FindDescendant("Window_AccessoryGrow"_path)->Require<CguiOpenWindowCtrl>();
   Look(checkFrame, "accessory-sale-check");
   Close(checkFrame);
   const Shared<CharaPackData> wearer = DataManager::DmChara().GetUserCharaMap().begin()->second;
@@ -615,7 +618,8 @@ TEST_P(WindowGallery, ThePhotoAndAccessoryWindowsFitTheScreen) {
   Close(choiceFrame);
   AccessoryCheckWindowCtrl& owner = CanvasManager::HdlAccessoryOwnerSettingWindowCtrl();
   owner.OpenOwnerSetting(wearer, held.front(), nullptr, nullptr);
-  CguiOpenWindowCtrl& ownerFrame = owner.GetNode().FindDescendant("Window_AccessorySet")->Require<CguiOpenWindowCtrl>();
+  CguiOpenWindowCtrl& ownerFrame =
+      owner.GetNode().FindDescendant("Window_AccessorySet"_path)->Require<CguiOpenWindowCtrl>();
   Look(ownerFrame, "accessory-owner");
   Close(ownerFrame);
 
@@ -633,7 +637,7 @@ TEST_P(WindowGallery, EveryFadeCoversTheGame) {
   const Vec2 screen(platform::Screen::Current().Size());
   const float scale = std::min(screen.x / kDesign.x, screen.y / kDesign.y);
   const Rect game = Rect::Between((screen - kDesign * scale) / 2.0F, (screen + kDesign * scale) / 2.0F);
-  const Node& mask = CanvasManager::SystemPanel().At("FadeMask");
+  const Node& mask = CanvasManager::SystemPanel().At("FadeMask"_path);
   for (const FadeType type : EnumValues<FadeType>()) {
     if (type == FadeType::INVALID) continue;
     CanvasManager::RequestFade(type);

@@ -93,7 +93,7 @@ void SelMasterSkillCtrl::Initialize() {
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, window, true);
   window.SetParent(CanvasManager::SystemPanel());
   windowRoot_ = window;
-  masterSkillGrowWindow.emplace(window.At(WindowMasterSkill::kPlaces[0].path));
+  masterSkillGrowWindow.emplace(WindowMasterSkill::PlaceIn(window));
   // The window keeps its authored title; the message has no place in it.
   masterSkillGrowWindow->owCtrl->Setup(std::nullopt, "", PresetType::CANCEL_OK, true);
 }

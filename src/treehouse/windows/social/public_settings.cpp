@@ -6,6 +6,7 @@
 #include "engine/base/waits.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/view.h"
 #include "treehouse/windows/social/social_texts.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -25,23 +26,29 @@ constexpr int kOn = 1;
 
 // What tells the name and the comment apart.
 struct TextField {
-  std::string_view window;
   bool mayBeEmpty;
   // The refusal's text; empty keeps the window's own.
   std::string_view refused;
   std::string (*modified)(std::string_view);
 };
-constexpr TextField kFields[] = {{"RoomeNameWindow", false, "無法使用這個名稱", &PrjUtil::ModifiedRoomName},
-                                 {"AppealCommentWindow", true, "", &PrjUtil::ModifiedComment}};
+constexpr TextField kFields[] = {{false, "無法使用這個名稱", &PrjUtil::ModifiedRoomName},
+                                 {true, "", &PrjUtil::ModifiedComment}};
+
+// The windows of the fields, in the order of kFields.
+struct FieldWindowsView : View<FieldWindowsView> {
+  using View::View;
+  Ref<Node> name = Bind("RoomeNameWindow");
+  Ref<Node> comment = Bind("AppealCommentWindow");
+};
 
 }  // namespace
 
 PublicSettings::PublicSettings(Node& windowPanel, const PublicPanel& panel, Callback<> reopen, Callback<> close,
                                Callback<bool()> socialOpened)
     : panel_(panel),
-      WIN_NAME(windowPanel.At(kFields[kName].window)),
-      WIN_COMMENT(windowPanel.At(kFields[kComment].window)),
-      conf_(windowPanel.At(WIN_OPENCONF::kPlaces[0].path)),
+      WIN_NAME(*FieldWindowsView(windowPanel).name),
+      WIN_COMMENT(*FieldWindowsView(windowPanel).comment),
+      conf_(WIN_OPENCONF::PlaceIn(windowPanel)),
       reopen_(std::move(reopen)),
       close_(std::move(close)),
       socialOpened_(std::move(socialOpened)) {

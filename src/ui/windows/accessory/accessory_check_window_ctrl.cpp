@@ -63,7 +63,7 @@ void AccessoryCheckWindowCtrl::Init(Type type) {
   switch (type) {
     case Type::Check: {
       Node& root = Resources::Instantiate(CheckView::kPlaces[0].templatePath, GetNode());
-      const CheckView& view = check_.emplace(root.At(CheckView::kPlaces[0].path));
+      const CheckView& view = check_.emplace(CheckView::PlaceIn(root));
       view.ScrollView->onStartItem.Add(this, &AccessoryCheckWindowCtrl::OnStartCheckRow);
       view.ScrollView->onUpdateItem.Add(this, &AccessoryCheckWindowCtrl::OnUpdateCheckRow);
       view.ScrollView->Setup(kCheckPoolRows, 0);
@@ -71,19 +71,17 @@ void AccessoryCheckWindowCtrl::Init(Type type) {
     }
     case Type::OwnerSetting: {
       // The template holds both windows; each copy shows one of them.
-      constexpr ViewPlace kBefore = OwnerSettingView::kPlaces[0];
-      constexpr ViewPlace kAfter = OwnerSettingAfterView::kPlaces[0];
-      Node& first = Resources::Instantiate(kBefore.templatePath, GetNode());
-      ownerSetting_.emplace(first.At(kBefore.path));
-      first.At(kAfter.path).SetActive(false);
-      Node& second = Resources::Instantiate(kAfter.templatePath, GetNode());
-      ownerSettingAfter_.emplace(second.At(kAfter.path));
-      second.At(kBefore.path).SetActive(false);
+      Node& first = Resources::Instantiate(OwnerSettingView::kPlaces[0].templatePath, GetNode());
+      ownerSetting_.emplace(OwnerSettingView::PlaceIn(first));
+      OwnerSettingAfterView::PlaceIn(first).SetActive(false);
+      Node& second = Resources::Instantiate(OwnerSettingAfterView::kPlaces[0].templatePath, GetNode());
+      ownerSettingAfter_.emplace(OwnerSettingAfterView::PlaceIn(second));
+      OwnerSettingView::PlaceIn(second).SetActive(false);
       break;
     }
     case Type::Release: {
       Node& root = Resources::Instantiate(ReleaseView::kPlaces[0].templatePath, GetNode());
-      release_.emplace(root.At(ReleaseView::kPlaces[0].path));
+      release_.emplace(ReleaseView::PlaceIn(root));
       break;
     }
     default:

@@ -21,6 +21,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/random.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
@@ -48,7 +49,7 @@ class BattleHudTest : public ShellTest {
 
   GUI& gui() { return hud->guiData(); }
   // A text of the menu, by its place in the template.
-  std::string MenuText(std::string_view path) { return hud->menuGui().root->At<CguiTextCtrl>(path).Text(); }
+  std::string MenuText(std::string_view path) { return hud->menuGui().root->At<CguiTextCtrl>(EnginePath(path)).Text(); }
   // Where the gauges put the damage numbers.
   Ref<Node> numDamage() { return GaugeHoldersView(*hud->frontPanel()).NumDamage; }
   Battle& b() { return state.b(); }
@@ -141,7 +142,7 @@ TEST_F(BattleHudTest, TheInformationWindowShowsEachValueOfTheStatusPageInItsBox)
                     .avoid = "4",
                     .avoidBoard = "+4",
                     .pelkano = "5"});
-  Node& page = info.root->At("All/RightBase/Info_Status/Box01");
+  Node& page = info.root->At("All/RightBase/Info_Status/Box01"_path);
   const std::pair<const char*, const char*> boxes[] = {{"Base_Lv/Gage_Lv/Num_Lv", "30/40"},
                                                        {"Base_Lv/Gage_HeartLv/Num_Lv", "3/10"},
                                                        {"Base_Lv/Gage_HeartLv/Num_EventEffect", "+1"},
@@ -160,22 +161,22 @@ TEST_F(BattleHudTest, TheInformationWindowShowsEachValueOfTheStatusPageInItsBox)
                                                        {"Parameter/Info_ArtsLv/Num", "4"},
                                                        {"Parameter/Info_ArtsLv/Num_BoardPlus", "+4"},
                                                        {"Parameter/Info_Pelkano/Num", "5"}};
-  for (const auto& [path, text] : boxes) EXPECT_EQ(page.At<CguiTextCtrl>(path).Text(), text) << path;
-  EXPECT_FLOAT_EQ(page.At<ui::Image>("Base_Lv/Gage_Lv/Img_Gage").Fill(), 0.5F);
-  EXPECT_FLOAT_EQ(page.At<ui::Image>("Base_Lv/Gage_HeartLv/Img_HeartGage").Fill(), 0.25F);
-  EXPECT_TRUE(page.At("Info_EventEffect").IsActive());
+  for (const auto& [path, text] : boxes) EXPECT_EQ(page.At<CguiTextCtrl>(EnginePath(path)).Text(), text) << path;
+  EXPECT_FLOAT_EQ(page.At<ui::Image>("Base_Lv/Gage_Lv/Img_Gage"_path).Fill(), 0.5F);
+  EXPECT_FLOAT_EQ(page.At<ui::Image>("Base_Lv/Gage_HeartLv/Img_HeartGage"_path).Fill(), 0.25F);
+  EXPECT_TRUE(page.At("Info_EventEffect"_path).IsActive());
   info.status.Show({});
-  EXPECT_FALSE(page.At("Info_EventEffect").IsActive());
+  EXPECT_FALSE(page.At("Info_EventEffect"_path).IsActive());
 }
 
 TEST_F(BattleHudTest, AHolderNamesEveryPathThatItsTemplateLacksInOneError) {
   Node& front = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
-  front.At("TimeAll/Num_Turn").DestroyNow();
+  front.At("TimeAll/Num_Turn"_path).DestroyNow();
   // A missing banner is one fault, not one for each of its texts; a missing list is one too.
-  front.At("AEImage_Chain_Front").DestroyNow();
-  front.At("StaySkill").DestroyNow();
+  front.At("AEImage_Chain_Front"_path).DestroyNow();
+  front.At("StaySkill"_path).DestroyNow();
   // A HUD without scheduled skills of its own side binds none.
-  front.At("ScheduledSkill").DestroyNow();
+  front.At("ScheduledSkill"_path).DestroyNow();
   const std::string failure = FailureOf([&front] { GUI gui(front); });
   EXPECT_THAT(failure, HasSubstr("3 missing: "));
   EXPECT_THAT(failure, HasSubstr("no node \"TimeAll/Num_Turn\""));
@@ -185,7 +186,7 @@ TEST_F(BattleHudTest, AHolderNamesEveryPathThatItsTemplateLacksInOneError) {
   EXPECT_THAT(failure, Not(HasSubstr("ChorusOption")));
 
   Node& whole = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
-  whole.At("ScheduledSkill").DestroyNow();
+  whole.At("ScheduledSkill"_path).DestroyNow();
   const GUI gui(whole);
   EXPECT_THAT(gui.skillPopUps.ScheduledSkillListAE, IsEmpty());
   EXPECT_EQ(gui.skillPopUps.EnemyScheduledSkillListAE.size(), 3U);
@@ -533,9 +534,9 @@ class RowObjects : public HudShare {
  public:
   explicit RowObjects(Node& row) : row_(row) {}
   Ref<Node> ActionCardObject(const CardInfo& card, bool arts) override {
-    return row_.Find(fmt::format("Card{}{}", card.cid, arts ? "Arts" : ""));
+    return row_.Find(EnginePath(fmt::format("Card{}{}", card.cid, arts ? "Arts" : "")));
   }
-  Ref<Node> ActionChainMarker(int mark) override { return row_.Find(fmt::format("Mark{}", mark)); }
+  Ref<Node> ActionChainMarker(int mark) override { return row_.Find(EnginePath(fmt::format("Mark{}", mark))); }
 
  private:
   Node& row_;
@@ -569,7 +570,7 @@ TEST_F(BattleHudTest, APlayedCommandTakesItsCardsAndMarkersOutOfTheRow) {
   EXPECT_THAT(left, ElementsAre("Card200", "Card200Arts"));
   EXPECT_EQ(merged->mark, -1);
   EXPECT_EQ(next->mark, -1);
-  EXPECT_EQ(gui().deck.OrderCard->Find("Mark1")->Parent()->Name(), "OrderCard");
+  EXPECT_EQ(gui().deck.OrderCard->Find("Mark1"_path)->Parent()->Name(), "OrderCard");
   EXPECT_EQ(hud->actionCardTime, 0);
 
   // The rest of the row slides left by a card within a tenth of a second.
@@ -601,7 +602,7 @@ TEST_F(BattleHudTest, ATurnsEndTakesTheCardsThatItNeverPlayedOutOfTheRow) {
   hud->ClearActionCards();
   EXPECT_EQ(row.ChildCount(), 0);
   EXPECT_EQ(left->mark, -1);
-  EXPECT_EQ(gui().deck.OrderCard->Find("Card100")->Parent()->Name(), "OrderCard");
+  EXPECT_EQ(gui().deck.OrderCard->Find("Card100"_path)->Parent()->Name(), "OrderCard");
 }
 
 // The numbers draw over the gauge, the bands and the cut-ins, and a total stands clear of its hits; the row of playing
@@ -609,10 +610,10 @@ TEST_F(BattleHudTest, ATurnsEndTakesTheCardsThatItNeverPlayedOutOfTheRow) {
 // count stays within its band; the extra-action gauge stands in the top band, clear of the banners and the switches.
 TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem) {
   Node& front = *hud->frontPanel();
-  const int numbers = front.At("NumDamage").SiblingIndex();
+  const int numbers = front.At("NumDamage"_path).SiblingIndex();
   for (const char* over : {"ActInfoAll", "AEImage_OrederCutIn_R", "AEImage_OrederCutIn_B", "AEImage_OrederCutIn_G",
                            "AEImage_Chain_Front", "Anim_Wave", "Anim_Turn", "AEImage_RareEnemyIn"})
-    EXPECT_GT(numbers, front.At(over).SiblingIndex()) << over;
+    EXPECT_GT(numbers, front.At(EnginePath(over)).SiblingIndex()) << over;
 
   Node& row = *gui().deck.ActionCard;
   for (int i = 0; i < 5; ++i) Resources::Instantiate("SceneBattle/GUI/Prefab/Battle_OrderMini_Tokui", row);
@@ -623,7 +624,7 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
   // A gauge stands no higher than 240 above the screen's centre (the screen's places count upwards).
   constexpr float kHighestGauge = 360 + 240;
   const Rect switches = ui::ScreenRect(*gui().bar.MenuAll);
-  const Rect counters = ui::ScreenRect(front.At("TimeAll/Base"));
+  const Rect counters = ui::ScreenRect(front.At("TimeAll/Base"_path));
   for (const Ref<Node>& card : row.Children()) {
     const Rect shown = ui::ScreenRect(*card);
     EXPECT_GT(shown.y, kHighestGauge) << card->SiblingIndex();
@@ -637,8 +638,8 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
   const auto number = [this](std::string_view kind, Vec3 place, const std::string& text) -> Node& {
     Node& shown = Resources::Instantiate(fmt::format("SceneBattle/GUI/Prefab/Battle_Num_Damage_{}", kind), numDamage());
     shown.SetLocalPosition(place);
-    shown.At("AEImage/Content/Num").Require<ui::Label>().SetText(text);
-    return shown.At("AEImage/Content/Num");
+    shown.At("AEImage/Content/Num"_path).Require<ui::Label>().SetText(text);
+    return shown.At("AEImage/Content/Num"_path);
   };
   std::vector<Ref<Node>> hits;
   for (const Vec3& place : kHitPlaces) hits.emplace_back(&number("Normal", place, "746"));
@@ -654,7 +655,7 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
   RunFrames(1);
   const Rect band = ui::ScreenRect(gui().banners.AnimWaveAE->GetNode());
   for (const char* digit : {"Num_Wave_Current01", "Slash", "Num_Wave_Max01"}) {
-    const Rect shown = ui::ScreenRect(gui().banners.AnimWave->At("WaveAll/" + std::string(digit)));
+    const Rect shown = ui::ScreenRect(gui().banners.AnimWave->At(EnginePath("WaveAll/" + std::string(digit))));
     EXPECT_GE(shown.y, band.y) << digit;
     EXPECT_LE(shown.Max().y, band.Max().y) << digit;
   }
@@ -666,7 +667,7 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
   }
   RunFrames(1);
   for (const char* number : {"Anim_Wave/WaveAll", "Anim_Turn/Num_Turn"})
-    EXPECT_LT(front.At(number).Require<ui::CanvasGroup>().alpha, 0.1F) << number;
+    EXPECT_LT(front.At(EnginePath(number)).Require<ui::CanvasGroup>().alpha, 0.1F) << number;
 
   // The extra-action gauge and the card counter stand in the top band, above the field's gauges.
   const Rect gauge = ui::ScreenRect(*gui().actGauge.ActInfoAll);
@@ -680,7 +681,7 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
   for (const char* band :
        {"AEImage_OrederCutIn_R", "AEImage_OrederCutIn_B", "AEImage_OrederCutIn_G", "Anim_Turn/AEImage",
         "Anim_Wave/AEImage", "AEImage_RareEnemyIn", "AEImage_BossIn", "AEImage_ChainCount"})
-    EXPECT_FALSE(gauge.Overlaps(ui::ScreenRect(front.At(band)))) << band;
+    EXPECT_FALSE(gauge.Overlaps(ui::ScreenRect(front.At(EnginePath(band))))) << band;
 }
 
 TEST_F(BattleHudTest, AQuestBattlesMenuMarksItsMissionsAndKeepsEachCounterUntilItsMoment) {
@@ -694,7 +695,7 @@ TEST_F(BattleHudTest, AQuestBattlesMenuMarksItsMissionsAndKeepsEachCounterUntilI
   for (std::size_t row = 0; row < menu.missionRows.size(); ++row) {
     const bool shown = row < 2;
     EXPECT_EQ(menu.missionRows[row].root->IsActive(), shown) << row;
-    if (shown) EXPECT_TRUE(menu.missionRows[row].root->At("Img").IsActive()) << row;
+    if (shown) EXPECT_TRUE(menu.missionRows[row].root->At("Img"_path).IsActive()) << row;
   }
   EXPECT_EQ(MenuText("Base/Window/Box03/Mission02/Txt"), "不讓朋友倒下");
   EXPECT_EQ(MenuText("Base/Window/Box01/Param02/Num02"), "1");
@@ -737,8 +738,8 @@ TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
   EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "0");
   EXPECT_EQ(MenuText("Base/Window/Box03/Title"), "道場任務");
   ASSERT_EQ(menu.missionRows.size(), 4U);
-  EXPECT_EQ(menu.missionRows[1].root->At<CguiTextCtrl>("Txt").Text(), "　我方全體體力20％回復");
-  EXPECT_FALSE(menu.missionRows[1].root->At("Img").IsActive());
+  EXPECT_EQ(menu.missionRows[1].root->At<CguiTextCtrl>("Txt"_path).Text(), "　我方全體體力20％回復");
+  EXPECT_FALSE(menu.missionRows[1].root->At("Img"_path).IsActive());
   EXPECT_FALSE(menu.missionRows[2].root->IsActive());
   EXPECT_EQ(menu.icnCharaBase->spacing, 56);
 
@@ -904,10 +905,10 @@ TEST_F(BattleHudTest, ABannerShowsTheTextAndClipOfItsLabel) {
                                                           {"AEImage_Result", &gui().banners.Result}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.banner + " " + test.label);
-    Node& banner = hud->frontPanel()->At(test.banner);
+    Node& banner = hud->frontPanel()->At(EnginePath(test.banner));
     LabelBanner(*bound.at(test.banner), test.label);
     std::vector<std::string> shown;
-    for (const Ref<Node>& text : banner.At("Content").Children()) {
+    for (const Ref<Node>& text : banner.At("Content"_path).Children()) {
       if (text->IsActive()) shown.push_back(text->Get<ui::Label>()->Text());
     }
     EXPECT_THAT(shown, testing::ElementsAre(test.text));

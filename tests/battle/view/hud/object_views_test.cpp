@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/view/hud/battle_gui.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "tests/support/engine/scene/world_test.h"
 
@@ -66,7 +67,7 @@ TEST_F(ObjectViewsTest, AGaugeBindsTheHpBarOfItsStyle) {
   // What set-up takes away from a party member's gauge leaves its records empty.
   Node& party = Make("Battle_HPGage");
   const FieldGaugeView member(party);
-  party.At("Enemy_KpGage").DestroyNow();
+  party.At("Enemy_KpGage"_path).DestroyNow();
   EXPECT_FALSE(member.kpBar);
   EXPECT_FALSE(member.kpLock);
   EXPECT_TRUE(member.hpBar);

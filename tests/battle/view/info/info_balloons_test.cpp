@@ -10,6 +10,7 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/battle_hud.h"
 #include "engine/base/random.h"
+#include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_touch_trigger.h"
@@ -67,7 +68,7 @@ class BalloonsTest : public ShellTest {
   Friends& Member(int number) { return *state.b().player.at(static_cast<std::size_t>(number - 1)); }
   Node& Card(int number) { return *hud->guiData().deck.Chara.at(static_cast<std::size_t>(number - 1)).TouchCollision; }
   Node& Wait(int number) { return *hud->guiData().deck.Chara.at(static_cast<std::size_t>(number - 1)).StaySkill.root; }
-  Node& Balloon(std::string_view path) { return hud->frontPanel()->At(path); }
+  Node& Balloon(std::string_view path) { return hud->frontPanel()->At(EnginePath(path)); }
   std::string Text(std::string_view path) { return Balloon(path).Require<CguiTextCtrl>().Text(); }
 
   SeededRandom random{3};
@@ -129,8 +130,8 @@ TEST_F(BalloonsTest, AHeldStatusRowListsThePageThatTheRowShows) {
   EXPECT_FALSE(Balloon("TapInfo_PelkanoMiracle").IsActive());
   const std::vector<Ref<Node>>& rows = InfoBalloonsView(*hud->frontPanel()).Grid;
   ASSERT_EQ(rows.size(), 4U);
-  EXPECT_EQ(rows.at(0)->At<ui::Label>("Txt_BattleStatus").Text(), "暈眩");
-  EXPECT_EQ(rows.at(1)->At<ui::Label>("Txt_BattleStatus").Text(), "迴避提升");
+  EXPECT_EQ(rows.at(0)->At<ui::Label>("Txt_BattleStatus"_path).Text(), "暈眩");
+  EXPECT_EQ(rows.at(1)->At<ui::Label>("Txt_BattleStatus"_path).Text(), "迴避提升");
   EXPECT_FALSE(rows.at(2)->IsActive());
   EXPECT_FALSE(rows.at(3)->IsActive());
   // The balloon holds its two rows and no more.

@@ -12,6 +12,7 @@
 #include "battle/view/deck/field_gauges.h"
 #include "battle/view/hud/object_views.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
 #include "tests/support/battle/view/deck_stage.h"
@@ -61,14 +62,14 @@ class StatusDisplayTest : public DeckStage {
     std::vector<const ui::Sprite*> shown;
     const Ref<Node> row = gauges.StatIconOf(chr);
     for (int j = 0; j < 4; ++j) {
-      const StatSlotView slot(row->At("Stat" + std::to_string(j)));
+      const StatSlotView slot(row->At(EnginePath("Stat" + std::to_string(j))));
       shown.push_back(slot.root->IsActive() ? slot.Icon->GetNode().Require<ui::Image>().GetSprite().Get() : nullptr);
     }
     return shown;
   }
   // The pictures of those icon numbers, -1 for a hidden slot.
   std::vector<const ui::Sprite*> Icons(const Chara& chr, std::vector<int> ids) {
-    const StatSlotView slot(gauges.StatIconOf(chr)->At("Stat0"));
+    const StatSlotView slot(gauges.StatIconOf(chr)->At("Stat0"_path));
     std::vector<const ui::Sprite*> sprites;
     for (const int id : ids) sprites.push_back(id < 0 ? nullptr : slot.Icon->GetSpriteById(id).Get());
     return sprites;
@@ -115,10 +116,10 @@ TEST_F(StatusDisplayTest, SixEntriesShowFourThenTwoEveryThreeSeconds) {
     EXPECT_EQ(Shown(*chr), firstPage);
   }
   // The ice shows its count, and nothing else does.
-  const StatSlotView iceSlot(gauges.StatIconOf(foe)->At("Stat1"));
+  const StatSlotView iceSlot(gauges.StatIconOf(foe)->At("Stat1"_path));
   EXPECT_TRUE(iceSlot.Count_Num->GetNode().IsActive());
   EXPECT_EQ(iceSlot.Count_Num->Text(), "2");
-  EXPECT_FALSE(StatSlotView(gauges.StatIconOf(foe)->At("Stat0")).Count_Num->GetNode().IsActive());
+  EXPECT_FALSE(StatSlotView(gauges.StatIconOf(foe)->At("Stat0"_path)).Count_Num->GetNode().IsActive());
 
   if (pictures) {
     for (int i = 0; i < 150; ++i) StatusFrame(1.0F / 60);

@@ -6,6 +6,7 @@
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/engine_path.h"
 #include "net/protocol/deck.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
@@ -61,14 +62,16 @@ class FormationInEditorTest : public CharaWorld {
   static CguiOpenWindowCtrl& Frame() {
     return CanvasManager::HdlOpenWindowRecommendedDeck().GetNode().Require<CguiOpenWindowCtrl>();
   }
-  static Node& Contents() { return CanvasManager::HdlOpenWindowRecommendedDeck().GetNode().At("Base/Window/Contents"); }
+  static Node& Contents() {
+    return CanvasManager::HdlOpenWindowRecommendedDeck().GetNode().At("Base/Window/Contents"_path);
+  }
   void OpenFrom(SelCharaDeckCtrl& editor) {
     Tap(editor.guiData->charaDeck.Btn_AutoDeck->GetNode());
     ASSERT_EQ(editor.currentMode, Mode::OW_RECOMMEND);
     ASSERT_TRUE(RunUntil([] { return Frame().FinishedOpen(); }, 60));
   }
   void Answer(std::string_view button) {
-    Tap(Frame().m_WindowRectTransform->At(button));
+    Tap(Frame().m_WindowRectTransform->At(EnginePath(button)));
     ASSERT_TRUE(RunUntil([] { return Frame().FinishedClose(); }, 60));
   }
 };
@@ -76,9 +79,9 @@ class FormationInEditorTest : public CharaWorld {
 TEST_F(FormationInEditorTest, TheFormedPartyBecomesTheEditorsUnsavedParty) {
   SelCharaDeckCtrl& editor = Editor(-1);
   ASSERT_NO_FATAL_FAILURE(OpenFrom(editor));
-  EXPECT_FALSE(Contents().At("EnemyInfo").IsActive());
+  EXPECT_FALSE(Contents().At("EnemyInfo"_path).IsActive());
   // The blue hero first; of the red ones the partner's second form, whose id is the higher of equals.
-  Tap(Contents().At("AtrSelect/Btn03"));
+  Tap(Contents().At("AtrSelect/Btn03"_path));
   ASSERT_NO_FATAL_FAILURE(Answer("ButtonR"));
   EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
   EXPECT_TRUE(editor.IsChangeClone());
@@ -101,15 +104,17 @@ TEST_F(FormationInEditorTest, AQuestsEnemiesLightTheirAttributesAndMarkTheMatche
   SelCharaDeckCtrl& editor = Editor(kQuest);
   ASSERT_NO_FATAL_FAILURE(OpenFrom(editor));
   Node& contents = Contents();
-  EXPECT_TRUE(contents.At("EnemyInfo").IsActive());
+  EXPECT_TRUE(contents.At("EnemyInfo"_path).IsActive());
   // Against red and aqua: blue beats red, lime beats aqua; green loses to red, pink to aqua.
   const std::tuple<const char*, bool, bool> marks[] = {
       {"Btn01", false, false}, {"Btn02", false, true}, {"Btn03", true, false},
       {"Btn04", false, true},  {"Btn05", true, false}, {"Btn06", false, false},
   };
   for (const auto& [button, good, bad] : marks) {
-    EXPECT_EQ(contents.At(std::string("AtrSelect/") + button + "/Mark_Good_Bad/Mark_Good").IsActive(), good) << button;
-    EXPECT_EQ(contents.At(std::string("AtrSelect/") + button + "/Mark_Good_Bad/Mark_Bad").IsActive(), bad) << button;
+    EXPECT_EQ(contents.At(EnginePath(std::string("AtrSelect/") + button + "/Mark_Good_Bad/Mark_Good")).IsActive(), good)
+        << button;
+    EXPECT_EQ(contents.At(EnginePath(std::string("AtrSelect/") + button + "/Mark_Good_Bad/Mark_Bad")).IsActive(), bad)
+        << button;
   }
   ASSERT_NO_FATAL_FAILURE(Answer("BtnClose"));
   EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);

@@ -5,6 +5,7 @@
 #include "chara/party/recommend/recommended_candidates.h"
 #include "chara/party/recommend/recommended_deck_window_ctrl.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
@@ -57,7 +58,7 @@ class RecommendedDeckWindowTest : public CharaWorld, public Tracked {
     Node& bar =
         Resources::Instantiate("SelCmn/GUI/Prefab/SortFilterBtnsAll",
                                SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Editor"));
-    autoButton_ = bar.At<CguiButtonCtrl>("Btn_Sort");
+    autoButton_ = bar.At<CguiButtonCtrl>("Btn_Sort"_path);
     Window().Register(
         {.filterButton = autoButton_,
          .funcGetTargetBaseList = {this, [this] { return offered; }},
@@ -68,9 +69,13 @@ class RecommendedDeckWindowTest : public CharaWorld, public Tracked {
 
   static RecommendedDeckWindowCtrl& Window() { return CanvasManager::HdlOpenWindowRecommendedDeck(); }
   static CguiOpenWindowCtrl& Frame() { return Window().GetNode().Require<CguiOpenWindowCtrl>(); }
-  static Node& Contents() { return Window().GetNode().At("Base/Window/Contents"); }
-  static CguiToggleButtonCtrl& Toggle(std::string_view path) { return Contents().At<CguiToggleButtonCtrl>(path); }
-  static const std::string& TextAt(Node& root, std::string_view path) { return root.At<ui::Label>(path).Text(); }
+  static Node& Contents() { return Window().GetNode().At("Base/Window/Contents"_path); }
+  static CguiToggleButtonCtrl& Toggle(std::string_view path) {
+    return Contents().At<CguiToggleButtonCtrl>(EnginePath(path));
+  }
+  static const std::string& TextAt(Node& root, std::string_view path) {
+    return root.At<ui::Label>(EnginePath(path)).Text();
+  }
   static const std::string& Message() { return CanvasManager::HdlOpenWindowBasic().m_MassageText->Text(); }
   static const RecommendedDeck::RegisterSaveData& Saved() { return Window().registerSaveData(); }
 
@@ -86,7 +91,7 @@ class RecommendedDeckWindowTest : public CharaWorld, public Tracked {
     ASSERT_TRUE(RunUntil([] { return Frame().FinishedOpen(); }, 60));
   }
   void Answer(std::string_view button) {
-    Tap(Frame().m_WindowRectTransform->At(button));
+    Tap(Frame().m_WindowRectTransform->At(EnginePath(button)));
     ASSERT_TRUE(RunUntil([] { return Frame().FinishedClose(); }, 60));
   }
   void Keep(const std::string& name) {
@@ -104,7 +109,7 @@ class RecommendedDeckWindowTest : public CharaWorld, public Tracked {
 TEST_F(RecommendedDeckWindowTest, TheChoicesShowAsTheyWereLeftAndChangeByTheirToggles) {
   ASSERT_NO_FATAL_FAILURE(Open());
   Keep("auto-deck");
-  EXPECT_FALSE(Contents().At("EnemyInfo").IsActive());
+  EXPECT_FALSE(Contents().At("EnemyInfo"_path).IsActive());
   EXPECT_EQ(Toggle("AtrSelect/Btn00").GetToggleIndex(), kOn);
   EXPECT_EQ(Toggle("StatusSelect/Btn01").GetToggleIndex(), kOn);
   EXPECT_EQ(Toggle("TypeSelect/Btn00").GetToggleIndex(), kOn);
@@ -182,7 +187,7 @@ TEST_F(RecommendedDeckWindowTest, DecidingWithBothPartsOffSwitchesThemOnAndAsksA
   ASSERT_NO_FATAL_FAILURE(Open());
   Tap(Toggle("Category_Friends/Btn_Radio02").GetNode());
   Tap(Toggle("Category_Photo/Btn_Radio02").GetNode());
-  Tap(Frame().m_WindowRectTransform->At("ButtonR"));
+  Tap(Frame().m_WindowRectTransform->At("ButtonR"_path));
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }, 60));
   EXPECT_EQ(Message(), "自動編成目前設定為OFF\n\n已將「朋友」與「相片」的一概編成設定為ON");
   Keep("auto-deck-off");

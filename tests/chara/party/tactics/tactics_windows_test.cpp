@@ -6,6 +6,7 @@
 #include "chara/party/tactics/sel_tactics_skill_info_window_ctrl.h"
 #include "chara/party/tactics/tactics_rules.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -55,14 +56,16 @@ class TacticsWindowsTest : public CharaWorld, public Tracked {
   static SelTacticsSkillInfoWindowCtrl& Info() { return CanvasManager::HdlOpenWindowTacticsSkillInfo(); }
   static SelTacticsSkillChangeWindowCtrl& Change() { return CanvasManager::HdlOpenWindowTacticsSkillChange(); }
   static CguiOpenWindowCtrl& Window(Component& window) { return window.GetNode().Require<CguiOpenWindowCtrl>(); }
-  static Node& Contents(Component& window) { return window.GetNode().At("Base/Window/Contents"); }
+  static Node& Contents(Component& window) { return window.GetNode().At("Base/Window/Contents"_path); }
   static CguiToggleButtonCtrl& Condition(int number) {
-    return Contents(Info()).At<CguiToggleButtonCtrl>(fmt::format("Contents02/Btn{:02}", number));
+    return Contents(Info()).At<CguiToggleButtonCtrl>(EnginePath(fmt::format("Contents02/Btn{:02}", number)));
   }
   static CguiToggleButtonCtrl& Threshold(int number) {
-    return Contents(Info()).At<CguiToggleButtonCtrl>(fmt::format("Contents03/Btn{:02}", number));
+    return Contents(Info()).At<CguiToggleButtonCtrl>(EnginePath(fmt::format("Contents03/Btn{:02}", number)));
   }
-  static const std::string& TextAt(Node& root, std::string_view path) { return root.At<ui::Label>(path).Text(); }
+  static const std::string& TextAt(Node& root, std::string_view path) {
+    return root.At<ui::Label>(EnginePath(path)).Text();
+  }
   static const std::string& Label(const Component& toggle) { return TextAt(toggle.GetNode(), "Num_Txt"); }
 
   void Open(int type, int terms, int value) {
@@ -81,9 +84,9 @@ class TacticsWindowsTest : public CharaWorld, public Tracked {
     RunFrames(15);
   }
   void ChooseSkill(int number) {
-    Tap(Contents(Info()).At("Contents01/Btn_change"));
+    Tap(Contents(Info()).At("Contents01/Btn_change"_path));
     ASSERT_TRUE(RunUntil([] { return Window(Change()).FinishedOpen(); }, 60));
-    Tap(Contents(Change()).At(fmt::format("Contents01/Btn_SkillSelect{:02}", number)));
+    Tap(Contents(Change()).At(EnginePath(fmt::format("Contents01/Btn_SkillSelect{:02}", number))));
     Tap(*Window(Change()).m_BtnCloseObj);
     ASSERT_TRUE(RunUntil([] { return Window(Change()).FinishedClose(); }, 60));
   }
@@ -176,21 +179,21 @@ TEST_F(TacticsWindowsTest, AnotherConditionStartsAtItsFirstThresholdAndAChosenTo
 
 TEST_F(TacticsWindowsTest, TheChangeWindowOffersTheFirstTenSkillsWithTheChosenOneMarked) {
   Open(kGuard, 1, 1);
-  Tap(Contents(Info()).At("Contents01/Btn_change"));
+  Tap(Contents(Info()).At("Contents01/Btn_change"_path));
   ASSERT_TRUE(RunUntil([] { return Window(Change()).FinishedOpen(); }, 60));
   Keep("tactics-change");
-  Node& list = Contents(Change()).At("Contents01");
+  Node& list = Contents(Change()).At("Contents01"_path);
   for (int number = 1; number <= 10; ++number) {
-    Node& button = list.At(fmt::format("Btn_SkillSelect{:02}", number));
+    Node& button = list.At(EnginePath(fmt::format("Btn_SkillSelect{:02}", number)));
     EXPECT_TRUE(button.IsActive()) << number;
     EXPECT_EQ(TextAt(button, "BaseImage/Txt_Skill"), fmt::format("作戰{}", number));
-    EXPECT_EQ(button.At("BaseImage/Current").IsActive(), number == kGuard) << number;
+    EXPECT_EQ(button.At("BaseImage/Current"_path).IsActive(), number == kGuard) << number;
   }
   EXPECT_EQ(TextAt(list, "Txt"), "說明2");
-  Tap(list.At("Btn_SkillSelect07"));
+  Tap(list.At("Btn_SkillSelect07"_path));
   EXPECT_EQ(TextAt(list, "Txt"), "說明7");
-  EXPECT_FALSE(list.At("Btn_SkillSelect02/BaseImage/Current").IsActive());
-  EXPECT_TRUE(list.At("Btn_SkillSelect07/BaseImage/Current").IsActive());
+  EXPECT_FALSE(list.At("Btn_SkillSelect02/BaseImage/Current"_path).IsActive());
+  EXPECT_TRUE(list.At("Btn_SkillSelect07/BaseImage/Current"_path).IsActive());
   EXPECT_EQ(Change().GetEditResultData().pvpTacticsTypeId, 7);
 }
 

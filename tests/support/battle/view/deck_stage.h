@@ -16,6 +16,7 @@
 #include "battle/view/hud/battle_hud.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -28,7 +29,7 @@ class DeckStage : public ShellTest {
     hud.emplace(state, setup, director);
     hud->OnEnableScene();
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
-    camera = field->At("Camera").Require<gfx::Camera>();
+    camera = field->At("Camera"_path).Require<gfx::Camera>();
     deck.Setup(hud->deck(), {hud->masterSkill(), hud->tactics(), hud->banners()}, hud->backGui(), *field, camera);
     deck.onOpens = {&*hud, &BattleHud::OnDeckOpens};
     gauges.Setup(*hud->frontPanel(), camera);
