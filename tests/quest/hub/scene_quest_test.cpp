@@ -184,9 +184,9 @@ TEST_F(SceneQuestTest, ATapBeginsThePanelChangeAtOnce) {
   EXPECT_EQ(state.currentSequence, list);
   EXPECT_FALSE(state.reqNextSequence());
 
-  const auto title = [] { return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(); };
+  const auto title = [] { return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text(); };
   ASSERT_NE(title(), "選擇關卡模式");
-  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"), 0);
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path), 0);
   RunFrames();  // the finger is lifted
   EXPECT_EQ(state.status(), Status::CHANGING_SCENE);
   EXPECT_EQ(state.reqNextSequence(), state.guiData->questTopRoot);
@@ -206,7 +206,7 @@ TEST_F(SceneQuestTest, TheHubsFlowsEndWithTheVisit) {
   Hub().State().events->eventStartTimeMap[7] = TimeManager::Now() + TimeSpan::FromSeconds(2);
   Hub().Flow().StartRequestQuestCmd();
   RunFrames();
-  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
   ASSERT_TRUE(LeftFor(SceneName::SceneHome));
   RunFrames(TimeManager::DEF_FRAME_RATE * 3);
   EXPECT_EQ(server.Requests<QuestCmd>().size(), asked);
