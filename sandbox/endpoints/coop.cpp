@@ -59,6 +59,8 @@ std::vector<MstEventCoopHardQuestData> HardWindowsOf(Call& call, int mapId) {
 }
 
 CoopWorld LoadWorld(Call& call, const MstEventData& event) {
+  // Every player's calls change it: they do so in turn.
+  call.Hold(fmt::format("co-op event {}", event.eventId));
   if (const std::optional<std::string> stored = call.server.accounts.FindCoopEvent(event.eventId)) {
     return FromJson<CoopWorld>(*stored);
   }
