@@ -5,6 +5,7 @@
 // The crowd at the size of the issue that it mends, by hand:
 //   test-sandbox --gtest_also_run_disabled_tests --gtest_filter='PlayersApartTest.DISABLED_*'
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -23,6 +24,7 @@
 #include "net/protocol/digests.h"
 #include "net/protocol/home.h"
 #include "sandbox/process.h"
+#include "tests/support/memory_bound.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -74,6 +76,18 @@ class Player {
     if constexpr (std::is_same_v<Descriptor, RegistAccountDescriptor>) me = response;
     return !response.IsError();
   }
+
+  // A request of the account's whose JSON is `json`, signed as the game signs it; gives the answer's error id, 0 for
+  // none, or -1 for no answer.
+  int SendWritten(std::string_view url, const std::string& json) {
+    const std::string form = "param=" + ORVFW::Http::Scramble(json, me.account_id, secrets_.padding);
+    const httplib::Result result =
+        client_.Post("/corvelsv/" + std::string(url), form, "application/x-www-form-urlencoded");
+    if (!result || result->status != kOk) return -1;
+    const auto response = FromJson<Response>(LooksLikeGzip(result->body) ? Gunzip(result->body).value_or("") : result->body);
+    return response.IsError() ? response.error_code->id : 0;
+  }
+  std::string Base() { return fmt::format(R"("_tm_":{},"account":"{}")", ++sequenceNumber_, me.account_id); }
 
   bool Register() { return Send<RegistAccountDescriptor>(); }
   bool Login(Clock::duration* time = nullptr) {
@@ -127,6 +141,50 @@ TEST(PlayersApartTest, OnePlayersRequestHeldInItsWorkHoldsUpNoOtherPlayer) {
   EXPECT_FALSE(heldIsAnswered) << "the held request was answered before the others";
   login.join();
   EXPECT_GE(heldTime, kSlowWork);
+}
+
+// The largest request that the sandbox takes, signed as the game signs it, costs it a small multiple of its size: an
+// unknown field, which is refused, and a list of flags beyond what a player can hold.
+TEST(PlayersApartTest, ARequestOfSixteenMebibytesCostsASmallMultipleOfItself) {
+  // A signed form is twice its JSON in hexadecimal, within the sandbox's limit of 16 MiB.
+  constexpr std::size_t kJson = (std::size_t{8} << 20) - 1024;
+  constexpr std::size_t kMostCost = std::size_t{6} * (std::size_t{16} << 20);
+  const struct {
+    std::string_view name;
+    std::string_view url;
+    std::function<std::string(const std::string& base)> json;
+  } cases[] = {
+      {"an unknown field", "HomeCheck.do",
+       [](const std::string& base) {
+         const std::string start = fmt::format(R"({{{},"extra":")", base);
+         return start + std::string(kJson - start.size() - 2, 'x') + "\"}";
+       }},
+      {"flags beyond the bound", "NewFlgUpdate.do",
+       [](const std::string& base) {
+         std::string json = fmt::format(R"({{{},"new_flg_list":[)", base);
+         for (int id = 1; json.size() < kJson - 64; ++id) {
+           json += fmt::format(R"({{"any_id":{},"category":1,"new_mgmt_flg":1}},)", id);
+         }
+         json.back() = ']';
+         return json + "}";
+       }},
+  };
+  for (const auto& [name, url, json] : cases) {
+    SCOPED_TRACE(name);
+    const TemporaryFolder state;
+    const Process sandbox(state.Path(), {});
+    Player player(sandbox.RootUrl(), ReadSecrets());
+    ASSERT_TRUE(player.Register());
+    ASSERT_TRUE(player.Send<HomeCheckDescriptor>());
+    const std::size_t before = sandbox.PeakBytes();
+    const std::string request = json(player.Base());
+    EXPECT_EQ(player.SendWritten(url, request), ToInt(ErrorId::kBadRequest));
+    const std::size_t cost = sandbox.PeakBytes() - before;
+    fmt::print("{}: a request of {} MiB signed cost the sandbox {} MiB at its peak\n", name, (2 * request.size()) >> 20,
+               cost >> 20);
+    EXPECT_LT(cost, MemoryBound(kMostCost));
+    EXPECT_TRUE(player.Send<HomeCheckDescriptor>());
+  }
 }
 
 // Opens that many connections that send nothing, and opens each again as soon as the sandbox drops it, until told to
