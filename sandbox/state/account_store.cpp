@@ -148,7 +148,9 @@ struct ExchangeRow {
   std::string request;
 
   explicit ExchangeRow(const Exchange& exchange)
-      : digest(DigestOf(exchange.endpoint, exchange.request)), exchange(exchange), request(KeptRequest(exchange.request)) {}
+      : digest(DigestOf(exchange.endpoint, exchange.request)),
+        exchange(exchange),
+        request(KeptRequest(exchange.request)) {}
 };
 
 void PutExchange(Database& database, const std::string& accountId, const ExchangeRow& row) {

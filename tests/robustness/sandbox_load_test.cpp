@@ -204,7 +204,8 @@ class Player {
     }
     const std::string& body = result->body;
     auto response = FromJson<typename Descriptor::Response>(LooksLikeGzip(body) ? Gunzip(body).value_or("") : body);
-    record_.Add(Descriptor::kName, time, response.IsError() ? fmt::format("{}: {}", Descriptor::kName, response.error_code->msg) : "");
+    record_.Add(Descriptor::kName, time,
+                response.IsError() ? fmt::format("{}: {}", Descriptor::kName, response.error_code->msg) : "");
     return response.IsError() ? std::nullopt : std::optional(std::move(response));
   }
 

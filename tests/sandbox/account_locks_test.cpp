@@ -107,9 +107,8 @@ class AccountLocksTest : public SandboxTest {
 
   // Sends the message on a thread of its own, as a worker of the socket would.
   std::future<void>& Start(Message message) {
-    calls_.push_back(std::async(std::launch::async, [this, message] {
-      EXPECT_FALSE(Deliver(message).IsError()) << message.path;
-    }));
+    calls_.push_back(
+        std::async(std::launch::async, [this, message] { EXPECT_FALSE(Deliver(message).IsError()) << message.path; }));
     return calls_.back();
   }
   static bool HasEnded(const std::future<void>& call, milliseconds within) {
@@ -154,7 +153,8 @@ TEST_F(AccountLocksTest, ARequestOfTheHeldAccountOrThatChangesItWaitsAndLosesNot
     bool isTheHeldAccounts;
     bool changesTheHeldAccount;
   };
-  for (const Case& each : {Case{"the held account's own", true, false}, Case{"another's that changes it", false, true}}) {
+  for (const Case& each :
+       {Case{"the held account's own", true, false}, Case{"another's that changes it", false, true}}) {
     SCOPED_TRACE(each.name);
     const std::vector<int> before = MarksOf(held_);
     gate_.Close();

@@ -24,8 +24,8 @@
 #include "net/protocol/digests.h"
 #include "net/protocol/home.h"
 #include "sandbox/process.h"
-#include "tests/support/memory_bound.h"
 #include "tests/sandbox/sandbox_test.h"
+#include "tests/support/memory_bound.h"
 
 namespace sandbox {
 namespace {
@@ -84,7 +84,8 @@ class Player {
     const httplib::Result result =
         client_.Post("/corvelsv/" + std::string(url), form, "application/x-www-form-urlencoded");
     if (!result || result->status != kOk) return -1;
-    const auto response = FromJson<Response>(LooksLikeGzip(result->body) ? Gunzip(result->body).value_or("") : result->body);
+    const auto response =
+        FromJson<Response>(LooksLikeGzip(result->body) ? Gunzip(result->body).value_or("") : result->body);
     return response.IsError() ? response.error_code->id : 0;
   }
   std::string Base() { return fmt::format(R"("_tm_":{},"account":"{}")", ++sequenceNumber_, me.account_id); }
@@ -262,10 +263,11 @@ void NewPlayersBesideAnIdleCrowd(int crowd, int players) {
   }
   isOver = true;
   keeper.join();
-  fmt::print("{} idle connections, {} opened again as they were dropped: {} of {} new players served, the slowest home "
-             "check {} ms\n",
-             crowd, reopened, players - static_cast<int>(refused.size()), players,
-             std::chrono::duration_cast<milliseconds>(slowest).count());
+  fmt::print(
+      "{} idle connections, {} opened again as they were dropped: {} of {} new players served, the slowest home "
+      "check {} ms\n",
+      crowd, reopened, players - static_cast<int>(refused.size()), players,
+      std::chrono::duration_cast<milliseconds>(slowest).count());
   EXPECT_THAT(refused, testing::IsEmpty());
   EXPECT_LT(slowest, kPrompt);
 }
