@@ -52,7 +52,9 @@ Opened OpenEnvelope(Call& call, const Endpoint& endpoint, const Message& message
 
   const Secrets& secrets = call.server.options.secrets;
   const std::string& key = endpoint.key == Key::kAccount ? base.account : secrets.defaultKey;
-  if (form.substr(ORVFW::Http::kParamPrefix.size()) != ORVFW::Http::Scramble(*request, key, secrets.padding)) {
+  // Compared in place: a copy of the form would cost a long request its size again.
+  if (std::string_view(form).substr(ORVFW::Http::kParamPrefix.size()) !=
+      ORVFW::Http::Scramble(*request, key, secrets.padding)) {
     RefuseEnvelope();
   }
   if (endpoint.key == Key::kAccount) {

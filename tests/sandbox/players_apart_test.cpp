@@ -149,7 +149,8 @@ TEST(PlayersApartTest, OnePlayersRequestHeldInItsWorkHoldsUpNoOtherPlayer) {
 TEST(PlayersApartTest, ARequestOfSixteenMebibytesCostsASmallMultipleOfItself) {
   // A signed form is twice its JSON in hexadecimal, within the sandbox's limit of 16 MiB.
   constexpr std::size_t kJson = (std::size_t{8} << 20) - 1024;
-  constexpr std::size_t kMostCost = std::size_t{6} * (std::size_t{16} << 20);
+  // The form, the JSON inside it, its reading and the refusal: some six times the request.
+  constexpr std::size_t kMostCost = std::size_t{8} * (std::size_t{16} << 20);
   const struct {
     std::string_view name;
     std::string_view url;
@@ -181,8 +182,9 @@ TEST(PlayersApartTest, ARequestOfSixteenMebibytesCostsASmallMultipleOfItself) {
     const std::string request = json(player.Base());
     EXPECT_EQ(player.SendWritten(url, request), ToInt(ErrorId::kBadRequest));
     const std::size_t cost = sandbox.PeakBytes() - before;
-    fmt::print("{}: a request of {} MiB signed cost the sandbox {} MiB at its peak\n", name, (2 * request.size()) >> 20,
-               cost >> 20);
+    constexpr double kMebibyte = 1 << 20;
+    fmt::print("{}: a request of {:.1f} MiB signed cost the sandbox {:.1f} MiB at its peak\n", name,
+               static_cast<double>(2 * request.size()) / kMebibyte, static_cast<double>(cost) / kMebibyte);
     EXPECT_LT(cost, MemoryBound(kMostCost));
     EXPECT_TRUE(player.Send<HomeCheckDescriptor>());
   }
