@@ -69,7 +69,11 @@ class Player {
                                        ? client_.Post(path, form, "application/x-www-form-urlencoded")
                                        : client_.Get(path + "?" + form);
     if (time) *time = Clock::now() - start;
-    if (!result || result->status != kOk) return false;
+    if (!result || result->status != kOk) {
+      lastFailure = fmt::format("{}: {}", Descriptor::kName,
+                                result ? fmt::format("status {}", result->status) : httplib::to_string(result.error()));
+      return false;
+    }
     const std::string& body = result->body;
     const auto response =
         FromJson<typename Descriptor::Response>(LooksLikeGzip(body) ? Gunzip(body).value_or("") : body);
@@ -98,6 +102,8 @@ class Player {
   }
 
   RegistAccountResponse me;
+  // What went wrong with the last request that was not answered.
+  std::string lastFailure;
 
  private:
   httplib::Client client_;
@@ -261,7 +267,7 @@ void NewPlayersBesideAnIdleCrowd(int crowd, int players) {
     Clock::duration time{};
     const bool isServed = player.Register() && player.Login() && player.Send<HomeCheckDescriptor>({}, &time);
     slowest = std::max(slowest, time);
-    if (!isServed) refused.push_back(fmt::format("player {}", number));
+    if (!isServed) refused.push_back(fmt::format("player {}: {}", number, player.lastFailure));
   }
   isOver = true;
   keeper.join();
