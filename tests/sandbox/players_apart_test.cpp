@@ -155,8 +155,9 @@ TEST(PlayersApartTest, OnePlayersRequestHeldInItsWorkHoldsUpNoOtherPlayer) {
 TEST(PlayersApartTest, ARequestOfSixteenMebibytesCostsASmallMultipleOfItself) {
   // A signed form is twice its JSON in hexadecimal, within the sandbox's limit of 16 MiB.
   constexpr std::size_t kJson = (std::size_t{8} << 20) - 1024;
-  // The form, the JSON inside it, its reading and the refusal: some six times the request.
-  constexpr std::size_t kMostCost = std::size_t{8} * (std::size_t{16} << 20);
+  // The form, the JSON inside it, its reading and the refusal: some six times the request, and under the sanitizers,
+  // which keep each of those buffers after it is freed, all of them together.
+  constexpr std::size_t kMostCost = std::size_t{10} * (std::size_t{16} << 20);
   const struct {
     std::string_view name;
     std::string_view url;
@@ -177,11 +178,12 @@ TEST(PlayersApartTest, ARequestOfSixteenMebibytesCostsASmallMultipleOfItself) {
          return json + "}";
        }},
   };
+  const Secrets secrets = ReadSecrets();
   for (const auto& [name, url, json] : cases) {
     SCOPED_TRACE(name);
     const TemporaryFolder state;
     const Process sandbox(state.Path(), {});
-    Player player(sandbox.RootUrl(), ReadSecrets());
+    Player player(sandbox.RootUrl(), secrets);
     ASSERT_TRUE(player.Register());
     ASSERT_TRUE(player.Send<HomeCheckDescriptor>());
     const std::size_t before = sandbox.PeakBytes();
