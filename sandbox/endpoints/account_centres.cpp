@@ -64,9 +64,12 @@ std::optional<Account> FindCaller(Server& server, const auto& request) {
 }
 
 BindOrInheritanceResponse Bind(Server& server, const BindOrInheritanceRequest& request) {
+  const std::string identity = request.Token.substr(0, request.Token.rfind(':'));
+  // The caller's account, and the identity that two accounts might bind at once, both taken before either is read.
+  HeldKeys held(server.locks);
+  held.TakeInOrder({request.Account, "binding " + identity});
   AccountStore::Transaction transaction(server.accounts);
   const std::optional<Account> caller = FindCaller(server, request);
-  const std::string identity = request.Token.substr(0, request.Token.rfind(':'));
   const auto way = ParseEnum<LoginWay>(identity.substr(0, identity.find(':')));
   if (!caller || !way || request.Token != Sealed(server, "token", identity)) return {BindCenterResult::AuthFail};
 
@@ -97,6 +100,8 @@ FetchBindingAccountInfoResponse ListBindings(Server& server, const FetchBindingA
 }
 
 UnbindResponse Unbind(Server& server, const UnbindRequest& request) {
+  HeldKeys held(server.locks);
+  held.Take(request.Account);
   AccountStore::Transaction transaction(server.accounts);
   std::optional<Account> account = FindCaller(server, request);
   if (!account) return {BindCenterResult::AuthFail};

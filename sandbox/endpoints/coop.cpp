@@ -59,6 +59,8 @@ std::vector<MstEventCoopHardQuestData> HardWindowsOf(Call& call, int mapId) {
 }
 
 CoopWorld LoadWorld(Call& call, const MstEventData& event) {
+  // Every player's calls change it: they do so in turn.
+  call.Hold(fmt::format("co-op event {}", event.eventId));
   if (const std::optional<std::string> stored = call.server.accounts.FindCoopEvent(event.eventId)) {
     return FromJson<CoopWorld>(*stored);
   }
@@ -76,9 +78,9 @@ void SaveWorld(Call& call, const CoopWorld& world) { call.server.accounts.PutCoo
 // The pool's players who play the co-op events, in its order: a member's place among them paces her points.
 int CoopMemberCount(Call& call) { return static_cast<int>(std::ranges::count_if(PoolTable(call), &PoolPlayer::coop)); }
 
-std::vector<Account*> OpenCoopPool(Call& call) {
-  std::vector<Account*> members;
-  const std::vector<Account*> pool = OpenHelperPool(call);
+std::vector<const Account*> ReadCoopPool(Call& call) {
+  std::vector<const Account*> members;
+  const std::vector<const Account*> pool = ReadHelperPool(call);
   for (int index = 0; index < Count(pool); ++index) {
     if (PoolTable(call).at(index).coop) members.push_back(pool.at(index));
   }
@@ -143,13 +145,13 @@ CoopPlayerInfo PlayerOf(const Account& account, int rank, std::int64_t points) {
           .point = static_cast<int>(std::min<std::int64_t>(points, std::numeric_limits<int>::max()))};
 }
 
-const Account* AccountOf(Call& call, const std::vector<Account*>& pool, int friendId) {
+const Account* AccountOf(Call& call, const std::vector<const Account*>& pool, int friendId) {
   for (const Account* member : pool) {
     if (member->holdings.player.friend_id == friendId) return member;
   }
   if (friendId == call.GetHoldings().player.friend_id) return &call.GetAccount();
   const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId);
-  return found ? call.OpenOther(found->identity.account_id) : nullptr;
+  return found ? call.ReadOther(found->identity.account_id) : nullptr;
 }
 
 std::int64_t PointsOf(const std::vector<CoopPoints>& players, int friendId) {
@@ -158,7 +160,7 @@ std::int64_t PointsOf(const std::vector<CoopPoints>& players, int friendId) {
   return found ? found->points : 0;
 }
 
-CoopRanking RankingOf(Call& call, const std::vector<Account*>& pool, int mapIndex, const CoopMap& map,
+CoopRanking RankingOf(Call& call, const std::vector<const Account*>& pool, int mapIndex, const CoopMap& map,
                       const CoopSnapshot& snapshot) {
   std::vector<CoopPoints> all = snapshot.players;
   for (int member = 0; member < Count(pool); ++member) {
@@ -190,7 +192,7 @@ std::vector<int> PlayerClears(const CoopMap& map, std::int64_t start) {
   return found ? found->friend_ids : std::vector<int>{};
 }
 
-CoopMapInfo MapInfoOf(Call& call, const std::vector<Account*>& pool, int mapIndex, const CoopMap& map) {
+CoopMapInfo MapInfoOf(Call& call, const std::vector<const Account*>& pool, int mapIndex, const CoopMap& map) {
   CoopMapInfo info{.map_id = map.map_id, .level = map.level, .total_point = TotalAt(call, mapIndex, map, call.now)};
   if (const std::optional<MstEventCoopHardQuestData> window = OpenWindowOf(call, map.map_id)) {
     const int poolClears = PoolHardClears(call.now - window->startDatetime);
@@ -214,7 +216,7 @@ CoopMapInfo MapInfoOf(Call& call, const std::vector<Account*>& pool, int mapInde
 }
 
 // The pool's gains of the last hours and the players' of the last hour, oldest first.
-std::vector<CoopLog> TickerOf(Call& call, const std::vector<Account*>& pool, const CoopWorld& world) {
+std::vector<CoopLog> TickerOf(Call& call, const std::vector<const Account*>& pool, const CoopWorld& world) {
   std::vector<CoopGain> gains;
   const std::int64_t hour = call.now / 3'600'000;
   for (int line = kTickerLines - 1; line >= 0; --line) {
@@ -269,7 +271,7 @@ void OnCoopInfo(Call& call, const CoopInfoRequest& request, CoopInfoResponse& re
   const MstEventData& event = CoopEventOf(call, request.event_id);
   CoopWorld world = LoadWorld(call, event);
   Advance(call, event, world);
-  const std::vector<Account*> pool = OpenCoopPool(call);
+  const std::vector<const Account*> pool = ReadCoopPool(call);
   for (int index = 0; index < Count(world.maps); ++index) {
     const CoopMap& map = world.maps.at(index);
     if (request.map_id == kAllMaps || request.map_id == map.map_id) {

@@ -137,7 +137,9 @@ void OnPurchase(Call& call, const PurchaseRequest& request, PurchaseResponse& re
     if (FindBy(call.GetAccount().purchase.records, &PurchaseRecord::transaction_id, transactionId)) {
       return AnswerAgain(call, *product, response);
     }
-    // The store pays for a transaction once, to the account that bought it.
+    // The store pays for a transaction once, to the account that bought it: two accounts that bring it at once take
+    // it in turn.
+    call.Hold("store transaction " + transactionId);
     if (call.server.accounts.HoldsTransaction(transactionId)) RefuseReceipt();
   }
 

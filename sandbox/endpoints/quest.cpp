@@ -212,6 +212,8 @@ void OnQuest(Call& call, const QuestRequest&, QuestResponse& response) {
 SERVE(Quest);
 
 void OnQuestStart(Call& call, const QuestStartRequest& request, QuestStartResponse& response) {
+  // The game names the helper's photos, one for each of her pockets at most; the battle keeps the start as it came.
+  if (Count(request.photo_id_List) > kPhotoPockets) RefuseMalformed();
   const MstQuestQuestoneData& quest = QuestRow(call, request.quest_id);
   UpdateQuests(call);
   Require(FindProgress(call, request.quest_id) != nullptr, "關卡尚未開放");

@@ -66,10 +66,10 @@ int CheckMysetId(Call& call, int mysetId) {
 
 // Everyone whose room the caller may come across: the pool's rooms, whom the caller follows or is followed by, and whom
 // the caller has met through a visit; never the caller.
-std::vector<Account*> KnownRooms(Call& call) {
+std::vector<const Account*> KnownRooms(Call& call) {
   const int me = call.GetHoldings().player.friend_id;
   std::set<int> ids;
-  for (Account* other : OpenHelperPool(call)) {
+  for (const Account* other : ReadHelperPool(call)) {
     const int id = other->holdings.player.friend_id;
     // A tree house not opened yet is nowhere to be met.
     if (PoolPlayerOf(call, id)->room) ids.insert(id);
@@ -78,9 +78,9 @@ std::vector<Account*> KnownRooms(Call& call) {
   for (const RoomVisit& visit : call.GetAccount().tree_house.visited) ids.insert(visit.friend_id);
   for (const RoomVisit& visit : call.GetAccount().tree_house.visitors) ids.insert(visit.friend_id);
   ids.erase(me);
-  std::vector<Account*> rooms;
+  std::vector<const Account*> rooms;
   for (const int id : ids) {
-    if (Account* other = OpenByFriendId(call, id)) rooms.push_back(other);
+    if (const Account* other = ReadByFriendId(call, id)) rooms.push_back(other);
   }
   return rooms;
 }
@@ -107,7 +107,7 @@ bool IsFollowing(const MasterRoomFollow& row) {
   return row.follow_status == int(RoomFollow::kFollowing) || row.follow_status == int(RoomFollow::kMutual);
 }
 
-std::vector<MasterRoomFollow> FollowList(Call& call, const std::vector<Account*>& rooms) {
+std::vector<MasterRoomFollow> FollowList(Call& call, const std::vector<const Account*>& rooms) {
   std::vector<MasterRoomFollow> list;
   for (const Account* other : rooms) {
     const MasterRoomFollow row = RowOf(call, call.GetAccount(), *other);
@@ -119,7 +119,7 @@ std::vector<MasterRoomFollow> FollowList(Call& call, const std::vector<Account*>
 
 // Rooms met by chance: the ones the caller does not follow, whose owners came by lately first, then the rooms that
 // changed last.
-std::vector<MasterRoomPassing> PassingList(Call& call, const std::vector<Account*>& rooms) {
+std::vector<MasterRoomPassing> PassingList(Call& call, const std::vector<const Account*>& rooms) {
   const MstMasterRoomConfigData& config = RoomConfig(call);
   const TreeHouseState& mine = call.GetAccount().tree_house;
   struct Met {
@@ -146,7 +146,7 @@ std::vector<MasterRoomPassing> PassingList(Call& call, const std::vector<Account
 }
 
 // By the points of the last seven days, from the most; rooms of equal points share their rank.
-std::vector<MasterRoomRanking> RankingList(Call& call, const std::vector<Account*>& rooms) {
+std::vector<MasterRoomRanking> RankingList(Call& call, const std::vector<const Account*>& rooms) {
   const MstMasterRoomConfigData& config = RoomConfig(call);
   std::vector<MasterRoomRanking> list;
   for (const Account* other : rooms) {
@@ -173,7 +173,7 @@ std::vector<MasterRoomStampLog> StampLogList(Call& call) {
   std::vector<MasterRoomStampLog> list;
   for (const auto& [stamp, sent] : stamps) {
     if (list.size() >= std::size_t(RoomConfig(call).stampLogDispNum)) break;
-    const Account* other = OpenByFriendId(call, stamp->friend_id);
+    const Account* other = ReadByFriendId(call, stamp->friend_id);
     if (!other) continue;
     MasterRoomStampLog record = RecordOf<MasterRoomStampLog>(RowOf(call, call.GetAccount(), *other));
     record.stamp_id = stamp->stamp_id;
@@ -191,7 +191,7 @@ std::vector<MasterRoomReceiveStamplog> ReadReceivedStamps(Call& call, std::int64
   const std::size_t shown = std::min<std::size_t>(count, RoomConfig(call).stampLogDispNum);
   std::vector<MasterRoomReceiveStamplog> list;
   for (auto stamp = mine.received.rbegin(); stamp != mine.received.rend() && list.size() < shown; ++stamp) {
-    const Account* sender = OpenByFriendId(call, stamp->friend_id);
+    const Account* sender = ReadByFriendId(call, stamp->friend_id);
     list.push_back({.stamp_id = stamp->stamp_id,
                     .user_name = sender ? sender->holdings.player.player_name : std::string(),
                     .user_rank = sender ? sender->holdings.player.player_rank : 0,
@@ -219,7 +219,7 @@ void OnMasterRoomGetData(Call& call, const MasterRoomGetDataRequest& request, Ma
   }
   if (request.get_stamp_log_flg) response.stamp_log_list = StampLogList(call);
   if (request.get_follow_flg || request.get_passing_flg || request.get_ranking_flg) {
-    const std::vector<Account*> rooms = KnownRooms(call);
+    const std::vector<const Account*> rooms = KnownRooms(call);
     if (request.get_follow_flg) response.follow_list = FollowList(call, rooms);
     if (request.get_passing_flg) response.passing_list = PassingList(call, rooms);
     if (request.get_ranking_flg) response.ranking_list = RankingList(call, rooms);

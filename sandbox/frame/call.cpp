@@ -4,9 +4,12 @@
 
 namespace sandbox {
 
-Call::Call(Server& server) : server(server), now(server.Now()), transaction_(server.accounts) {
-  server.master.MoveTo(now);
-}
+Call::Call(Server& server)
+    : server(server),
+      now(server.Now()),
+      masterInUse_(server.master.Use(now)),
+      keys_(server.locks),
+      transaction_(server.accounts) {}
 
 Account& Call::GetAccount() {
   if (!account_) Fail("this command has not opened an account");
@@ -14,6 +17,15 @@ Account& Call::GetAccount() {
 }
 
 Account& Call::Open(const Account& account) {
+  const std::string& id = account.identity.account_id;
+  // A copy read before the call held the account may have changed since; a new account is stored by nobody else.
+  if (!id.empty() && !keys_.Holds(id)) {
+    Hold(id);
+    if (std::optional<Account> stored = server.accounts.Find(id)) {
+      holdingsBefore_ = stored->holdings;
+      return account_.emplace(std::move(*stored));
+    }
+  }
   holdingsBefore_ = account.holdings;
   return account_.emplace(DeepCopy(account));
 }
@@ -23,6 +35,7 @@ void Call::ReportChanges(Assets& assets) { AddChanges(holdingsBefore_, GetHoldin
 Account* Call::OpenOther(const std::string& accountId) {
   if (account_ && account_->identity.account_id == accountId) Fail("the caller's account is opened as another's");
   if (const auto opened = others_.find(accountId); opened != others_.end()) return &opened->second;
+  Hold(accountId);
   std::optional<Account> stored = server.accounts.Find(accountId);
   return stored ? &others_.emplace(accountId, std::move(*stored)).first->second : nullptr;
 }
@@ -36,7 +49,14 @@ const Account* Call::ReadOther(const std::string& accountId) {
 
 Account& Call::OpenNewOther(Account account) {
   const std::string id = account.identity.account_id;
-  if (server.accounts.Find(id) || others_.contains(id)) Fail("the account {} is stored already", id);
+  if (others_.contains(id)) Fail("the account {} is stored already", id);
+  const bool wasHeld = keys_.Holds(id);
+  Hold(id);
+  if (server.accounts.Find(id)) {
+    // Another call has stored it since this one looked: this one starts again, and finds it.
+    if (!wasHeld) throw Contended{id};
+    Fail("the account {} is stored already", id);
+  }
   return others_.emplace(id, std::move(account)).first->second;
 }
 

@@ -9,10 +9,15 @@
 // The function works on copies of the accounts that it opens, which are stored together when it returns, in the one
 // transaction that the call is; Refuse, or anything else that it throws, leaves no trace. An `assets` field of the
 // answer is filled with whatever the function changed in the caller's holdings.
+//
+// A call holds each account that it opens (and what else it names with Hold) until it ends, so that calls of other
+// accounts run beside it and none of the same account; one that finds an account held elsewhere starts again.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <set>
+#include <shared_mutex>
 #include <string>
 
 #include "engine/base/collections.h"
@@ -27,11 +32,13 @@ class Call {
  public:
   // Begins the transaction.
   explicit Call(Server& server);
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
 
   // The caller's account. A command that travels under the default key has none until its function opens one.
   Account& GetAccount();
   Holdings& GetHoldings() { return GetAccount().holdings; }
-  // Makes a copy of the account the caller's.
+  // Makes a copy of the account the caller's, as it is stored once the call holds it.
   Account& Open(const Account& account);
   // Another player's account, which the call changes and stores together with the caller's; null when there is
   // none. Opening one twice gives the same copy.
@@ -41,6 +48,14 @@ class Call {
   const Account* ReadOther(const std::string& accountId);
   // Another player's account that is not stored yet, which the call stores together with the caller's.
   Account& OpenNewOther(Account account);
+
+  // Holds something that calls of several accounts change in turn, such as a co-op event, or an account, until the
+  // call ends. The first key is waited for; a later one that another call holds makes this call start again (it
+  // throws Contended), holding it from the start.
+  void Hold(const std::string& key) { keys_.Take(key); }
+  // What a call that starts again takes first, in order.
+  void HoldInOrder(const std::set<std::string>& keys) { keys_.TakeInOrder(keys); }
+  const std::set<std::string>& Held() const { return keys_.Held(); }
 
   // Adds what has changed in the holdings since the account was opened.
   void ReportChanges(Assets& assets);
@@ -60,6 +75,9 @@ class Call {
   std::string client;
 
  private:
+  // Before the keys: a renewal of the master tables waits for the calls that hold them, and those never wait for it.
+  std::shared_lock<std::shared_mutex> masterInUse_;
+  HeldKeys keys_;
   AccountStore::Transaction transaction_;
   std::optional<Account> account_;
   Holdings holdingsBefore_;

@@ -1,4 +1,7 @@
 // The game server: checks a command's envelope, replays a retry, and otherwise runs the command's function.
+#include <set>
+#include <thread>
+
 #include "engine/base/diagnostics.h"
 #include "sandbox/frame/call.h"
 #include "sandbox/frame/sessions.h"
@@ -49,10 +52,13 @@ Opened OpenEnvelope(Call& call, const Endpoint& endpoint, const Message& message
 
   const Secrets& secrets = call.server.options.secrets;
   const std::string& key = endpoint.key == Key::kAccount ? base.account : secrets.defaultKey;
-  if (form.substr(ORVFW::Http::kParamPrefix.size()) != ORVFW::Http::Scramble(*request, key, secrets.padding)) {
+  // Compared in place: a copy of the form would cost a long request its size again.
+  if (std::string_view(form).substr(ORVFW::Http::kParamPrefix.size()) !=
+      ORVFW::Http::Scramble(*request, key, secrets.padding)) {
     RefuseEnvelope();
   }
   if (endpoint.key == Key::kAccount) {
+    call.Hold(key);
     const std::optional<Account> account = call.server.accounts.Find(key);
     if (!account) RefuseUnknownAccount();
     if (HasMovedAway(account->identity, message.client)) RefuseMovedAccount();
@@ -76,6 +82,12 @@ std::string Serve(Call& call, std::string_view url, const Message& message) {
   // A registration or a transfer does not name the account it concerns: its sender is then the client, by the mark
   // that the sandbox gave it. The client sends a retry with the same sequence number, so the same text.
   const std::string sender = SenderOf(call, command->second.endpoint, base, message);
+  // The sender's retries and sessions are its own: two requests of one sender run one after the other.
+  if (!base.account.empty()) {
+    call.Hold(base.account);
+  } else if (!sender.empty()) {
+    call.Hold(sender);
+  }
   if (std::optional<std::string> answer = call.server.accounts.FindAnswer(sender, url, request)) return *answer;
 
   // A request played again is refused before it runs; one that puts the account on a device opens the account itself,
@@ -88,6 +100,8 @@ std::string Serve(Call& call, std::string_view url, const Message& message) {
   };
   if (isNumbered && call.HasAccount()) checkSequence();
   std::string answer = command->second.function(call, request);
+  // A test's order: the request's accounts stay held a while longer, as by a slow store or a long rule.
+  if (message.heldFor.count() > 0) std::this_thread::sleep_for(message.heldFor);
   if (isNumbered && call.HasAccount()) {
     if (beginsSession) checkSequence();
     RecordRequest(call.GetAccount().identity.sessions, sequenceNumber, message.client, beginsSession);
@@ -96,21 +110,33 @@ std::string Serve(Call& call, std::string_view url, const Message& message) {
   return answer;
 }
 
+// Serves the command in a call, which starts again while it finds an account (or anything else that it holds) held
+// by another call, holding from the start what it has learned that it needs.
+std::string ServeInTurn(Server& server, std::string_view url, const Message& message) {
+  std::set<std::string> needed;
+  for (;;) {
+    Call call(server);
+    call.client = message.client;
+    try {
+      call.HoldInOrder(needed);
+      return Serve(call, url, message);
+    } catch (const Contended& contended) {
+      needed.insert(call.Held().begin(), call.Held().end());
+      needed.insert(contended.key);
+    } catch (const Refusal& refusal) {
+      LogLine(fmt::format("sandbox: {} refused: {}", url, refusal.message));
+      return refusal.Answer(call.now);
+    } catch (const std::exception& failure) {
+      LogLine(fmt::format("sandbox: {} failed: {}", url, failure.what()));
+      return Refusal{"伺服器無法處理此請求", ErrorId::kServerFault}.Answer(call.now);
+    }
+  }
+}
+
 // The environments' roots differ in how their first folder ends, so all of that folder is skipped.
 Reply ServeCommand(Server& server, const Message& message, std::string_view restOfPath) {
   const std::string_view url = restOfPath.substr(restOfPath.find('/') + 1);
-  Call call(server);
-  call.client = message.client;
-  std::string answer;
-  try {
-    answer = Serve(call, url, message);
-  } catch (const Refusal& refusal) {
-    LogLine(fmt::format("sandbox: {} refused: {}", url, refusal.message));
-    answer = refusal.Answer(call.now);
-  } catch (const std::exception& failure) {
-    LogLine(fmt::format("sandbox: {} failed: {}", url, failure.what()));
-    answer = Refusal{"伺服器無法處理此請求", ErrorId::kServerFault}.Answer(call.now);
-  }
+  std::string answer = ServeInTurn(server, url, message);
   const bool isLong = answer.size() >= kGzipFromBytes;
   return {.body = std::move(answer), .isToCompress = isLong};
 }

@@ -54,6 +54,7 @@ constexpr std::size_t kStreamingWorkers = 8;
 constexpr int kBacklog = 128;
 // Connections outside the workers; more are turned away.
 constexpr std::size_t kMostWaiting = 512;
+constexpr std::size_t kArrivalsATurn = 64;
 // The loop polls the listener, its wake-up and the stop before the connections.
 constexpr std::size_t kFirstConnection = 3;
 // Longer headers are not a client of ours.
@@ -295,8 +296,9 @@ Clock::time_point WaitsUntil(const WaitingConnection& connection) {
 // When too many wait: the one that has been idle longest, the one that sent or took nothing for the longest time.
 void CloseIdlest(std::vector<WaitingConnection>& waiting) {
   const auto idlest = std::ranges::min_element(waiting, {}, [](const WaitingConnection& connection) {
-    // A connection between its requests is idle before one whose request or answer is on its way.
-    const bool isBusy = connection.arrival.has_value() || IsAnswering(connection);
+    // A connection between its requests, or one that has come and sent nothing yet, is idle before one whose request
+    // or answer is on its way.
+    const bool isBusy = (connection.arrival.has_value() && !connection.received.empty()) || IsAnswering(connection);
     return std::pair(isBusy, connection.lastActive);
   });
   if (idlest == waiting.end()) return;
@@ -396,7 +398,9 @@ void GuardedServer::Serve() {
     if (sockets[1].revents != 0) TakeBack(waiting);
     advance(sockets, polled);
 
-    for (;;) {
+    // A few at a turn, so that what the arrivals have sent is read before others come to make them go: a flood of
+    // new connections that send nothing then closes its own first, never a player whose request has come.
+    for (std::size_t taken = 0; taken < kArrivalsATurn; ++taken) {
       const int accepted = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
       if (accepted < 0) {
         // Out of descriptors: the idlest connection makes room, and the arrival is taken at the next turn.

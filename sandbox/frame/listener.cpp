@@ -18,6 +18,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kLongestRequest = std::size_t{16} << 20;
 constexpr int kTooLong = 413;
 constexpr std::string_view kFaultControl = "/control/fault";
+// How much longer a command holds its accounts on the order `slow`.
+constexpr std::chrono::milliseconds kSlowWork{3000};
 
 // A spoiled answer, which goes out by hand: see GuardedServer::SendSpoiled.
 struct Spoiled {
@@ -77,21 +79,21 @@ class Desk {
     if (message.client.empty()) {
       response.set_header("Set-Cookie", fmt::format("{}{}; Path=/; HttpOnly", kClientCookie, NewClientMark()));
     }
-    std::optional<Spoiled> spoiled;
-    std::optional<Reply> reply;
+    std::optional<Fault> fault;
     {
-      const std::scoped_lock lock(mutex_);
+      const std::scoped_lock lock(faultsMutex_);
       if (takesFaults_ && message.path == kFaultControl) {
         Send(response, {faults_.Arm(message.body) ? Reply::kOk : Reply::kBadRequest});
-      } else if (const std::optional<Fault> fault = faults_.Take(message.path)) {
-        spoiled = Spoil(*fault, message, response);
-      } else {
-        reply = server_.Answer(message);
+        return;
       }
+      fault = faults_.Take(message.path);
     }
-    if (reply) Send(response, Finished(std::move(*reply)));
-    // Without the lock, because a withheld answer keeps its connection until the client gives up.
-    if (spoiled) GuardedServer::SendSpoiled(spoiled->contentType, spoiled->promised, spoiled->body, spoiled->ending);
+    // The server takes the requests of different accounts side by side.
+    if (!fault) return Send(response, Finished(server_.Answer(message)));
+    // A withheld answer keeps its connection until the client gives up.
+    if (const std::optional<Spoiled> spoiled = Spoil(*fault, message, response)) {
+      GuardedServer::SendSpoiled(spoiled->contentType, spoiled->promised, spoiled->body, spoiled->ending);
+    }
   }
 
  private:
@@ -101,8 +103,12 @@ class Desk {
   }
 
   // The answer of a kind that the library can send is put in the response; the others are given back.
-  std::optional<Spoiled> Spoil(const Fault& fault, const Message& message, httplib::Response& response) {
+  std::optional<Spoiled> Spoil(const Fault& fault, Message& message, httplib::Response& response) {
     switch (fault.kind) {
+      case Fault::Kind::slow:
+        message.heldFor = kSlowWork;
+        Send(response, Finished(server_.Answer(message)));
+        break;
       case Fault::Kind::timeout:
         return Withheld(message);
       case Fault::Kind::hold:
@@ -131,8 +137,8 @@ class Desk {
   }
 
   const bool takesFaults_;
-  std::mutex mutex_;
   Server server_;
+  std::mutex faultsMutex_;
   Faults faults_;
 };
 

@@ -1,13 +1,16 @@
-// Server: the sandbox without its socket, which answers one HTTP message at a time.
+// Server: the sandbox without its socket, which answers HTTP messages, those of different accounts side by side.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/base/enums.h"
-#include "engine/base/random.h"
+#include "sandbox/frame/account_locks.h"
 #include "sandbox/frame/options.h"
+#include "sandbox/frame/shared_random.h"
 #include "sandbox/state/account_store.h"
 #include "sandbox/state/master_data.h"
 
@@ -22,6 +25,8 @@ struct Message {
   // The mark that the sandbox gave the client in a cookie, by which a retry of a request that names no account is
   // told from another client's same request; empty before the first answer.
   std::string client;
+  // How long a command holds its accounts after its work, on a test's order (the fault `slow`); none otherwise.
+  std::chrono::milliseconds heldFor{0};
 };
 
 struct Reply {
@@ -36,8 +41,8 @@ struct Reply {
   int status = kOk;
   std::string body;
   const char* contentType = kBytes;
-  // Whether the body goes out compressed: a command's answer of a kilobyte or more. The socket compresses it, outside
-  // the lock that the requests take in turn.
+  // Whether the body goes out compressed: a command's answer of a kilobyte or more. The socket compresses it, once the
+  // call has let its accounts go.
   bool isToCompress = false;
 };
 
@@ -64,17 +69,19 @@ class Server {
   // Ends with a slash.
   const std::string rootUrl;
   // What the game draws: drops, prizes, outcomes.
-  SeededRandom random;
+  SharedRandom random;
   // What names accounts and sessions, apart from the game's draws, so that how often a player registers or logs in
   // changes nothing that the game draws later.
-  SeededRandom identities;
+  SharedRandom identities;
+  // What each call holds while it works: the accounts it opens, and what calls of several accounts change in turn.
+  AccountLocks locks;
   AccountStore accounts;
   MasterData master;
   // Belongs to the state folder, so that a client whose server has lost its state registers anew.
   const std::string serverId;
   // What the status check answers; see control/notice.
   MEMBER_ENUM(Notice, none, maintenance, version_up, moved);
-  Notice notice = Notice::none;
+  std::atomic<Notice> notice = Notice::none;
 
  private:
   std::string LoadServerId();

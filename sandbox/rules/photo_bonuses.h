@@ -15,6 +15,9 @@
 
 namespace sandbox {
 
+// The photo pockets of a friend.
+inline constexpr int kPhotoPockets = 4;
+
 // A friend with the photos of her pockets, in pocket order (an empty pocket holds none); `lent` for the helper's.
 struct PocketedFriend {
   Chara chara;

@@ -327,24 +327,25 @@ std::vector<OppUser> DrawOpponents(Call& call, const MstPvpSeasonData& season) {
   const int mine = std::max(1, StrengthOf(PartyOf(call, me, season.seasonId)));
   std::vector<OppUser> offered;
   std::array<int, 4> counts{};
-  std::vector<Account*> pool;
-  for (Account* player : OpenHelperPool(call)) {
+  // Read, not opened: the offer changes none of them, and holds up none of their players.
+  std::vector<const Account*> pool;
+  for (const Account* player : ReadHelperPool(call)) {
     if (player->holdings.player.friend_id != me.holdings.player.friend_id) pool.push_back(player);
   }
   // And the sandbox's other players who stand in the season.
   for (const std::string& id : call.server.accounts.InPvpSeason(season.seasonId)) {
     if (id == me.identity.account_id) continue;
-    Account* other = call.OpenOther(id);
+    const Account* other = call.ReadOther(id);
     if (other != nullptr && PoolPlayerOf(call, other->holdings.player.friend_id) == nullptr) pool.push_back(other);
   }
   if (season.typeId == kNormal) {
     // The players of the most points stand as champions, in their order.
-    std::vector<Account*> ranked = pool;
+    std::vector<const Account*> ranked = pool;
     StableSort(ranked, [&](const Account* a, const Account* b) {
       return PointsOf(call, *a, season.seasonId) > PointsOf(call, *b, season.seasonId);
     });
     for (int place = 1; place <= kChampions && place <= Count(ranked); ++place) {
-      Account* player = ranked.at(place - 1);
+      const Account* player = ranked.at(place - 1);
       OppUser champion = OpponentOf(*player, PartyOf(call, *player, season.seasonId), PvpDifficulty::kChampion);
       champion.topRank = place;
       offered.push_back(champion);

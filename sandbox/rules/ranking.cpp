@@ -142,7 +142,7 @@ std::int64_t PoolRunTime(int member, std::int64_t dayStart) {
 
 std::vector<SeasonRuns> RunsOfSeason(Call& call, const MstTrainingSeasonData& season) {
   std::vector<SeasonRuns> all;
-  const std::vector<Account*> pool = OpenHelperPool(call);
+  const std::vector<const Account*> pool = ReadHelperPool(call);
   const std::int64_t until = std::min(call.now, season.seasonEndDatetime);
   const Account& me = call.GetAccount();
   for (int member = 0; member < Count(pool); ++member) {
@@ -174,7 +174,7 @@ std::vector<SeasonRuns> RunsOfSeason(Call& call, const MstTrainingSeasonData& se
   std::vector<const Account*> players;
   for (const std::string& id : call.server.accounts.TrainedIn(season.seasonId)) {
     if (id == me.identity.account_id) continue;
-    if (const Account* other = call.OpenOther(id)) players.push_back(other);
+    if (const Account* other = call.ReadOther(id)) players.push_back(other);
   }
   players.push_back(&me);
   for (const Account* player : players) {
@@ -275,14 +275,14 @@ std::int64_t PoolPelkaStatus(const Account& member) {
 PelkaStatusRanking RankPelkaStatus(Call& call) {
   const Account& me = call.GetAccount();
   std::vector<std::pair<const Account*, std::int64_t>> totals;
-  for (const Account* member : OpenHelperPool(call)) {
+  for (const Account* member : ReadHelperPool(call)) {
     if (member->holdings.player.friend_id != me.holdings.player.friend_id) {
       totals.emplace_back(member, PoolPelkaStatus(*member));
     }
   }
   for (const std::string& id : call.server.accounts.WithPelkaStatus()) {
     if (id == me.identity.account_id) continue;
-    if (const Account* other = call.OpenOther(id)) totals.emplace_back(other, other->party.total_status);
+    if (const Account* other = call.ReadOther(id)) totals.emplace_back(other, other->party.total_status);
   }
   if (me.party.total_status > 0) totals.emplace_back(&me, me.party.total_status);
   StableSort(totals, [](const auto& a, const auto& b) { return a.second > b.second; });

@@ -84,6 +84,18 @@ Account* OpenByFriendId(Call& call, int friendId) {
   return found ? call.OpenOther(found->identity.account_id) : nullptr;
 }
 
+const Account* ReadByFriendId(Call& call, int friendId) {
+  if (friendId <= 0) return nullptr;
+  if (call.GetHoldings().player.friend_id == friendId) return &call.GetAccount();
+  if (PoolPlayerOf(call, friendId)) {
+    for (const Account* other : ReadHelperPool(call)) {
+      if (other->holdings.player.friend_id == friendId) return other;
+    }
+  }
+  const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId);
+  return found ? call.ReadOther(found->identity.account_id) : nullptr;
+}
+
 MasterRoomPublicInfo PublicInfoOf(const Account& owner) {
   MasterRoomPublicInfo info = owner.tree_house.public_info;
   if (info.room_name.empty()) info.room_name = owner.holdings.player.player_name + "的樹屋";

@@ -141,16 +141,51 @@ std::string KeptRequest(std::string_view request) {
   return fmt::format(R"({{"_tm_":{},"length":{},"md5":"{}"}})", sequenceNumber, request.size(), Md5Hex(request));
 }
 
-void PutExchange(Database& database, const std::string& accountId, const Exchange& exchange) {
+// An exchange as its row holds it, worked out before the database is taken.
+struct ExchangeRow {
+  std::string digest;
+  const Exchange& exchange;
+  std::string request;
+
+  explicit ExchangeRow(const Exchange& exchange)
+      : digest(DigestOf(exchange.endpoint, exchange.request)),
+        exchange(exchange),
+        request(KeptRequest(exchange.request)) {}
+};
+
+void PutExchange(Database& database, const std::string& accountId, const ExchangeRow& row) {
   database
       .Prepare(R"(INSERT INTO exchanges (account_id, request_digest, sender, endpoint, request, answer)
                   VALUES (?1, ?2, ?3, ?4, ?5, ?6)
                   ON CONFLICT (account_id)
                     DO UPDATE SET request_digest = ?2, sender = ?3, endpoint = ?4, request = ?5, answer = ?6)")
-      .Bind(accountId, DigestOf(exchange.endpoint, exchange.request), exchange.sender, exchange.endpoint,
-            KeptRequest(exchange.request), exchange.answer)
+      .Bind(accountId, row.digest, row.exchange.sender, row.exchange.endpoint, row.request, row.exchange.answer)
       .Run();
 }
+
+void PutAccount(Database& database, const std::string& accountId, const std::string& document) {
+  database
+      .Prepare(
+          "INSERT INTO accounts (account_id, document) VALUES (?1, ?2) "
+          "ON CONFLICT (account_id) DO UPDATE SET document = ?2")
+      .Bind(accountId, document)
+      .Run();
+}
+
+// The first column of the first row, or nothing.
+std::optional<std::string> FirstText(Statement& find) {
+  if (!find.Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+std::vector<std::string> Texts(Statement& find) {
+  std::vector<std::string> texts;
+  while (find.Step()) texts.push_back(find.Text(0));
+  return texts;
+}
+
+// The request's transaction of each thread, with the store that it belongs to.
+thread_local AccountStore::Transaction* openTransaction = nullptr;
 
 bool HasSenders(const Database& database) {
   Statement column = database.Prepare("SELECT 1 FROM pragma_table_info('exchanges') WHERE name = 'sender'");
@@ -164,9 +199,7 @@ std::vector<std::string> WithSeasonIn(const Database& database, std::string_view
         WHERE EXISTS (SELECT 1 FROM json_each(document, ?1) WHERE json_extract(value, '$.season_id') = ?2)
         ORDER BY account_id)");
   find.Bind(list, seasonId);
-  std::vector<std::string> ids;
-  while (find.Step()) ids.push_back(find.Text(0));
-  return ids;
+  return Texts(find);
 }
 
 }  // namespace
@@ -190,43 +223,65 @@ AccountStore::~AccountStore() {
   }
 }
 
+AccountStore::Transaction& AccountStore::OpenTransaction() const {
+  if (openTransaction == nullptr || &openTransaction->store_ != this) Fail("no request's transaction is open");
+  return *openTransaction;
+}
+
 std::vector<Follow> AccountStore::FollowsOf(int friendId) const {
-  Statement rows = database_.Prepare(
-      "SELECT follower, followed, since FROM follows WHERE follower = ?1 OR followed = ?1 ORDER BY follower, followed");
-  rows.Bind(friendId);
-  std::vector<Follow> follows;
-  while (rows.Step()) {
-    follows.push_back({.follower = static_cast<int>(rows.Integer(0)),
-                       .followed = static_cast<int>(rows.Integer(1)),
-                       .since = rows.Integer(2)});
+  std::map<std::pair<int, int>, Follow> follows;
+  {
+    const std::scoped_lock lock(mutex_);
+    Statement rows = database_.Prepare(
+        "SELECT follower, followed, since FROM follows WHERE follower = ?1 OR followed = ?1 ORDER BY follower, "
+        "followed");
+    rows.Bind(friendId);
+    while (rows.Step()) {
+      const Follow follow{.follower = static_cast<int>(rows.Integer(0)),
+                          .followed = static_cast<int>(rows.Integer(1)),
+                          .since = rows.Integer(2)};
+      follows.emplace(std::pair(follow.follower, follow.followed), follow);
+    }
   }
-  return follows;
+  if (openTransaction != nullptr && &openTransaction->store_ == this) {
+    for (const auto& [pair, follow] : openTransaction->follows_) {
+      if (pair.first != friendId && pair.second != friendId) continue;
+      if (follow) {
+        follows.emplace(pair, *follow);
+      } else {
+        follows.erase(pair);
+      }
+    }
+  }
+  std::vector<Follow> list;
+  for (const auto& [pair, follow] : follows) list.push_back(follow);
+  return list;
 }
 
 void AccountStore::PutFollow(const Follow& follow) {
-  database_.Prepare("INSERT INTO follows (follower, followed, since) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING")
-      .Bind(follow.follower, follow.followed, follow.since)
-      .Run();
+  // Following again keeps the first time, the stored one too.
+  std::optional<Follow>& pending = OpenTransaction().follows_[{follow.follower, follow.followed}];
+  if (!pending) pending = follow;
 }
 
 void AccountStore::RemoveFollow(int follower, int followed) {
-  database_.Prepare("DELETE FROM follows WHERE follower = ?1 AND followed = ?2").Bind(follower, followed).Run();
+  OpenTransaction().follows_[{follower, followed}] = std::nullopt;
 }
 
 std::optional<std::string> AccountStore::FindCoopEvent(int eventId) const {
+  if (openTransaction != nullptr && &openTransaction->store_ == this) {
+    if (const auto put = openTransaction->coopEvents_.find(eventId); put != openTransaction->coopEvents_.end()) {
+      return put->second;
+    }
+  }
+  const std::scoped_lock lock(mutex_);
   Statement find = database_.Prepare("SELECT document FROM coop_events WHERE event_id = ?1");
   find.Bind(eventId);
-  if (!find.Step()) return std::nullopt;
-  return find.Text(0);
+  return FirstText(find);
 }
 
 void AccountStore::PutCoopEvent(int eventId, std::string_view document) {
-  database_
-      .Prepare(
-          "INSERT INTO coop_events (event_id, document) VALUES (?1, ?2) "
-          "ON CONFLICT (event_id) DO UPDATE SET document = excluded.document")
-      .Bind(eventId, document)
-      .Run();
+  OpenTransaction().coopEvents_[eventId] = std::string(document);
 }
 
 void AccountStore::CarryOver(const std::filesystem::path& folder) {
@@ -250,7 +305,7 @@ void AccountStore::CarryOver(const std::filesystem::path& folder) {
     if (isNew && !file.last_exchange.endpoint.empty()) {
       Exchange exchange = file.last_exchange;
       if (exchange.sender.empty()) exchange.sender = AccountSender(file.identity.account_id);
-      PutExchange(database_, file.identity.account_id, exchange);
+      PutExchange(database_, file.identity.account_id, ExchangeRow(exchange));
     }
   }
   transaction.Commit();
@@ -263,38 +318,51 @@ void AccountStore::CarryOver(const std::filesystem::path& folder) {
   LogLine(fmt::format("sandbox: carried {} accounts over from {} into {}", files.size(), folder.string(), kFileName));
 }
 
-std::optional<Account> AccountStore::FindOne(Statement& find) {
-  if (!find.Step()) return std::nullopt;
-  return FromJson<Account>(find.Text(0));
+std::optional<Account> AccountStore::Parsed(std::optional<std::string> document) {
+  // Outside the connection's lock: reading the JSON is the longest part of a look-up.
+  if (!document) return std::nullopt;
+  return FromJson<Account>(*document);
 }
 
 std::optional<Account> AccountStore::Find(std::string_view accountId) const {
-  Statement find = database_.Prepare("SELECT document FROM accounts WHERE account_id = ?1");
-  return FindOne(find.Bind(accountId));
+  std::optional<std::string> document;
+  {
+    const std::scoped_lock lock(mutex_);
+    Statement find = database_.Prepare("SELECT document FROM accounts WHERE account_id = ?1");
+    document = FirstText(find.Bind(accountId));
+  }
+  return Parsed(std::move(document));
 }
 
 std::optional<Account> AccountStore::FindByFriendId(int friendId) const {
-  Statement find = database_.Prepare("SELECT document FROM accounts WHERE friend_id = ?1 AND friend_id <> 0");
-  return FindOne(find.Bind(friendId));
+  std::optional<std::string> document;
+  {
+    const std::scoped_lock lock(mutex_);
+    Statement find = database_.Prepare("SELECT document FROM accounts WHERE friend_id = ?1 AND friend_id <> 0");
+    document = FirstText(find.Bind(friendId));
+  }
+  return Parsed(std::move(document));
 }
 
 std::vector<std::string> AccountStore::TrainedIn(int seasonId) const {
+  const std::scoped_lock lock(mutex_);
   return WithSeasonIn(database_, "$.training.best", seasonId);
 }
 
 std::vector<std::string> AccountStore::InPvpSeason(int seasonId) const {
+  const std::scoped_lock lock(mutex_);
   return WithSeasonIn(database_, "$.pvp.seasons", seasonId);
 }
 
 std::vector<std::string> AccountStore::WithPelkaStatus() const {
+  const std::scoped_lock lock(mutex_);
   Statement find = database_.Prepare(
       "SELECT account_id FROM accounts WHERE json_extract(document, '$.party.total_status') > 0 ORDER BY account_id");
-  std::vector<std::string> ids;
-  while (find.Step()) ids.push_back(find.Text(0));
-  return ids;
+  return Texts(find);
 }
 
 bool AccountStore::HoldsTransaction(std::string_view transactionId) const {
+  const std::scoped_lock lock(mutex_);
   Statement find = database_.Prepare(R"(
       SELECT 1 FROM accounts
         WHERE EXISTS (SELECT 1 FROM json_each(document, '$.purchase.records')
@@ -304,58 +372,100 @@ bool AccountStore::HoldsTransaction(std::string_view transactionId) const {
 }
 
 std::optional<Account> AccountStore::FindByTransferId(std::string_view transferId) const {
-  Statement find = database_.Prepare("SELECT document FROM accounts WHERE transfer_id = ?1 AND transfer_id <> ''");
-  return FindOne(find.Bind(transferId));
+  std::optional<std::string> document;
+  {
+    const std::scoped_lock lock(mutex_);
+    Statement find = database_.Prepare("SELECT document FROM accounts WHERE transfer_id = ?1 AND transfer_id <> ''");
+    document = FirstText(find.Bind(transferId));
+  }
+  return Parsed(std::move(document));
 }
 
 std::optional<Account> AccountStore::FindByDevice(std::string_view uuid) const {
   // A device that has no account yet sends none, and the other players of the pool are on no device.
   if (uuid.empty()) return std::nullopt;
-  // The device that an account is on now comes first, should one have been moved away from it and then back.
-  Statement find = database_.Prepare(R"(
-      SELECT document FROM accounts WHERE uuid = ?1
-      UNION ALL
-      SELECT document FROM accounts
-        WHERE EXISTS (SELECT 1 FROM json_each(document, '$.identity.superseded_uuids') WHERE value = ?1)
-      LIMIT 1)");
-  return FindOne(find.Bind(uuid));
+  std::optional<std::string> document;
+  {
+    const std::scoped_lock lock(mutex_);
+    // The device that an account is on now comes first, should one have been moved away from it and then back.
+    Statement find = database_.Prepare(R"(
+        SELECT document FROM accounts WHERE uuid = ?1
+        UNION ALL
+        SELECT document FROM accounts
+          WHERE EXISTS (SELECT 1 FROM json_each(document, '$.identity.superseded_uuids') WHERE value = ?1)
+        LIMIT 1)");
+    document = FirstText(find.Bind(uuid));
+  }
+  return Parsed(std::move(document));
 }
 
 std::optional<Account> AccountStore::FindByBinding(std::string_view identity) const {
-  Statement find = database_.Prepare(R"(
-      SELECT document FROM accounts
-        WHERE EXISTS (SELECT 1 FROM json_each(document, '$.identity.bindings') WHERE value = ?1)
-        ORDER BY account_id LIMIT 1)");
-  return FindOne(find.Bind(identity));
+  std::optional<std::string> document;
+  {
+    const std::scoped_lock lock(mutex_);
+    Statement find = database_.Prepare(R"(
+        SELECT document FROM accounts
+          WHERE EXISTS (SELECT 1 FROM json_each(document, '$.identity.bindings') WHERE value = ?1)
+          ORDER BY account_id LIMIT 1)");
+    document = FirstText(find.Bind(identity));
+  }
+  return Parsed(std::move(document));
 }
 
 std::optional<std::string> AccountStore::FindAnswer(std::string_view sender, std::string_view endpoint,
                                                     std::string_view request) const {
   if (sender.empty()) return std::nullopt;
+  const std::string digest = DigestOf(endpoint, request);
+  const std::string kept = KeptRequest(request);
+  const std::scoped_lock lock(mutex_);
   Statement find = database_.Prepare(
       "SELECT answer FROM exchanges WHERE request_digest = ?1 AND sender = ?2 AND endpoint = ?3 AND request = ?4 "
       "LIMIT 1");
-  find.Bind(DigestOf(endpoint, request), sender, endpoint, KeptRequest(request));
-  if (!find.Step()) return std::nullopt;
-  return find.Text(0);
+  find.Bind(digest, sender, endpoint, kept);
+  return FirstText(find);
 }
 
-void AccountStore::Put(const Account& account) {
-  database_
-      .Prepare(
-          "INSERT INTO accounts (account_id, document) VALUES (?1, ?2) "
-          "ON CONFLICT (account_id) DO UPDATE SET document = ?2")
-      .Bind(account.identity.account_id, ToJson(account))
-      .Run();
+AccountStore::Transaction::Transaction(AccountStore& store) : store_(store) {
+  if (openTransaction != nullptr) Fail("a request's transaction has begun within another");
+  openTransaction = this;
 }
+
+AccountStore::Transaction::~Transaction() { openTransaction = nullptr; }
 
 void AccountStore::Transaction::Commit(std::span<const Account> accounts, const Exchange* exchange) {
+  if (std::exchange(isCommitted_, true)) Fail("a request's transaction is committed twice");
+  // Everything but the writing itself is done before the database is taken.
+  std::vector<std::pair<const std::string*, std::string>> documents;
   for (const Account& account : accounts) {
     if (account.identity.account_id.empty()) Fail("an account without an id cannot be stored");
-    store_.Put(account);
+    documents.emplace_back(&account.identity.account_id, ToJson(account));
   }
-  if (exchange && !accounts.empty()) PutExchange(store_.database_, accounts.front().identity.account_id, *exchange);
-  transaction_.Commit();
+  std::optional<ExchangeRow> exchangeRow;
+  if (exchange && !accounts.empty()) exchangeRow.emplace(*exchange);
+
+  const std::scoped_lock lock(store_.mutex_);
+  Database& database = store_.database_;
+  Database::Transaction transaction(database);
+  for (const auto& [id, document] : documents) PutAccount(database, *id, document);
+  if (exchangeRow) PutExchange(database, accounts.front().identity.account_id, *exchangeRow);
+  for (const auto& [pair, follow] : follows_) {
+    if (follow) {
+      database.Prepare("INSERT INTO follows (follower, followed, since) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING")
+          .Bind(follow->follower, follow->followed, follow->since)
+          .Run();
+    } else {
+      database.Prepare("DELETE FROM follows WHERE follower = ?1 AND followed = ?2").Bind(pair.first, pair.second).Run();
+    }
+  }
+  for (const auto& [eventId, document] : coopEvents_) {
+    database
+        .Prepare(
+            "INSERT INTO coop_events (event_id, document) VALUES (?1, ?2) "
+            "ON CONFLICT (event_id) DO UPDATE SET document = excluded.document")
+        .Bind(eventId, document)
+        .Run();
+  }
+  transaction.Commit();
 }
 
 }  // namespace sandbox

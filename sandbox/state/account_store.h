@@ -11,6 +11,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -103,25 +105,39 @@ class AccountStore {
   // Within the open request's transaction.
   void PutCoopEvent(int eventId, std::string_view document);
 
-  // One request's work. Only one is open at a time.
+  // One request's work, which is written at once as it commits: the follows and co-op events that it puts wait in
+  // it until then, and what it reads of them meanwhile includes them. One is open at a time on each thread; requests
+  // of other threads read and commit beside it, and the database takes their writes in turn, each no longer than the
+  // writing of its rows.
   class Transaction {
    public:
-    explicit Transaction(AccountStore& store) : store_(store), transaction_(store.database_) {}
+    explicit Transaction(AccountStore& store);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
 
     // Stores every account that the request has changed, and the exchange that a retry would repeat, which the
     // first account keeps in place of its last one. All of it is stored, or none when this throws.
     void Commit(std::span<const Account> accounts, const Exchange* exchange = nullptr);
 
    private:
+    friend class AccountStore;
+
     AccountStore& store_;
-    Database::Transaction transaction_;
+    // By follower and followed: the follow put, or nothing for one removed.
+    std::map<std::pair<int, int>, std::optional<Follow>> follows_;
+    std::map<int, std::string> coopEvents_;
+    bool isCommitted_ = false;
   };
 
  private:
-  static std::optional<Account> FindOne(Statement& find);
-  void Put(const Account& account);
+  // The request's transaction open on this thread; throws when there is none.
+  Transaction& OpenTransaction() const;
+  static std::optional<Account> Parsed(std::optional<std::string> document);
   void CarryOver(const std::filesystem::path& folder);
 
+  // Every use of the connection holds this, from the statement's making to its end.
+  mutable std::mutex mutex_;
   Database database_;
 };
 

@@ -9,6 +9,11 @@
 namespace sandbox {
 
 const MasterData::Unit& MasterData::UnitOf(MstType type) {
+  {
+    const std::shared_lock reading(tables_);
+    if (const auto unit = units_.find(type); unit != units_.end()) return unit->second;
+  }
+  const std::scoped_lock writing(tables_);
   if (!units_.contains(type)) {
     const std::string gzip = Gzip(Json(type));
     units_[type] = {gzip, Md5Hex(gzip)};
@@ -17,6 +22,7 @@ const MasterData::Unit& MasterData::UnitOf(MstType type) {
 }
 
 std::size_t MasterData::RowCount() {
+  const std::scoped_lock writing(tables_);
   if (!rowCount_) {
     simdjson::dom::parser parser;
     std::size_t count = 0;
@@ -30,8 +36,25 @@ std::size_t MasterData::RowCount() {
   return *rowCount_;
 }
 
-void MasterData::MoveTo(std::int64_t now) {
-  if (now >= calendarTime_ && now < renewal_) return;
+std::shared_lock<std::shared_mutex> MasterData::Use(std::int64_t now) {
+  {
+    const std::scoped_lock gate(gate_);
+    std::shared_lock inUse(inUse_);
+    const std::shared_lock reading(tables_);
+    if (HoldsPeriodsOf(now)) return inUse;
+  }
+  {
+    // No lock of the tables is held while the gate is waited for, since a renewal takes them after the gate.
+    const std::scoped_lock gate(gate_);
+    const std::scoped_lock alone(inUse_);
+    const std::scoped_lock writing(tables_);
+    if (!HoldsPeriodsOf(now)) Renew(now);
+  }
+  const std::scoped_lock gate(gate_);
+  return std::shared_lock(inUse_);
+}
+
+void MasterData::Renew(std::int64_t now) {
   calendarTime_ = now;
   // A folder without the events (one that serves assets only) has no turns.
   renewal_ = NextRenewal(now, ReadFile(folder_ / "EVENT_DATA.json").value_or("[]"));

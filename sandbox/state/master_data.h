@@ -7,7 +7,9 @@
 #include <any>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 
 #include "data/mst/mst_type.h"
@@ -18,7 +20,8 @@
 namespace sandbox {
 
 // A table is read at its first use and then stays as it is within a call, so its rows can be kept there; the tables
-// whose periods the calendar renews are read again when the calendar moves on. A missing file throws.
+// whose periods the calendar renews are read again when the calendar moves on, once no call holds them. A missing file
+// throws. Calls of many threads read it at once.
 class MasterData {
  public:
   struct Unit {
@@ -31,6 +34,13 @@ class MasterData {
 
   template <class Row>
   const std::vector<Row>& Rows() {
+    {
+      const std::shared_lock reading(tables_);
+      if (const auto read = rows_.find(Row::kType); read != rows_.end() && read->second.has_value()) {
+        return std::any_cast<const std::vector<Row>&>(read->second);
+      }
+    }
+    const std::scoped_lock writing(tables_);
     std::any& rows = rows_[Row::kType];
     if (!rows.has_value()) rows = FromJson<std::vector<Row>>(Json(Row::kType));
     return std::any_cast<const std::vector<Row>&>(rows);
@@ -57,15 +67,27 @@ class MasterData {
   // The rows of every table together: what a player can hold one of for each, such as the flags of what is new.
   std::size_t RowCount();
 
-  // Renews the periods on the calendar, when `now` has left those that the tables hold. Call it as a call begins.
-  void MoveTo(std::int64_t now);
+  // Renews the periods on the calendar, when `now` has left those that the tables hold, and holds the tables for a
+  // call until the lock ends: what it has been given stays as it is meanwhile. Take it as a call begins, before
+  // anything else that the call holds.
+  std::shared_lock<std::shared_mutex> Use(std::int64_t now);
 
  private:
+  // Within the lock of the tables.
   const std::string& Json(MstType type);
+  bool HoldsPeriodsOf(std::int64_t now) const { return now >= calendarTime_ && now < renewal_; }
+  // With the tables held alone.
+  void Renew(std::int64_t now);
   // A table as the content has it.
   std::string ContentJson(MstType type) const;
 
   std::filesystem::path folder_;
+  // Taken by a renewal before it waits for the calls that hold the tables, so that no call begins meanwhile.
+  std::mutex gate_;
+  // Held shared by each call, and alone by a renewal.
+  std::shared_mutex inUse_;
+  // Over the tables read so far and the calendar's times.
+  mutable std::shared_mutex tables_;
   std::map<MstType, std::string> json_;
   std::map<MstType, std::any> rows_;
   std::map<MstType, Unit> units_;

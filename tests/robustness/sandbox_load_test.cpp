@@ -9,6 +9,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -26,8 +27,18 @@
 #include "engine/base/numbers.h"
 #include "net/protocol/account.h"
 #include "net/protocol/digests.h"
+#include "net/protocol/helper.h"
 #include "net/protocol/home.h"
+#include "net/protocol/mission.h"
+#include "net/protocol/picnic.h"
+#include "net/protocol/player.h"
+#include "net/protocol/purchase.h"
+#include "net/protocol/pvp.h"
 #include "net/protocol/quest.h"
+#include "net/protocol/shop.h"
+#include "net/protocol/system.h"
+#include "net/protocol/training.h"
+#include "net/protocol/tree_house.h"
 #include "sandbox/frame/options.h"
 #include "sandbox/process.h"
 #include "sandbox/state/account.h"
@@ -49,6 +60,10 @@ constexpr int kClear = 1;
 constexpr int kOk = 200;
 // Between two requests of a player, as the game shows what came and the player taps on.
 constexpr auto kThinking = seconds(1);
+// Between the requests that the game sends one after another by itself.
+constexpr Clock::duration kAtOnce{};
+// The friend id of the first of the pool of other players, who lend their friends.
+constexpr int kFirstPoolFriendId = 20'000'001;
 // What a player's request may take at the 99th percentile.
 constexpr auto kPromptAnswer = seconds(1);
 constexpr double kPercentile = 0.99;
@@ -65,7 +80,16 @@ constexpr std::string_view kSlowHeaders = "GET /webconfig/index.json HTTP/1.1\r\
 constexpr std::string_view kSlowUploadHeaders =
     "POST /corvelsv/HomeCheck.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4096\r\n\r\n";
 
+// What a player does: the game's flow as a first start plays it, or only what every round of the game holds.
+enum class Flow {
+  // The master tables, the home's first requests, then rounds of the helper list and a battle with a helper.
+  kGame,
+  // Registration, login and the home check, then rounds of a battle without a helper.
+  kBattles,
+};
+
 struct Load {
+  Flow flow;
   int players;
   // The players begin one after another within this time.
   Clock::duration arrivals;
@@ -103,12 +127,15 @@ bool HasHungUp(int socket) {
 struct Record {
   std::mutex mutex;
   std::vector<Clock::duration> times;
+  // By command, for the figures.
+  std::map<std::string_view, std::vector<Clock::duration>> timesOf;
   std::vector<std::string> failures;
   std::vector<std::string> accounts;
 
-  void Add(Clock::duration time, std::string failure) {
+  void Add(std::string_view command, Clock::duration time, std::string failure) {
     const std::scoped_lock lock(mutex);
     times.push_back(time);
+    timesOf[command].push_back(time);
     if (!failure.empty()) failures.push_back(std::move(failure));
   }
 };
@@ -122,7 +149,7 @@ class Player {
     client_.set_write_timeout(kPatience);
   }
 
-  void Play(int battles, Clock::duration delay) {
+  void Play(Flow flow, int battles, Clock::duration delay) {
     std::this_thread::sleep_for(delay);
     const auto registered = Send<RegistAccountDescriptor>({.device = fmt::format("load-{}", number_)});
     if (!registered) return;
@@ -130,9 +157,19 @@ class Player {
     Send<LoginDescriptor>({.uuid = me_.uuid,
                            .secure_id = ORVFW::Login::LoginUtil::GetLoginSecureID(me_.account_id, secrets_.loginSalt),
                            .device = "load"});
+    if (flow == Flow::kGame && !PlayFirstStart()) return;
     Send<HomeCheckDescriptor>();
     for (int battle = 0; battle < battles; ++battle) {
-      const auto started = Send<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 1});
+      // The helper list, then a battle with the first of the other players that it offers.
+      int helper = 0;
+      if (flow == Flow::kGame) {
+        const auto helpers = Send<HelperBattleListDescriptor>({.questone_id = kFirstQuest});
+        if (!helpers) return;
+        for (const Shared<Helper>& offered : helpers->helperList) {
+          if (offered && helper == 0 && offered->friend_id >= kFirstPoolFriendId) helper = offered->friend_id;
+        }
+      }
+      const auto started = Send<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 1, .friend_id = helper});
       if (!started) return;
       Send<QuestEndDescriptor>({.quest_id = kFirstQuest, .end_type = kClear, .eval = 3, .hash_id = started->hash_id});
       Send<HomeCheckDescriptor>();
@@ -142,10 +179,31 @@ class Player {
   }
 
  private:
+  // A first start downloads every master table, one after another, and the home sends its first requests.
+  bool PlayFirstStart() {
+    const auto versions = Send<MstVersionDescriptor>();
+    if (!versions) return false;
+    for (const MstVersion& table : versions->mst_ver) Send<MstDataDescriptor>({.type = table.type}, kAtOnce);
+    // The home's requests as the game sends them on its first visit.
+    Send<HomeCheckDescriptor>();
+    Send<OptionGetDescriptor>({}, kAtOnce);
+    Send<NewFlgGetListDescriptor>({}, kAtOnce);
+    Send<MissionListDescriptor>({}, kAtOnce);
+    Send<PurchaseInfoDescriptor>({}, kAtOnce);
+    Send<PicnicGetUserDataDescriptor>({}, kAtOnce);
+    Send<MasterRoomGetDataDescriptor>({}, kAtOnce);
+    Send<ShopListDescriptor>({}, kAtOnce);
+    Send<TrainingInfoDescriptor>({}, kAtOnce);
+    Send<PvPDescriptor>({.re_flg = 1}, kAtOnce);
+    Send<MyHelperListDescriptor>({}, kAtOnce);
+    return true;
+  }
+
   template <class Descriptor>
-  std::optional<typename Descriptor::Response> Send(typename Descriptor::Request request = {}) {
+  std::optional<typename Descriptor::Response> Send(typename Descriptor::Request request = {},
+                                                    Clock::duration thinking = kThinking) {
     constexpr ORVFW::Http::Endpoint endpoint = Descriptor::kEndpoint;
-    std::this_thread::sleep_for(kThinking);
+    std::this_thread::sleep_for(thinking);
     request._tm_ = ++sequenceNumber_;
     request.account = me_.account_id;
     const std::string& key = endpoint.key == Key::kAccount ? me_.account_id : secrets_.defaultKey;
@@ -157,12 +215,13 @@ class Player {
                                        : client_.Get(path + "?" + form);
     const auto time = Clock::now() - start;
     if (!result || result->status != kOk) {
-      record_.Add(time, fmt::format("{}: {}", Descriptor::kName, result ? result->status : -1));
+      record_.Add(Descriptor::kName, time, fmt::format("{}: {}", Descriptor::kName, result ? result->status : -1));
       return std::nullopt;
     }
     const std::string& body = result->body;
     auto response = FromJson<typename Descriptor::Response>(LooksLikeGzip(body) ? Gunzip(body).value_or("") : body);
-    record_.Add(time, response.IsError() ? fmt::format("{}: {}", Descriptor::kName, response.error_code->msg) : "");
+    record_.Add(Descriptor::kName, time,
+                response.IsError() ? fmt::format("{}: {}", Descriptor::kName, response.error_code->msg) : "");
     return response.IsError() ? std::nullopt : std::optional(std::move(response));
   }
 
@@ -287,7 +346,7 @@ void PlayUnderLoad(const Load& load) {
   std::vector<std::thread> players;
   for (int i = 0; i < load.players; ++i) {
     players.emplace_back(
-        [&, i] { Player(port, secrets, record, i).Play(load.battles, load.arrivals * i / load.players); });
+        [&, i] { Player(port, secrets, record, i).Play(load.flow, load.battles, load.arrivals * i / load.players); });
   }
   for (std::thread& player : players) player.join();
   const auto played = Clock::now() - start;
@@ -304,6 +363,13 @@ void PlayUnderLoad(const Load& load) {
       load.players, record.times.size(), std::chrono::duration_cast<milliseconds>(played).count(),
       std::chrono::duration_cast<milliseconds>(slowest).count(),
       std::chrono::duration_cast<milliseconds>(Percentile(record.times, 1)).count(), tricklers.Drops(), peak >> 20);
+  // The commands whose answers were slowest, for the figures.
+  std::vector<std::pair<Clock::duration, std::string_view>> commands;
+  for (const auto& [command, times] : record.timesOf) commands.emplace_back(Percentile(times, kPercentile), command);
+  std::ranges::sort(commands, std::greater{});
+  for (const auto& [time, command] : commands | std::views::take(5)) {
+    fmt::print("  {}: 99% within {} ms\n", command, std::chrono::duration_cast<milliseconds>(time).count());
+  }
   EXPECT_THAT(record.failures, testing::IsEmpty());
   EXPECT_LT(slowest, kPromptAnswer);
   EXPECT_LT(peak, MemoryBound(kMostMemory));
@@ -326,7 +392,8 @@ void PlayUnderLoad(const Load& load) {
 }
 
 TEST(SandboxLoadTest, PlayersAreAnsweredPromptlyBesideSlowAndHugeUploads) {
-  PlayUnderLoad({.players = 10,
+  PlayUnderLoad({.flow = Flow::kBattles,
+                 .players = 10,
                  .arrivals = seconds(3),
                  .battles = 2,
                  .slowUploads = 40,
@@ -335,7 +402,30 @@ TEST(SandboxLoadTest, PlayersAreAnsweredPromptlyBesideSlowAndHugeUploads) {
 }
 
 TEST(SandboxLoadTest, DISABLED_TwoHundredPlayersAreAnsweredPromptlyBesideSlowAndHugeUploads) {
-  PlayUnderLoad({.players = 200,
+  PlayUnderLoad({.flow = Flow::kBattles,
+                 .players = 200,
+                 .arrivals = seconds(10),
+                 .battles = 5,
+                 .slowUploads = 40,
+                 .slowHeaders = 40,
+                 .trickle = seconds(4)});
+}
+
+// The game's flow at the size of `./check`: within the bounds in the dev and release builds, but past its memory under
+// the sanitizers (see docs/server.md), so it runs by hand.
+TEST(SandboxLoadTest, DISABLED_PlayersOfTheGamesFlowAreAnsweredPromptly) {
+  PlayUnderLoad({.flow = Flow::kGame,
+                 .players = 10,
+                 .arrivals = seconds(3),
+                 .battles = 2,
+                 .slowUploads = 40,
+                 .slowHeaders = 40,
+                 .trickle = milliseconds(500)});
+}
+
+TEST(SandboxLoadTest, DISABLED_TwoHundredPlayersOfTheGamesFlowAreAnsweredPromptly) {
+  PlayUnderLoad({.flow = Flow::kGame,
+                 .players = 200,
                  .arrivals = seconds(10),
                  .battles = 5,
                  .slowUploads = 40,

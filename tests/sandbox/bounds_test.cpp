@@ -4,6 +4,7 @@
 #include "net/protocol/gacha.h"
 #include "net/protocol/home.h"
 #include "net/protocol/player.h"
+#include "net/protocol/quest.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -99,6 +100,32 @@ TEST_F(BoundsTest, ARequestThatTheGameWouldNotSendIsTheClientsFault) {
   Message changed = Compose<HomeCheckDescriptor>();
   changed.body[changed.body.size() / 2] = changed.body[changed.body.size() / 2] == '0' ? '1' : '0';
   EXPECT_EQ(ErrorOf(changed), ToInt(ErrorId::kBadRequest));
+}
+
+// A start names the helper's photos, one for each of her four pockets at most; the battle keeps what it names.
+TEST_F(BoundsTest, AStartNamesNoMorePhotosThanAHelperHasPockets) {
+  constexpr int kFirstQuest = 10010101;
+  const struct {
+    std::string_view name;
+    std::vector<std::int64_t> photos;
+    int error;
+  } cases[] = {
+      {"a photo for each pocket", {1, 2, 3, 4}, 0},
+      {"one more than the pockets", {1, 2, 3, 4, 5}, ToInt(ErrorId::kBadRequest)},
+      {"a hundred thousand", std::vector<std::int64_t>(100'000, 7), ToInt(ErrorId::kBadRequest)},
+      {"none", {}, 0},
+  };
+  for (const auto& [name, photos, error] : cases) {
+    const std::string before = ToJson(Stored());
+    EXPECT_EQ(ErrorOf(Compose<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 1, .photo_id_List = photos})),
+              error)
+        << name;
+    if (error != 0) {
+      EXPECT_EQ(ToJson(Stored()), before) << name;
+    } else {
+      EXPECT_EQ(Stored().quest.running_start.photo_id_List, photos) << name;
+    }
+  }
 }
 
 // A long request of the game's is kept by its digest, and its retry is still known.
