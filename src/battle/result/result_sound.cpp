@@ -11,7 +11,7 @@ constexpr std::string_view kSeSheet = "se_cb";
 }  // namespace
 
 ResultSound::ResultSound(ResultScreen& screen) : screen_(screen) {
-  loading_ = host_.Start(SoundManager::LoadCueSheetWithDownload(std::string(kSeSheet)));
+  seLoad = host_.Start(SoundManager::LoadCueSheetWithDownload(std::string(kSeSheet)));
 }
 
 ResultSound::~ResultSound() { SoundManager::UnloadCueSheet(std::string(kSeSheet)); }

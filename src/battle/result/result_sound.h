@@ -16,7 +16,7 @@ class ResultSound final : public ScenePart {
   ~ResultSound() override;
 
   // The scene is made once the sheet has loaded.
-  bool OnCreateSceneWait() override { return !loading_; }
+  bool OnCreateSceneWait() override { return !seLoad; }
   void OnEnableScene() override;
   // The second voice, from its time on.
   bool Update() override;
@@ -24,7 +24,7 @@ class ResultSound final : public ScenePart {
 
  private:
   ResultScreen& screen_;
-  RoutineHandle loading_;
+  RoutineHandle seLoad;
   // The frame loop steps the loading, in every frame of the scene's making; last, so that it goes first.
   RoutineHost host_;
 };

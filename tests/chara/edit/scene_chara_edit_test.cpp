@@ -13,6 +13,7 @@
 #include "net/protocol/mission.h"
 #include "net/protocol/shop.h"
 #include "net/protocol/training.h"
+#include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -193,6 +194,27 @@ TEST_F(SceneCharaEditTest, TheTopMenusPartyButtonOpensTheEditorAfterTheMenuHasCl
   EXPECT_FALSE(Scene().Gui().baseObj->IsActive());
   EXPECT_TRUE(Editor().GetNode().IsActiveInHierarchy());
   EXPECT_EQ(Editor().setupParam.callScene, SceneName::SceneCharaEdit);
+}
+
+// 露米 stands on the top menu only: she goes as soon as a screen is asked for, while the menu still plays its closing,
+// and comes back with the menu.
+TEST_F(SceneCharaEditTest, TheFigureGoesAsTheTopMenuClosesAndComesBackWithIt) {
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
+  RunFrames(30);
+  const auto figure = [] {
+    const auto figures = Scene().Gui().RenderChara->GetAllInChildren<RenderTextureChara>(Search::kAll);
+    return figures.size() == 1 && figures.front()->GetNode().IsActive();
+  };
+  EXPECT_TRUE(figure());
+  CharaShell::Tap(Scene().Gui().Btn_CharaDeck->GetNode(), 1);
+  ASSERT_EQ(Scene().CurrentMode(), Mode::DECK);
+  EXPECT_TRUE(Scene().Gui().baseObj->IsActive()) << "the top menu plays its closing";
+  EXPECT_FALSE(figure());
+  RunFrames(30);
+  TapReturn();
+  ASSERT_TRUE(RunUntil([] { return Scene().CurrentMode() == Mode::TOP; }));
+  RunFrames(30);
+  EXPECT_TRUE(figure());
 }
 
 TEST_F(SceneCharaEditTest, AVisitWithAReturnSceneCarriesItsRecordOnEveryDeparture) {
