@@ -36,9 +36,29 @@ constexpr float kNearEnd = 1;
 // Into the START of the white and back layers when a window follows another.
 constexpr float kFollowOnTime = 0.5F;
 
+// The preview draws into a picture of this size.
+constexpr int kPreviewWidth = 1654;
+constexpr int kPreviewHeight = 1024;
+
 bool InSegment(const CguiAECtrl& ae, AmimeType type) { return ae.GetAnimeType() == type; }
 
 }  // namespace
+
+BondWindow::BondWindow(ResultScreen& screen) : screen_(screen) { TakeHits(*screen_.win->kizunaWindow, false); }
+
+void BondWindow::OnEnableScene() {
+  if (!screen_.Shows()) return;
+  WindowGUI& win = *screen_.win;
+  win.kizunaWindow->SetActive(false);
+  screen_.kizunaWinChara = RenderTextureChara::Create(win.previewPlace);
+  screen_.kizunaWinChara->SetupRenderTexture(kPreviewWidth, kPreviewHeight);
+  screen_.kizunaWinChara->GetNode().SetActive(false);
+}
+
+void BondWindow::OnDisableScene() {
+  if (screen_.kizunaWinChara) screen_.kizunaWinChara->GetNode().Destroy();
+  screen_.kizunaWinChara = nullptr;
+}
 
 bool BondWindow::Shown() const { return screen_.win->kizunaWindow->IsActive(); }
 

@@ -4,13 +4,20 @@
 #pragma once
 
 #include "battle/result/result_screen.h"
+#include "core/scene/scene_part.h"
 #include "engine/base/ref.h"
 
 namespace battle::result {
 
-class BondWindow : public Tracked {
+class BondWindow final : public ScenePart {
  public:
-  explicit BondWindow(ResultScreen& screen) : screen_(screen) {}
+  // The window hands its taps to the touch area below it.
+  explicit BondWindow(ResultScreen& screen);
+
+  // The window waits hidden, with a new preview of its character.
+  void OnEnableScene() override;
+  // The preview goes.
+  void OnDisableScene() override;
 
   bool Shown() const;
   // Opens the window for the next slot whose bond level rose; nothing when none is left.

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "battle/result/result_rules.h"
-#include "core/scene/base_scene.h"
 #include "core/sound/sound_manager.h"
 #include "core/upcall.h"
 #include "data/data_manager.h"
@@ -36,9 +35,28 @@ std::string Factor(float value) { return fmt::format("×{}", value); }
 
 }  // namespace
 
-void OtherBoards::Create() {
+OtherBoards::OtherBoards(ResultScreen& screen, PartyRows& rows, BondWindow& bond)
+    : screen_(screen), rows_(rows), bond_(bond) {
   GUI& gui = *screen_.gui;
   for (const Ref<Node>& slot : gui.RewardItem) screen_.rewardIcon.push_back(IconItemCtrl::Create(*slot));
+}
+
+void OtherBoards::OnEnableScene() {
+  if (!screen_.Shows()) return;
+  if (screen_.Training()) {
+    SetupTraining();
+  } else if (screen_.Pvp()) {
+    SetupPvp();
+  }
+}
+
+bool OtherBoards::Update() {
+  if (screen_.Training()) {
+    UpdateTraining();
+  } else if (screen_.Pvp()) {
+    UpdatePvp();
+  }
+  return true;
 }
 
 ExAnimator& OtherBoards::Board() const {
@@ -165,7 +183,7 @@ void OtherBoards::Update(bool training) {
     s.rankup = 2;
     // The PvP lobby's rank-up presentation.
     const PvPEndResult& end = *s.pvpResult;
-    s.pvpRankUp = screen_.scene.StartRoutine(
+    s.pvpRankUp = screen_.flows.Start(
         Upcall<PvpRankUp>::Get().RankUpEvent(screen_.Args().battleArgs.pvpSeasonId, end.befPvpPoint, end.nowPvpPoint));
     SoundManager::Play("prd_se_pvp_rankup");
   } else if (s.rankup == 2 && !s.pvpRankUp) {

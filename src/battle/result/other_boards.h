@@ -5,14 +5,20 @@
 #include "battle/result/bond_window.h"
 #include "battle/result/party_rows.h"
 #include "battle/result/result_screen.h"
+#include "core/scene/scene_part.h"
 
 namespace battle::result {
 
-class OtherBoards : public Tracked {
+class OtherBoards final : public ScenePart {
  public:
-  OtherBoards(ResultScreen& screen, PartyRows& rows, BondWindow& bond) : screen_(screen), rows_(rows), bond_(bond) {}
+  // Makes the training rewards' icons, once.
+  OtherBoards(ResultScreen& screen, PartyRows& rows, BondWindow& bond);
 
-  void Create();
+  // The board of a PvP or training result.
+  void OnEnableScene() override;
+  // Its page, while the result is one of them.
+  bool Update() override;
+
   void SetupPvp();
   void SetupTraining();
   void UpdatePvp();

@@ -61,6 +61,18 @@ std::string_view BondColourOf(const std::vector<Protocol::KizunaBonus>* bonuses,
 
 }  // namespace
 
+PartyRows::PartyRows(ResultScreen& screen) : screen_(screen) {
+  for (GUIChara* rows : screen_.gui->AllRows()) rows->CreateIcons();
+}
+
+PartyRows::~PartyRows() {
+  for (GUIChara* rows : screen_.gui->AllRows()) rows->DestroyIcons();
+}
+
+void PartyRows::OnEnableScene() {
+  if (screen_.Shows()) Setup(screen_.Rows());
+}
+
 bool PartyRows::IsHelperSlot(int slot) const {
   return !screen_.Training() && !screen_.Pvp() && slot == screen_.Args().deck.deckHelperIndex;
 }

@@ -4,14 +4,20 @@
 
 #include "battle/result/result_rules.h"
 #include "battle/result/result_screen.h"
+#include "core/scene/scene_part.h"
 
 class QuestStaticQuestOne;
 
 namespace battle::result {
 
-class PartyRows {
+class PartyRows final : public ScenePart {
  public:
-  explicit PartyRows(ResultScreen& screen) : screen_(screen) {}
+  // Makes the character icons of the four boards' rows, which the scene keeps until it goes.
+  explicit PartyRows(ResultScreen& screen);
+  ~PartyRows() override;
+
+  // The rows of the board in use, as they stood before the battle.
+  void OnEnableScene() override;
 
   // Fills the slots' counts and shows the rows as they stood before the battle.
   void Setup(GUIChara& gc);

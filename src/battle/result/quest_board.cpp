@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "battle/result/result_rules.h"
-#include "core/scene/base_scene.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
@@ -57,16 +56,33 @@ int StaminaLimitAt(int rank) {
 
 }  // namespace
 
-void QuestBoard::Create() {
+QuestBoard::QuestBoard(ResultScreen& screen, PartyRows& rows, BondWindow& bond, Rematch& rematch)
+    : screen_(screen), rows_(rows), bond_(bond), rematch_(rematch) {
   screen_.gui->SkipBtn->AddOnClickListener(Callback<>(this, &QuestBoard::OnClickSkip),
                                            CguiButtonCtrl::SoundType::DISIDE);
 }
 
-void QuestBoard::Setup() {
+void QuestBoard::OnEnableScene() {
+  if (!screen_.Shows()) return;
   if (!screen_.Training() && !screen_.Pvp()) SetupRank();
   SetupDrops();
   SetupMissions();
   SetupSkip();
+  GUI& gui = *screen_.gui;
+  gui.Rematch->GetNode().SetActive(false);
+  gui.SkipGroup->GetNode().SetActive(false);
+}
+
+bool QuestBoard::Update() {
+  if (!screen_.Training() && !screen_.Pvp()) UpdateNorm();
+  return true;
+}
+
+void QuestBoard::OnDisableScene() {
+  for (const Ref<IconItemCtrl>& icon : screen_.s.dropIcon) {
+    if (icon) icon->GetNode().Destroy();
+  }
+  screen_.s.dropIcon.clear();
 }
 
 void QuestBoard::SetupRank() {
@@ -527,7 +543,7 @@ void QuestBoard::Page3() {
   ResultState& s = screen_.s;
   if (!s.friendFollowStarted) {
     s.friendFollowStarted = true;
-    s.friendFollow = screen_.scene.StartRoutine(
+    s.friendFollow = screen_.flows.Start(
         DataManagerHelper::RequestFollowApply(screen_.Args().helper, screen_.Args().battleArgs.attrIndex, false));
     return;
   }

@@ -7,18 +7,23 @@
 #include "battle/result/party_rows.h"
 #include "battle/result/rematch.h"
 #include "battle/result/result_screen.h"
+#include "core/scene/scene_part.h"
 
 namespace battle::result {
 
-class QuestBoard : public Tracked {
+class QuestBoard final : public ScenePart {
  public:
-  QuestBoard(ResultScreen& screen, PartyRows& rows, BondWindow& bond, Rematch& rematch)
-      : screen_(screen), rows_(rows), bond_(bond), rematch_(rematch) {}
+  // Gives the skip button its listener.
+  QuestBoard(ResultScreen& screen, PartyRows& rows, BondWindow& bond, Rematch& rematch);
 
-  // The skip button's listener, once.
-  void Create();
-  // The rank and its experience, the drops, the coins, the mission flags and the skip offer of a new result.
-  void Setup();
+  // The rank and its experience, the drops, the coins, the mission flags and the skip offer of a new result (also of
+  // the other boards, whose drops and coins are none); the offers wait hidden for page 2.
+  void OnEnableScene() override;
+  // The page machine, while the result is a quest's.
+  bool Update() override;
+  // The result's drop icons go.
+  void OnDisableScene() override;
+
   // One frame of the page machine.
   void UpdateNorm();
 

@@ -5,7 +5,6 @@
 #include "battle/result/result_rules.h"
 #include "battle/rules/snapshot/restart_args.h"
 #include "battle/selector/selector_rules.h"
-#include "core/scene/base_scene.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
 #include "data/campaign/data_manager_campaign.h"
@@ -42,9 +41,12 @@ bool SkipsSeenStories() {
 
 }  // namespace
 
-void Rematch::Create() { screen_.gui->RematchBtn->AddOnClickListener(Callback<>(this, &Rematch::CheckRematch)); }
+Rematch::Rematch(ResultScreen& screen) : screen_(screen) {
+  screen_.gui->RematchBtn->AddOnClickListener(Callback<>(this, &Rematch::CheckRematch));
+}
 
-void Rematch::Setup() {
+void Rematch::OnEnableScene() {
+  if (!screen_.Shows()) return;
   ResultState& s = screen_.s;
   SceneBattleResultArgs& args = screen_.Args();
   const int questId = args.battleArgs.questOneId;
@@ -119,7 +121,7 @@ void Rematch::CheckRematch() {
   s.rematch = -1;
 }
 
-void Rematch::Start() { screen_.s.requestRematch = screen_.scene.StartRoutine(RunRematch()); }
+void Rematch::Start() { screen_.s.requestRematch = screen_.flows.Start(RunRematch()); }
 
 void Rematch::EnterBattle(const SceneBattleResultArgs& args, const QuestOnePackData* pack, const HelperPackData& helper,
                           const QuestStartData& started) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/result/result_screen.h"
+#include "core/scene/scene_part.h"
 #include "engine/base/routine.h"
 
 struct HelperPackData;
@@ -12,14 +13,13 @@ struct QuestStartData;
 
 namespace battle::result {
 
-class Rematch : public Tracked {
+class Rematch final : public ScenePart {
  public:
-  explicit Rematch(ResultScreen& screen) : screen_(screen) {}
+  // Gives the button its listener.
+  explicit Rematch(ResultScreen& screen);
 
-  // The button's listener, once.
-  void Create();
   // Whether the result offers a rematch, at what price, and the button's look.
-  void Setup();
+  void OnEnableScene() override;
   // The button: asks for the rematch only while the group shows and nothing else runs.
   void CheckRematch();
   // Asked for by the board when the button was pressed.

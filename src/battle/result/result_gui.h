@@ -3,6 +3,7 @@
 // once, when the scene builds its panels, and names every node that its template lacks.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/animation/ex_animator.h"
@@ -142,6 +143,9 @@ struct GUI : View<GUI> {
   GUIChara charaPvp = BindView<GUIChara>("BoardAll_PvP/Page01/CharaExp");
   GUIChara charaPvpTraining = BindView<GUIChara>("BoardAll_PvP_Event/Page01/CharaExp");
   GUIChara charaTraining = BindView<GUIChara>("BoardAll_Training/Page01/CharaExp");
+
+  // The party rows of the four boards.
+  std::array<GUIChara*, 4> AllRows() { return {&charaNorm, &charaPvp, &charaPvpTraining, &charaTraining}; }
 };
 
 // The window panel: the player's rank-up window and the bond level-up presentation.

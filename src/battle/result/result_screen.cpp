@@ -1,8 +1,13 @@
 #include "battle/result/result_screen.h"
 
 #include "core/sound/sound_manager.h"
+#include "engine/ui/graphic.h"
 
 namespace battle::result {
+
+void TakeHits(Node& root, bool take) {
+  for (const Ref<ui::Graphic>& graphic : root.GetAllInChildren<ui::Graphic>(Search::kAll)) graphic->raycast = take;
+}
 
 GUIChara& ResultScreen::Rows() {
   if (Training()) return gui->charaTraining;

@@ -5,18 +5,21 @@
 #include <optional>
 #include <vector>
 
+#include "battle/result/result_flows.h"
 #include "battle/result/result_gui.h"
 #include "battle/result/result_state.h"
 
-class BaseScene;
 class IconItemCtrl;
 class RenderTextureChara;
 
 namespace battle::result {
 
-struct ResultScreen {
-  explicit ResultScreen(BaseScene& owner) : scene(owner) {}
+// Whether the graphics under `root` take touches: the boards' pictures take none, their buttons do.
+void TakeHits(Node& root, bool take);
 
+struct ResultScreen {
+  // False for a visit that came without a record: it shows nothing and goes home.
+  bool Shows() const { return static_cast<bool>(s.resultArgs); }
   SceneBattleResultArgs& Args() const { return *s.resultArgs; }
   bool Training() const { return Args().battleArgs.trainingTurn >= 1; }
   bool Pvp() const { return Args().pvpDeck.has_value(); }
@@ -28,7 +31,7 @@ struct ResultScreen {
   void StopResultVoice() const;
 
   // Runs the result's sequences (rematch, follow offer, PvP rank-up), which end when the scene is left.
-  BaseScene& scene;
+  ResultFlows flows;
   Ref<Node> basePanel;
   Ref<Node> backPanel;
   Ref<Node> windowPanel;

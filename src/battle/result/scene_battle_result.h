@@ -1,61 +1,32 @@
-// SceneBattleResult: the screen after a won quest, a PvP or training battle, or a quest skip. A thin scene over its
-// collaborators (the quest board, the other boards, the party rows, the bond window and the rematch), which share a
-// ResultScreen; the scene keeps the hooks: it builds the panels once, takes over the battle's posed field and picture
-// at each result, starts a fresh per-result state, dispatches each frame to the board in use and leaves.
+// SceneBattleResult: the screen after a won quest, a PvP or training battle, or a quest skip. A scene of parts: the
+// panels, the battle's posed field, the sounds, the taps, the quest board and the other boards with their party rows,
+// bond window and rematch, the result's sequences and the way out, which share a ResultScreen. The scene is kept and
+// entered again for every result, each with a fresh state.
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include "battle/result/result_state.h"
-#include "core/scene/base_scene.h"
-#include "engine/base/routine_host.h"
-#include "engine/ui/view.h"
-
-struct SceneQuestArgs;
-class CharaModelHandle;
+#include "core/scene/parts_scene.h"
 
 namespace battle {
 
-class SceneBattleResult : public BaseScene {
+class SceneBattleResult final : public PartsScene {
  public:
   using Args = SceneBattleResultArgs;
 
   SceneBattleResult();
   ~SceneBattleResult() override;
 
-  void OnCreateScene() override;
-  void OnEnableScene(const Shared<SceneArgs>& args) override;
-  bool OnEnableSceneWait() override;
-  void OnStartControl() override {}
-  void Update() override;
-  void OnDisableScene() override;
-  void OnDestroyScene() override;
-
-  // The quest hub's arguments after this result: what the quest just played achieved.
-  static Shared<SceneQuestArgs> CreateSceneQuestArgs(const SceneBattleResultArgs& args);
   const result::ResultState& State() const;
+
+ protected:
+  void CreateParts() override;
+  // The result on show: a fresh state for the record.
+  void OnEnter(const Shared<SceneArgs>& args) override;
 
  private:
   struct Parts;
-  // The battle's posed field, which the battle or the skip built: its camera, which the skip places and the effects
-  // face.
-  struct FieldView : View<FieldView> {
-    using View::View;
-    Ref<Node> camera = BindOptional("Result Camera");
-  };
 
-  void TakeField();
-  void PlaceSkipField() const;
-  void ResetWidgets() const;
-  void SetupInfo() const;
-  void OnTouch();
-  void LeaveScene() const;
-
-  std::unique_ptr<Parts> parts_;
-  Ref<Node> filed;
-  std::optional<FieldView> fieldView_;
-  Ref<CharaModelHandle> chara;
+  Parts* parts_ = nullptr;
 };
 
 }  // namespace battle

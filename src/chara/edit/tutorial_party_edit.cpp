@@ -1,8 +1,8 @@
 // The party-edit step of the first-play guide: the party button, a new friend into the fourth slot, and the story's
-// photo into a pocket. It runs on the scene's runner beside Update, and only darkens the screen, opens holes over the
+// photo into a pocket. It runs beside the scene's frame, and only darkens the screen, opens holes over the
 // controls to press, points at them, lets 露米 speak and waits.
+#include "chara/edit/chara_edit_guides.h"
 #include "chara/edit/guide_holes.h"
-#include "chara/edit/scene_chara_edit.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
@@ -43,23 +43,26 @@ void StopSaying() { Mask().SetCharaInfo({.dispType = OUT_QUICK}); }
 
 }  // namespace
 
-void SceneCharaEdit::Speak(TutorialMaskCtrl::CharaDispType type, std::vector<std::string> messages, bool portrait,
-                           std::string_view charaImagePath) {
-  gotoNextStepByTutorial = false;
+namespace chara_edit {
+
+void CharaEditGuides::Speak(TutorialMaskCtrl::CharaDispType type, std::vector<std::string> messages, bool portrait,
+                            std::string_view charaImagePath) {
+  state_.gotoNextStepByTutorial = false;
   Mask().SetCharaInfo({.dispType = type,
                        .postion = kBalloonPlace,
                        .dispInfoChara = portrait,
                        .charaImagePath = std::string(charaImagePath.empty() ? kGuide : charaImagePath),
                        .messageList = std::move(messages),
-                       .finishCallBack = {this, [this] { gotoNextStepByTutorial = true; }}});
+                       .finishCallBack = {this, [this] { state_.gotoNextStepByTutorial = true; }}});
 }
 
-Routine SceneCharaEdit::UntilTutorialStep() {
-  co_await Until([this] { return gotoNextStepByTutorial; });
+Routine CharaEditGuides::UntilTutorialStep() {
+  co_await Until([this] { return state_.gotoNextStepByTutorial; });
 }
 
-Routine SceneCharaEdit::TutorialPartyEdit() {
-  const TutorialUtil::Sequence step = sceneArgs ? sceneArgs->tutorialSequence : TutorialUtil::Sequence::PARTY_EDIT;
+Routine CharaEditGuides::TutorialPartyEdit() {
+  const TutorialUtil::Sequence step =
+      state_.sceneArgs ? state_.sceneArgs->tutorialSequence : TutorialUtil::Sequence::PARTY_EDIT;
   Deck().isTutorial = true;
   co_await GuideToPartyButton();
   co_await GuideNewFriendIn();
@@ -70,26 +73,26 @@ Routine SceneCharaEdit::TutorialPartyEdit() {
 }
 
 // 露米's welcome, then the party button.
-Routine SceneCharaEdit::GuideToPartyButton() {
+Routine CharaEditGuides::GuideToPartyButton() {
   Cover();
   // 露米 stands above the dark mask while she speaks first.
   const Ref<Node> lifted =
       SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, "CharaEditGuide", true);
-  guiData->RenderChara->SetParent(lifted);
+  top_.Gui().RenderChara->SetParent(lifted);
   Speak(IN, {"開始戰鬥前，先來編成隊伍吧"}, false);
   co_await UntilTutorialStep();
   Speak(OUT_QUICK, {});
   co_await UntilTutorialStep();
 
-  gotoNextStepByTutorial = false;
-  PointAt(guiData->Btn_CharaDeck->GetNode());
+  state_.gotoNextStepByTutorial = false;
+  PointAt(top_.Gui().Btn_CharaDeck->GetNode());
   co_await UntilTutorialStep();
-  guiData->RenderChara->SetParent(guiData->baseObj);
+  top_.Gui().RenderChara->SetParent(top_.Gui().baseObj);
   lifted->Destroy();
 }
 
 // The fourth slot, the new friend from the reserve, and the party's OK.
-Routine SceneCharaEdit::GuideNewFriendIn() {
+Routine CharaEditGuides::GuideNewFriendIn() {
   Cover();
   ClearHighlights();
   Speak(IN, {"讓新來的朋友\n加入我們的隊伍，", "要點這裡！"});
@@ -118,7 +121,7 @@ Routine SceneCharaEdit::GuideNewFriendIn() {
 }
 
 // The photo tab, a pocket, and the story's photo from the list.
-Routine SceneCharaEdit::GuidePhotoIn() {
+Routine CharaEditGuides::GuidePhotoIn() {
   co_await Until([] { return Deck().AnimeFinished(); });
   const float radioScale = Deck().GetCharaDeckPhotoRadioBtnScale();
   PointAt(Deck().GetCharaDeckPhotoRadioBtnRectTransform(), radioScale, 1, radioScale);
@@ -154,3 +157,5 @@ Routine SceneCharaEdit::GuidePhotoIn() {
   Speak(IN_QUICK, {"就是這樣！這樣就準備齊全了！"});
   co_await UntilTutorialStep();
 }
+
+}  // namespace chara_edit

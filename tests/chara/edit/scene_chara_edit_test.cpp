@@ -14,6 +14,7 @@
 #include "net/protocol/mission.h"
 #include "net/protocol/shop.h"
 #include "net/protocol/training.h"
+#include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -81,17 +82,17 @@ class SceneCharaEditTest : public CharaShell {
 TEST_F(SceneCharaEditTest, WithoutARecordTheTopMenuShowsAndItsReturnLeadsHome) {
   ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
   RunFrames(30);
-  EXPECT_EQ(Scene().currentMode, Mode::TOP);
-  EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
+  EXPECT_EQ(Scene().CurrentMode(), Mode::TOP);
+  EXPECT_TRUE(Scene().Gui().baseObj->IsActive());
   EXPECT_EQ(Title(), "朋友");
   // Photo growth, and back from its base list to the top menu.
-  Tap(Scene().guiData->Btn_PhotoGrow->GetNode());
-  EXPECT_EQ(Scene().currentMode, Mode::PHOTO_GROW);
+  Tap(Scene().Gui().Btn_PhotoGrow->GetNode());
+  EXPECT_EQ(Scene().CurrentMode(), Mode::PHOTO_GROW);
   EXPECT_EQ(Title(), "相片強化");
   EXPECT_EQ(SubInfo(), "請選擇要作為強化基底的相片");
   TapReturn();
-  EXPECT_EQ(Scene().currentMode, Mode::TOP);
-  EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
+  EXPECT_EQ(Scene().CurrentMode(), Mode::TOP);
+  EXPECT_TRUE(Scene().Gui().baseObj->IsActive());
   TapReturn();
   EXPECT_TRUE(Reached(SceneName::SceneHome));
 }
@@ -100,12 +101,28 @@ TEST_F(SceneCharaEditTest, WithoutARecordTheTopMenuShowsAndItsReturnLeadsHome) {
 TEST_F(SceneCharaEditTest, TheCampaignBalloonsOfTheGrowthTilesKeepTheirKindsHidden) {
   ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
   RunFrames(30);
-  const SceneCharaEdit::GUI& gui = *Scene().guiData;
+  const SceneCharaEdit::GUI& gui = Scene().Gui();
   for (const auto& [kind, text] :
        {std::pair{gui.CharaGrowCampaignKind, "朋友成長"}, std::pair{gui.PhotoGrowCampaignKind, "相片強化"}}) {
     EXPECT_EQ(kind->GetLabel().Text(), text);
     EXPECT_FALSE(kind->GetNode().IsActive()) << text;
   }
+}
+
+// The training screen is not open yet: once the entry's requests are answered its button shows the lock with
+// "敬請期待", and a tap on it neither brings a screen up nor leaves.
+TEST_F(SceneCharaEditTest, TheTrainingButtonShowsItsLockAndATapOnItDoesNothing) {
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
+  RunFrames(30);
+  MarkLockCtrl& lock = *Scene().Gui().markLockTraining;
+  EXPECT_TRUE(lock.GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(lock.GetText(), "敬請期待");
+  Tap(Scene().Gui().Btn_Training->GetNode());
+  RunFrames(30);
+  EXPECT_EQ(Scene().CurrentMode(), Mode::TOP);
+  EXPECT_TRUE(Scene().Gui().baseObj->IsActive());
+  EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), SceneName::SceneCharaEdit);
+  EXPECT_FALSE(SceneManager::Instance()->IsSceneChange());
 }
 
 // A friend who joined leaves the shops and the friends' missions to be asked for anew: the entry asks for each that
@@ -135,7 +152,7 @@ TEST_F(SceneCharaEditTest, ARecordForAPhotoNotHeldOpensPhotoGrowthOnItsBaseList)
   args->growPhotoId = 999999;
   ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
   RunFrames(30);
-  EXPECT_EQ(Scene().currentMode, Mode::PHOTO_GROW);
+  EXPECT_EQ(Scene().CurrentMode(), Mode::PHOTO_GROW);
   EXPECT_EQ(SubInfo(), "請選擇要作為強化基底的相片");
   EXPECT_EQ(args->growPhotoId, 0);
 }
@@ -145,8 +162,8 @@ TEST_F(SceneCharaEditTest, AGrowthRecordOpensTheGrowthScreenOnItsFriend) {
   args->growCharaId = kHero;
   ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
   RunFrames(30);
-  EXPECT_EQ(Scene().currentMode, Mode::CHARA_GROW);
-  EXPECT_FALSE(Scene().guiData->baseObj->IsActive());
+  EXPECT_EQ(Scene().CurrentMode(), Mode::CHARA_GROW);
+  EXPECT_FALSE(Scene().Gui().baseObj->IsActive());
   EXPECT_EQ(Title(), "朋友成長");
   EXPECT_EQ(args->growCharaId, 0);
 }
@@ -156,16 +173,16 @@ TEST_F(SceneCharaEditTest, ARequestedEditorIsUpBeforeTheFadeInAndItsReturnLandsO
   args->requestMode = Mode::DECK;
   SceneManager::Instance()->SetNextScene(SceneName::SceneCharaEdit, args);
   ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneCharaEdit; }));
-  EXPECT_EQ(Scene().currentMode, Mode::DECK);
-  EXPECT_FALSE(Scene().guiData->baseObj->IsActive());
+  EXPECT_EQ(Scene().CurrentMode(), Mode::DECK);
+  EXPECT_FALSE(Scene().Gui().baseObj->IsActive());
   EXPECT_TRUE(Editor().GetNode().IsActiveInHierarchy());
   ASSERT_TRUE(Reached(SceneName::SceneCharaEdit));
   RunFrames(30);
   EXPECT_EQ(Title(), "隊伍");
   TapReturn();
-  ASSERT_TRUE(RunUntil([] { return Scene().currentMode == Mode::TOP; }));
+  ASSERT_TRUE(RunUntil([] { return Scene().CurrentMode() == Mode::TOP; }));
   RunFrames(30);
-  EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
+  EXPECT_TRUE(Scene().Gui().baseObj->IsActive());
   EXPECT_FALSE(Editor().GetNode().IsActiveInHierarchy());
   EXPECT_EQ(Title(), "朋友");
 }
@@ -173,11 +190,32 @@ TEST_F(SceneCharaEditTest, ARequestedEditorIsUpBeforeTheFadeInAndItsReturnLandsO
 TEST_F(SceneCharaEditTest, TheTopMenusPartyButtonOpensTheEditorAfterTheMenuHasClosed) {
   ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
   RunFrames(30);
-  Tap(Scene().guiData->Btn_CharaDeck->GetNode());
-  EXPECT_EQ(Scene().currentMode, Mode::DECK);
-  EXPECT_FALSE(Scene().guiData->baseObj->IsActive());
+  Tap(Scene().Gui().Btn_CharaDeck->GetNode());
+  EXPECT_EQ(Scene().CurrentMode(), Mode::DECK);
+  EXPECT_FALSE(Scene().Gui().baseObj->IsActive());
   EXPECT_TRUE(Editor().GetNode().IsActiveInHierarchy());
   EXPECT_EQ(Editor().setupParam.callScene, SceneName::SceneCharaEdit);
+}
+
+// 露米 stands on the top menu only: she goes as soon as a screen is asked for, while the menu still plays its closing,
+// and comes back with the menu.
+TEST_F(SceneCharaEditTest, TheFigureGoesAsTheTopMenuClosesAndComesBackWithIt) {
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
+  RunFrames(30);
+  const auto figure = [] {
+    const auto figures = Scene().Gui().RenderChara->GetAllInChildren<RenderTextureChara>(Search::kAll);
+    return figures.size() == 1 && figures.front()->GetNode().IsActive();
+  };
+  EXPECT_TRUE(figure());
+  CharaShell::Tap(Scene().Gui().Btn_CharaDeck->GetNode(), 1);
+  ASSERT_EQ(Scene().CurrentMode(), Mode::DECK);
+  EXPECT_TRUE(Scene().Gui().baseObj->IsActive()) << "the top menu plays its closing";
+  EXPECT_FALSE(figure());
+  RunFrames(30);
+  TapReturn();
+  ASSERT_TRUE(RunUntil([] { return Scene().CurrentMode() == Mode::TOP; }));
+  RunFrames(30);
+  EXPECT_TRUE(figure());
 }
 
 TEST_F(SceneCharaEditTest, AVisitWithAReturnSceneCarriesItsRecordOnEveryDeparture) {
@@ -205,7 +243,7 @@ TEST_F(SceneCharaEditTest, ARecordThatStandsForTheBattleSelectorTakesTheReturnRe
   args->menuBackSceneArgs = back;
   ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
   RunFrames(30);
-  Tap(Scene().guiData->Btn_PelkaBoard->GetNode());
+  Tap(Scene().Gui().Btn_PelkaBoard->GetNode());
   ASSERT_TRUE(Reached(SceneName::ScenePelkaBoard));
   const Shared<SceneBattleSelectorArgs>& received = RecordingScene<SceneBattleSelectorArgs>::received;
   ASSERT_EQ(received, current);

@@ -29,11 +29,11 @@ TEST_F(TutorialCharaGrowTest, TheGuideLeadsThroughTheGrowthButtonHerIconTheWildT
   ASSERT_NO_FATAL_FAILURE(EnterStep(Sequence::CHARA_GROW));
   ASSERT_NO_FATAL_FAILURE(ReadOn("小楓，\n把妳沉睡的野性力量解放出來吧！"));
   // Only the growth button shows through the mask: the party button beside it does nothing.
-  ASSERT_TRUE(RunUntil([] { return HoleIsOver(Scene().guiData->Btn_CharaGrow->GetNode()); }));
-  Tap(ui::ScreenRect(Scene().guiData->Btn_CharaDeck->GetNode()).Center());
-  EXPECT_EQ(Scene().currentMode, SceneCharaEdit::Mode::TOP);
-  ASSERT_NO_FATAL_FAILURE(PressThroughTheHole([] { return Ref<Node>(Scene().guiData->Btn_CharaGrow->GetNode()); }));
-  ASSERT_TRUE(RunUntil([] { return Scene().currentMode == SceneCharaEdit::Mode::CHARA_GROW; }));
+  ASSERT_TRUE(RunUntil([] { return HoleIsOver(Scene().Gui().Btn_CharaGrow->GetNode()); }));
+  Tap(ui::ScreenRect(Scene().Gui().Btn_CharaDeck->GetNode()).Center());
+  EXPECT_EQ(Scene().CurrentMode(), SceneCharaEdit::Mode::TOP);
+  ASSERT_NO_FATAL_FAILURE(PressThroughTheHole([] { return Ref<Node>(Scene().Gui().Btn_CharaGrow->GetNode()); }));
+  ASSERT_TRUE(RunUntil([] { return Scene().CurrentMode() == SceneCharaEdit::Mode::CHARA_GROW; }));
 
   SelCharaGrowCtrl& grow = Grow();
   EXPECT_TRUE(grow.IsTutorial);

@@ -40,18 +40,18 @@ TEST_F(TutorialPartyEditTest, TheGuideLeadsTheNewFriendAndTheStorysPhotoIntoTheP
   ASSERT_NO_FATAL_FAILURE(ReadOn("開始戰鬥前，先來編成隊伍吧"));
 
   // Only the party button shows through the mask, and a touch beside it does nothing.
-  const auto partyButton = [] { return Ref<Node>(Scene().guiData->Btn_CharaDeck->GetNode()); };
+  const auto partyButton = [] { return Ref<Node>(Scene().Gui().Btn_CharaDeck->GetNode()); };
   ASSERT_TRUE(RunUntil([&] { return HoleIsOver(*partyButton()); }));
   RunFrames(10);
-  Tap(ui::ScreenRect(Scene().guiData->Btn_PelkaBoard->GetNode()).Center(), 30);
-  EXPECT_EQ(Scene().currentMode, CharaEditMode::TOP);
+  Tap(ui::ScreenRect(Scene().Gui().Btn_PelkaBoard->GetNode()).Center(), 30);
+  EXPECT_EQ(Scene().CurrentMode(), CharaEditMode::TOP);
   EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), SceneName::SceneCharaEdit);
   ASSERT_NO_FATAL_FAILURE(PressThroughTheHole(partyButton));
-  EXPECT_EQ(Scene().currentMode, CharaEditMode::DECK);
+  EXPECT_EQ(Scene().CurrentMode(), CharaEditMode::DECK);
   // 露米, lifted above the mask while she spoke, is back on the scene's own panel and outlives the lifting panel.
   RunFrames(2);
-  ASSERT_TRUE(Scene().guiData->RenderChara);
-  EXPECT_EQ(Scene().guiData->RenderChara->Parent().Get(), Scene().guiData->baseObj.Get());
+  ASSERT_TRUE(Scene().Gui().RenderChara);
+  EXPECT_EQ(Scene().Gui().RenderChara->Parent().Get(), Scene().Gui().baseObj.Get());
   EXPECT_TRUE(Editor().isTutorial);
 
   ASSERT_NO_FATAL_FAILURE(ReadOn("讓新來的朋友\n加入我們的隊伍，"));
