@@ -12,6 +12,7 @@
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/visit/tree_house_visit.h"
+#include "treehouse/windows/music/music_window.h"
 #include "treehouse/windows/social/social_window.h"
 
 namespace treehouse {
@@ -95,7 +96,8 @@ class VisitFixture : public ShellTest {
   gfx::Camera& camera = field->At<gfx::Camera>("Camera");
   TreeHouseStage stage{state, *field, camera};
   BareRooms rooms;
-  TreeHouseVisit visit{state, social, screens, window, stage, camera, rooms};
+  MusicWindow music{state, screens};
+  TreeHouseVisit visit{state, social, screens, window, music, stage, camera, rooms};
   TestFlows flows{state};
   ScenePartList frame{&screens, &flows, &window, &visit};
 };

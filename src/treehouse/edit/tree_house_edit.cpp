@@ -45,7 +45,6 @@ TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, T
   }
   screens_.onEditEntered = {this, &TreeHouseEdit::OnEditEntered};
   screens_.onEditButtons = {this, [this] { edit_.EnableEditButtons(); }};
-  state_.SaveChangedLayout = {this, &TreeHouseEdit::SaveChangedLayout};
   touch_.act = [this](ButtonAction action) { screens_.Perform(action); };
   touch_.flipSwitch = [this, &camera](Vec2 tap) {
     return furniture_.SwitchByTap([&camera, tap](Vec3 point) { return ChkScrDst(camera, point, tap); });
@@ -88,8 +87,6 @@ void TreeHouseEdit::OnDisableScene() {
   touch_.Unregister();
   state_.room.curtainBoard.clear();
 }
-
-void TreeHouseEdit::SaveChangedLayout() { SendChangedLayout(state_); }
 
 void TreeHouseEdit::OnEditEntered() { edit_.OnEditEntered(); }
 

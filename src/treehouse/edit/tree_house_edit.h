@@ -49,7 +49,6 @@ class TreeHouseEdit final : public FlowPart, private EditScreen {
   void Rotate(float degrees);
   void RotateGrid();
   void OnEditEntered();
-  void SaveChangedLayout();
 
   TreeHouseState& state_;
   TreeHouseScreens& screens_;
