@@ -12,8 +12,8 @@
 #include "data/tree_house/tree_house_room.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "treehouse/edit/edit_room.h"
 #include "treehouse/modes/screen_modes.h"
+#include "treehouse/rules/placement_room.h"
 #include "treehouse/stage/camera_views.h"
 #include "treehouse/stage/eye_cameras.h"
 #include "treehouse/stage/paper_ctrl.h"
@@ -80,10 +80,10 @@ struct TreeHouseState {
 
   // Every furniture kind of the master, in its order, with the sizes measured from the stage locator.
   std::vector<Shared<FurnitureData>> furnitureDataList;
-  // The own room as the placement rules see it (its pieces in list order, the piece being moved, the grids, the door's
-  // poster slots) with what the edit adds (the rails, the wall markers, the frame's drag target), and the pieces of a
-  // visited room. A piece leaves a list only through its number -1.
-  EditRoom room;
+  // The own room as the pieces, the edit, the list, the papers and the characters share it (its pieces in list order,
+  // the piece being moved, the grids, the door's poster slots), and the pieces of a visited room. A piece leaves a
+  // list only through its number -1.
+  PlacementRoom room;
   FurnitureList otherFurniture;
   // The highest placement number handed out in the own room.
   int furniturePlace = 0;
