@@ -14,6 +14,7 @@
 #include "tests/treehouse/test_flows.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/furniture/furniture_map.h"
+#include "treehouse/furniture/layout_save.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
@@ -157,6 +158,23 @@ TEST_F(TreeHouseWindowsTest, ASaveSendsTheChangedLayoutFirstAndNoBringsTheWindow
               ElementsAre("MasterRoomGetData.do", "MasterRoomSetFurniture.do", "MasterRoomSaveMyset.do"));
   EXPECT_FALSE(Window("Window_MySet").Require<CguiOpenWindowCtrl>().FinishedOpen()) << "a yes leaves it closed";
   EXPECT_EQ(DataManager::DmTreeHouse().MysetList.front()->name, "橡果之家");
+}
+
+// A load rebuilds the own room's pieces from the loaded layout, which is then the one last sent: the leave that follows
+// sends nothing for it.
+TEST_F(TreeHouseWindowsTest, ALoadRebuildsTheRoomFromTheSlot) {
+  server.Answer<MasterRoomLoadMysetCmd>(
+      {.room_name = "夏天的配置", .furniture_list = {{.index = 1, .furniture_id = kOwnedTune, .position_x = 500}}});
+  Open(myset->MysetOpen(), "Window_MySet");
+  Tap(Bar(1).At("BaseImage/Btn_Load"));
+  Choose("ButtonR");
+  ASSERT_TRUE(RunUntil([&] { return state.IsIdle() && !DataManager::IsServerRequesting(); }));
+  ASSERT_EQ(state.room.furnitureList.size(), 1U);
+  const FurnitureCtrl& piece = *state.room.furnitureList.front();
+  EXPECT_EQ(piece.data->id(), kOwnedTune);
+  EXPECT_EQ(piece.no, 1);
+  EXPECT_FALSE(SendChangedLayout(state)) << "the loaded room is the last saved";
+  EXPECT_EQ(state.furniturePlace, 1);
 }
 
 TEST_F(TreeHouseWindowsTest, AFuelCountsUpToWhatIsOwnedAndTheCountWindowsCancelKeepsTheCount) {

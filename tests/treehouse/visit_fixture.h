@@ -22,10 +22,13 @@ class BareRooms final : public VisitRoom {
  public:
   void TakeDown(bool /*other*/) override {}
   bool Gone(bool /*other*/) const override { return true; }
-  int SetFurniture(bool /*other*/) override { return 0; }
+  int SetFurniture(bool other) override { return other ? visitedTune : 0; }
   void SetChara(bool /*other*/) override {}
   bool Ready(bool /*other*/) const override { return true; }
   void ChangeStageLight() override {}
+
+  // The furniture id of the visited room's tune.
+  int visitedTune = 0;
 };
 
 class VisitFixture : public ShellTest {
