@@ -387,6 +387,4 @@ std::optional<FurnitureMap> FurnitureEdit::CheckFurnitureMap(const std::optional
   return treehouse::CheckFurnitureMap(map, room_.furnitureList, state_.playBgm, MusicKeptOutOfLayout());
 }
 
-void FurnitureEdit::OnRoomBuilt() { state_.furnitureMapSave = MakeFurnitureMap(); }
-
 }  // namespace treehouse

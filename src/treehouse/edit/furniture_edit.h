@@ -60,8 +60,6 @@ class FurnitureEdit {
   // The Edit mode's entry takes the layout to compare with; the buttons follow the room.
   void OnEditEntered();
   void EnableEditButtons();
-  // The own room was built anew from the server's layout.
-  void OnRoomBuilt();
   // Some curtain rail is free for a curtain.
   bool FreeRail() const;
 

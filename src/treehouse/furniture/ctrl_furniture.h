@@ -114,7 +114,6 @@ class CtrlFurniture final : public ScenePart {
   // The small ware on the stands and shelves it stands on, and the posters on the door or what they hang on.
   static void FindSupports(FurnitureList& list, const FurnitureSlots& doorPstr);
 
-  void LoadStayAssets();
   void BuildRails();
   void BuildGrids();
   void StepModel(FurnitureCtrl& piece, const Frame& frame);

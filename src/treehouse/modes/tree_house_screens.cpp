@@ -122,7 +122,6 @@ bool TreeHouseScreens::WindowsShown() const { return panels_->windows->IsActive(
 Node& TreeHouseScreens::WindowPanel() const { return *panels_->windows; }
 void TreeHouseScreens::ShowWindowPanel() const { panels_->windows->SetActive(true); }
 Node& TreeHouseScreens::HidePanel() const { return *panels_->hide; }
-Node& TreeHouseScreens::MainPanel() const { return *panels_->main; }
 
 void TreeHouseScreens::SetAction(ButtonAction action, Callback<> answer) {
   answers_.emplace_back(action, std::move(answer));

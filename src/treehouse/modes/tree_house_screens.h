@@ -58,8 +58,6 @@ class TreeHouseScreens final : public ScenePart {
   void EnableCameraButtons();
   bool FollowCameraPieces();
   CguiButtonCtrl& MainButton(ButtonField field) const { return Button(Screen::kMain, field); }
-  // The main screen, whose groups the modes show.
-  Node& MainPanel() const;
 
   Node& MainRoot() const;
   // The nodes of the main screen and of the window layer that the parts use, bound once.
