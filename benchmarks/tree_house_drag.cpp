@@ -9,7 +9,8 @@
 namespace {
 
 using Category = FurnitureCtrl::Category;
-using treehouse::EditRoom;
+using treehouse::EditTarget;
+using treehouse::PlacementRoom;
 
 // The screens, as far as the placement tells them anything.
 class OkButton final : public treehouse::EditScreen {
@@ -54,7 +55,8 @@ void Drag(benchmark::State& state) {
   treehouse::TreeHouseState house;
   house.modes.Apply(treehouse::Transition::Top2Edit);
   house.modes.Apply(treehouse::Transition::Edit2Placement);
-  EditRoom& room = house.room;
+  PlacementRoom& room = house.room;
+  EditTarget target;
   room.floorGrid = Floor();
   OkButton screen;
   const Shared<FurnitureData> kinds[] = {Kind(Category::LARGE_FURNITURE, {2, 1, 2}, {1, 0.8F, 1}),
@@ -79,12 +81,12 @@ void Drag(benchmark::State& state) {
   stand.grid.push_back({Node::Create("depend_a", slotPlace), Vec3(0.5F)});
   stand.board = Node::Create("board", stand.obj);
   room.furnitureMove = &stand;
-  room.touchView = true;
+  target.touchView = true;
   int step = 0;
   for (auto _ : state) {
     const float along = static_cast<float>(step++ % kSteps) / kSteps;
-    room.movePos = {-3.5F + 7 * along, 0, -3 + 6 * along};
-    treehouse::PlacementFurniture(house, room, screen);
+    target.movePos = {-3.5F + 7 * along, 0, -3 + 6 * along};
+    treehouse::PlacementFurniture(house, room, target, screen);
     benchmark::DoNotOptimize(screen.ok);
   }
 }

@@ -18,7 +18,6 @@
 #include "tests/support/assets/served_assets.h"
 #include "treehouse/chara/room_charas.h"
 #include "treehouse/furniture/ctrl_furniture.h"
-#include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_papers.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
@@ -108,8 +107,7 @@ void TreeHouseRoom(benchmark::State& state, FrameSamples samples) {
   TreeHouseState room;
   TreeHouseView view{room, field, camera};
   TreeHouseStage stage{room, field, camera};
-  TreeHouseStay stay{room};
-  CtrlFurniture furniture{room, field, furnitureBase, camera, view, stage, stay};
+  CtrlFurniture furniture{room, field, furnitureBase, camera, view, stage};
   TreeHousePapers papers{room, field, view, stage};
   RoomCharas charas{room, field, charaBase, camera};
   charas.SetRooms(room.room.furnitureList, room.otherFurniture, room.room.furnitureMove);

@@ -26,7 +26,7 @@ class Transitions final : public EditScreen {
   std::vector<Transition> played;
 };
 
-class EditTouchTest : public PlacementTestOf<WorldTest, EditRoom> {
+class EditTouchTest : public PlacementTestOf<WorldTest, EditedRoom> {
  protected:
   EditTouchTest() {
     platform::Screen::Current().SetResolution(1280, 720);
@@ -53,8 +53,8 @@ class EditTouchTest : public PlacementTestOf<WorldTest, EditRoom> {
   TreeHouseState state;
   TestFlows flows{state};
   Transitions screen;
-  FurnitureEdit edit{state, room, screen};
-  EditTouch touch{state, room, edit, camera};
+  FurnitureEdit edit{state, room, room, screen};
+  EditTouch touch{state, room, room, edit, camera};
   int flipped = 0;
   std::vector<ButtonAction> acted;
 };

@@ -28,7 +28,7 @@ class RecordingScreen final : public EditScreen {
   TestFlows* flows = nullptr;
 };
 
-class FurnitureEditTest : public PlacementTestOf<ShellTest, EditRoom> {
+class FurnitureEditTest : public PlacementTestOf<ShellTest, EditedRoom> {
  protected:
   FurnitureEditTest() {
     room.makeFurniture = [](int no, const FurnitureData& /*kind*/, Vec3 pos, float rot) -> Ref<Node> {
@@ -42,7 +42,7 @@ class FurnitureEditTest : public PlacementTestOf<ShellTest, EditRoom> {
   }
 
   // The edit's flows, stepped once a frame, and the room's own step that drops the pieces marked to go.
-  static Routine RoomStep(TestFlows* flows, EditRoom* room) {
+  static Routine RoomStep(TestFlows* flows, EditedRoom* room) {
     for (;;) {
       std::erase_if(room->furnitureList, [](const Shared<FurnitureCtrl>& piece) { return piece->no < 0; });
       flows->Frame();
@@ -71,7 +71,7 @@ class FurnitureEditTest : public PlacementTestOf<ShellTest, EditRoom> {
   TreeHouseState state;
   TestFlows flows{state};
   RecordingScreen screen;
-  FurnitureEdit edit{state, room, screen};
+  FurnitureEdit edit{state, room, room, screen};
   Shared<FurnitureData> table = Kind(Category::LARGE_FURNITURE, {2, 2, 2}, {1, 0.7F, 1});
   Shared<FurnitureData> cup =
       Kind(Category::GENERAL_MERCHANDISE, {1, 1, 1}, {0.2F, 0.2F, 0.2F}, "st_room_600002_a_mdl", 600002);

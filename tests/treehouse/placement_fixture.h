@@ -8,6 +8,7 @@
 
 #include "engine/render/collider.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "treehouse/edit/edit_target.h"
 #include "treehouse/rules/placement_room.h"
 
 namespace treehouse {
@@ -98,5 +99,8 @@ class PlacementTestOf : public Base {
 };
 
 using PlacementTest = PlacementTestOf<WorldTest, PlacementRoom>;
+
+// The room as the edit sees it: its pieces and grids, and what the edit aims at in it.
+struct EditedRoom : PlacementRoom, EditTarget {};
 
 }  // namespace treehouse

@@ -17,7 +17,7 @@ class OkButton final : public EditScreen {
   bool ok = false, view = false;
 };
 
-class PlacementFurnitureTest : public PlacementTestOf<WorldTest, EditRoom> {
+class PlacementFurnitureTest : public PlacementTestOf<WorldTest, EditedRoom> {
  protected:
   PlacementFurnitureTest() {
     state.modes.Apply(Transition::Top2Edit);
@@ -26,7 +26,7 @@ class PlacementFurnitureTest : public PlacementTestOf<WorldTest, EditRoom> {
   // One frame of the placement, the drag target (if any) left before it.
   void Frame(std::optional<Vec3> target = std::nullopt) {
     if (target) room.movePos = *target, room.moveNrm = kUp;
-    PlacementFurniture(state, room, screen);
+    PlacementFurniture(state, room, room, screen);
   }
 
   TreeHouseState state;
@@ -64,7 +64,7 @@ TEST_F(PlacementFurnitureTest, AHangingSlidesOnItsWallStopsAtTheEdgeAndSnapsToWa
   room.touchView = true;
   room.movePos = {-0.97F, 1.21F, 2};
   room.moveNrm = {0, 0, -1};
-  PlacementFurniture(state, room, screen);
+  PlacementFurniture(state, room, room, screen);
   EXPECT_TRUE(room.wallGrid->IsActive());
   EXPECT_FALSE(room.floorGrid->IsActive());
   EXPECT_NEAR(piece.obj->Position().x, -0.97F, 1e-3F);
@@ -74,14 +74,14 @@ TEST_F(PlacementFurnitureTest, AHangingSlidesOnItsWallStopsAtTheEdgeAndSnapsToWa
   // Past the wall's end the corner stops on the wall.
   room.movePos = {-2.5F, 1.21F, 2};
   room.moveNrm = {0, 0, -1};
-  PlacementFurniture(state, room, screen);
+  PlacementFurniture(state, room, room, screen);
   EXPECT_GE(piece.obj->Position().x, -2 + 0.25F - 1e-3F);
   // Lifted, it snaps to whole wall cells of 0.125.
   room.movePos = {-0.97F, 1.21F, 2};
   room.moveNrm = {0, 0, -1};
-  PlacementFurniture(state, room, screen);
+  PlacementFurniture(state, room, room, screen);
   room.touchView = false;
-  PlacementFurniture(state, room, screen);
+  PlacementFurniture(state, room, room, screen);
   EXPECT_NEAR(piece.obj->Position().x, -1, 1e-3F);
   EXPECT_NEAR(piece.obj->Position().y, 1.25F, 1e-3F);
   EXPECT_NEAR(piece.obj->Euler().y, 0, 1e-3F);

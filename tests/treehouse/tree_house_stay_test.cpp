@@ -5,6 +5,8 @@
 #include "engine/platform/preferences.h"
 #include "net/protocol/tree_house.h"
 #include "tests/support/ui/shell_test.h"
+#include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/windows/social/received_stamps_window.h"
 
 namespace {
 
@@ -25,7 +27,9 @@ class StayMarker : public ShellTest {
   static constexpr int kFriendId = 412345678;
   platform::Preferences& prefs = platform::Preferences::Current();
   treehouse::TreeHouseState state;
-  TreeHouseStay stay{state};
+  treehouse::TreeHouseScreens screens{state};
+  treehouse::ReceivedStampsWindow stamps{state, screens};
+  TreeHouseStay stay{state, stamps};
   // The stay as the entry walks it, preparation and flows included.
   ScenePartList entry{&stay};
 };

@@ -8,13 +8,21 @@
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_tree_house.h"
 #include "data/tree_house/data_manager_tree_house.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine_path.h"
+#include "engine/templates/resources.h"
 #include "tests/support/ui/shell_test.h"
 #include "tests/treehouse/test_flows.h"
+#include "treehouse/furniture/ctrl_furniture.h"
+#include "treehouse/furniture/furniture_map.h"
+#include "treehouse/furniture/layout_save.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/stage/tree_house_stage.h"
+#include "treehouse/stage/tree_house_view.h"
 #include "treehouse/windows/machine/charge_window.h"
 #include "treehouse/windows/music/music_window.h"
 #include "treehouse/windows/myset/myset_window.h"
+#include "treehouse/windows/social/received_stamps_window.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -31,6 +39,21 @@ class PartsStepper : public Component {
     if (step) step();
   }
   std::function<void()> step;
+};
+
+// The own room's pieces, as the saved layouts' loads rebuild them.
+struct OwnRoom {
+  explicit OwnRoom(TreeHouseState& state)
+      : view(state, *field, camera),
+        stage(state, *field, camera),
+        furniture(state, *field, *field, camera, view, stage) {}
+  ~OwnRoom() { field->Destroy(); }
+
+  Ref<Node> field = Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse");
+  gfx::Camera& camera = field->At<gfx::Camera>("Camera");
+  TreeHouseView view;
+  TreeHouseStage stage;
+  CtrlFurniture furniture;
 };
 
 constexpr int kOwnedTune = 501;
@@ -59,8 +82,10 @@ class TreeHouseWindowsTest : public ShellTest {
     EXPECT_TRUE(Answered());
 
     screens = std::make_unique<TreeHouseScreens>(state);
-    myset = std::make_unique<MysetWindow>(state, *screens);
-    charge = std::make_unique<ChargeWindow>(state, *screens);
+    stamps = std::make_unique<ReceivedStampsWindow>(state, *screens);
+    room = std::make_unique<OwnRoom>(state);
+    myset = std::make_unique<MysetWindow>(state, *screens, room->furniture);
+    charge = std::make_unique<ChargeWindow>(state, *screens, *stamps);
     state.modes.Reset();
     myset->OnEnableScene();
     charge->OnEnableScene();
@@ -90,6 +115,8 @@ class TreeHouseWindowsTest : public ShellTest {
 
   TreeHouseState state;
   std::unique_ptr<TreeHouseScreens> screens;
+  std::unique_ptr<ReceivedStampsWindow> stamps;
+  std::unique_ptr<OwnRoom> room;
   std::unique_ptr<MysetWindow> myset;
   std::unique_ptr<ChargeWindow> charge;
   TestFlows flows{state};
@@ -111,16 +138,14 @@ TEST_F(TreeHouseWindowsTest, WithoutAPassOnlyTheFirstSlotTakesASave) {
 }
 
 TEST_F(TreeHouseWindowsTest, ASaveSendsTheChangedLayoutFirstAndNoBringsTheWindowBack) {
-  int layoutsSent = 0;
-  state.SaveChangedLayout = Unowned([&layoutsSent] {
-    ++layoutsSent;
-    DataManager::DmTreeHouse().RequestActionPutFurniture({{1, 600001, {0, 0, 0}, 0, false}});
-  });
+  // The room was built with a piece that has since been put away.
+  state.furnitureMapSave = FurnitureMap{{1, 600001, {0, 0, 0}, 0, false}};
+  const auto layoutsSent = [this] { return std::ranges::count(server.Endpoints(), "MasterRoomSetFurniture.do"); };
   Open(myset->MysetOpen(), "Window_MySet");
   Tap(Bar(1).At("BaseImage/Btn_Save"_path));
   Choose("ButtonL");
   ASSERT_TRUE(RunUntil([&] { return Window("Window_MySet").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
-  EXPECT_EQ(layoutsSent, 0);
+  EXPECT_EQ(layoutsSent(), 0);
 
   server.Answer<MasterRoomSetFurnitureCmd>();
   server.Answer<MasterRoomSaveMysetCmd>({.myset_name = "橡果之家", .update_time = TimeInDays(0)});
@@ -128,11 +153,29 @@ TEST_F(TreeHouseWindowsTest, ASaveSendsTheChangedLayoutFirstAndNoBringsTheWindow
   EXPECT_EQ(Message(), "【夏天的配置】已被\n將以【橡果之家】\n覆蓋存檔\n\n確定進行嗎？");
   Choose("ButtonR");
   ASSERT_TRUE(RunUntil([&] { return state.IsIdle() && !DataManager::IsServerRequesting(); }));
-  EXPECT_EQ(layoutsSent, 1);
+  EXPECT_EQ(layoutsSent(), 1);
+  EXPECT_EQ(state.furnitureMapSave, MakeFurnitureMap({}, state.playBgm, false)) << "the sent room is the last saved";
   EXPECT_THAT(server.Endpoints(),
               ElementsAre("MasterRoomGetData.do", "MasterRoomSetFurniture.do", "MasterRoomSaveMyset.do"));
   EXPECT_FALSE(Window("Window_MySet").Require<CguiOpenWindowCtrl>().FinishedOpen()) << "a yes leaves it closed";
   EXPECT_EQ(DataManager::DmTreeHouse().MysetList.front()->name, "橡果之家");
+}
+
+// A load rebuilds the own room's pieces from the loaded layout, which is then the one last sent: the leave that follows
+// sends nothing for it.
+TEST_F(TreeHouseWindowsTest, ALoadRebuildsTheRoomFromTheSlot) {
+  server.Answer<MasterRoomLoadMysetCmd>(
+      {.room_name = "夏天的配置", .furniture_list = {{.index = 1, .furniture_id = kOwnedTune, .position_x = 500}}});
+  Open(myset->MysetOpen(), "Window_MySet");
+  Tap(Bar(1).At("BaseImage/Btn_Load"));
+  Choose("ButtonR");
+  ASSERT_TRUE(RunUntil([&] { return state.IsIdle() && !DataManager::IsServerRequesting(); }));
+  ASSERT_EQ(state.room.furnitureList.size(), 1U);
+  const FurnitureCtrl& piece = *state.room.furnitureList.front();
+  EXPECT_EQ(piece.data->id(), kOwnedTune);
+  EXPECT_EQ(piece.no, 1);
+  EXPECT_FALSE(SendChangedLayout(state)) << "the loaded room is the last saved";
+  EXPECT_EQ(state.furniturePlace, 1);
 }
 
 TEST_F(TreeHouseWindowsTest, AFuelCountsUpToWhatIsOwnedAndTheCountWindowsCancelKeepsTheCount) {

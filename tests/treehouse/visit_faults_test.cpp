@@ -1,5 +1,8 @@
-// Visits and stamps against a scripted server: what the room shows after a refused visit and a failed stamp, and
-// other players' texts that look like markup.
+// Visits and stamps against a scripted server: what the room shows after a refused visit and a failed stamp, other
+// players' texts that look like markup, and the tunes that a visit plays.
+#include <gmock/gmock.h>
+
+#include "data/mst/mst_tree_house.h"
 #include "engine/scene/engine_path.h"
 #include "tests/treehouse/visit_fixture.h"
 #include "treehouse/furniture/furniture_map.h"
@@ -115,6 +118,36 @@ TEST_F(VisitFaults, ARefusedFetchOfTheListsLeavesTheWindowClosedAndTheNextOpenin
   ASSERT_NO_FATAL_FAILURE(FetchFollowList());
   EXPECT_TRUE(window.FinishedOpen());
   EXPECT_EQ(server.Requests<MasterRoomGetDataCmd>().size(), 2U);
+}
+
+// The visited room's tune plays while she is there, and the own room's once she is back.
+TEST_F(VisitFixture, AVisitPlaysTheVisitedRoomsTuneAndTheEndTheOwn) {
+  constexpr int kRecordPlayer = 501;
+  AddRows<MstMasterRoomFurnitureData>({{.id = kRecordPlayer, .bgmFilepath = "Sound/BGM/bgm_treehouse_rain"}});
+  BuildTables();
+  DataManager::DmTreeHouse().UserFurniturePackList = {
+      MakeShared<TreeHouseFurniturePackData>(TreeHouseFurniturePackData{.id = kRecordPlayer, .num = 1})};
+  music.OnEnableScene();
+  ASSERT_TRUE(music.OnEnableSceneWait());
+  const auto playing = [this] {
+    std::vector<std::string> rows;
+    for (const TuneButtonView& row : music.Rows()) {
+      if (row.Playing->IsActive()) rows.push_back(row.root->Name());
+    }
+    return rows;
+  };
+  ASSERT_THAT(playing(), testing::ElementsAre("0"));
+
+  rooms.visitedTune = kRecordPlayer;
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  ASSERT_NO_FATAL_FAILURE(VisitFirstRow({}));
+  EXPECT_THAT(playing(), testing::ElementsAre("501"));
+  EXPECT_EQ(state.playBgm, 0) << "the own room's choice stays";
+
+  Tap(screens.VisitRoot().At("RightBtn/Btn_Back"));
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(state.modes.IsOther());
+  EXPECT_THAT(playing(), testing::ElementsAre("0"));
 }
 
 }  // namespace

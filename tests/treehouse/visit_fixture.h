@@ -13,6 +13,7 @@
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/visit/tree_house_visit.h"
+#include "treehouse/windows/music/music_window.h"
 #include "treehouse/windows/social/social_window.h"
 
 namespace treehouse {
@@ -22,10 +23,13 @@ class BareRooms final : public VisitRoom {
  public:
   void TakeDown(bool /*other*/) override {}
   bool Gone(bool /*other*/) const override { return true; }
-  int SetFurniture(bool /*other*/) override { return 0; }
+  int SetFurniture(bool other) override { return other ? visitedTune : 0; }
   void SetChara(bool /*other*/) override {}
   bool Ready(bool /*other*/) const override { return true; }
   void ChangeStageLight() override {}
+
+  // The furniture id of the visited room's tune.
+  int visitedTune = 0;
 };
 
 class VisitFixture : public ShellTest {
@@ -96,7 +100,8 @@ class VisitFixture : public ShellTest {
   gfx::Camera& camera = field->At<gfx::Camera>("Camera"_path);
   TreeHouseStage stage{state, *field, camera};
   BareRooms rooms;
-  TreeHouseVisit visit{state, social, screens, window, stage, camera, rooms};
+  MusicWindow music{state, screens};
+  TreeHouseVisit visit{state, social, screens, window, music, stage, camera, rooms};
   TestFlows flows{state};
   ScenePartList frame{&screens, &flows, &window, &visit};
 };

@@ -121,7 +121,6 @@ class SelPhotoSellCtrl : public Component {
   const PhotoList& Shown() const { return dispPhotoPackList; }
   int Category() const { return category; }
   PhotoSellRules::LvType Level() const { return lvType; }
-  bool IsSelling() const { return static_cast<bool>(serverRequestSell); }
   const GUI& Gui() const { return guiData; }
 
   void OnDestroy() override;

@@ -37,11 +37,6 @@ void Stream::Skip(double seconds) {
   samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(std::min(count, samples_.size())));
 }
 
-double Stream::Buffered() const {
-  const std::scoped_lock hold(lock_);
-  return static_cast<double>(samples_.size()) / channels_ / rate_;
-}
-
 bool Stream::IsOver() const {
   const std::scoped_lock hold(lock_);
   return ended_ && samples_.empty();

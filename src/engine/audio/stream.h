@@ -27,8 +27,6 @@ class Stream {
   std::size_t Take(std::span<std::int16_t> into);
   // Throws away about `seconds` of sound, for a voice that nobody hears.
   void Skip(double seconds);
-  // Seconds of sound that wait.
-  double Buffered() const;
   // Ended, and nothing waits.
   bool IsOver() const;
 

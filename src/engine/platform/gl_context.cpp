@@ -61,8 +61,6 @@ void EnsureGlContext() {
   offscreen = new SdlSurface(SdlSurface::Kind::kOffscreen, "", Vec2Int(16));
 }
 
-bool HasGlContext() { return hasContext; }
-
 int GlContextNumber() { return contexts; }
 
 }  // namespace platform

@@ -8,9 +8,6 @@ namespace platform {
 // machine cannot give one.
 void EnsureGlContext();
 
-// False before the first context, and after the window has closed and taken every GL object with it.
-bool HasGlContext();
-
 // Grows by one with each context that the process makes. The objects of a context live as long as it does, so two
 // worlds that see one number may share them.
 int GlContextNumber();

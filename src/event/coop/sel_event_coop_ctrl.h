@@ -54,7 +54,6 @@ class SelEventCoopCtrl : public Component, public EventPanel {
   void SetActiveLRButton() const;
 
   const std::optional<GUI>& GuiData() const { return GuiData_; }
-  bool IsBuilding() const { return static_cast<bool>(createGui); }
   int RankingIndex() const { return SelectRankingIndex; }
 
   // The maps of the event shown last, RED to BONUS.

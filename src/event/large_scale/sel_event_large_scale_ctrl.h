@@ -118,7 +118,6 @@ class SelEventLargeScaleCtrl : public Component, public EventPanel {
   bool IsNotNullMapObj() const { return MapData() != nullptr; }
   bool IsNotNullMapBaseObj() const { return MapData() && MapData()->baseObj; }
   const LargeScaleRules::Settings& Settings() const { return settings_; }
-  bool IsPlacingMap() const { return static_cast<bool>(placeMap_); }
 
   bool TouchMoving = false;
 

@@ -60,7 +60,6 @@ class SelEventWildReleaseCtrl : public Component, public EventPanel {
   static void OpenHelpWindow();
 
   const std::optional<GUI>& GuiData() const { return GuiData_; }
-  bool IsBuilding() const { return static_cast<bool>(createGui); }
 
  private:
   Routine CreateGUI();

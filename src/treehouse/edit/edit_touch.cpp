@@ -51,8 +51,9 @@ bool HitsOn(const gfx::RayHit& hit, const Node* target) {
 
 }  // namespace
 
-EditTouch::EditTouch(TreeHouseState& state, EditRoom& room, FurnitureEdit& edit, gfx::Camera& camera)
-    : state_(state), room_(room), edit_(edit), camera_(camera) {}
+EditTouch::EditTouch(TreeHouseState& state, PlacementRoom& room, EditTarget& target, FurnitureEdit& edit,
+                     gfx::Camera& camera)
+    : state_(state), room_(room), target_(target), edit_(edit), camera_(camera) {}
 
 EditTouch::~EditTouch() { Unregister(); }
 
@@ -82,7 +83,7 @@ void EditTouch::Unregister() {
   Manager::UnRegisterDoubleTap({this, &EditTouch::OnDoubleTap});
   Manager::UnRegisterLongPress({this, &EditTouch::OnLongTap});
   singleTap = doubleTap = false;
-  room_.touchView = false;
+  target_.touchView = false;
 }
 
 bool EditTouch::OnUiTap(Vec2 pos) const { return static_cast<bool>(ui::TopHitAt(pos)); }
@@ -101,20 +102,20 @@ void EditTouch::OnTouchStart(const Info& info) {
   singleTap = false;
   if (!state_.IsIdle() || OnUiTap(info.CurrentPosition)) return;
   singleTap = true;
-  room_.touchView = true;
+  target_.touchView = true;
 }
 
 void EditTouch::OnTouchStart2(const Info& a, const Info& b, float /*distance*/, float /*rotation*/) {
   singleTap = false;
   if (!state_.IsIdle() || OnUiTap(a.CurrentPosition) || OnUiTap(b.CurrentPosition)) return;
   singleTap = true;
-  room_.touchView = true;
+  target_.touchView = true;
 }
 
-void EditTouch::OnTouchEnd(const Info& /*info*/) { room_.touchView = false; }
+void EditTouch::OnTouchEnd(const Info& /*info*/) { target_.touchView = false; }
 
 void EditTouch::OnTouchMove(const Info& info) {
-  if (!room_.touchView) return;
+  if (!target_.touchView) return;
   FurnitureCtrl* moving = room_.furnitureMove;
   if (!state_.modes.IsPlacement() || moving == nullptr) {
     if (IsViewMode() || state_.modes.IsEdit()) state_.moveView = info.DeltaPosition;
@@ -131,18 +132,18 @@ void EditTouch::OnTouchMove(const Info& info) {
         break;
       }
     }
-    room_.movePos = obj.TransformPoint({d.x, d.y, 0});
-    room_.moveNrm = obj.Rotation() * Vec3(0, 0, -1);
+    target_.movePos = obj.TransformPoint({d.x, d.y, 0});
+    target_.moveNrm = obj.Rotation() * Vec3(0, 0, -1);
   } else if (IsFloorKind(*moving)) {
     const Vec3 v = camera_.GetNode().Rotation() * Vec3(d.x, 0, d.y);
     const Vec3 at = obj.Position();
-    room_.movePos = {at.x + v.x, at.y, at.z + v.z};
-    room_.moveNrm = kUp;
+    target_.movePos = {at.x + v.x, at.y, at.z + v.z};
+    target_.moveNrm = kUp;
   }
 }
 
 void EditTouch::OnTouchMove2(const Info& a, const Info& b, float /*distance*/, float /*rotation*/) {
-  if (!room_.touchView || OnUiTap(a.CurrentPosition) || OnUiTap(b.CurrentPosition) || !IsZoomMode()) return;
+  if (!target_.touchView || OnUiTap(a.CurrentPosition) || OnUiTap(b.CurrentPosition) || !IsZoomMode()) return;
   const Vec2 da = a.DeltaPosition;
   const Vec2 db = b.DeltaPosition;
   const float la = glm::length(da);
@@ -153,13 +154,13 @@ void EditTouch::OnTouchMove2(const Info& a, const Info& b, float /*distance*/, f
 }
 
 void EditTouch::OnPinch(const Info& a, const Info& b, float distance, float /*rotation*/) {
-  if (!room_.touchView || OnUiTap(a.CurrentPosition) || OnUiTap(b.CurrentPosition) || !IsZoomMode()) return;
+  if (!target_.touchView || OnUiTap(a.CurrentPosition) || OnUiTap(b.CurrentPosition) || !IsZoomMode()) return;
   const Vec2 size = Screen();
   state_.pinchView = std::sqrt((kDesignWidth / size.x) * (kDesignHeight / size.y)) * distance * kPinchScale;
 }
 
 void EditTouch::OnWheel(const Info& info, float delta) {
-  if (room_.touchView || !state_.IsIdle() || OnUiTap(info.CurrentPosition) || !IsZoomMode()) return;
+  if (target_.touchView || !state_.IsIdle() || OnUiTap(info.CurrentPosition) || !IsZoomMode()) return;
   state_.wheelView = delta * kWheelScale;
 }
 
@@ -208,11 +209,11 @@ void EditTouch::DropAt(Vec2 tap) {
   }
   if (moving->Is(Category::GENERAL_MERCHANDISE)) blocked = false;
   if (floorHit && room_.floorGrid->IsActive() && !blocked) {
-    room_.movePos = floorHit->point;
-    room_.moveNrm = floorHit->normal;
+    target_.movePos = floorHit->point;
+    target_.moveNrm = floorHit->normal;
   } else if (wallHit && room_.wallGrid->IsActive() && !blocked) {
-    room_.movePos = wallHit->point;
-    room_.moveNrm = wallHit->normal;
+    target_.movePos = wallHit->point;
+    target_.moveNrm = wallHit->normal;
   }
   SoundManager::Play(kSetSound);
 }
@@ -247,11 +248,11 @@ void EditTouch::OnTap(const Info& info) {
   if (moving != nullptr && moving->Is(Category::CURTAIN)) {
     Ref<Node> chosen;
     for (const gfx::RayHit& hit : gfx::RaycastAll(camera_.ScreenRay(tap), kEveryLayer, kTapReach)) {
-      for (const Ref<Node>& rail : room_.curtainBoard) {
-        if (HitsOn(hit, rail.Get()) && !room_.RailTaken(rail.Get())) chosen = rail;
+      for (const Ref<Node>& rail : target_.curtainBoard) {
+        if (HitsOn(hit, rail.Get()) && !RailTaken(room_, rail.Get())) chosen = rail;
       }
     }
-    if (chosen) room_.moveCurtain = chosen;
+    if (chosen) target_.moveCurtain = chosen;
     SoundManager::Play(kSetSound);
     return;
   }
@@ -301,13 +302,13 @@ void EditTouch::SetMoveFurniture() {
   FurnitureCtrl& moving = *room_.furnitureMove;
   const float yaw = moving.obj->Euler().y;
   if (moving.data->IsWallItem()) {
-    room_.moveRot = Round30(WrapAngle(yaw));
+    target_.moveRot = Round30(WrapAngle(yaw));
   } else if (moving.data->IsPaper() || moving.Is(Category::CEIL_LIGHT)) {
-    room_.moveRot = 0;
+    target_.moveRot = 0;
   } else {
     const GridTurn turn = GridTurnOf(yaw);
-    room_.gridRot = turn.gridRot;
-    room_.moveRot = turn.moveRot;
+    target_.gridRot = turn.gridRot;
+    target_.moveRot = turn.moveRot;
     if (room_.floorGrid) room_.floorGrid->SetLocalEuler({0, static_cast<float>(turn.gridRot) * kGridTurnStep, 0});
   }
   edit_.TakeUp();

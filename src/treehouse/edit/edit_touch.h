@@ -18,7 +18,7 @@ namespace treehouse {
 
 class EditTouch : public Tracked {
  public:
-  EditTouch(TreeHouseState& state, EditRoom& room, FurnitureEdit& edit, gfx::Camera& camera);
+  EditTouch(TreeHouseState& state, PlacementRoom& room, EditTarget& target, FurnitureEdit& edit, gfx::Camera& camera);
   ~EditTouch();
 
   void Register();
@@ -56,7 +56,8 @@ class EditTouch : public Tracked {
   void DropAt(Vec2 tap);
 
   TreeHouseState& state_;
-  EditRoom& room_;
+  PlacementRoom& room_;
+  EditTarget& target_;
   FurnitureEdit& edit_;
   gfx::Camera& camera_;
 };

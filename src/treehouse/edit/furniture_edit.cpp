@@ -80,8 +80,13 @@ bool RestsOn(const FurnitureCtrl& piece, const FurnitureCtrl& support) {
 
 }  // namespace
 
-FurnitureEdit::FurnitureEdit(TreeHouseState& state, EditRoom& room, EditScreen& screen)
-    : state_(state), room_(room), screen_(screen) {}
+FurnitureEdit::FurnitureEdit(TreeHouseState& state, PlacementRoom& room, EditTarget& target, EditScreen& screen)
+    : state_(state), room_(room), target_(target), screen_(screen) {}
+
+bool FurnitureEdit::FreeRail() const {
+  return std::ranges::any_of(target_.curtainBoard,
+                             [this](const Ref<Node>& rail) { return !RailTaken(room_, rail.Get()); });
+}
 
 void FurnitureEdit::Start(Routine routine) { screen_.Start(std::move(routine)); }
 
@@ -98,11 +103,11 @@ bool FurnitureEdit::HasPieces() const {
 void FurnitureEdit::NewFurniture() {
   if (furnitureSel < 0 || furnitureSel >= static_cast<int>(state_.furnitureDataList.size())) return;
   const Shared<FurnitureData> fd = state_.furnitureDataList[furnitureSel];
-  if (PlacedCount(*fd) >= fd->num || !room_.makeFurniture) return;
-  room_.movePos = Vec3(0);
-  room_.moveRot = 0;
-  room_.moveCurtain = nullptr;
-  Ref<Node> obj = room_.makeFurniture(state_.furniturePlace + 1, *fd, room_.movePos, room_.moveRot);
+  if (PlacedCount(*fd) >= fd->num || !target_.makeFurniture) return;
+  target_.movePos = Vec3(0);
+  target_.moveRot = 0;
+  target_.moveCurtain = nullptr;
+  Ref<Node> obj = target_.makeFurniture(state_.furniturePlace + 1, *fd, target_.movePos, target_.moveRot);
   const auto baseYaw = [this] {
     const int index = state_.camEditNo;
     if (index < 0 || index >= static_cast<int>(state_.camEdit.size()) || !state_.camEdit[index].bas) return 0.0F;
@@ -117,37 +122,37 @@ void FurnitureEdit::NewFurniture() {
   if (kind == Category::CURTAIN) {
     if (state_.camEditNo != kCurtainViewA && state_.camEditNo != kCurtainViewB) state_.camEditNo = kCurtainViewA;
     float best = 0;
-    const Ref<Node> rail = BestFacing(room_.curtainBoard, baseYaw(), best, [this](const Node& node) {
+    const Ref<Node> rail = BestFacing(target_.curtainBoard, baseYaw(), best, [this](const Node& node) {
       return std::ranges::any_of(room_.furnitureList, [&](const Shared<FurnitureCtrl>& piece) {
         return piece->no >= 1 && piece->board.Get() == &node;
       });
     });
     if (!rail) return giveUp();
-    room_.movePos = rail->Position();
-    room_.moveCurtain = rail;
-    room_.moveRot = Round30(Yaw(*rail));
-    StandAt(*obj, room_.movePos, room_.moveRot);
+    target_.movePos = rail->Position();
+    target_.moveCurtain = rail;
+    target_.moveRot = Round30(Yaw(*rail));
+    StandAt(*obj, target_.movePos, target_.moveRot);
     if (best > kCurtainViewSwap) state_.camEditNo = kCurtainViewA + kCurtainViewB - state_.camEditNo;
   } else if (kind == Category::WALL_HANGINGS) {
     if (state_.camEditNo < kWallViewFirst || state_.camEditNo > kWallViewLast) state_.camEditNo = kWallViewFirst;
     float best = 0;
-    const Ref<Node> marker = BestFacing(room_.wallLoc, baseYaw(), best);
+    const Ref<Node> marker = BestFacing(target_.wallLoc, baseYaw(), best);
     if (!marker) return giveUp();
-    room_.movePos = marker->Position();
-    room_.moveRot = Round30(Yaw(*marker));
-    StandAt(*obj, room_.movePos, room_.moveRot);
-    room_.moveNrm = obj->Rotation() * Vec3(0, 0, -1);
+    target_.movePos = marker->Position();
+    target_.moveRot = Round30(Yaw(*marker));
+    StandAt(*obj, target_.movePos, target_.moveRot);
+    target_.moveNrm = obj->Rotation() * Vec3(0, 0, -1);
   } else if (fd->IsPaper() || kind == Category::CEIL_LIGHT) {
-    room_.movePos = kind == Category::CEIL_LIGHT && room_.lightLoc ? room_.lightLoc->Position() : Vec3(0);
-    StandAt(*obj, room_.movePos, 0);
-    room_.moveNrm = obj->Rotation() * Vec3(0, -1, 0);
+    target_.movePos = kind == Category::CEIL_LIGHT && target_.lightLoc ? target_.lightLoc->Position() : Vec3(0);
+    StandAt(*obj, target_.movePos, 0);
+    target_.moveNrm = obj->Rotation() * Vec3(0, -1, 0);
     view = false;
   } else {
     if (state_.camEditNo >= kCeilingView) state_.camEditNo = 0;
     StandAt(*obj, Vec3(0), 0);
   }
   const bool onoff = kind != Category::CEIL_LIGHT || state_.IsNight();
-  auto piece = MakeShared<FurnitureCtrl>(0, fd, room_.movePos, room_.moveRot, obj, onoff);
+  auto piece = MakeShared<FurnitureCtrl>(0, fd, target_.movePos, target_.moveRot, obj, onoff);
   room_.furnitureMove = piece.Get();
   room_.furnitureList.push_back(piece);
   screen_.SetBtnOk(false, view);
@@ -265,7 +270,7 @@ void FurnitureEdit::CancelFurniture() {
       moving->no = -1;
     } else if (moving->Is(Category::CURTAIN)) {
       float nearest = kNoDistance;
-      for (const Ref<Node>& rail : room_.curtainBoard) {
+      for (const Ref<Node>& rail : target_.curtainBoard) {
         const float distance = glm::distance(rail->Position(), moving->pos);
         if (distance < nearest) {
           nearest = distance;
@@ -381,7 +386,5 @@ FurnitureMap FurnitureEdit::MakeFurnitureMap() const {
 std::optional<FurnitureMap> FurnitureEdit::CheckFurnitureMap(const std::optional<FurnitureMap>& map) const {
   return treehouse::CheckFurnitureMap(map, room_.furnitureList, state_.playBgm, MusicKeptOutOfLayout());
 }
-
-void FurnitureEdit::OnRoomBuilt() { state_.furnitureMapSave = MakeFurnitureMap(); }
 
 }  // namespace treehouse

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/base/routine.h"
-#include "treehouse/edit/edit_room.h"
+#include "treehouse/edit/edit_target.h"
 #include "treehouse/furniture/furniture_map.h"
 #include "treehouse/modes/button_table.h"
 #include "treehouse/scene/tree_house_state.h"
@@ -31,7 +31,7 @@ class EditScreen {
 
 class FurnitureEdit {
  public:
-  FurnitureEdit(TreeHouseState& state, EditRoom& room, EditScreen& screen);
+  FurnitureEdit(TreeHouseState& state, PlacementRoom& room, EditTarget& target, EditScreen& screen);
 
   // The kind chosen in the list: an index of the room's furnitureDataList, or -1.
   int furnitureSel = -1;
@@ -60,8 +60,8 @@ class FurnitureEdit {
   // The Edit mode's entry takes the layout to compare with; the buttons follow the room.
   void OnEditEntered();
   void EnableEditButtons();
-  // The own room was built anew from the server's layout.
-  void OnRoomBuilt();
+  // Some curtain rail is free for a curtain.
+  bool FreeRail() const;
 
   // Starts a flow of the edit (EditScreen::Start).
   void Start(Routine routine);
@@ -75,7 +75,8 @@ class FurnitureEdit {
   bool HasPieces() const;
 
   TreeHouseState& state_;
-  EditRoom& room_;
+  PlacementRoom& room_;
+  EditTarget& target_;
   EditScreen& screen_;
 };
 

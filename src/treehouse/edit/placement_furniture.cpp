@@ -40,21 +40,21 @@ void WithWallTurned(Node& wallGrid, float yaw, Work work) {
   Turn(wallGrid, 0);
 }
 
-bool PlaceHanging(EditRoom& room, FurnitureCtrl& piece) {
+bool PlaceHanging(PlacementRoom& room, EditTarget& target, FurnitureCtrl& piece) {
   Show(room.floorGrid, false);
   Show(room.wallGrid, true);
   Node& obj = *piece.obj;
-  if (room.HasTarget() && room.wallGrid) {
+  if (target.HasTarget() && room.wallGrid) {
     const Vec3 facing = obj.Rotation() * Vec3(0, 0, -1);
-    if (piece.movdep || glm::dot(facing, room.moveNrm) < kFacingWall) {
-      obj.SetPosition(room.movePos);
-      room.moveRot = Round30(ToEuler(LookRotation(-room.moveNrm)).y);
-      Turn(obj, room.moveRot);
+    if (piece.movdep || glm::dot(facing, target.moveNrm) < kFacingWall) {
+      obj.SetPosition(target.movePos);
+      target.moveRot = Round30(ToEuler(LookRotation(-target.moveNrm)).y);
+      Turn(obj, target.moveRot);
     }
     Node& grid = *room.wallGrid;
     WithWallTurned(grid, Yaw(obj), [&] {
       const Vec3 prev = grid.TransformPoint(obj.Position()) * kWallCells;
-      Vec3 next = grid.TransformPoint(room.movePos) * kWallCells;
+      Vec3 next = grid.TransformPoint(target.movePos) * kWallCells;
       const auto sx = static_cast<float>(piece.data->siz.x);
       const auto sy = static_cast<float>(piece.data->siz.y);
       for (const Vec2& corner : {Vec2(sx, -sy), Vec2(-sx, -sy), Vec2(-sx, sy), Vec2(sx, sy)}) {
@@ -62,15 +62,15 @@ bool PlaceHanging(EditRoom& room, FurnitureCtrl& piece) {
       }
       obj.SetPosition(grid.InverseTransformPoint(next / kWallCells));
     });
-  } else if (!room.HasTarget() && !room.touchView) {
+  } else if (!target.HasTarget() && !target.touchView) {
     if (!piece.movdep && room.wallGrid) {
       Node& grid = *room.wallGrid;
       WithWallTurned(grid, Yaw(obj), [&] {
-        room.movePos = grid.TransformPoint(obj.Position()) * kWallCells;
-        room.movePos.x = RoundToEven(room.movePos.x);
-        room.movePos.y = RoundToEven(room.movePos.y);
-        if (const float depth = ChkWallGrid(room, room.movePos); depth > kNoWallBelow) room.movePos.z = depth;
-        obj.SetPosition(grid.InverseTransformPoint(room.movePos / kWallCells));
+        target.movePos = grid.TransformPoint(obj.Position()) * kWallCells;
+        target.movePos.x = RoundToEven(target.movePos.x);
+        target.movePos.y = RoundToEven(target.movePos.y);
+        if (const float depth = ChkWallGrid(room, target.movePos); depth > kNoWallBelow) target.movePos.z = depth;
+        obj.SetPosition(grid.InverseTransformPoint(target.movePos / kWallCells));
       });
     } else if (piece.movdep) {
       Node& place = PlaceOf(*piece.movdep);
@@ -83,28 +83,28 @@ bool PlaceHanging(EditRoom& room, FurnitureCtrl& piece) {
   return std::ranges::find(accepted, &piece) != accepted.end();
 }
 
-bool PlaceOnFloor(EditRoom& room, FurnitureCtrl& piece) {
+bool PlaceOnFloor(PlacementRoom& room, EditTarget& target, FurnitureCtrl& piece) {
   Show(room.floorGrid, true);
   Show(room.wallGrid, false);
   if (!room.floorGrid) return false;
   Node& obj = *piece.obj;
   Node& grid = *room.floorGrid;
-  Turn(obj, Round30(Yaw(grid) + room.moveRot));
-  if (room.HasTarget()) {
+  Turn(obj, Round30(Yaw(grid) + target.moveRot));
+  if (target.HasTarget()) {
     const Vec3 prev = grid.InverseTransformPoint(obj.Position()) * kFloorCells;
-    Vec3 next = grid.InverseTransformPoint(room.movePos) * kFloorCells;
-    const Vec3 size = AngleAxis(room.moveRot, kUp) * Vec3(piece.data->siz.x, 0, piece.data->siz.z);
+    Vec3 next = grid.InverseTransformPoint(target.movePos) * kFloorCells;
+    const Vec3 size = AngleAxis(target.moveRot, kUp) * Vec3(piece.data->siz.x, 0, piece.data->siz.z);
     for (const Vec2& corner :
          {Vec2(size.x, size.z), Vec2(-size.x, size.z), Vec2(size.x, -size.z), Vec2(-size.x, -size.z)}) {
       next = ChkFloorColli(room, prev, next, corner.x, corner.y);
     }
     obj.SetPosition(grid.TransformPoint(next / kFloorCells));
-  } else if (!room.touchView) {
+  } else if (!target.touchView) {
     if (!piece.movdep) {
-      room.movePos = grid.InverseTransformPoint(obj.Position());
-      room.movePos.x = RoundToEven(room.movePos.x * kFloorCells) / kFloorCells;
-      room.movePos.z = RoundToEven(room.movePos.z * kFloorCells) / kFloorCells;
-      obj.SetPosition(grid.TransformPoint(room.movePos));
+      target.movePos = grid.InverseTransformPoint(obj.Position());
+      target.movePos.x = RoundToEven(target.movePos.x * kFloorCells) / kFloorCells;
+      target.movePos.z = RoundToEven(target.movePos.z * kFloorCells) / kFloorCells;
+      obj.SetPosition(grid.TransformPoint(target.movePos));
     } else {
       Node& place = PlaceOf(*piece.movdep);
       obj.SetPosition(place.Position());
@@ -118,7 +118,7 @@ bool PlaceOnFloor(EditRoom& room, FurnitureCtrl& piece) {
 
 }  // namespace
 
-void PlacementFurniture(const TreeHouseState& state, EditRoom& room, EditScreen& screen) {
+void PlacementFurniture(const TreeHouseState& state, PlacementRoom& room, EditTarget& target, EditScreen& screen) {
   FurnitureCtrl* piece = room.furnitureMove;
   const bool placing = state.modes.IsPlacement() && piece != nullptr && piece->obj;
   if (placing) {
@@ -128,35 +128,35 @@ void PlacementFurniture(const TreeHouseState& state, EditRoom& room, EditScreen&
     if (kind == Category::CURTAIN) {
       Show(room.floorGrid, false);
       Show(room.wallGrid, false);
-      if (room.moveCurtain) {
-        piece->board = room.moveCurtain;
-        piece->obj->SetPosition(room.moveCurtain->Position());
-        room.moveRot = Round30(Yaw(*room.moveCurtain));
-        Turn(*piece->obj, room.moveRot);
+      if (target.moveCurtain) {
+        piece->board = target.moveCurtain;
+        piece->obj->SetPosition(target.moveCurtain->Position());
+        target.moveRot = Round30(Yaw(*target.moveCurtain));
+        Turn(*piece->obj, target.moveRot);
       }
       ok = static_cast<bool>(piece->board);
     } else if (kind == Category::WALL_HANGINGS) {
-      ok = PlaceHanging(room, *piece);
+      ok = PlaceHanging(room, target, *piece);
     } else if (piece->data->IsPaper() || kind == Category::CEIL_LIGHT) {
       Show(room.floorGrid, false);
       Show(room.wallGrid, false);
-      const Vec3 at = kind == Category::CEIL_LIGHT && room.lightLoc ? room.lightLoc->Position() : Vec3(0);
+      const Vec3 at = kind == Category::CEIL_LIGHT && target.lightLoc ? target.lightLoc->Position() : Vec3(0);
       StandAt(*piece->obj, at, 0);
       ok = piece->no == 0;
       view = false;
     } else {
-      ok = PlaceOnFloor(room, *piece);
+      ok = PlaceOnFloor(room, target, *piece);
     }
     screen.SetBtnOk(ok, view);
   } else {
     Show(room.floorGrid, false);
     Show(room.wallGrid, false);
   }
-  room.movePos.y = kNoTarget;
-  room.moveCurtain = nullptr;
+  target.movePos.y = kNoTarget;
+  target.moveCurtain = nullptr;
   const bool curtainPlaced = placing && piece->Is(Category::CURTAIN);
-  for (const Ref<Node>& rail : room.curtainBoard) {
-    if (!rail || room.RailTaken(rail.Get())) continue;
+  for (const Ref<Node>& rail : target.curtainBoard) {
+    if (!rail || RailTaken(room, rail.Get())) continue;
     rail->SetActive(curtainPlaced);
     if (curtainPlaced) {
       if (const Ref<gfx::Renderer> renderer = rail->Get<gfx::Renderer>())

@@ -3,7 +3,7 @@
 // whether the spot may be taken. The free curtain rails show while a curtain is placed.
 #pragma once
 
-#include "treehouse/edit/edit_room.h"
+#include "treehouse/edit/edit_target.h"
 #include "treehouse/edit/furniture_edit.h"
 #include "treehouse/scene/tree_house_state.h"
 
@@ -12,6 +12,6 @@ namespace treehouse {
 // The tint of a free curtain rail.
 inline constexpr Color kFreeRailTint{0, 0, 0.5F, 0.25F};
 
-void PlacementFurniture(const TreeHouseState& state, EditRoom& room, EditScreen& screen);
+void PlacementFurniture(const TreeHouseState& state, PlacementRoom& room, EditTarget& target, EditScreen& screen);
 
 }  // namespace treehouse

@@ -38,19 +38,18 @@ TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, T
       furniture_(furniture),
       carpetInfo_(screens.MainView().Carpet_Num),
       carpetNum_(screens.MainView().carpetNum),
-      edit_(state, state.room, *this),
-      touch_(state, state.room, edit_, camera) {
+      edit_(state, state.room, target_, *this),
+      touch_(state, state.room, target_, edit_, camera) {
   for (const ButtonAction action : kAnswered) {
     screens_.SetAction(action, {this, [this, action] { Answer(action); }});
   }
   screens_.onEditEntered = {this, &TreeHouseEdit::OnEditEntered};
   screens_.onEditButtons = {this, [this] { edit_.EnableEditButtons(); }};
-  state_.SaveChangedLayout = {this, &TreeHouseEdit::SaveChangedLayout};
   touch_.act = [this](ButtonAction action) { screens_.Perform(action); };
   touch_.flipSwitch = [this, &camera](Vec2 tap) {
     return furniture_.SwitchByTap([&camera, tap](Vec3 point) { return ChkScrDst(camera, point, tap); });
   };
-  state_.room.makeFurniture = [this](int no, const FurnitureData& kind, Vec3 pos, float rot) {
+  target_.makeFurniture = [this](int no, const FurnitureData& kind, Vec3 pos, float rot) {
     return furniture_.MakeFurniture(no, kind.id(), pos, rot, false);
   };
   // The cancel-edit builds the room again from the layout now stored, which becomes the last saved one.
@@ -60,36 +59,34 @@ TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, T
 TreeHouseEdit::~TreeHouseEdit() = default;
 
 void TreeHouseEdit::OnEnableScene() {
-  EditRoom& room = state_.room;
-  room.wallLoc = view_.wallLoc;
-  room.lightLoc = view_.lightLoc;
+  PlacementRoom& room = state_.room;
+  target_.wallLoc = view_.wallLoc;
+  target_.lightLoc = view_.lightLoc;
   room.furnitureMove = nullptr;
-  room.movePos = {0, kNoTarget, 0};
-  room.moveNrm = kUp;
-  room.moveRot = 0;
-  room.moveCurtain = nullptr;
-  room.gridRot = 0;
+  target_.movePos = {0, kNoTarget, 0};
+  target_.moveNrm = kUp;
+  target_.moveRot = 0;
+  target_.moveCurtain = nullptr;
+  target_.gridRot = 0;
   edit_.furnitureSel = -1;
   touch_.Register();
 }
 
 bool TreeHouseEdit::PlaceInHand() {
-  EditRoom& room = state_.room;
-  PlacementFurniture(state_, room, *this);
+  PlacementRoom& room = state_.room;
+  PlacementFurniture(state_, room, target_, *this);
   if (room.furnitureMove != nullptr && room.furnitureMove->Is(FurnitureCtrl::Category::RUG)) {
     carpetNum_->SetText(room.carpetNum);
   }
   return true;
 }
 
-void TreeHouseEdit::OnStartControl() { state_.room.curtainBoard = furniture_.curtainBoard; }
+void TreeHouseEdit::OnStartControl() { target_.curtainBoard = furniture_.curtainBoard; }
 
 void TreeHouseEdit::OnDisableScene() {
   touch_.Unregister();
-  state_.room.curtainBoard.clear();
+  target_.curtainBoard.clear();
 }
-
-void TreeHouseEdit::SaveChangedLayout() { SendChangedLayout(state_); }
 
 void TreeHouseEdit::OnEditEntered() { edit_.OnEditEntered(); }
 
@@ -125,24 +122,24 @@ void TreeHouseEdit::Answer(ButtonAction action) {
 }
 
 void TreeHouseEdit::Rotate(float degrees) {
-  EditRoom& room = state_.room;
+  PlacementRoom& room = state_.room;
   if (room.furnitureMove == nullptr || !room.furnitureMove->data->IsFloorFurniture()) return;
-  room.moveRot += degrees;
-  if (!room.HasTarget()) {
-    room.movePos = room.furnitureMove->obj->Position();
-    room.moveNrm = kUp;
+  target_.moveRot += degrees;
+  if (!target_.HasTarget()) {
+    target_.movePos = room.furnitureMove->obj->Position();
+    target_.moveNrm = kUp;
   }
 }
 
 void TreeHouseEdit::RotateGrid() {
-  EditRoom& room = state_.room;
+  PlacementRoom& room = state_.room;
   if (room.furnitureMove == nullptr || !room.furnitureMove->data->IsFloorFurniture()) return;
   if (!room.floorGrid || !room.floorGrid->IsActive()) return;
-  room.gridRot = room.gridRot + 1 >= kGridTurns ? 0 : room.gridRot + 1;
-  room.floorGrid->SetLocalEuler({0, static_cast<float>(room.gridRot) * kGridTurnStep, 0});
-  if (!room.HasTarget()) {
-    room.movePos = room.furnitureMove->obj->Position();
-    room.moveNrm = kUp;
+  target_.gridRot = target_.gridRot + 1 >= kGridTurns ? 0 : target_.gridRot + 1;
+  room.floorGrid->SetLocalEuler({0, static_cast<float>(target_.gridRot) * kGridTurnStep, 0});
+  if (!target_.HasTarget()) {
+    target_.movePos = room.furnitureMove->obj->Position();
+    target_.moveNrm = kUp;
   }
 }
 

@@ -49,7 +49,6 @@ class TreeHouseEdit final : public FlowPart, private EditScreen {
   void Rotate(float degrees);
   void RotateGrid();
   void OnEditEntered();
-  void SaveChangedLayout();
 
   TreeHouseState& state_;
   TreeHouseScreens& screens_;
@@ -58,6 +57,8 @@ class TreeHouseEdit final : public FlowPart, private EditScreen {
   // The rug counter among the placement's buttons.
   Ref<Node> carpetInfo_;
   Ref<CguiTextCtrl> carpetNum_;
+  // What the edit aims at: its gestures leave it and its placement step consumes it, in the same frame.
+  EditTarget target_;
   FurnitureEdit edit_;
   EditTouch touch_;
 };

@@ -59,14 +59,8 @@ const std::array<CtrlFurniture::DoorSlot, 13> CtrlFurniture::doorPoster{{
 }};
 
 CtrlFurniture::CtrlFurniture(TreeHouseState& state, Node& field, Node& furnitureBase, gfx::Camera& camera,
-                             TreeHouseView& view, TreeHouseStage& stage, TreeHouseStay& stay)
-    : state_(state),
-      field_(field),
-      furnitureBase_(furnitureBase),
-      camera_(camera),
-      view_(view),
-      stage_(stage),
-      stay_(stay) {
+                             TreeHouseView& view, TreeHouseStage& stage)
+    : state_(state), field_(field), furnitureBase_(furnitureBase), camera_(camera), view_(view), stage_(stage) {
   state_.furnitureDataList.clear();
   for (const Shared<TreeHouseFurnitureStatic>& kind : DataManager::DmTreeHouse().GetTreeHouseFurnitureStaticData())
     state_.furnitureDataList.push_back(MakeShared<FurnitureData>(kind));
@@ -123,7 +117,7 @@ void CtrlFurniture::BuildOwnRoom() {
   SetFurniture(false);
   // The layout to compare at the leave is taken first: after an unclean end the switches go off, and the leave then
   // sends that.
-  if (stay_.MarkStay()) {
+  if (TreeHouseStay::MarkStay()) {
     for (const Shared<FurnitureCtrl>& piece : state_.room.furnitureList) piece->onoff = false;
   }
 }

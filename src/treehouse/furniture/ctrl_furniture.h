@@ -23,7 +23,6 @@ class Camera;
 namespace treehouse {
 
 class TreeHouseStage;
-class TreeHouseStay;
 class TreeHouseView;
 
 class CtrlFurniture final : public ScenePart {
@@ -45,7 +44,7 @@ class CtrlFurniture final : public ScenePart {
   // Builds one FurnitureData for each kind of the master; the view measures them once the locator is there. The pieces
   // stand under `furnitureBase`, a node of the field.
   CtrlFurniture(TreeHouseState& state, Node& field, Node& furnitureBase, gfx::Camera& camera, TreeHouseView& view,
-                TreeHouseStage& stage, TreeHouseStay& stay);
+                TreeHouseStage& stage);
 
   // The entry loads the boards and grids, puts up the door and the curtain rails, and builds the own room from the
   // answer of the entry request; the room counts as loading until every piece shows.
@@ -115,7 +114,6 @@ class CtrlFurniture final : public ScenePart {
   // The small ware on the stands and shelves it stands on, and the posters on the door or what they hang on.
   static void FindSupports(FurnitureList& list, const FurnitureSlots& doorPstr);
 
-  void LoadStayAssets();
   void BuildRails();
   void BuildGrids();
   void StepModel(FurnitureCtrl& piece, const Frame& frame);
@@ -140,7 +138,6 @@ class CtrlFurniture final : public ScenePart {
   Ref<gfx::Camera> camera_;
   TreeHouseView& view_;
   TreeHouseStage& stage_;
-  TreeHouseStay& stay_;
   bool leaving_ = false;
   FurnitureActions* actions_ = nullptr;
   bool built_ = false;

@@ -268,7 +268,6 @@ void CtrlFurniture::UpdateGyroList() {
     if (aNew != bNew) return aNew;
     return !aNew && a->no > b->no;
   });
-  if (state_.onGyroListChanged) state_.onGyroListChanged();
 }
 
 void CtrlFurniture::SetAlpha(FurnitureCtrl& piece) {

@@ -10,6 +10,8 @@
 
 namespace treehouse {
 
+using FurnitureMap = std::vector<TreeHouseFurnitureMapping>;
+
 // `playBgm` (a furniture id) is recorded as the last entry unless it is the room's own music or the player keeps the
 // music out of the layout.
 std::vector<TreeHouseFurnitureMapping> MakeFurnitureMap(const FurnitureList& room, int playBgm, bool bgmChangeOff);

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "treehouse/edit/edit_room.h"
+#include "treehouse/furniture/furniture_map.h"
 #include "treehouse/scene/tree_house_state.h"
 
 namespace treehouse {

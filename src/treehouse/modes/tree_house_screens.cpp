@@ -70,15 +70,19 @@ TreeHouseScreens::TreeHouseScreens(TreeHouseState& state) : state_(state), panel
   for (const auto* buttons : {&panels_->mainButtons.buttons, &panels_->visitButtons.buttons})
     for (const BoundButton& bound : *buttons)
       bound.button->AddOnClickListener({this, &TreeHouseScreens::OnClickButton});
-  state_.onGyroListChanged = {this, &TreeHouseScreens::EnableCameraButtons};
 }
 
-void TreeHouseScreens::EnableCameraButtons() const {
-  const int cameras = Count(state_.gyroLst);
+void TreeHouseScreens::EnableCameraButtons() {
+  shownCameras_ = Count(state_.gyroLst);
   for (const Screen screen : {Screen::kMain, Screen::kVisit}) {
-    Button(screen, ButtonField::btnCamera).SetActEnable(cameras >= 1);
-    Button(screen, ButtonField::btnReturn).SetActEnable(cameras >= 2);
+    Button(screen, ButtonField::btnCamera).SetActEnable(shownCameras_ >= 1);
+    Button(screen, ButtonField::btnReturn).SetActEnable(shownCameras_ >= 2);
   }
+}
+
+bool TreeHouseScreens::FollowCameraPieces() {
+  if (Count(state_.gyroLst) != shownCameras_) EnableCameraButtons();
+  return true;
 }
 
 TreeHouseScreens::~TreeHouseScreens() = default;
@@ -97,7 +101,8 @@ void TreeHouseScreens::OnEnableScene() {
   panels_->visit->SetActive(false);
   panels_->windows->SetActive(false);
   for (const Ref<CguiOpenWindowCtrl>& window : panels_->windowsView.All()) window->ForceClose();
-  // The camera points inside furniture come with the pieces.
+  // The camera points inside furniture come with the pieces; the last stay's went with its leave.
+  if (shownCameras_ > 0) EnableCameraButtons();
   for (const Screen screen : {Screen::kMain, Screen::kVisit})
     Button(screen, ButtonField::btnCamera).SetActEnable(false, false, false);
 }
@@ -117,7 +122,6 @@ bool TreeHouseScreens::WindowsShown() const { return panels_->windows->IsActive(
 Node& TreeHouseScreens::WindowPanel() const { return *panels_->windows; }
 void TreeHouseScreens::ShowWindowPanel() const { panels_->windows->SetActive(true); }
 Node& TreeHouseScreens::HidePanel() const { return *panels_->hide; }
-Node& TreeHouseScreens::MainPanel() const { return *panels_->main; }
 
 void TreeHouseScreens::SetAction(ButtonAction action, Callback<> answer) {
   answers_.emplace_back(action, std::move(answer));

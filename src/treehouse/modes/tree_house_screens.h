@@ -53,9 +53,11 @@ class TreeHouseScreens final : public ScenePart {
   Callback<> onFurnitureList;
   Callback<> onFavoritesLeft;
   void RefreshEditButtons() const { EnableEditButtons(); }
+  // The camera buttons follow the pieces with camera points (the state's gyroLst): at once, and as a step of the frame
+  // after the room's pieces, whenever their count has changed.
+  void EnableCameraButtons();
+  bool FollowCameraPieces();
   CguiButtonCtrl& MainButton(ButtonField field) const { return Button(Screen::kMain, field); }
-  // The main screen, whose groups the modes show.
-  Node& MainPanel() const;
 
   Node& MainRoot() const;
   // The nodes of the main screen and of the window layer that the parts use, bound once.
@@ -75,12 +77,12 @@ class TreeHouseScreens final : public ScenePart {
   void LeaveForShop(bool shop);
   void SetMenuShown(bool shown) const;
   void EnableEditButtons() const;
-  // The camera buttons follow the pieces with camera points.
-  void EnableCameraButtons() const;
 
   TreeHouseState& state_;
   std::unique_ptr<Panels> panels_;
   std::vector<std::pair<ButtonAction, Callback<>>> answers_;
+  // The count of pieces with camera points that the camera buttons show.
+  int shownCameras_ = 0;
 };
 
 }  // namespace treehouse

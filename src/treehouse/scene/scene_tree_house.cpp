@@ -98,27 +98,25 @@ struct SceneTreeHouse::Parts {
       : field(papers),
         screens(state),
         receivedStamps(state, screens),
-        stay(state),
+        stay(state, receivedStamps),
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),
-        furniture(state, *field, field.FurnitureBase(), field.Camera(), view, stage, stay),
+        furniture(state, *field, field.FurnitureBase(), field.Camera(), view, stage),
         papers(state, *field, view, stage),
         charas(state, *field, field.CharaBase(), field.Camera()),
         charaSelect(state, screens, charas),
         music(state, screens),
-        myset(state, screens),
-        charge(state, screens),
+        myset(state, screens, furniture),
+        charge(state, screens, receivedStamps),
         edit(state, screens, view, furniture, field.Camera()),
         furnitureList(state, screens, edit.Edit()),
         socialWindow(state, social, screens),
         roomOfVisits(furniture, charas, stage),
-        visits(state, social, screens, socialWindow, stage, field.Camera(), roomOfVisits),
+        visits(state, social, screens, socialWindow, music, stage, field.Camera(), roomOfVisits),
         monthlyPass(state, screens),
         cameraMode(state, screens) {
     charas.SetRooms(state.room.furnitureList, state.otherFurniture, state.room.furnitureMove);
     furniture.SetActions(&charas);
-    // A saved layout loaded into the room.
-    state.ReloadRoom = {&furniture, [room = Ref<CtrlFurniture>(furniture)] { return ReloadOwnRoom(room); }};
   }
 
   TreeHouseState state;
@@ -130,6 +128,8 @@ struct SceneTreeHouse::Parts {
   TreeHouseView view;
   TreeHouseStage stage;
   CtrlFurniture furniture;
+  // The camera buttons follow the pieces just loaded or gone.
+  FrameStep cameraButtons{{&screens, &TreeHouseScreens::FollowCameraPieces}};
   TreeHousePapers papers;
   RoomCharas charas;
   CharaSelectWindow charaSelect;
@@ -161,15 +161,16 @@ void SceneTreeHouse::CreateParts() {
   // (the stay, the social window and the visits, the list, the characters' window, the camera points, the music, the
   // saved layouts, the charge machine, the edit), so that the room below sees what a flow changed in the same frame;
   // the stage, the menu bar, the view, the piece in hand; then the room: papers, own furniture, visited room's
-  // furniture, characters; and the day's pass bonus.
+  // furniture, the camera buttons that follow them, characters; and the day's pass bonus.
   // The leave: the layout sent, the pieces and the characters taken away while the default papers come back, and the
   // stage; the papers go once the stage has gone, and the field last, once they have.
   AddToWalk(ScenePhase::kVisit,
             {p.field, p.screens, p.stay, p.view, p.furniture, p.papers, p.stage, p.charas, p.charaSelect, p.music,
              p.myset, p.charge, p.edit, p.furnitureList, p.socialWindow, p.visits, p.monthlyPass, p.cameraMode});
-  AddToWalk(ScenePhase::kFrame, {p.screens, p.stay, p.socialWindow, p.visits, p.furnitureList, p.charaSelect,
-                                 p.cameraMode, p.music, p.myset, p.charge, p.edit, p.stage, p.bar, p.view, p.placement,
-                                 p.papers, p.furniture, p.charas, p.monthlyPass});
+  AddToWalk(ScenePhase::kFrame,
+            {p.screens,   p.stay,   p.socialWindow, p.visits,        p.furnitureList, p.charaSelect, p.cameraMode,
+             p.music,     p.myset,  p.charge,       p.edit,          p.stage,         p.bar,         p.view,
+             p.placement, p.papers, p.furniture,    p.cameraButtons, p.charas,        p.monthlyPass});
   AddToWalk(ScenePhase::kLeave, {p.screens, p.stay, p.view, p.papers, p.furniture, p.charas, p.charaSelect, p.stage,
                                  p.music, p.myset, p.charge, p.edit, p.furnitureList, p.visits, p.cameraMode, p.field});
 }

@@ -10,13 +10,10 @@
 #include "core/scene/scene_part.h"
 #include "data/item/item_data.h"
 #include "data/tree_house/tree_house_room.h"
-#include "engine/base/callback.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "engine/base/routine.h"
-#include "engine/base/routine_host.h"
-#include "treehouse/edit/edit_room.h"
 #include "treehouse/modes/screen_modes.h"
+#include "treehouse/rules/placement_room.h"
 #include "treehouse/stage/camera_views.h"
 #include "treehouse/stage/eye_cameras.h"
 #include "treehouse/stage/paper_ctrl.h"
@@ -81,24 +78,12 @@ struct TreeHouseState {
   // visit's pages have told of it. The received-stamps window tells of the batteries gained since.
   std::optional<ItemData> batteryInfo;
 
-  // What one part asks of another, set by the part that answers (an empty one does nothing and gives nothing).
-  // The music window: plays the tune of that piece, or the room's own for 0 or a piece without one, marks it in the
-  // list and gives the id that plays. The entry plays the built layout's tune with it, a visit the visited room's.
-  Callback<int(int)> ChangeBgm;
-  // The received-stamps window: with the stamp log, or only the batteries gained since they were last told.
-  Callback<Routine(bool)> GetStamp;
-  // The edit: sends the own room's layout when it differs from the one last saved, which it then becomes.
-  Callback<> SaveChangedLayout;
-  // The room: takes every piece of the own room away, waits until they are gone and no request runs, and builds the
-  // room anew from the stored layout, which becomes the last saved one.
-  Callback<Routine()> ReloadRoom;
-
   // Every furniture kind of the master, in its order, with the sizes measured from the stage locator.
   std::vector<Shared<FurnitureData>> furnitureDataList;
-  // The own room as the placement rules see it (its pieces in list order, the piece being moved, the grids, the door's
-  // poster slots) with what the edit adds (the rails, the wall markers, the frame's drag target), and the pieces of a
-  // visited room. A piece leaves a list only through its number -1.
-  EditRoom room;
+  // The own room as the pieces, the edit, the list, the papers and the characters share it (its pieces in list order,
+  // the piece being moved, the grids, the door's poster slots), and the pieces of a visited room. A piece leaves a
+  // list only through its number -1.
+  PlacementRoom room;
   FurnitureList otherFurniture;
   // The highest placement number handed out in the own room.
   int furniturePlace = 0;
@@ -109,8 +94,6 @@ struct TreeHouseState {
   std::optional<std::vector<PaperCtrl>> paperList;
   // The pieces of either room with camera points inside: those not yet placed first, then from the highest number.
   std::vector<Shared<FurnitureCtrl>> gyroLst;
-  // The camera buttons follow the list.
-  Callback<void()> onGyroListChanged;
 
   // The camera point that the gyro view looks through, none outside it; the characters speak only there.
   Ref<Node> gyroCam;

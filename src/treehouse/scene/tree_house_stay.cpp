@@ -11,6 +11,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/platform/preferences.h"
+#include "treehouse/windows/social/received_stamps_window.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -71,7 +72,7 @@ Routine TreeHouseStay::PlayTutorial() {
 }
 
 // The stamps and batteries received while away.
-Routine TreeHouseStay::GetStamp() { co_await state_.GetStamp(true); }
+Routine TreeHouseStay::GetStamp() { co_await stamps_.GetStamp(true); }
 
 void TreeHouseStay::OnDisableScene() { Conclude(AwaitSent()); }
 

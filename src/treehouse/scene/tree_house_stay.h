@@ -10,12 +10,16 @@
 
 namespace treehouse {
 
+class ReceivedStampsWindow;
+
 class TreeHouseStay final : public FlowPart {
  public:
   // The stored setting that holds the player's friend id during a stay.
   static inline const std::string treeHouseKey = "treeHouse";
 
-  explicit TreeHouseStay(TreeHouseState& state) : FlowPart(state), state_(state) {}
+  // The received-stamps window tells what came while the player was away.
+  TreeHouseStay(TreeHouseState& state, ReceivedStampsWindow& stamps)
+      : FlowPart(state), state_(state), stamps_(stamps) {}
 
   // The entry waits for the answer of its request.
   void OnEnableScene() override;
@@ -27,7 +31,7 @@ class TreeHouseStay final : public FlowPart {
 
   // Marks the stay begun, at once on the device, and tells whether the last stay ended without its leave: the
   // room's switches then start off.
-  bool MarkStay();
+  static bool MarkStay();
 
  private:
   Routine AwaitBase();
@@ -36,6 +40,7 @@ class TreeHouseStay final : public FlowPart {
   static Routine AwaitSent();
 
   TreeHouseState& state_;
+  ReceivedStampsWindow& stamps_;
 };
 
 }  // namespace treehouse

@@ -105,7 +105,7 @@ void TreeHouseCameraMode::ResetGyro() {
       TreeHouseState::gyroMode == GyroMode::kDevice ? platform::DeviceAttitude().Current() : Quat(1, 0, 0, 0);
   state_.gyroAng = {0, 0};
   // The camera group's opening shows its buttons anew: the next one only with a second piece to look from.
-  if (state_.onGyroListChanged) state_.onGyroListChanged();
+  screens_.EnableCameraButtons();
 }
 
 Routine TreeHouseCameraMode::StartVR() {

@@ -17,6 +17,7 @@
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/modes/tree_house_views.h"
 #include "treehouse/stage/tree_house_stage.h"
+#include "treehouse/windows/music/music_window.h"
 #include "treehouse/windows/social/public_settings.h"
 #include "treehouse/windows/social/social_texts.h"
 #include "treehouse/windows/social/social_window.h"
@@ -53,13 +54,14 @@ DataManagerTreeHouse& House() { return DataManager::DmTreeHouse(); }
 }  // namespace
 
 TreeHouseVisit::TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeHouseScreens& screens,
-                               TreeHouseSocialWindow& window, TreeHouseStage& stage, gfx::Camera& camera,
-                               VisitRoom& room)
+                               TreeHouseSocialWindow& window, MusicWindow& music, TreeHouseStage& stage,
+                               gfx::Camera& camera, VisitRoom& room)
     : FlowPart(state),
       state_(state),
       social_(social),
       screens_(screens),
       window_(window),
+      music_(music),
       stage_(stage),
       gui_(screens.VisitRoot()),
       loading_(screens.MainView().AEImage_Loading),
@@ -177,7 +179,7 @@ Routine TreeHouseVisit::StartOther(int id) {
   state_.camOtherNo = 0;
   shown_ = answer;
   ShowRoomRecord(*answer);
-  state_.ChangeBgm(room_->SetFurniture(true));
+  music_.ChangeBgm(room_->SetFurniture(true));
   room_->SetChara(true);
   co_await WaitForModels(true);
   room_->ChangeStageLight();
@@ -215,7 +217,7 @@ Routine TreeHouseVisit::EndOther() {
   room_->TakeDown(true);
   co_await Until([this] { return room_->Gone(true); });
   room_->SetFurniture(false);
-  state_.ChangeBgm(state_.playBgm);
+  music_.ChangeBgm(state_.playBgm);
   room_->SetChara(false);
   co_await WaitForModels(false);
   room_->ChangeStageLight();

@@ -20,6 +20,7 @@
 
 namespace treehouse {
 
+class MusicWindow;
 class TreeHouseScreens;
 class TreeHouseSocialWindow;
 class TreeHouseStage;
@@ -52,8 +53,9 @@ class TreeHouseVisit final : public FlowPart {
                                  BindView<Stamp>("StampAll/07"), BindView<Stamp>("StampAll/08")};
   };
 
+  // The music window plays the shown room's tune.
   TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeHouseScreens& screens, TreeHouseSocialWindow& window,
-                 TreeHouseStage& stage, gfx::Camera& camera, VisitRoom& room);
+                 MusicWindow& music, TreeHouseStage& stage, gfx::Camera& camera, VisitRoom& room);
   ~TreeHouseVisit() override;
 
   void OnEnableScene() override;
@@ -82,6 +84,7 @@ class TreeHouseVisit final : public FlowPart {
   SocialState& social_;
   TreeHouseScreens& screens_;
   TreeHouseSocialWindow& window_;
+  MusicWindow& music_;
   TreeHouseStage& stage_;
   GUI_OTHER gui_;
   std::vector<Stamp> stamps_;

@@ -1,6 +1,6 @@
 // VisitRoom: what a visit needs of the room's pieces and characters: the own room (false) or the visited one (true)
 // taken down, built from its layout, and told when every model is ready. RoomOfVisits answers it from the parts that
-// own the pieces and the characters; the tunes and the layout's save are the state's hooks.
+// own the pieces and the characters; the visit plays the tunes through the music window and sends the layout itself.
 #pragma once
 
 namespace treehouse {

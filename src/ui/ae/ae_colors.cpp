@@ -22,11 +22,6 @@ Color AEVertexColorPremultiply::premult(Color c, bool add) {
   return Color::FromBytes(scaled(c.r), scaled(c.g), scaled(c.b), add ? 1 : alpha);
 }
 
-void AEVertexColorPremultiply::SetBlendingAdd(bool add) {
-  m_BlendingAdd_ = add;
-  MarkDirty();
-}
-
 void AEVertexColorPremultiply::ModifyMesh(ui::Mesh& mesh) {
   for (ui::Vertex& vertex : mesh.vertices) vertex.color = premult(vertex.color, m_BlendingAdd_);
 }

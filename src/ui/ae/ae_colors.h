@@ -26,7 +26,6 @@ class AEVertexColorPremultiply : public ui::MeshModifier {
   static Color premult(Color c, bool add);
 
   bool blendingAdd() const { return m_BlendingAdd_; }
-  void SetBlendingAdd(bool add);
   void ModifyMesh(ui::Mesh& mesh) override;
 
   FIELDS(m_BlendingAdd_);

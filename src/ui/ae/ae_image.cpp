@@ -43,11 +43,6 @@ void AEImage::SetSourceClip(Shared<SourceClip> clip) {
   ReloadComposition();
 }
 
-void AEImage::SetBlendingMode(std::uint8_t mode) {
-  m_BlendingMode_ = mode;
-  SetVerticesDirty();
-}
-
 void AEImage::SetPlayTime(float time) {
   m_PlayTime_ = time;
   end_ = false;

@@ -17,7 +17,6 @@ class AEImage : public ui::Graphic, public IRenderer {
   void SetSourceClip(Shared<SourceClip> clip);
   void SetTexture(const Shared<gfx::Texture>& texture) { Change(m_Texture_, texture); }
   std::uint8_t blendingMode() const { return static_cast<std::uint8_t>(m_BlendingMode_); }
-  void SetBlendingMode(std::uint8_t mode);
 
   // Setting any of the three clears end(). The bounds of the range may come in either order.
   float playTime() const { return m_PlayTime_; }

@@ -4,7 +4,6 @@
 
 #include "engine/render/camera.h"
 #include "treehouse/furniture/ctrl_furniture.h"
-#include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
 
@@ -17,8 +16,7 @@ struct FurnitureRoom {
   gfx::Camera& camera = Node::Create("Camera", field).Add<gfx::Camera>();
   TreeHouseView view{state, field, camera};
   TreeHouseStage stage{state, field, camera};
-  TreeHouseStay stay{state};
-  CtrlFurniture furniture{state, field, furnitureNode, camera, view, stage, stay};
+  CtrlFurniture furniture{state, field, furnitureNode, camera, view, stage};
 };
 
 }  // namespace treehouse

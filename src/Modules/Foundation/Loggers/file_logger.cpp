@@ -58,11 +58,6 @@ FileLogger::FileLogger(TextEncoding encoding, bool alwaysNewfile)
 
 std::string FileLogger::FileName() const { return output_->file.FileName(); }
 
-void FileLogger::SetEncoding(TextEncoding encoding) {
-  if (std::exchange(encoding_, encoding) == encoding) return;
-  output_->scheduler.Enqueue([output = output_, encoding] { output->file.RecreateFile(encoding); });
-}
-
 void FileLogger::Dispose() {
   output_->scheduler.Dispose([output = output_] { output->file.CloseFile(); });
 }

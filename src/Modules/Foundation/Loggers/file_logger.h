@@ -17,7 +17,6 @@ class FileLogger final : public LoggerBase {
 
   std::string FileName() const;
   TextEncoding Encoding() const { return encoding_; }
-  void SetEncoding(TextEncoding encoding);
   void Dispose() override;
 
  private:

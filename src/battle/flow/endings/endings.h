@@ -83,7 +83,6 @@ class Endings final : public StepOwner {
   void FinishResultField();
   // A defeat's pose: the standing members grieve, every member shows again.
   void PlayDefeat(bool backToLine);
-  void SendEndReport();
   // Whether a report just sent has gone out: the tutorial keeps requests back.
   static bool Sent();
   // The exit waits for the reload and the reports; then the switches are stored and the snapshot goes unless a report

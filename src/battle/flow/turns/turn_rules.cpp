@@ -55,15 +55,6 @@ const TurnSide kVersusSide{.side = Side::Versus,
 
 const TurnSide& SideOf(STEP step) { return step == STEP::VersusTurn ? kVersusSide : kPlayerSide; }
 
-Chara* TurnSide::AimAt(Battle& b) const {
-  if (side == Side::Player) {
-    SetPlayerTarget(b, -1);
-    return b.playerTarget;
-  }
-  SetEnemyTarget(b);
-  return b.enemyTarget;
-}
-
 BattleCameraSetting BattleCameraOf(CardType firstCard, const Enemy* huge) {
   using C = CameraConst;
   BattleCameraSetting setting;

@@ -71,8 +71,6 @@ struct TurnSide {
   }
   const std::vector<Friends*>& Party(const Battle& b) const { return side == Side::Player ? b.player : b.versus; }
   int& Errors(Battle& b) const { return side == Side::Player ? b.errPlayer : b.errVersus; }
-  // Whom the side aims at now, renewed by the rules.
-  Chara* AimAt(Battle& b) const;
 };
 
 extern const TurnSide kPlayerSide;

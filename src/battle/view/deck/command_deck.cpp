@@ -152,7 +152,6 @@ void CommandDeck::Setup(const DeckView& deck, const DeckShares& shares, const Ba
   }
   prototype.Destroy();
   for (const CharaSlotView& slot : deck_->Chara) dealPlace_.push_back(slot.Card.OrderCard_AECtrl);
-  firstCardGroup_ = deck_->Chara.front().Card.root->Get<ui::CanvasGroup>();
 
   // The chain marks wait under the holding place, each at the left edge of the card that it joins to the one before.
   const float rowWidth = templates_->row.front()->Instantiate(deck_->OrderCard).GetRect().Size().x;
@@ -183,7 +182,6 @@ void CommandDeck::OnEnableScene() {
   rowViews_.clear();
   cardsMade_ = false;
   chainCount_ = 0;
-  deckPosY = 0;
 }
 
 void CommandDeck::OnDisableScene() {
@@ -383,7 +381,6 @@ void CommandDeck::SlideIn() {
     if (SlotComesIn(static_cast<int>(i), open.autoPlay, open.playTime()))
       ComeIn(static_cast<int>(i), MemberAt(static_cast<int>(i)));
   }
-  deckPosY = deck_->Chara.front().Card.root->LocalPosition().y;
 }
 
 void CommandDeck::ShowArtsMarks() {
@@ -760,20 +757,6 @@ void CommandDeck::DispSlotPictures(const GuiFrame& /*frame*/) {
     bg.fieldOfView = chara.Require<FieldCameraScaler>().fieldOfView();
     bg.target = bgCameraRT_[i];
     node.SetActive(true);
-  }
-}
-
-void CommandDeck::FollowClosingCards() {
-  if (!deck_ || !back_->DeckAll->IsActive() || !deck_->DeckAllAE->autoPlay) return;
-  const Node& first = *deck_->Chara.front().Card.root;
-  const float alpha = firstCardGroup_ ? firstCardGroup_->alpha : 1;
-  const Vec3 offset{0, first.LocalPosition().y - deckPosY, 0};
-  for (std::size_t i = 0; i < back_->Chara.size(); ++i) {
-    const BackSlotView& slot = back_->Chara[i];
-    slot.Blank->SetLocalPosition(blankRest_.at(i) + offset);
-    slot.Blank->Require<ui::Graphic>().SetColor(Color::White().WithAlpha(alpha));
-    slot.Bg->GetNode().SetLocalPosition(bgRest_.at(i) + offset);
-    slot.Bg->GetRawImage().SetColor(Color::White().WithAlpha(alpha));
   }
 }
 

@@ -68,8 +68,6 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   // The turn's commands are decided: each card that plays goes to the row of playing cards, plain or as arts, with
   // its member's face and its chain mark.
   void ShowActionCards(const std::vector<Shared<FriendsCommand>>& commands) override;
-  // While the deck closes, the back pictures follow the cards.
-  void FollowClosingCards();
 
   // ----- What the steps wait on and ask.
 
@@ -129,8 +127,6 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   Callback<> onCancelCard;
   // The deck opens for a turn: the HUD readies the rest of the command bar, right after the deck's own widgets.
   Callback<> onOpens;
-  // The vertical place of the first slot's card when the slots came in.
-  float deckPosY = 0;
   // A developer's switch: MP never runs short.
   bool infiniteKp = false;
 
@@ -169,9 +165,8 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   // Where each slot's empty picture and stage picture rest; they follow the cards from there while the deck closes.
   std::vector<Vec3> blankRest_;
   std::vector<Vec3> bgRest_;
-  // Where a dealt card sits in each slot, and the group whose alpha the closing cards fade by.
+  // Where a dealt card sits in each slot.
   std::vector<Ref<Node>> dealPlace_;
-  Ref<ui::CanvasGroup> firstCardGroup_;
   // The views of the objects in the row of chosen cards, found by their node, with their groups.
   struct RowObject {
     const SelectCardView* view = nullptr;

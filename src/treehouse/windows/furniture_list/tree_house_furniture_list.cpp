@@ -215,11 +215,6 @@ int TreeHouseFurnitureList::PlacedCount(const FurnitureData& kind) const {
   }));
 }
 
-bool TreeHouseFurnitureList::FreeRail() const {
-  const EditRoom& room = state_.room;
-  return std::ranges::any_of(room.curtainBoard, [&](const Ref<Node>& rail) { return !room.RailTaken(rail.Get()); });
-}
-
 Shared<FurnitureData> TreeHouseFurnitureList::KindAt(int kindIndex) const {
   const auto& all = state_.furnitureDataList;
   return kindIndex >= 0 && kindIndex < static_cast<int>(all.size()) ? all[kindIndex] : nullptr;
@@ -321,7 +316,7 @@ void TreeHouseFurnitureList::UpdateFurniture(Entry& entry, int index) {
   entry.Num_Grid->SetText(texts.grid);
   entry.Num_Hgight_Depth->SetText(texts.heightOrDepth);
   entry.Num_Placement->SetText(texts.placement);
-  const bool noRail = kind->category() == Category::CURTAIN && !FreeRail();
+  const bool noRail = kind->category() == Category::CURTAIN && !edit_.FreeRail();
   entry.Txt_Space->SetActive(noRail);
   entry.Disable->SetActive(placed >= kind->num || noRail);
   entry.Current->SetActive(false);

@@ -66,7 +66,6 @@ class TreeHouseFurnitureList final : public FlowPart {
   bool IsNew(int itemId) const;
   bool HasNew(Category category) const;
   int PlacedCount(const FurnitureData& kind) const;
-  bool FreeRail() const;
   Shared<FurnitureData> KindAt(int kindIndex) const;
   void Refresh();
 

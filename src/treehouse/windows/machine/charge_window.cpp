@@ -13,6 +13,7 @@
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/modes/tree_house_views.h"
 #include "treehouse/windows/machine/charge_rules.h"
+#include "treehouse/windows/social/received_stamps_window.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/text/amount_text.h"
@@ -37,10 +38,11 @@ void HideCentreChoice(CguiOpenWindowCtrl& win) { win.Choices()[kCentreChoice].Se
 
 }  // namespace
 
-ChargeWindow::ChargeWindow(TreeHouseState& state, TreeHouseScreens& screens)
+ChargeWindow::ChargeWindow(TreeHouseState& state, TreeHouseScreens& screens, ReceivedStampsWindow& stamps)
     : FlowPart(state),
       state_(state),
       screens_(screens),
+      stamps_(stamps),
       winCharge(screens.Windows().Window_Charge->GetNode()),
       winChargeUse(screens.Windows().Window_Chage_ItemUse->GetNode()),
       batteryData(DataManager::DmTreeHouse().GetChargeBatteryData()),
@@ -100,7 +102,7 @@ Routine ChargeWindow::ChargeOpen() {
   // A battery that waits is collected and told of first.
   if (!check || check->IsTreeHouseCharge()) {
     DataManager::DmTreeHouse().RequestActionUpdateMachineData();
-    if (co_await RequestsAnswered() && state_.GetStamp) co_await state_.GetStamp(false);
+    if (co_await RequestsAnswered()) co_await stamps_.GetStamp(false);
   }
   screens_.ShowWindowPanel();
   winCharge.win->SetupButtonOnly({this, &ChargeWindow::DecideCharge});
@@ -242,7 +244,7 @@ Routine ChargeWindow::UseFuel() {
   if (chosen.empty()) co_return;
   DataManager::DmTreeHouse().RequestActionUseFuel(chosen);
   // Tells of a battery that the fuel completed.
-  if (co_await RequestsAnswered() && state_.GetStamp) StartRoutine(state_.GetStamp(false));
+  if (co_await RequestsAnswered()) StartRoutine(stamps_.GetStamp(false));
 }
 
 }  // namespace treehouse

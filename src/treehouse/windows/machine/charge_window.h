@@ -24,6 +24,7 @@ class Image;
 
 namespace treehouse {
 
+class ReceivedStampsWindow;
 class TreeHouseScreens;
 
 // The battery that the machine makes, with the time left; both windows have one.
@@ -77,7 +78,8 @@ struct WIN_CHARGE_USE : View<WIN_CHARGE_USE> {
 
 class ChargeWindow final : public FlowPart {
  public:
-  ChargeWindow(TreeHouseState& state, TreeHouseScreens& screens);
+  // The received-stamps window tells of the batteries that the machine made.
+  ChargeWindow(TreeHouseState& state, TreeHouseScreens& screens, ReceivedStampsWindow& stamps);
 
   void OnEnableScene() override;
   // While the window panel shows: the clock, the gauges and the right-hand button of both windows.
@@ -100,6 +102,7 @@ class ChargeWindow final : public FlowPart {
 
   TreeHouseState& state_;
   TreeHouseScreens& screens_;
+  ReceivedStampsWindow& stamps_;
   WIN_CHARGE winCharge;
   WIN_CHARGE_USE winChargeUse;
   MstMasterRoomMachineData batteryData;

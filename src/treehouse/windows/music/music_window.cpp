@@ -57,7 +57,6 @@ MusicWindow::MusicWindow(TreeHouseState& state, TreeHouseScreens& screens)
       screens_(screens),
       winMusic(screens.Windows().Window_Music->GetNode()),
       bgmPanel(Resources::Instantiate(kRowTemplate, screens.HidePanel())) {
-  state_.ChangeBgm = {this, &MusicWindow::ChangeBgm};
   winMusic.win->SetupButtonOnly(nullptr);
   winMusic.btnChk->AddOnClickListener({this, &MusicWindow::OnClickMusic});
   ORVFW::uGUI::ReuseScroll& scroll = *winMusic.scroll;

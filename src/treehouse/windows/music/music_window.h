@@ -67,6 +67,8 @@ class MusicWindow final : public FlowPart {
   Routine MusicOpen();
 
   const std::vector<int>& Lineup() const { return bgmList; }
+  // The lineup's rows, named by their entries.
+  const std::vector<TuneButtonView>& Rows() const { return bgmLineup; }
 
  private:
   void BuildLineup();

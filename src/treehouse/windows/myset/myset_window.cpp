@@ -11,6 +11,7 @@
 #include "engine/base/waits.h"
 #include "engine/ui/rich_text.h"
 #include "treehouse/furniture/ctrl_furniture.h"
+#include "treehouse/furniture/layout_save.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/modes/tree_house_views.h"
 #include "treehouse/windows/myset/myset_rules.h"
@@ -39,14 +40,7 @@ std::vector<MysetPass> PassesOnSale() {
   return passes;
 }
 
-}  // namespace
-
-std::vector<BAR_MYSET> WIN_MYSET::Bars() const {
-  std::vector<BAR_MYSET> bars{BindView<BAR_MYSET>("Base/Window/List/TreeHouse_MySet_ListBar_Aut")};
-  for (BAR_MYSET& bar : BindViews<BAR_MYSET>("Base/Window/List/TreeHouse_MySet_ListBar_")) bars.push_back(bar);
-  return bars;
-}
-
+// The own room rebuilt from the stored layout once its pieces have gone: what a load leaves to the room.
 Routine ReloadOwnRoom(Ref<CtrlFurniture> furniture) {
   furniture->RemoveAll(false);
   const bool loaded = co_await RequestsAnswered();
@@ -55,8 +49,20 @@ Routine ReloadOwnRoom(Ref<CtrlFurniture> furniture) {
   if (loaded) furniture->SetFurniture(false);
 }
 
-MysetWindow::MysetWindow(TreeHouseState& state, TreeHouseScreens& screens)
-    : FlowPart(state), state_(state), screens_(screens), winMyset(screens.Windows().Window_MySet->GetNode()) {
+}  // namespace
+
+std::vector<BAR_MYSET> WIN_MYSET::Bars() const {
+  std::vector<BAR_MYSET> bars{BindView<BAR_MYSET>("Base/Window/List/TreeHouse_MySet_ListBar_Aut")};
+  for (BAR_MYSET& bar : BindViews<BAR_MYSET>("Base/Window/List/TreeHouse_MySet_ListBar_")) bars.push_back(bar);
+  return bars;
+}
+
+MysetWindow::MysetWindow(TreeHouseState& state, TreeHouseScreens& screens, CtrlFurniture& furniture)
+    : FlowPart(state),
+      state_(state),
+      screens_(screens),
+      furniture_(furniture),
+      winMyset(screens.Windows().Window_MySet->GetNode()) {
   winMyset.win->SetupButtonOnly(nullptr);
   const std::vector<MysetPass> passes = PassesOnSale();
   for (std::size_t bar = 0; bar < winMyset.list.size(); ++bar) {
@@ -164,7 +170,7 @@ Routine MysetWindow::MysetSave(std::size_t bar) {
   co_await Answered();
   if (!yes_.value_or(false)) co_return;
   // The slot takes the room as the server keeps it: a change not yet sent goes first.
-  state_.SaveChangedLayout();
+  SendChangedLayout(state_);
   if (!co_await RequestsAnswered()) co_return;
   DataManager::DmTreeHouse().RequestActionSaveByMyset(slot.mysetId);
   co_await RequestsAnswered();
@@ -178,7 +184,7 @@ Routine MysetWindow::MysetLoad(std::size_t bar) {
   if (!yes_.value_or(false)) co_return;
   DataManager::DmTreeHouse().RequestActionLoadByMyset(slot.mysetId);
   // The characters and the tune stay as they are; only the pieces change.
-  if (state_.ReloadRoom) co_await state_.ReloadRoom();
+  co_await ReloadOwnRoom(Ref<CtrlFurniture>(furniture_));
 }
 
 }  // namespace treehouse

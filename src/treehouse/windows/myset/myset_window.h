@@ -20,9 +20,6 @@ namespace treehouse {
 class CtrlFurniture;
 class TreeHouseScreens;
 
-// The own room rebuilt from the stored layout once its pieces have gone: what a load leaves to the room.
-Routine ReloadOwnRoom(Ref<CtrlFurniture> furniture);
-
 // One bar of the window: the room's own (bar 0) or a slot's.
 struct BAR_MYSET : View<BAR_MYSET> {
   using View::View;
@@ -55,7 +52,8 @@ struct WIN_MYSET : View<WIN_MYSET> {
 
 class MysetWindow final : public FlowPart {
  public:
-  MysetWindow(TreeHouseState& state, TreeHouseScreens& screens);
+  // A load builds the own room anew from the loaded layout.
+  MysetWindow(TreeHouseState& state, TreeHouseScreens& screens, CtrlFurniture& furniture);
 
   void OnEnableScene() override;
   // The pass in force is taken anew when the server's day changes.
@@ -83,6 +81,7 @@ class MysetWindow final : public FlowPart {
 
   TreeHouseState& state_;
   TreeHouseScreens& screens_;
+  CtrlFurniture& furniture_;
   WIN_MYSET winMyset;
   std::vector<Slot> slots_;
   int extraSlots_ = 0;

@@ -32,7 +32,6 @@ ReceivedStampsWindow::ReceivedStampsWindow(TreeHouseState& state, TreeHouseScree
     : state_(state), screens_(screens), gui_(screens.Windows().Window_GetStamp->GetNode()) {
   rows_.Attach(*gui_.scroll, {this, &ReceivedStampsWindow::UpdateGetStamp});
   rows_.Show(0);
-  state_.GetStamp = {this, &ReceivedStampsWindow::GetStamp};
 }
 
 void ReceivedStampsWindow::ClearBadge() {

@@ -166,8 +166,6 @@ void PhotoWindowCtrl::ClearCountCharacteristic() {
 
 bool PhotoWindowCtrl::IsOpen() const { return guiData && GetNode().IsActive() && !guiData->window->FinishedClose(); }
 
-bool PhotoWindowCtrl::IsQrShown() const { return guiQrData && guiQrData->baseObj->IsActive(); }
-
 bool PhotoWindowCtrl::IsBigShown() const { return guiData && guiData->photoBigBase->IsActive(); }
 
 void PhotoWindowCtrl::DismissWindow() {

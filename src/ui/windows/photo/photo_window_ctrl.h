@@ -111,7 +111,6 @@ class PhotoWindowCtrl : public Component, public SharedWindow {
 
   // Also while it closes.
   bool IsOpen() const;
-  bool IsQrShown() const;
   bool IsBigShown() const;
   const Shared<PhotoPackData>& ShownPhoto() const { return photoPackData; }
   bool IsRequesting() const { return static_cast<bool>(RequestStatusFunc); }

@@ -1,24 +1,24 @@
-// EditRoom: the own room as the editing flows see it: the placement rules' room (its pieces, the piece being placed,
-// the grids, the door's poster slots) with the rails, wall markers and ceiling-light place of the stage, and the drag
-// target of the frame.
+// EditTarget: what the edit aims at in the own room, the edit's own and shared with no other part: the rails, wall
+// markers and ceiling-light place of the stage, the frame's drag target that the gestures leave and the placement step
+// consumes, and how a new piece is made.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
-#include "data/tree_house/tree_house_room.h"
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/scene/node.h"
+#include "treehouse/furniture/furniture_data.h"
 #include "treehouse/rules/placement_room.h"
 
 namespace treehouse {
-
-using FurnitureMap = std::vector<TreeHouseFurnitureMapping>;
 
 // A drag target's height below this means none is pending.
 inline constexpr float kNoTargetBelow = -100;
 inline constexpr float kNoTarget = -999;
 
-struct EditRoom : PlacementRoom {
+struct EditTarget {
   // The curtain rails, the wall markers and the ceiling light's place, from the stage locator.
   std::vector<Ref<Node>> curtainBoard;
   std::vector<Ref<Node>> wallLoc;
@@ -39,8 +39,9 @@ struct EditRoom : PlacementRoom {
   std::function<Ref<Node>(int no, const FurnitureData& kind, Vec3 pos, float rot)> makeFurniture;
 
   bool HasTarget() const { return movePos.y >= kNoTargetBelow; }
-  // Whether some piece that is not going away hangs on the rail.
-  bool RailTaken(const Node* rail) const;
 };
+
+// Whether some piece of the room that is not going away hangs on the rail.
+bool RailTaken(const PlacementRoom& room, const Node* rail);
 
 }  // namespace treehouse
