@@ -244,6 +244,66 @@ TEST_F(WebPageTest, ThePageScrollsByDragAndWheelWithinItsLength) {
   EXPECT_EQ(view.ScrollOffset(), 60 * 40 - 400);
 }
 
+TEST_F(WebPageTest, FixedBoxesStayInTheViewAsThePageScrolls) {
+  constexpr Color kBar = Color::FromBytes(0xe5, 0x48, 0x4d);
+  constexpr Color kCorner = Color::FromBytes(0x1f, 0x6f, 0x78);
+  std::string body =
+      "<body style='margin:0'><div style='position:fixed;top:0;left:0;width:200px;height:40px;"
+      "background-color:#e5484d'><a href='/web/next'>bar</a></div>";
+  for (int i = 0; i < 60; ++i) body += fmt::format("<p style='margin:0;line-height:40px'>第{}段</p>", i);
+  body += "<div style='position:fixed;right:0;bottom:0;width:100px;height:30px;background-color:#1f6f78'>corner</div>";
+  pages["/web/long"] = {body + "</body>"};
+  pages["/web/next"] = {"<p>next</p>"};
+  Open("/web/long");
+  ASSERT_EQ(view.PageHeight(), 60 * 40);
+
+  const auto paintsBelow = [&](const char* path) {
+    PagePaints paints;
+    for (const Ref<PageLayer>& layer : host.At(path).GetAllInChildren<PageLayer>())
+      paints.insert(paints.end(), layer->Paints().begin(), layer->Paints().end());
+    return paints;
+  };
+  const auto fillOf = [](const PagePaints& paints, Color color) {
+    const auto found = std::ranges::find_if(
+        paints, [&](const PagePaint& paint) { return paint.kind == PagePaint::Kind::kFill && paint.color == color; });
+    return found == paints.end() ? std::nullopt : std::optional(found->box);
+  };
+  for (const float scroll : {0.0F, 500.0F, 1e6F, 30.0F}) {
+    view.ScrollBy(-1e6F);
+    view.ScrollBy(scroll);
+    RunFrames();
+    // In the view's own space, however far the page has scrolled, on a node that does not scroll.
+    const PagePaints fixed = paintsBelow("WebPage/Fixed");
+    EXPECT_EQ(fillOf(fixed, kBar), (PageBox{0, 0, 200, 40})) << "scrolled " << scroll;
+    EXPECT_EQ(fillOf(fixed, kCorner), (PageBox{500, 370, 100, 30})) << "scrolled " << scroll;
+    EXPECT_TRUE(std::ranges::any_of(
+        fixed,
+        [](const PagePaint& paint) { return paint.text == "corner" && !paint.box.Within(paint.clip).IsEmpty(); }))
+        << "scrolled " << scroll;
+    EXPECT_EQ(host.At("WebPage/Fixed").GetRect().AnchoredPosition().y, 0);
+    const PagePaints scrolled = paintsBelow("WebPage/Scroll");
+    EXPECT_FALSE(fillOf(scrolled, kBar)) << "a fixed box is drawn on the page too";
+    // The paragraph at the view's top, on the page that does.
+    const int top = static_cast<int>(view.ScrollOffset()) / 40 * 40;
+    EXPECT_TRUE(std::ranges::any_of(scrolled,
+                                    [&](const PagePaint& paint) {
+                                      return paint.kind == PagePaint::Kind::kText && paint.box.y >= top &&
+                                             paint.box.y < top + 40;
+                                    }))
+        << "scrolled " << scroll;
+  }
+
+  // A link in a fixed box is where it shows.
+  view.ScrollBy(700);
+  RunFrames();
+  const PagePaints fixed = paintsBelow("WebPage/Fixed");
+  const auto link = std::ranges::find(fixed, std::string("bar"), &PagePaint::text);
+  ASSERT_NE(link, fixed.end());
+  Tap({kHost.x + static_cast<float>(link->box.x + link->box.width / 2), kHost.y + kHost.height - 20});
+  ASSERT_TRUE(RunUntilReally([&] { return TextPaint("next").has_value(); }));
+  EXPECT_EQ(asked["/web/next"], 1);
+}
+
 TEST_F(WebPageTest, TappedLinksLoadPagesOrSendMessages) {
   pages["/web/a"] = {
       "<body style='margin:0;line-height:60px'><p><a href='b?x=1'>next</a></p>"
@@ -617,6 +677,26 @@ TEST(WebPageReaderTest, AParseThatRunsPastItsTimeOrMemoryIsRefused) {
     EXPECT_EQ(ReadPageWithin(deep, bounds).outcome, ReadPage::Outcome::kTooHeavy);
   }
   EXPECT_EQ(ReadPageWithin("<p>a</p>", {.memory = 1 << 20}).outcome, ReadPage::Outcome::kWhole);
+}
+
+TEST(WebPageReaderTest, EscapedTextReadsAsItselfAndActsAsNoMarkup) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", ""},
+      {"plain 星露", "plain 星露"},
+      {"a & b", "a &amp; b"},
+      {"&amp;", "&amp;amp;"},
+      {"<b>bold</b>", "&lt;b&gt;bold&lt;/b&gt;"},
+      {"say \"hi\"", "say &quot;hi&quot;"},
+      {"it's", "it's"},
+      {"--!><script>", "--!&gt;&lt;script&gt;"},
+  };
+  for (const auto& [text, escaped] : cases) {
+    EXPECT_EQ(EscapeHtml(text), escaped) << text;
+    // Read back, as the title's text and an attribute's value, it is the text again and opens nothing.
+    const ReadPage read = ReadPageWithin(fmt::format("<title>{0}</title><p title=\"{0}\">{0}</p>", escaped));
+    EXPECT_EQ(read.title, text);
+    EXPECT_NE(read.html.find(fmt::format("<p title=\"{0}\">{0}</p>", escaped)), std::string::npos) << read.html;
+  }
 }
 
 TEST(WebPageReaderTest, TheTitleIsOneLineAndOnlyWhereItIsClosed) {
