@@ -48,14 +48,15 @@ void ForEachCodePoint(std::string_view text, Each&& each) {
   }
 }
 
-// Each thread that reads pages has its own, since reading a page goes through the context's sheet.
+// Its sheet is only read once loaded, by each document that is read, on whichever thread. A document keeps a pointer to
+// it, and one that is no longer wanted may end while the program does, so it is never freed.
 litehtml::context& PageContext() {
-  thread_local litehtml::context context = [] {
-    litehtml::context made;
-    made.load_master_stylesheet(std::string(kPageDefaultStyle).c_str());
+  static auto* context = [] {
+    auto* made = new litehtml::context;
+    made->load_master_stylesheet(std::string(kPageDefaultStyle).c_str());
     return made;
   }();
-  return context;
+  return *context;
 }
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\f'; }
