@@ -472,6 +472,12 @@ struct HarmfulPage {
   std::map<std::string, int> leastAsked;
   std::optional<std::string> title;
   bool showsPictures = true;
+  // Tapped once the page shows, after which the page is this far down.
+  std::string tapped;
+  std::optional<float> scrolledTo;
+  // Scrolled this far before the rest is looked at; `fixed` stays at the top of the view.
+  float scroll = 0;
+  std::vector<std::string> fixed;
 };
 
 void PrintTo(const HarmfulPage& page, std::ostream* out) { *out << page.name; }
@@ -568,6 +574,29 @@ std::vector<HarmfulPage> HarmfulPages() {
        .shown = {"after"},
        .showsPictures = false},
       {.name = "TitleNeverClosed", .pages = {{"/page", {"<title>公告<body><p>the page's own words"}}}, .title = ""},
+      {.name = "PlaceOnThePage",
+       .pages = {{"/page",
+                  {"<body style='margin:0;line-height:40px'><p style='margin:0'><a href='#end'>down</a></p>" +
+                   Repeated("<p style='margin:0'>filler</p>", 30) + "<p id=end style='margin:0'>end</p>" +
+                   Repeated("<p style='margin:0'>filler</p>", 30)}}},
+       .shown = {"end"},
+       .mostAsked = {{"/page", 1}},
+       .tapped = "down",
+       .scrolledTo = 31 * 40},
+      {.name = "MissingPictureWithWords",
+       .pages = {{"/page", {"<img src=gone.png alt='風鈴群島'><p>after</p>"}}},
+       .shown = {"風鈴群島", "after"},
+       .showsPictures = false},
+      {.name = "FixedBox",
+       .pages = {{"/page",
+                  {"<body style='margin:0'><div style='position:fixed;top:0'>bar</div>" +
+                   Repeated("<p style='margin:0;line-height:40px'>filler</p>", 60)}}},
+       .scroll = 500,
+       .fixed = {"bar"}},
+      {.name = "LargePage",
+       .pages = {{"/page",
+                  {top + Repeated("<p>星露落下的夜裡，小鎮的燈一盞一盞亮起來，旅人在橋邊停下腳步。</p>", 20000)}}},
+       .shown = {"top"}},
       {.name = "TitleOnSeveralLines",
        .pages = {{"/page", {"<title>\n  公告\n\n  第二行\t</title><p>after</p>"}}},
        .shown = {"after"},
@@ -582,6 +611,28 @@ TEST_P(WebPageHarmTest, APageShowsWhatItCanSoonOrSaysWhy) {
   pages = page.pages;
   platform::Http::Current().proxy = server.Url();
   Open("/page");
+  if (!page.tapped.empty()) {
+    const std::optional<PagePaint> tapped = TextPaint(page.tapped);
+    ASSERT_TRUE(tapped) << page.tapped;
+    for (int tap = 0; tap < 2; ++tap) {
+      view.ScrollBy(-1e6F);
+      Tap(ScreenPoint(tapped->box));
+      ASSERT_TRUE(RunUntilReally([&] { return !view.IsBusy(); }));
+      if (page.scrolledTo) EXPECT_EQ(view.ScrollOffset(), *page.scrolledTo) << "tap " << tap;
+    }
+  }
+  view.ScrollBy(page.scroll);
+  RunFrames();
+  for (const std::string& fixed : page.fixed) {
+    const std::vector<Ref<PageLayer>> layers = host.At("WebPage/Fixed").GetAllInChildren<PageLayer>();
+    EXPECT_TRUE(std::ranges::any_of(layers,
+                                    [&](const Ref<PageLayer>& layer) {
+                                      return std::ranges::any_of(layer->Paints(), [&](const PagePaint& paint) {
+                                        return paint.text == fixed && paint.box.y >= 0 && paint.box.y < 40;
+                                      });
+                                    }))
+        << fixed << " scrolled away";
+  }
 
   const std::string text = AllText();
   for (const std::string& shown : page.shown) {
