@@ -283,15 +283,32 @@ TEST_F(WebPageTest, FixedBoxesStayInTheViewAsThePageScrolls) {
     EXPECT_EQ(host.At("WebPage/Fixed").GetRect().AnchoredPosition().y, 0);
     const PagePaints scrolled = paintsBelow("WebPage/Scroll");
     EXPECT_FALSE(fillOf(scrolled, kBar)) << "a fixed box is drawn on the page too";
-    // The paragraph at the view's top, on the page that does.
+    // The paragraph at the view's top, on the page that does, its letters in the middle of its line.
     const int top = static_cast<int>(view.ScrollOffset()) / 40 * 40;
     EXPECT_TRUE(std::ranges::any_of(scrolled,
                                     [&](const PagePaint& paint) {
-                                      return paint.kind == PagePaint::Kind::kText && paint.box.y >= top &&
-                                             paint.box.y < top + 40;
+                                      return paint.kind == PagePaint::Kind::kText &&
+                                             paint.box.y == top + (40 - paint.box.height) / 2;
                                     }))
         << "scrolled " << scroll;
+    // On the screen, the fixed boxes' origin is the view's top left corner, and the page's is as far above it as the
+    // page has scrolled.
+    const Node& viewport = host.At("WebPage");
+    const Rect bounds = viewport.GetRect().Bounds();
+    const Vec2 corner(viewport.WorldMatrix() * Vec4(bounds.x, bounds.Max().y, 0, 1));
+    EXPECT_EQ(Vec2(host.At("WebPage/Fixed").WorldMatrix() * Vec4(0, 0, 0, 1)), corner) << "scrolled " << scroll;
+    EXPECT_EQ(Vec2(host.At("WebPage/Scroll").WorldMatrix() * Vec4(0, 0, 0, 1)), corner + Vec2(0, view.ScrollOffset()))
+        << "scrolled " << scroll;
   }
+
+  // A narrower view lays the page out again, with the corner at its right; a hidden view hides its fixed boxes too.
+  view.margins.right += 100;
+  ASSERT_TRUE(RunUntilReally([&] { return fillOf(paintsBelow("WebPage/Fixed"), kCorner)->x == 400; }));
+  view.visible = false;
+  RunFrames();
+  EXPECT_FALSE(host.At("WebPage/Fixed").IsActiveInHierarchy());
+  view.visible = true;
+  RunFrames();
 
   // A link in a fixed box is where it shows.
   view.ScrollBy(700);
@@ -302,6 +319,25 @@ TEST_F(WebPageTest, FixedBoxesStayInTheViewAsThePageScrolls) {
   Tap({kHost.x + static_cast<float>(link->box.x + link->box.width / 2), kHost.y + kHost.height - 20});
   ASSERT_TRUE(RunUntilReally([&] { return TextPaint("next").has_value(); }));
   EXPECT_EQ(asked["/web/next"], 1);
+}
+
+TEST_F(WebPageTest, WhatABoxCutsOffIsNotShownButAFixedBoxInsideItIs) {
+  pages["/page"] = {
+      "<body style='margin:0;line-height:40px'><div style='overflow:hidden;height:40px'><p style='margin:0'>seen</p>"
+      "<p style='margin:0'>hidden</p><div style='position:fixed;top:100px;left:0;width:100px;height:40px;"
+      "overflow:hidden'><p style='margin:0'>held</p><p style='margin:0'>cut</p></div></div>"
+      "<div style='overflow-x:hidden'><p style='margin:0'>below</p></div></body>"};
+  Open("/page");
+
+  const auto isShown = [&](std::string_view text) {
+    return std::ranges::any_of(Painted(), [&](const PagePaint& paint) {
+      return paint.text == text && !paint.box.Within(paint.clip).IsEmpty();
+    });
+  };
+  for (const auto& [text, shown] : {std::pair("seen", true), std::pair("hidden", false), std::pair("held", true),
+                                    std::pair("cut", false), std::pair("below", true)}) {
+    EXPECT_EQ(isShown(text), shown) << text;
+  }
 }
 
 TEST_F(WebPageTest, TappedLinksLoadPagesOrSendMessages) {

@@ -106,6 +106,8 @@ class PageContainer final : public litehtml::document_container {
  public:
   // Fixed boxes are drawn this far down, below any page, so that their paints are told from the page's.
   static constexpr int kFixedTop = 1 << 26;
+  // Of a paint or a clip drawn while the fixed boxes are: no page reaches half as far.
+  static bool IsFixed(const PageBox& box) { return box.y >= kFixedTop / 2; }
 
   PageContainer(PageResources& resources, Font& letters) : resources_(&resources), letters_(&letters) {}
 
@@ -172,10 +174,9 @@ class PageContainer final : public litehtml::document_container {
   // What of a paint at `box` may show: a fixed box is clipped by no box of the page's flow, which scrolls beneath it,
   // nor the page's by a fixed one.
   PageBox Clip(const PageBox& box) const {
-    const bool isFixed = box.y >= kFixedTop / 2;
     PageBox clip = kEverywhere;
     for (const PageBox& each : clips_) {
-      if (isFixed ? each.Bottom() > kFixedTop / 2 : each.y < kFixedTop / 2) clip = clip.Within(each);
+      if (IsFixed(each) == IsFixed(box)) clip = clip.Within(each);
     }
     return clip;
   }
@@ -414,7 +415,8 @@ void PageContainer::set_clip(const litehtml::position& pos, const litehtml::bord
                              bool valid_x, bool valid_y) {
   PageBox box = BoxOf(pos);
   if (!valid_x) box.x = kEverywhere.x, box.width = kEverywhere.width;
-  if (!valid_y) box.y = kEverywhere.y, box.height = kEverywhere.height;
+  // Only across, which leaves it to the boxes of its own side.
+  if (!valid_y) box.y = IsFixed(box) ? kFixedTop / 2 : kEverywhere.y, box.height = kFixedTop / 2 - kEverywhere.y;
   clips_.push_back(box);
 }
 
@@ -511,10 +513,11 @@ PageDrawing PageDocument::Paint(const PageBox& around) {
     document_->draw(0, 0, 0, &clip);
     PagePaints& paints = isFixed ? drawing.fixed : drawing.scrolled;
     for (PagePaint& paint : container_->TakePaints()) {
-      if ((paint.box.y >= PageContainer::kFixedTop / 2) != isFixed) continue;
+      // The engine leaves out most of what is elsewhere, not all.
+      if (PageContainer::IsFixed(paint.box) != isFixed || paint.box.Within(paint.clip).Within(area).IsEmpty()) continue;
       if (isFixed) {
         paint.box.y -= PageContainer::kFixedTop;
-        if (paint.clip.y >= PageContainer::kFixedTop / 2) paint.clip.y -= PageContainer::kFixedTop;
+        paint.clip.y -= PageContainer::kFixedTop;
       }
       paints.push_back(std::move(paint));
     }
