@@ -49,7 +49,8 @@ class WebPageTest : public UiTest {
       RunFrames();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return true;
+    // A frame that waited past the time for work that should have been given up is no sooner.
+    return std::chrono::steady_clock::now() <= end;
   }
 
   PagePaints Painted() const {
@@ -587,6 +588,10 @@ std::vector<HarmfulPage> HarmfulPages() {
        .pages = {{"/page", {top + Repeated("<div style='display:table'>", 30) + "deep"}}},
        .shown = {"top"},
        .hidden = {"deep"}},
+      {.name = "SheetOfALongSelector",
+       .pages = {{"/page", {"<link rel=stylesheet href=s.css>" + top + Repeated("<div/>", 300) + "x"}},
+                 {"/s.css", {Repeated("div/><", 24000) + "{color:red}"}}},
+       .shown = {kTopOrTooHeavy}},
       {.name = "PageRedirectedElsewhere",
        .pages = {{"/page", Moved()}, {kRedirect, {"<p>elsewhere</p>"}}},
        .shown = {std::string(kElsewhereText)},

@@ -264,7 +264,15 @@ void PageView::Step() {
   const Vec2Int viewSize(std::max(TruncateToInt(size.x), 1), std::max(TruncateToInt(size.y), 1));
   // One work at a time: what comes while it runs is laid out by the next.
   if ((needsWork_ || viewSize != layoutSize_) && !work_.valid()) StartWork(viewSize);
-  if (IsReady(work_)) TakeWork();
+  if (work_.valid() && &Clock::Current() != &Clock::Machine()) work_.wait_until(workEnd_);
+  if (work_.valid() && work_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    TakeWork();
+  } else if (work_.valid() && std::chrono::steady_clock::now() >= workEnd_) {
+    LogLine(fmt::format("The page {} took too long to read and lay out", address_));
+    LetEnd(std::move(work_));
+    work_ = {};
+    ShowMessage(kTooHeavy);
+  }
   ScrollTo(scroll_);
 }
 
@@ -280,6 +288,7 @@ void PageView::StartWork(Vec2Int viewSize) {
         .isMissing = fetched.isMissing};
   }
   work_ = std::async(std::launch::async, [work = std::move(work)]() mutable { return LayOutPage(std::move(work)); });
+  workEnd_ = std::chrono::steady_clock::now() + kLongestWork;
 }
 
 void PageView::TakeWork() {

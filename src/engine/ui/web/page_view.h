@@ -1,6 +1,7 @@
 // PageView: the engine's own web view, which lays a page out with the HTML engine and draws it below its host node.
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
@@ -36,6 +37,9 @@ inline constexpr std::int64_t kMostPicturePixels = std::int64_t{2048} * 2048;
 inline constexpr std::size_t kPicturesMemory = std::size_t{64} << 20;
 // How far one notch of the wheel scrolls, in design units.
 inline constexpr float kWheelStep = 72;
+// A page that is not read and laid out in this time is given up, and says that it is too heavy. The frames do not wait
+// for it; on a stepped clock, which must not outrun the work, they wait this long at most.
+inline constexpr std::chrono::milliseconds kLongestWork{3000};
 
 // The node that shows the page: it takes the view's rectangle from the margins, and scrolls and taps the page.
 class PageViewport : public Component, public PointerClickHandler, public DragHandler, public ScrollHandler {
@@ -116,6 +120,7 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
   // Laid out beside the frames, and the frame's once taken.
   std::unique_ptr<PageDocument> document_;
   std::future<LaidOutPage> work_;
+  std::chrono::steady_clock::time_point workEnd_;
   std::string address_;
   // The page as it came, until it is read; then the page as read, or the view's own message, which work lays out.
   std::string html_;

@@ -1,27 +1,9 @@
 #include "engine/ui/web/page_work.h"
 
-#include <mutex>
-
 #include "engine/platform/url.h"
 #include "engine/ui/font.h"
 
 namespace ui {
-namespace {
-
-// The letters' measures for the work beside the frames: the frame's font is the frame's alone. Works take turns with
-// them; one that is no longer wanted ends within its bounds. Never freed, since such a work may end while the program
-// does.
-struct Letters {
-  std::mutex turn;
-  Font font;
-};
-
-Letters& WorkLetters() {
-  static auto* letters = new Letters;
-  return *letters;
-}
-
-}  // namespace
 
 const PageResourcesAsOf::Known* PageResourcesAsOf::Find(const std::string& url) {
   const auto found = known.find(url);
@@ -60,9 +42,9 @@ LaidOutPage LayOutPage(PageWork work) {
     page.read = std::move(read);
   }
   page.resources = std::make_unique<PageResourcesAsOf>(std::move(work.resources));
-  Letters& letters = WorkLetters();
-  const std::scoped_lock turn(letters.turn);
-  page.document = std::make_unique<PageDocument>(*page.resources, letters.font);
+  // The frame's font is the frame's alone; a work of its own waits for no other, nor another for one given up.
+  page.letters = std::make_unique<Font>();
+  page.document = std::make_unique<PageDocument>(*page.resources, *page.letters);
   page.document->SetAddress(work.address);
   page.isLeftOut = page.document->Read(work.html);
   page.document->LayOut(work.viewSize.x, work.viewSize.y);

@@ -55,11 +55,13 @@ struct LaidOutPage {
   // Boxes nested past the bounds were left out.
   bool isLeftOut = false;
   std::unique_ptr<PageResourcesAsOf> resources;
+  std::unique_ptr<Font> letters;
   // Laid out at the view's width, on the work's resources and letters until it is moved to the frame's.
   std::unique_ptr<PageDocument> document;
 };
 
-// Within the reading's bounds and the boxes' bounds, which keep its work small. Any thread may run it.
+// Within the reading's bounds and the boxes' bounds, which keep most of its work small; the view gives up one that
+// runs past its time. Any thread may run it.
 LaidOutPage LayOutPage(PageWork work);
 
 }  // namespace ui
