@@ -3,6 +3,8 @@
 // draws the page again, with its style sheet and banner from a server on this machine, as a reload does.
 // WebPage/HeavyFrame draws the frames while the heaviest page that a server can send is read beside them, one page
 // after another: a hundred thousand elements that each open, which the view gives up reading at its time.
+// WebPage/WorstFrame does so with the page that once held a frame longest, tables nested 24 deep, read and laid out
+// beside the frames.
 // WebPage/LargeFrame draws a frame of a page of nearly 2 MB as WebPage/Frame does the notice's.
 #include <chrono>
 #include <thread>
@@ -32,12 +34,14 @@ std::string Repeated(std::string_view text, int times) {
 }
 
 const std::string kHeavyPage = "<p>top</p>" + Repeated("<div/>", 100000);
+const std::string kWorstPage = "<p>top</p>" + Repeated("<table/><tr><td>", 24) + "deep";
 const std::string kLargePage =
     "<body style='margin:0'>" + Repeated("<p>星露落下的夜裡，小鎮的燈一盞一盞亮起來，旅人在橋邊停下腳步。</p>", 20000);
 
 LocalServer::Answer SamplePage(const LocalServer::Request& request) {
   if (request.target.starts_with("/heavy")) return {.body = kHeavyPage};
   if (request.target.starts_with("/large")) return {.body = kLargePage};
+  if (request.target.starts_with("/worst")) return {.body = kWorstPage};
   const std::string name = request.target.substr(0, request.target.find('?')).substr(std::string_view("/web/").size());
   const auto file = ReadFile(Resources::ContentFolder() / "server/web" /
                              (name.find('.') != std::string::npos ? name : name + ".html"));
@@ -109,13 +113,14 @@ void Layout(benchmark::State& state) {
   }
 }
 
-void HeavyFrame(benchmark::State& state) {
+// Each frame while the page at `path` loads, again and again.
+void FramesWhileLoading(benchmark::State& state, const std::string& path) {
   NoticeWorld notice;
   double longest = 0;
   int pages = 0;
   for ([[maybe_unused]] auto iteration : state) {
     if (!notice.View().IsBusy()) {
-      notice.View().Load(notice.Url("/heavy"));
+      notice.View().Load(notice.Url(path));
       ++pages;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -126,6 +131,10 @@ void HeavyFrame(benchmark::State& state) {
   state.counters["longest_ms"] = longest;
   state.counters["pages"] = pages;
 }
+
+void HeavyFrame(benchmark::State& state) { FramesWhileLoading(state, "/heavy"); }
+
+void WorstFrame(benchmark::State& state) { FramesWhileLoading(state, "/worst"); }
 
 void LargeFrame(benchmark::State& state) {
   NoticeWorld notice;
@@ -143,6 +152,11 @@ BENCHMARK(Frame)->Name("WebPage/Frame")->MeasureProcessCPUTime()->UseRealTime()-
 BENCHMARK(Layout)->Name("WebPage/Load")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(HeavyFrame)
     ->Name("WebPage/HeavyFrame")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WorstFrame)
+    ->Name("WebPage/WorstFrame")
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

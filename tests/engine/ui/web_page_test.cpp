@@ -50,7 +50,8 @@ class WebPageTest : public UiTest {
       RunFrames();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return true;
+    // A frame that waited past the time for work that should have been given up is no sooner.
+    return std::chrono::steady_clock::now() <= end;
   }
 
   PagePaints Painted() const {
@@ -245,6 +246,102 @@ TEST_F(WebPageTest, ThePageScrollsByDragAndWheelWithinItsLength) {
   EXPECT_EQ(view.ScrollOffset(), 60 * 40 - 400);
 }
 
+TEST_F(WebPageTest, FixedBoxesStayInTheViewAsThePageScrolls) {
+  constexpr Color kBar = Color::FromBytes(0xe5, 0x48, 0x4d);
+  constexpr Color kCorner = Color::FromBytes(0x1f, 0x6f, 0x78);
+  std::string body =
+      "<body style='margin:0'><div style='position:fixed;top:0;left:0;width:200px;height:40px;"
+      "background-color:#e5484d'><a href='/web/next'>bar</a></div>";
+  for (int i = 0; i < 60; ++i) body += fmt::format("<p style='margin:0;line-height:40px'>第{}段</p>", i);
+  body += "<div style='position:fixed;right:0;bottom:0;width:100px;height:30px;background-color:#1f6f78'>corner</div>";
+  pages["/web/long"] = {body + "</body>"};
+  pages["/web/next"] = {"<p>next</p>"};
+  Open("/web/long");
+  ASSERT_EQ(view.PageHeight(), 60 * 40);
+
+  const auto paintsBelow = [&](const char* path) {
+    PagePaints paints;
+    for (const Ref<PageLayer>& layer : host.At(path).GetAllInChildren<PageLayer>())
+      paints.insert(paints.end(), layer->Paints().begin(), layer->Paints().end());
+    return paints;
+  };
+  const auto fillOf = [](const PagePaints& paints, Color color) {
+    const auto found = std::ranges::find_if(
+        paints, [&](const PagePaint& paint) { return paint.kind == PagePaint::Kind::kFill && paint.color == color; });
+    return found == paints.end() ? std::nullopt : std::optional(found->box);
+  };
+  for (const float scroll : {0.0F, 500.0F, 1e6F, 30.0F}) {
+    view.ScrollBy(-1e6F);
+    view.ScrollBy(scroll);
+    RunFrames();
+    // In the view's own space, however far the page has scrolled, on a node that does not scroll.
+    const PagePaints fixed = paintsBelow("WebPage/Fixed");
+    EXPECT_EQ(fillOf(fixed, kBar), (PageBox{0, 0, 200, 40})) << "scrolled " << scroll;
+    EXPECT_EQ(fillOf(fixed, kCorner), (PageBox{500, 370, 100, 30})) << "scrolled " << scroll;
+    EXPECT_TRUE(std::ranges::any_of(
+        fixed,
+        [](const PagePaint& paint) { return paint.text == "corner" && !paint.box.Within(paint.clip).IsEmpty(); }))
+        << "scrolled " << scroll;
+    EXPECT_EQ(host.At("WebPage/Fixed").GetRect().AnchoredPosition().y, 0);
+    const PagePaints scrolled = paintsBelow("WebPage/Scroll");
+    EXPECT_FALSE(fillOf(scrolled, kBar)) << "a fixed box is drawn on the page too";
+    // The paragraph at the view's top, on the page that does, its letters in the middle of its line.
+    const int top = static_cast<int>(view.ScrollOffset()) / 40 * 40;
+    EXPECT_TRUE(std::ranges::any_of(scrolled,
+                                    [&](const PagePaint& paint) {
+                                      return paint.kind == PagePaint::Kind::kText &&
+                                             paint.box.y == top + (40 - paint.box.height) / 2;
+                                    }))
+        << "scrolled " << scroll;
+    // On the screen, the fixed boxes' origin is the view's top left corner, and the page's is as far above it as the
+    // page has scrolled.
+    const Node& viewport = host.At("WebPage");
+    const Rect bounds = viewport.GetRect().Bounds();
+    const Vec2 corner(viewport.WorldMatrix() * Vec4(bounds.x, bounds.Max().y, 0, 1));
+    EXPECT_EQ(Vec2(host.At("WebPage/Fixed").WorldMatrix() * Vec4(0, 0, 0, 1)), corner) << "scrolled " << scroll;
+    EXPECT_EQ(Vec2(host.At("WebPage/Scroll").WorldMatrix() * Vec4(0, 0, 0, 1)), corner + Vec2(0, view.ScrollOffset()))
+        << "scrolled " << scroll;
+  }
+
+  // A narrower view lays the page out again, with the corner at its right; a hidden view hides its fixed boxes too.
+  view.margins.right += 100;
+  ASSERT_TRUE(RunUntilReally([&] { return fillOf(paintsBelow("WebPage/Fixed"), kCorner)->x == 400; }));
+  view.visible = false;
+  RunFrames();
+  EXPECT_FALSE(host.At("WebPage/Fixed").IsActiveInHierarchy());
+  view.visible = true;
+  RunFrames();
+
+  // A link in a fixed box is where it shows.
+  view.ScrollBy(700);
+  RunFrames();
+  const PagePaints fixed = paintsBelow("WebPage/Fixed");
+  const auto link = std::ranges::find(fixed, std::string("bar"), &PagePaint::text);
+  ASSERT_NE(link, fixed.end());
+  Tap({kHost.x + static_cast<float>(link->box.x + link->box.width / 2), kHost.y + kHost.height - 20});
+  ASSERT_TRUE(RunUntilReally([&] { return TextPaint("next").has_value(); }));
+  EXPECT_EQ(asked["/web/next"], 1);
+}
+
+TEST_F(WebPageTest, WhatABoxCutsOffIsNotShownButAFixedBoxInsideItIs) {
+  pages["/page"] = {
+      "<body style='margin:0;line-height:40px'><div style='overflow:hidden;height:40px'><p style='margin:0'>seen</p>"
+      "<p style='margin:0'>hidden</p><div style='position:fixed;top:100px;left:0;width:100px;height:40px;"
+      "overflow:hidden'><p style='margin:0'>held</p><p style='margin:0'>cut</p></div></div>"
+      "<div style='overflow-x:hidden'><p style='margin:0'>below</p></div></body>"};
+  Open("/page");
+
+  const auto isShown = [&](std::string_view text) {
+    return std::ranges::any_of(Painted(), [&](const PagePaint& paint) {
+      return paint.text == text && !paint.box.Within(paint.clip).IsEmpty();
+    });
+  };
+  for (const auto& [text, shown] : {std::pair("seen", true), std::pair("hidden", false), std::pair("held", true),
+                                    std::pair("cut", false), std::pair("below", true)}) {
+    EXPECT_EQ(isShown(text), shown) << text;
+  }
+}
+
 TEST_F(WebPageTest, TappedLinksLoadPagesOrSendMessages) {
   pages["/web/a"] = {
       "<body style='margin:0;line-height:60px'><p><a href='b?x=1'>next</a></p>"
@@ -413,6 +510,12 @@ struct HarmfulPage {
   std::map<std::string, int> leastAsked;
   std::optional<std::string> title;
   bool showsPictures = true;
+  // Tapped once the page shows, after which the page is this far down.
+  std::string tapped;
+  std::optional<float> scrolledTo;
+  // Scrolled this far before the rest is looked at; `fixed` stays at the top of the view.
+  float scroll = 0;
+  std::vector<std::string> fixed;
 };
 
 void PrintTo(const HarmfulPage& page, std::ostream* out) { *out << page.name; }
@@ -486,6 +589,10 @@ std::vector<HarmfulPage> HarmfulPages() {
        .pages = {{"/page", {top + Repeated("<div style='display:table'>", 30) + "deep"}}},
        .shown = {"top"},
        .hidden = {"deep"}},
+      {.name = "SheetOfALongSelector",
+       .pages = {{"/page", {"<link rel=stylesheet href=s.css>" + top + Repeated("<div/>", 300) + "x"}},
+                 {"/s.css", {Repeated("div/><", 24000) + "{color:red}"}}},
+       .shown = {kTopOrTooHeavy}},
       {.name = "PageRedirectedElsewhere",
        .pages = {{"/page", Moved()}, {kRedirect, {"<p>elsewhere</p>"}}},
        .shown = {std::string(kElsewhereText)},
@@ -509,6 +616,29 @@ std::vector<HarmfulPage> HarmfulPages() {
        .shown = {"after"},
        .showsPictures = false},
       {.name = "TitleNeverClosed", .pages = {{"/page", {"<title>公告<body><p>the page's own words"}}}, .title = ""},
+      {.name = "PlaceOnThePage",
+       .pages = {{"/page",
+                  {"<body style='margin:0;line-height:40px'><p style='margin:0'><a href='#end'>down</a></p>" +
+                   Repeated("<p style='margin:0'>filler</p>", 30) + "<p id=end style='margin:0'>end</p>" +
+                   Repeated("<p style='margin:0'>filler</p>", 30)}}},
+       .shown = {"end"},
+       .mostAsked = {{"/page", 1}},
+       .tapped = "down",
+       .scrolledTo = 31 * 40},
+      {.name = "MissingPictureWithWords",
+       .pages = {{"/page", {"<img src=gone.png alt='風鈴群島'><p>after</p>"}}},
+       .shown = {"風鈴群島", "after"},
+       .showsPictures = false},
+      {.name = "FixedBox",
+       .pages = {{"/page",
+                  {"<body style='margin:0'><div style='position:fixed;top:0'>bar</div>" +
+                   Repeated("<p style='margin:0;line-height:40px'>filler</p>", 60)}}},
+       .scroll = 500,
+       .fixed = {"bar"}},
+      {.name = "LargePage",
+       .pages = {{"/page",
+                  {top + Repeated("<p>星露落下的夜裡，小鎮的燈一盞一盞亮起來，旅人在橋邊停下腳步。</p>", 20000)}}},
+       .shown = {"top"}},
       {.name = "TitleOnSeveralLines",
        .pages = {{"/page", {"<title>\n  公告\n\n  第二行\t</title><p>after</p>"}}},
        .shown = {"after"},
@@ -523,6 +653,28 @@ TEST_P(WebPageHarmTest, APageShowsWhatItCanSoonOrSaysWhy) {
   pages = page.pages;
   platform::Http::Current().proxy = server.Url();
   Open("/page");
+  if (!page.tapped.empty()) {
+    const std::optional<PagePaint> tapped = TextPaint(page.tapped);
+    ASSERT_TRUE(tapped) << page.tapped;
+    for (int tap = 0; tap < 2; ++tap) {
+      view.ScrollBy(-1e6F);
+      Tap(ScreenPoint(tapped->box));
+      ASSERT_TRUE(RunUntilReally([&] { return !view.IsBusy(); }));
+      if (page.scrolledTo) EXPECT_EQ(view.ScrollOffset(), *page.scrolledTo) << "tap " << tap;
+    }
+  }
+  view.ScrollBy(page.scroll);
+  RunFrames();
+  for (const std::string& fixed : page.fixed) {
+    const std::vector<Ref<PageLayer>> layers = host.At("WebPage/Fixed").GetAllInChildren<PageLayer>();
+    EXPECT_TRUE(std::ranges::any_of(layers,
+                                    [&](const Ref<PageLayer>& layer) {
+                                      return std::ranges::any_of(layer->Paints(), [&](const PagePaint& paint) {
+                                        return paint.text == fixed && paint.box.y >= 0 && paint.box.y < 40;
+                                      });
+                                    }))
+        << fixed << " scrolled away";
+  }
 
   const std::string text = AllText();
   for (const std::string& shown : page.shown) {
@@ -618,6 +770,26 @@ TEST(WebPageReaderTest, AParseThatRunsPastItsTimeOrMemoryIsRefused) {
     EXPECT_EQ(ReadPageWithin(deep, bounds).outcome, ReadPage::Outcome::kTooHeavy);
   }
   EXPECT_EQ(ReadPageWithin("<p>a</p>", {.memory = 1 << 20}).outcome, ReadPage::Outcome::kWhole);
+}
+
+TEST(WebPageReaderTest, EscapedTextReadsAsItselfAndActsAsNoMarkup) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", ""},
+      {"plain 星露", "plain 星露"},
+      {"a & b", "a &amp; b"},
+      {"&amp;", "&amp;amp;"},
+      {"<b>bold</b>", "&lt;b&gt;bold&lt;/b&gt;"},
+      {"say \"hi\"", "say &quot;hi&quot;"},
+      {"it's", "it's"},
+      {"--!><script>", "--!&gt;&lt;script&gt;"},
+  };
+  for (const auto& [text, escaped] : cases) {
+    EXPECT_EQ(EscapeHtml(text), escaped) << text;
+    // Read back, as the title's text and an attribute's value, it is the text again and opens nothing.
+    const ReadPage read = ReadPageWithin(fmt::format("<title>{0}</title><p title=\"{0}\">{0}</p>", escaped));
+    EXPECT_EQ(read.title, text);
+    EXPECT_NE(read.html.find(fmt::format("<p title=\"{0}\">{0}</p>", escaped)), std::string::npos) << read.html;
+  }
 }
 
 TEST(WebPageReaderTest, TheTitleIsOneLineAndOnlyWhereItIsClosed) {

@@ -48,13 +48,15 @@ void ForEachCodePoint(std::string_view text, Each&& each) {
   }
 }
 
+// Its sheet is only read once loaded, by each document that is read, on whichever thread. A document keeps a pointer to
+// it, and one that is no longer wanted may end while the program does, so it is never freed.
 litehtml::context& PageContext() {
-  static litehtml::context context = [] {
-    litehtml::context made;
-    made.load_master_stylesheet(std::string(kPageDefaultStyle).c_str());
+  static auto* context = [] {
+    auto* made = new litehtml::context;
+    made->load_master_stylesheet(std::string(kPageDefaultStyle).c_str());
     return made;
   }();
-  return context;
+  return *context;
 }
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\f'; }
@@ -102,13 +104,26 @@ namespace detail {
 // What the HTML engine asks of the game: letters, pictures, styles and where the page's paints go.
 class PageContainer final : public litehtml::document_container {
  public:
-  explicit PageContainer(PageResources& resources) : resources_(resources) {}
+  // Fixed boxes are drawn this far down, below any page, so that their paints are told from the page's.
+  static constexpr int kFixedTop = 1 << 26;
+  // Of a paint or a clip drawn while the fixed boxes are: no page reaches half as far.
+  static bool IsFixed(const PageBox& box) { return box.y >= kFixedTop / 2; }
+
+  PageContainer(PageResources& resources, Font& letters) : resources_(&resources), letters_(&letters) {}
+
+  void Use(PageResources& resources, Font& letters) {
+    resources_ = &resources;
+    letters_ = &letters;
+  }
+  // While the page draws, its fixed boxes are placed by the view's top at kFixedTop.
+  void SetDrawing(bool isDrawing) { isDrawing_ = isDrawing; }
 
   // Where the page came from, against which its links, pictures and style sheets are resolved.
   void SetAddress(std::string url) { address_ = std::move(url); }
   const std::string& Address() const { return address_; }
   // The width and height of the view, for the page's client area and media queries.
   void SetViewSize(int width, int height) { viewSize_ = {width, height}; }
+  Vec2Int ViewSize() const { return viewSize_; }
   const std::string& Caption() const { return caption_; }
   // What the page's drawing left, and what is drawn next is added to.
   PagePaints TakePaints() { return std::move(paints_); }
@@ -156,12 +171,22 @@ class PageContainer final : public litehtml::document_container {
  private:
   std::string Resolve(const char* url, const char* base) const;
   const PageFontStyle* FontOf(litehtml::uint_ptr handle) const;
-  PageBox Clip() const { return clips_.empty() ? kEverywhere : clips_.back(); }
+  // What of a paint at `box` may show: a fixed box is clipped by no box of the page's flow, which scrolls beneath it,
+  // nor the page's by a fixed one.
+  PageBox Clip(const PageBox& box) const {
+    PageBox clip = kEverywhere;
+    for (const PageBox& each : clips_) {
+      if (IsFixed(each) == IsFixed(box)) clip = clip.Within(each);
+    }
+    return clip;
+  }
   void Fill(const litehtml::position& box, litehtml::web_color color, int radius = 0);
 
   static constexpr PageBox kEverywhere{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
 
-  PageResources& resources_;
+  PageResources* resources_;
+  Font* letters_;
+  bool isDrawing_ = false;
   std::string address_;
   std::string base_;
   std::string caption_;
@@ -245,9 +270,8 @@ const PageFontStyle* PageContainer::FontOf(litehtml::uint_ptr handle) const {
 int PageContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
   const PageFontStyle* font = FontOf(hFont);
   if (!font || !text) return 0;
-  Font& letters = World::System<Font>();
   float ems = 0;
-  ForEachCodePoint(text, [&](char32_t code, std::string_view) { ems += letters.Advance(code, font->bold); });
+  ForEachCodePoint(text, [&](char32_t code, std::string_view) { ems += letters_->Advance(code, font->bold); });
   return RoundToInt(std::ceil(ems * font->size));
 }
 
@@ -257,7 +281,7 @@ void PageContainer::draw_text(litehtml::uint_ptr /*hdc*/, const litehtml::tchar_
   if (!font || !text || color.alpha == 0) return;
   paints_.push_back({.kind = PagePaint::Kind::kText,
                      .box = BoxOf(pos),
-                     .clip = Clip(),
+                     .clip = Clip(BoxOf(pos)),
                      .color = ColorOf(color),
                      .text = text,
                      .font = *font});
@@ -269,7 +293,7 @@ int PageContainer::get_default_font_size() const { return kDefaultFontSize; }
 
 void PageContainer::Fill(const litehtml::position& box, litehtml::web_color color, int radius) {
   if (color.alpha == 0 || box.width <= 0 || box.height <= 0) return;
-  paints_.push_back({.box = BoxOf(box), .clip = Clip(), .color = ColorOf(color), .radius = radius});
+  paints_.push_back({.box = BoxOf(box), .clip = Clip(BoxOf(box)), .color = ColorOf(color), .radius = radius});
 }
 
 void PageContainer::draw_list_marker(litehtml::uint_ptr /*hdc*/, const litehtml::list_marker& marker) {
@@ -285,22 +309,22 @@ void PageContainer::draw_list_marker(litehtml::uint_ptr /*hdc*/, const litehtml:
 
 void PageContainer::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
                                bool /*redraw_on_ready*/) {
-  if (src && *src) resources_.Picture(Resolve(src, baseurl));
+  if (src && *src) resources_->PictureSize(Resolve(src, baseurl));
 }
 
 void PageContainer::get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, litehtml::size& sz) {
-  const Shared<gfx::Texture> picture = src && *src ? resources_.Picture(Resolve(src, baseurl)) : nullptr;
-  sz.width = picture ? picture->Width() : 0;
-  sz.height = picture ? picture->Height() : 0;
+  const Vec2Int size = src && *src ? resources_->PictureSize(Resolve(src, baseurl)) : Vec2Int{};
+  sz.width = size.x;
+  sz.height = size.y;
 }
 
 void PageContainer::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::background_paint& bg) {
   Fill(bg.clip_box, bg.color, bg.border_radius.top_left_x);
   if (bg.image.empty() || bg.image_size.width <= 0 || bg.image_size.height <= 0) return;
-  const Shared<gfx::Texture> picture = resources_.Picture(Resolve(bg.image.c_str(), bg.baseurl.c_str()));
+  const Shared<gfx::Texture> picture = resources_->Picture(Resolve(bg.image.c_str(), bg.baseurl.c_str()));
   if (!picture) return;
 
-  const PageBox area = BoxOf(bg.clip_box).Within(Clip());
+  const PageBox area = BoxOf(bg.clip_box).Within(Clip(BoxOf(bg.clip_box)));
   const Vec2Int tile(bg.image_size.width, bg.image_size.height);
   const bool repeatsX =
       bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_x;
@@ -384,22 +408,25 @@ void PageContainer::import_css(litehtml::tstring& text, const litehtml::tstring&
   baseurl = whole;
   // A sheet seen before is not applied again, which also ends a sheet that imports itself, however far round.
   if (depth > kDeepestImport || !sheetDepths_.emplace(whole, depth).second) return;
-  text = resources_.StyleSheet(whole).value_or("");
+  text = resources_->StyleSheet(whole).value_or("");
 }
 
 void PageContainer::set_clip(const litehtml::position& pos, const litehtml::border_radiuses& /*bdr_radius*/,
                              bool valid_x, bool valid_y) {
   PageBox box = BoxOf(pos);
   if (!valid_x) box.x = kEverywhere.x, box.width = kEverywhere.width;
-  if (!valid_y) box.y = kEverywhere.y, box.height = kEverywhere.height;
-  clips_.push_back(box.Within(Clip()));
+  // Only across, which leaves it to the boxes of its own side.
+  if (!valid_y) box.y = IsFixed(box) ? kFixedTop / 2 : kEverywhere.y, box.height = kFixedTop / 2 - kEverywhere.y;
+  clips_.push_back(box);
 }
 
 void PageContainer::del_clip() {
   if (!clips_.empty()) clips_.pop_back();
 }
 
-void PageContainer::get_client_rect(litehtml::position& client) const { client = {0, 0, viewSize_.x, viewSize_.y}; }
+void PageContainer::get_client_rect(litehtml::position& client) const {
+  client = {0, isDrawing_ ? kFixedTop : 0, viewSize_.x, viewSize_.y};
+}
 
 std::shared_ptr<litehtml::element> PageContainer::create_element(const litehtml::tchar_t* tag_name,
                                                                  const litehtml::string_map& attributes,
@@ -409,7 +436,7 @@ std::shared_ptr<litehtml::element> PageContainer::create_element(const litehtml:
   const auto source = attributes.find("src");
   const auto words = attributes.find("alt");
   if (source == attributes.end() || words == attributes.end() || Trim(words->second).empty()) return nullptr;
-  if (!resources_.IsMissingPicture(Resolve(source->second.c_str(), nullptr))) return nullptr;
+  if (!resources_->IsMissingPicture(Resolve(source->second.c_str(), nullptr))) return nullptr;
   return std::make_shared<litehtml::el_text>(words->second.c_str(), doc);
 }
 
@@ -450,7 +477,8 @@ void PageContainer::split_text(const char* text, const std::function<void(const 
   endWord();
 }
 
-PageDocument::PageDocument(PageResources& resources) : container_(std::make_unique<PageContainer>(resources)) {
+PageDocument::PageDocument(PageResources& resources, Font& letters)
+    : container_(std::make_unique<PageContainer>(resources, letters)) {
   container_->onLink = {this, [this](const std::string& url) { onLink(url); }};
 }
 
@@ -469,20 +497,41 @@ void PageDocument::LayOut(int width, int height) {
   if (document_) document_->render(width);
 }
 
+void PageDocument::MoveTo(PageResources& resources, Font& letters) { container_->Use(resources, letters); }
+
 int PageDocument::Height() const { return document_ ? document_->height() : 0; }
 
-PagePaints PageDocument::Paint() {
+PageDrawing PageDocument::Paint(const PageBox& around) {
   if (!document_) return {};
-  const litehtml::position whole(0, 0, document_->width(), document_->height());
-  document_->draw(0, 0, 0, &whole);
-  return container_->TakePaints();
+  PageDrawing drawing;
+  container_->SetDrawing(true);
+  // The page's flow around the view, and then its fixed boxes where the view is, each left out of the other.
+  for (const bool isFixed : {false, true}) {
+    const PageBox area =
+        isFixed ? PageBox{around.x, PageContainer::kFixedTop, around.width, container_->ViewSize().y} : around;
+    const litehtml::position clip(area.x, area.y, area.width, area.height);
+    document_->draw(0, 0, 0, &clip);
+    PagePaints& paints = isFixed ? drawing.fixed : drawing.scrolled;
+    for (PagePaint& paint : container_->TakePaints()) {
+      // The engine leaves out most of what is elsewhere, not all.
+      if (PageContainer::IsFixed(paint.box) != isFixed || paint.box.Within(paint.clip).Within(area).IsEmpty()) continue;
+      if (isFixed) {
+        paint.box.y -= PageContainer::kFixedTop;
+        paint.clip.y -= PageContainer::kFixedTop;
+      }
+      paints.push_back(std::move(paint));
+    }
+  }
+  container_->SetDrawing(false);
+  return drawing;
 }
 
-bool PageDocument::Tap(int x, int y) {
+bool PageDocument::Tap(int x, int y, int top) {
   if (!document_) return false;
   litehtml::position::vector changed;
-  document_->on_lbutton_down(x, y, x, y, changed);
-  document_->on_lbutton_up(x, y, x, y, changed);
+  // A fixed box is where it shows in the view.
+  document_->on_lbutton_down(x, y, x, y - top, changed);
+  document_->on_lbutton_up(x, y, x, y - top, changed);
   document_->on_mouse_leave(changed);
   return !changed.empty();
 }

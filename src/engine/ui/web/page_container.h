@@ -15,13 +15,17 @@ class document;
 
 namespace ui {
 
+class Font;
+
 // Where the pictures and style sheets that a page names come from. An answer of nothing may come later, and then the
 // owner lays the page out again.
 class PageResources {
  public:
   virtual ~PageResources() = default;
-  // Whole addresses.
+  // Whole addresses. The picture to draw; laying out needs only its size.
   virtual Shared<gfx::Texture> Picture(const std::string& url) = 0;
+  // Nothing while it has not come or is missing.
+  virtual Vec2Int PictureSize(const std::string& url) = 0;
   virtual std::optional<std::string> StyleSheet(const std::string& url) = 0;
   // Whether the picture has come and is none, so that its words stand in for it.
   virtual bool IsMissingPicture(const std::string& url) = 0;
@@ -41,11 +45,19 @@ struct PageBoxBounds {
 // Style sheets that import others are followed no deeper than this, the page's own being the first.
 inline constexpr int kDeepestImport = 4;
 
+// What a page draws around the view: the page's own paints, and those of its fixed boxes, which stay where they are in
+// the view however it scrolls, their boxes from the view's top left corner.
+struct PageDrawing {
+  PagePaints scrolled;
+  PagePaints fixed;
+};
+
 // A page laid out by the HTML engine, drawn through the game's font and pictures as paints in page pixels. Lengths are
-// design units, so a page looks alike at every window size.
+// design units, so a page looks alike at every window size. It may be read and laid out on another thread than the
+// frame's, with resources and letters of that thread's own, and handed to the frame whole.
 class PageDocument : public Tracked {
  public:
-  explicit PageDocument(PageResources& resources);
+  PageDocument(PageResources& resources, Font& letters);
   ~PageDocument();
   PageDocument(const PageDocument&) = delete;
   PageDocument& operator=(const PageDocument&) = delete;
@@ -58,9 +70,12 @@ class PageDocument : public Tracked {
   // For the width and height of the view.
   void LayOut(int width, int height);
   int Height() const;
-  PagePaints Paint();
-  // At a point of the page. True when what the page shows changed.
-  bool Tap(int x, int y);
+  // Once it is the frame's: from now on its pictures and letters are those of the frame's thread.
+  void MoveTo(PageResources& resources, Font& letters);
+  // Of what lies within `around`, in page pixels, and of the fixed boxes.
+  PageDrawing Paint(const PageBox& around);
+  // At a point of the page, whose view begins `top` pixels down. True when what the page shows changed.
+  bool Tap(int x, int y, int top);
   // Of the page's head.
   std::string Title() const;
   // How far down the page the element of this id, or the anchor of this name, begins.

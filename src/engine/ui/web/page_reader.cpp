@@ -113,27 +113,6 @@ bool IsPlainAttributeName(std::string_view name) {
   return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_:.") == std::string_view::npos;
 }
 
-void AppendEscaped(std::string& out, std::string_view text, bool inAttribute) {
-  for (const char letter : text) {
-    switch (letter) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += inAttribute ? "&quot;" : "\"";
-        break;
-      default:
-        out += letter;
-    }
-  }
-}
-
 // The words of a text as the layout engine splits it: runs between spaces, and each letter of Chinese text.
 int WordsOf(std::string_view text) {
   int words = 0;
@@ -196,7 +175,7 @@ class Writer {
         } else if (isRawText) {
           out_.page.html += node.v.text.text;
         } else {
-          AppendEscaped(out_.page.html, node.v.text.text, false);
+          out_.page.html += EscapeHtml(node.v.text.text);
         }
         break;
       case GUMBO_NODE_ELEMENT:
@@ -224,7 +203,7 @@ class Writer {
       const auto& attribute = *static_cast<const GumboAttribute*>(element.attributes.data[i]);
       if (attribute.attr_namespace != GUMBO_ATTR_NAMESPACE_NONE || !IsPlainAttributeName(attribute.name)) continue;
       html += fmt::format(" {}=\"", attribute.name);
-      AppendEscaped(html, attribute.value, true);
+      html += EscapeHtml(attribute.value);
       html += '"';
     }
     html += '>';
@@ -257,6 +236,30 @@ ReadPage ReadPageWithin(std::string_view html, const PageBounds& bounds) {
   const GumboOutput* parsed = Parse(arena, html);
   if (!parsed) return {.outcome = ReadPage::Outcome::kTooHeavy};
   return Writer(bounds).Write(*parsed->document);
+}
+
+std::string EscapeHtml(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char letter : text) {
+    switch (letter) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += letter;
+    }
+  }
+  return escaped;
 }
 
 std::string OneLineTitle(std::string_view title) {

@@ -34,6 +34,9 @@ struct ReadPage {
 
 ReadPage ReadPageWithin(std::string_view html, const PageBounds& bounds = {});
 
+// Text as it reads between tags or inside an attribute's double quotes: what it says, and no markup of its own.
+std::string EscapeHtml(std::string_view text);
+
 // The title as one line: its runs of white space made single spaces, and none at either end.
 std::string OneLineTitle(std::string_view title);
 

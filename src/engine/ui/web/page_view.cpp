@@ -10,7 +10,9 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/url.h"
 #include "engine/render/texture.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/web/page_layer.h"
@@ -26,29 +28,6 @@ constexpr std::string_view kTooLarge = "這個網頁超過 2 MB，無法顯示�
 constexpr std::string_view kNotAPage = "這個網址的內容不是網頁，無法顯示。";
 constexpr std::string_view kTooHeavy = "這個網頁太複雜，無法顯示。";
 constexpr int kFirstMissingStatus = 400;
-
-std::string EscapeHtml(std::string_view text) {
-  std::string escaped;
-  for (const char letter : text) {
-    switch (letter) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += letter;
-    }
-  }
-  return escaped;
-}
 
 bool IsPage(std::string_view body) { return body.find('\0') == std::string_view::npos && ToValidUtf8(body) == body; }
 
@@ -121,7 +100,10 @@ PageView::PageView(Node& host) {
   scroller.GetRect().SetAnchors({0, 1}, {0, 1});
   scroller.GetRect().SetPivot({0, 1});
   scroller_ = &scroller;
-  document_.onLink = {this, &PageView::OnLink};
+  Node& fixed = Node::CreatePanel("Fixed", &viewport);
+  fixed.GetRect().SetAnchors({0, 1}, {0, 1});
+  fixed.GetRect().SetPivot({0, 1});
+  fixed_ = &fixed;
   PlaceViewport();
 }
 
@@ -135,7 +117,6 @@ PageView::~PageView() {
 
 void PageView::Load(const std::string& url) {
   address_ = url;
-  document_.SetAddress(url);
   const std::size_t placeAt = url.find('#');
   place_ = placeAt == std::string::npos ? "" : url.substr(placeAt + 1);
   ForgetWork();
@@ -156,8 +137,8 @@ void PageView::Evaluate(const std::string& script) {
 }
 
 void PageView::ForgetWork() {
-  LetEnd(std::move(reading_));
-  reading_ = {};
+  LetEnd(std::move(work_));
+  work_ = {};
   for (auto& [url, fetched] : fetched_) LetEnd(std::move(fetched.decoding));
   fetched_.clear();
 }
@@ -168,13 +149,19 @@ void PageView::ShowMessage(std::string_view text) {
       "text-align:center\"><p style=\"font-size:24px;font-weight:bold;color:#1f6f78\">{}</p>"
       "<p style=\"font-size:18px;color:#3b2f2a\">{}</p></div></body></html>",
       EscapeHtml(text), EscapeHtml(address_));
+  isRead_ = true;
   title_.clear();
-  needsDocument_ = true;
+  needsWork_ = true;
 }
 
 Shared<gfx::Texture> PageView::Picture(const std::string& url) {
   if (!platform::IsLoopbackUrl(url)) return nullptr;
   return Fetch(url).picture;
+}
+
+Vec2Int PageView::PictureSize(const std::string& url) {
+  const Shared<gfx::Texture> picture = Picture(url);
+  return picture ? Vec2Int(picture->Width(), picture->Height()) : Vec2Int{};
 }
 
 std::optional<std::string> PageView::StyleSheet(const std::string& url) {
@@ -194,18 +181,6 @@ PageView::Fetched& PageView::Fetch(const std::string& url) {
 
 void PageView::TakeArrivals() {
   if (page_ && page_->IsDone()) TakePage(*std::exchange(page_, nullptr));
-  if (IsReady(reading_)) {
-    ReadPage read = reading_.get();
-    if (read.outcome == ReadPage::Outcome::kTooHeavy) {
-      LogLine(fmt::format("The page {} is past what the view reads", address_));
-      ShowMessage(kTooHeavy);
-    } else {
-      if (read.outcome == ReadPage::Outcome::kCut) LogLine(fmt::format("The page {} was cut", address_));
-      html_ = std::move(read.html);
-      title_ = OneLineTitle(read.title);
-      needsDocument_ = true;
-    }
-  }
   for (auto& [url, fetched] : fetched_) TakeResource(fetched);
 }
 
@@ -218,8 +193,10 @@ void PageView::TakePage(platform::HttpTransfer& page) {
   } else if (!IsPage(page.Body())) {
     ShowMessage(kNotAPage);
   } else {
-    // The parser's work grows with what it reads, so it reads beside the frame.
-    reading_ = std::async(std::launch::async, [html = page.TakeBody()] { return ReadPageWithin(html); });
+    // The parser's work grows with what it reads, so it reads beside the frame, with the layout.
+    html_ = page.TakeBody();
+    isRead_ = false;
+    needsWork_ = true;
   }
 }
 
@@ -229,8 +206,7 @@ void PageView::TakeResource(Fetched& fetched) {
     std::string body = transfer->IsError() ? "" : transfer->TakeBody();
     // A style sheet is text and a picture is not, so one answer serves whichever the page asked for.
     fetched.text = IsPage(body) ? body : "";
-    needsDocument_ = needsDocument_ || !fetched.text->empty();
-    needsLayout_ = true;
+    needsWork_ = true;
     // A picture's size shows in its header, so one past the budgets costs nothing.
     const std::optional<Vec2Int> size = gfx::Picture::SizeOf(body);
     if (size && std::int64_t{size->x} * size->y <= kMostPicturePixels &&
@@ -245,7 +221,7 @@ void PageView::TakeResource(Fetched& fetched) {
   if (IsReady(fetched.decoding)) {
     if (std::optional<gfx::Picture> picture = fetched.decoding.get()) {
       fetched.picture = MakeShared<gfx::Texture>(std::move(*picture));
-      needsLayout_ = true;
+      needsWork_ = true;
     } else {
       MarkMissing(fetched);
     }
@@ -255,7 +231,7 @@ void PageView::TakeResource(Fetched& fetched) {
 void PageView::MarkMissing(Fetched& fetched) {
   fetched.isMissing = true;
   // Read again, so that the words of the pictures that are missing stand in for them. A style sheet is never missing.
-  needsDocument_ = needsDocument_ || fetched.text->empty();
+  needsWork_ = needsWork_ || fetched.text->empty();
 }
 
 void PageView::PlaceViewport() {
@@ -280,75 +256,111 @@ void PageView::Step() {
   TakeArrivals();
   PlaceViewport();
   scroller_->SetActive(visible);
+  fixed_->SetActive(visible);
   viewport_->Require<HitArea>().raycast = visible;
   if (!visible) return;
 
   const Vec2 size = viewport_->GetRect().Size();
-  const int width = std::max(TruncateToInt(size.x), 1);
-  if (needsDocument_) BuildDocument();
-  if (needsLayout_ || width != layoutWidth_) {
-    document_.LayOut(width, TruncateToInt(size.y));
-    layoutWidth_ = width;
-    needsLayout_ = false;
-    needsPaint_ = true;
-    ScrollToPlace();
+  const Vec2Int viewSize(std::max(TruncateToInt(size.x), 1), std::max(TruncateToInt(size.y), 1));
+  // One work at a time: what comes while it runs is laid out by the next.
+  if ((needsWork_ || viewSize != layoutSize_) && !work_.valid()) StartWork(viewSize);
+  if (work_.valid() && &Clock::Current() != &Clock::Machine()) work_.wait_until(workEnd_);
+  if (work_.valid() && work_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    TakeWork();
+  } else if (work_.valid() && std::chrono::steady_clock::now() >= workEnd_) {
+    LogLine(fmt::format("The page {} took too long to read and lay out", address_));
+    LetEnd(std::move(work_));
+    work_ = {};
+    ShowMessage(kTooHeavy);
   }
-  if (needsPaint_) Paint();
   ScrollTo(scroll_);
 }
 
-void PageView::BuildDocument() {
-  needsDocument_ = false;
-  needsLayout_ = true;
-  if (document_.Read(html_))
-    LogLine(fmt::format("The page {} nests its boxes too deeply; some are left out", address_));
+void PageView::StartWork(Vec2Int viewSize) {
+  needsWork_ = false;
+  layoutSize_ = viewSize;
+  PageWork work{.address = address_, .html = html_, .isRead = isRead_, .viewSize = viewSize};
+  for (const auto& [url, fetched] : fetched_) {
+    if (fetched.transfer) continue;
+    work.resources.known[url] = {
+        .text = fetched.text,
+        .pictureSize = fetched.picture ? Vec2Int(fetched.picture->Width(), fetched.picture->Height()) : Vec2Int{},
+        .isMissing = fetched.isMissing};
+  }
+  work_ = std::async(std::launch::async, [work = std::move(work)]() mutable { return LayOutPage(std::move(work)); });
+  workEnd_ = std::chrono::steady_clock::now() + kLongestWork;
 }
 
-void PageView::Paint() {
-  needsPaint_ = false;
-  paints_ = document_.Paint();
-  shownTop_ = shownBottom_ = 0;
-  scroller_->GetRect().SetSizeDelta({static_cast<float>(layoutWidth_), static_cast<float>(PageHeight())});
+void PageView::TakeWork() {
+  LaidOutPage page = work_.get();
+  if (page.outcome == ReadPage::Outcome::kTooHeavy) {
+    LogLine(fmt::format("The page {} is past what the view reads and lays out", address_));
+    ShowMessage(kTooHeavy);
+    return;
+  }
+  if (page.read) {
+    if (page.outcome == ReadPage::Outcome::kCut) LogLine(fmt::format("The page {} was cut", address_));
+    html_ = std::move(page.read->html);
+    isRead_ = true;
+    title_ = OneLineTitle(page.read->title);
+  }
+  if (page.isLeftOut) LogLine(fmt::format("The page {} nests its boxes too deeply; some are left out", address_));
+  // What the page named and had not come is fetched now, and laid out once it comes.
+  for (const std::string& url : page.resources->asked) Fetch(url);
+  document_ = std::move(page.document);
+  document_->MoveTo(*this, World::System<Font>());
+  document_->onLink = {this, &PageView::OnLink};
+  scroller_->GetRect().SetSizeDelta({static_cast<float>(layoutSize_.x), static_cast<float>(PageHeight())});
+  ScrollToPlace();
   ShowAround();
 }
 
-void PageView::ShowAround() {
-  // The view's own height above and below it, so that a drag shows drawn page until the layers follow.
-  const int height = std::max(TruncateToInt(viewport_->GetRect().Size().y), 1);
-  shownTop_ = std::max(TruncateToInt(scroll_) - height, 0);
-  shownBottom_ = TruncateToInt(scroll_) + 2 * height;
-  const PageBox around{-(1 << 28), shownTop_, 1 << 29, shownBottom_ - shownTop_};
-  // Runs of paints with one texture, in their order, each a layer of its own.
+namespace {
+
+// Runs of paints with one texture, in their order, each a layer of its own below `parent`.
+void ShowOn(Node& parent, std::vector<Ref<PageLayer>>& layers, PagePaints paints) {
   std::vector<PagePaints> runs;
   const auto textureOf = [](const PagePaint& paint) {
     return paint.kind == PagePaint::Kind::kPicture ? paint.picture.Get() : nullptr;
   };
-  for (const PagePaint& paint : paints_) {
-    if (paint.box.Within(paint.clip).Within(around).IsEmpty()) continue;
+  for (PagePaint& paint : paints) {
     if (runs.empty() || textureOf(runs.back().back()) != textureOf(paint)) runs.emplace_back();
-    runs.back().push_back(paint);
+    runs.back().push_back(std::move(paint));
   }
-  while (layers_.size() < runs.size()) {
-    Node& layer = Node::CreatePanel(fmt::format("Layer{}", layers_.size()), scroller_);
+  while (layers.size() < runs.size()) {
+    Node& layer = Node::CreatePanel(fmt::format("Layer{}", layers.size()), &parent);
     layer.GetRect().SetPivot({0, 1});
-    layers_.push_back(&layer.Add<PageLayer>());
+    layers.push_back(&layer.Add<PageLayer>());
   }
-  for (std::size_t i = 0; i < layers_.size(); ++i)
-    layers_[i]->SetPaints(i < runs.size() ? std::move(runs[i]) : PagePaints{});
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    layers[i]->SetPaints(i < runs.size() ? std::move(runs[i]) : PagePaints{});
+}
+
+}  // namespace
+
+void PageView::ShowAround() {
+  if (!document_) return;
+  // The view's own height above and below it, so that a drag shows drawn page until the layers follow.
+  const int height = std::max(TruncateToInt(viewport_->GetRect().Size().y), 1);
+  shownTop_ = std::max(TruncateToInt(scroll_) - height, 0);
+  shownBottom_ = TruncateToInt(scroll_) + 2 * height;
+  PageDrawing drawing = document_->Paint({-(1 << 28), shownTop_, 1 << 29, shownBottom_ - shownTop_});
+  ShowOn(*scroller_, layers_, std::move(drawing.scrolled));
+  ShowOn(*fixed_, fixedLayers_, std::move(drawing.fixed));
 }
 
 void PageView::ScrollToPlace() {
-  if (place_.empty()) return;
-  if (const std::optional<int> top = document_.PlaceOf(place_)) ScrollTo(static_cast<float>(*top));
+  if (place_.empty() || !document_) return;
+  if (const std::optional<int> top = document_->PlaceOf(place_)) ScrollTo(static_cast<float>(*top));
 }
 
 bool PageView::IsBusy() const {
-  return page_ || reading_.valid() || needsDocument_ || std::ranges::any_of(fetched_, [](const auto& each) {
+  return page_ || work_.valid() || needsWork_ || std::ranges::any_of(fetched_, [](const auto& each) {
            return each.second.transfer || each.second.decoding.valid();
          });
 }
 
-int PageView::PageHeight() const { return document_.Height(); }
+int PageView::PageHeight() const { return document_ ? document_->Height() : 0; }
 
 void PageView::ScrollBy(float units) {
   // Once the player scrolls, the page no longer goes back to the place that its address named.
@@ -362,12 +374,13 @@ void PageView::ScrollTo(float offset) {
   scroll_ = std::clamp(offset, 0.0F, most);
   scroller_->GetRect().SetAnchoredPosition({0, scroll_});
   const bool isShown = scroll_ >= static_cast<float>(shownTop_) && scroll_ + height <= static_cast<float>(shownBottom_);
-  if (!isShown && !paints_.empty()) ShowAround();
+  if (!isShown) ShowAround();
 }
 
 void PageView::Tap(Vec2 point) {
-  const bool changed = document_.Tap(TruncateToInt(point.x), TruncateToInt(scroll_ - point.y));
-  needsPaint_ = needsPaint_ || changed;
+  if (!document_) return;
+  const int y = TruncateToInt(scroll_ - point.y);
+  if (document_->Tap(TruncateToInt(point.x), y, y - TruncateToInt(-point.y))) ShowAround();
 }
 
 void PageView::OnLink(const std::string& url) {

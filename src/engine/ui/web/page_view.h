@@ -1,6 +1,7 @@
 // PageView: the engine's own web view, which lays a page out with the HTML engine and draws it below its host node.
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/web/page_container.h"
 #include "engine/ui/web/page_reader.h"
+#include "engine/ui/web/page_work.h"
 
 namespace gfx {
 class Texture;
@@ -35,6 +37,9 @@ inline constexpr std::int64_t kMostPicturePixels = std::int64_t{2048} * 2048;
 inline constexpr std::size_t kPicturesMemory = std::size_t{64} << 20;
 // How far one notch of the wheel scrolls, in design units.
 inline constexpr float kWheelStep = 72;
+// A page that is not read and laid out in this time is given up, and says that it is too heavy. The frames do not wait
+// for it; on a stepped clock, which must not outrun the work, they wait this long at most.
+inline constexpr std::chrono::milliseconds kLongestWork{3000};
 
 // The node that shows the page: it takes the view's rectangle from the margins, and scrolls and taps the page.
 class PageViewport : public Component, public PointerClickHandler, public DragHandler, public ScrollHandler {
@@ -69,7 +74,7 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
   // In the viewport's space, whose origin is its top left corner.
   void Tap(Vec2 point);
   float ScrollOffset() const { return scroll_; }
-  // While the page or one of its pictures or style sheets is still coming, being read or being decoded.
+  // While the page or one of its pictures or style sheets is still coming, being read, laid out or decoded.
   bool IsBusy() const;
   int PageHeight() const;
 
@@ -85,10 +90,11 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
   };
 
   Shared<gfx::Texture> Picture(const std::string& url) override;
+  Vec2Int PictureSize(const std::string& url) override;
   std::optional<std::string> StyleSheet(const std::string& url) override;
   bool IsMissingPicture(const std::string& url) override;
   Fetched& Fetch(const std::string& url);
-  // The page's reading and its pictures' decoding, which end beside the frames once they are not wanted.
+  // The page's reading and laying out and its pictures' decoding, which end beside the frames once they are not wanted.
   void ForgetWork();
   void TakeArrivals();
   void TakePage(platform::HttpTransfer& page);
@@ -96,9 +102,10 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
   void MarkMissing(Fetched& fetched);
   void ShowMessage(std::string_view text);
   void PlaceViewport();
-  void BuildDocument();
-  void Paint();
-  // Hands the layers the paints of the part of the page around the view.
+  // Reads the page, or the page as read once before with what has come since, and lays it out beside the frames.
+  void StartWork(Vec2Int viewSize);
+  void TakeWork();
+  // Hands the layers the paints of the part of the page around the view, and of its fixed boxes.
   void ShowAround();
   void ScrollTo(float offset);
   void ScrollToPlace();
@@ -106,28 +113,33 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
 
   Ref<Node> viewport_;
   Ref<Node> scroller_;
+  // Over the scrolled page, where its fixed boxes stay.
+  Ref<Node> fixed_;
   std::vector<Ref<PageLayer>> layers_;
-  PageDocument document_{*this};
+  std::vector<Ref<PageLayer>> fixedLayers_;
+  // Laid out beside the frames, and the frame's once taken.
+  std::unique_ptr<PageDocument> document_;
+  std::future<LaidOutPage> work_;
+  std::chrono::steady_clock::time_point workEnd_;
   std::string address_;
+  // The page as it came, until it is read; then the page as read, or the view's own message, which work lays out.
   std::string html_;
+  bool isRead_ = false;
   std::string title_;
   Shared<platform::HttpTransfer> page_;
-  // The page as the parser reads it, beside the frame.
-  std::future<ReadPage> reading_;
   std::map<std::string, Fetched, std::less<>> fetched_;
   // Of the pictures decoded or being decoded for the page.
   std::size_t picturesMemory_ = 0;
-  // Every paint of the page, and the part of the page whose paints the layers hold.
-  PagePaints paints_;
+  // The part of the page whose paints the layers hold.
   int shownTop_ = 0;
   int shownBottom_ = 0;
   // The place on the page, after the address's #, to scroll to once the page is laid out.
   std::string place_;
-  int layoutWidth_ = 0;
+  // Of the view, as the latest work laid the page out for.
+  Vec2Int layoutSize_{};
   float scroll_ = 0;
-  bool needsDocument_ = false;
-  bool needsLayout_ = false;
-  bool needsPaint_ = false;
+  // What the work had is out of date: the page or what it names has come since.
+  bool needsWork_ = false;
 };
 
 }  // namespace ui
