@@ -20,6 +20,7 @@
 #include "render/render_texture/render_texture_chara.h"
 #include "shop/buy/shop_buy_flow.h"
 #include "shop/shop_texts.h"
+#include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
@@ -40,6 +41,12 @@ constexpr std::string_view kStoneShopIcon = "Texture2D/Shop_BuyImg/shopbtn_icon0
 constexpr std::string_view kBannerFolder = "Texture2D/Shop/";
 // Past the fourth shop the list scrolls.
 constexpr int kShopsWithoutScroll = 4;
+
+// A new mark is an animation that is held at its start, where it draws nothing, until it is played.
+void ShowNewMark(Node& mark, bool shown) {
+  mark.SetActive(shown);
+  if (shown) mark.Require<CguiAECtrl>().PlayAnimation(CguiAECtrl::AmimeType::LOOP);
+}
 // The page animation ends once the incoming window has played this long.
 constexpr float kPageInSeconds = 0.4F;
 
@@ -230,7 +237,7 @@ void SelShopCtrl::OnStartShopList(shop::ShopBtn& button, int index) {
     return goods->notOpenDispFlag && !shop::ItemBuyCheck(goods.Get(), Holdings()).IsLockNgReason() &&
            !seen.contains(goods->goodsId);
   });
-  button.Cmn_Mark_New->SetActive(hasNew);
+  ShowNewMark(*button.Cmn_Mark_New, hasNew);
   button.Txt->SetText(shop->shopName);
 }
 
@@ -405,7 +412,8 @@ void SelShopCtrl::OnUpdateBuyItemList(shop::Shop_ListSet_Btn& cell, int index) {
   cell.CmnShop_BuyItem->SetActEnable(check.isBuy, true);
   const bool isNew = goods.notOpenDispFlag && !check.IsLockNgReason() &&
                      !DataManager::DmShop().GetOldGoodsIdList().contains(goods.goodsId);
-  cell.Cmn_Mark_New->SetActive(isNew);
+  ShowNewMark(*cell.Cmn_Mark_New, isNew);
+  if (isNew) cell.Cmn_Mark_New->Require<CguiAECtrl>().GetImage().SetColor(Color::White());
   if (isNew) DispNewGoodsId.insert(goods.goodsId);
   cell.Cmn_Btn_Lock->GetNode().SetActive(goods.notOpenDispFlag && !check.isBuy && check.IsLockNgReason());
 }

@@ -157,7 +157,7 @@ TEST_F(SeasonRowLook, ARowShowsOneBadgeWithItsNumberAndAnEmptyRowShowsNone) {
   EXPECT_EQ(TextAt(row, "Num_Rank/Rank_101_200/Num"), "0");
   EXPECT_EQ(row.At<ui::Label>("BaseImage/UserName"_path).PlainText(), "<size=80>大</size>");
   EXPECT_EQ(TextAt(row, "BaseImage/Ranking/Num"), "340");
-  EXPECT_EQ(TextAt(row, "BaseImage/Total/Num"), "9870");
+  EXPECT_EQ(TextAt(row, "BaseImage/Total/Num"), "9,870");
 
   RankingDisplay::FillSeasonRow(view, nullptr);
   EXPECT_TRUE(shown().empty());

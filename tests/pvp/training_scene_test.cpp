@@ -285,7 +285,7 @@ TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAfterARefusal)
   ASSERT_NO_FATAL_FAILURE(Open("BtnScore", "Window_MyScore"));
   Node& score = Window("Window_MyScore");
   EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Txt_PartyName"), "星期三最佳分數");
-  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "4321");
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "4,321");
   EXPECT_NE(TextAt(score, "Base/Window/Tab_All/Header/Txt_Date02"), "");
   Tap(score.At("Base/Window/Tab_All/TabGroup/Tab01"_path));
   EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Txt_PartyName"), "星期一最佳分數");

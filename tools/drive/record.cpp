@@ -75,14 +75,31 @@ void AddLists(const Node& node, std::set<const Node*>& named, std::vector<Record
   }
 }
 
+// A button whose node draws nothing of its own, only its pictures and texts below it, still greys and switches off:
+// its state is named before the first of them, as the state of one that draws is named on its own line.
+void AddHolder(const Node& node, const std::set<const Node*>& drawn, std::set<const Node*>& named,
+               std::vector<RecordLine>& lines) {
+  if (node.Peek<ui::Control>()) return;
+  for (const Node* above = node.RawParent(); above; above = above->RawParent()) {
+    if (!above->Peek<ui::Control>()) continue;
+    if (!drawn.contains(above) && named.insert(above).second) lines.push_back({ShownPath(*above), StateOf(*above)});
+    return;
+  }
+}
+
 }  // namespace
 
 std::vector<RecordLine> RecordScreen(std::string_view scene) {
   std::vector<RecordLine> lines = {{std::string(kScene), scene.empty() ? "none" : std::string(scene)}};
+  const std::vector<ui::VisibleGraphic> shownGraphics = ui::VisibleGraphics();
+  std::set<const Node*> drawn;
+  for (const ui::VisibleGraphic& shown : shownGraphics) drawn.insert(&shown.graphic->GetNode());
   std::set<const Node*> lists;
-  for (const ui::VisibleGraphic& shown : ui::VisibleGraphics()) {
+  std::set<const Node*> holders;
+  for (const ui::VisibleGraphic& shown : shownGraphics) {
     const Node& node = shown.graphic->GetNode();
     AddLists(node, lists, lines);
+    AddHolder(node, drawn, holders, lines);
     std::string what =
         JoinedParts({shown.text.empty() ? "" : Quoted(shown.text), PictureOf(*shown.graphic), StateOf(node)});
     if (!what.empty()) lines.push_back({ShownPath(node), std::move(what)});

@@ -9,6 +9,7 @@
 #include "engine/base/collections.h"
 #include "engine/ui/rich_text.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 
 namespace RankingDisplay {
 
@@ -89,8 +90,8 @@ void FillSeasonRow(const SeasonRow& row, const SeasonTrainingRankingData::Rankin
   row.badges.Show(entry ? std::optional<int>(entry->number) : std::nullopt);
   row.Num_Rank->ReplaceTextByDefault("Param01", entry ? std::to_string(entry->userLevel) : "-");
   row.UserName->SetText(entry ? ui::EscapeMarkup(entry->userName) : "");
-  row.Ranking->SetText(entry ? std::to_string(entry->rankingPoint) : "0");
-  row.Total->SetText(entry ? std::to_string(entry->totalGoodScore) : "0");
+  row.Ranking->SetText(entry ? AmountText(entry->rankingPoint) : "0");
+  row.Total->SetText(entry ? AmountText(entry->totalGoodScore) : "0");
   row.icon.Show(entry ? std::optional(std::pair(entry->favoriteCharaId, entry->favoriteCharaFaceId)) : std::nullopt);
 }
 

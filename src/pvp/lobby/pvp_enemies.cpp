@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "engine/ui/rich_text.h"
+#include "ui/text/amount_text.h"
 
 namespace pvp {
 namespace {
@@ -87,7 +88,7 @@ void GUIEnemy::Update(const PvpDynamicData::EnemyInfo& enemy, const PvpPackData&
   const bool special = pack.staticData->type == PvpStaticData::Type::SPECIAL;
   ShowParty(view_.iconCharaList, enemy.deckInfo);
   const EnemyStrength strength = StrengthOf(enemy, bonusCharas);
-  view_.Mark_TotalAttack->SetParams(strength.total);
+  view_.Mark_TotalAttack->SetParams(AmountText(strength.total));
   view_.Mark_TotalPlasm->GetNode().SetActive(special);
   if (special) view_.Mark_TotalPlasm->SetParams(strength.plasm);
   view_.NpcObj->SetActive(enemy.deckInfo.isNpc);
@@ -114,10 +115,10 @@ void GUIEnemyWindow::Fill(const PvpDynamicData::EnemyInfo& enemy, const PvpPackD
   view_.Num_TotalAttack->GetNode().SetActive(!special);
   view_.Num_EventObj->SetActive(special);
   if (special) {
-    view_.Num_TotalAttack_Event->SetParams(strength.total);
+    view_.Num_TotalAttack_Event->SetParams(AmountText(strength.total));
     view_.Num_TotalPlasm_Event->SetParams(strength.plasm);
   } else {
-    view_.Num_TotalAttack->SetParams(strength.total);
+    view_.Num_TotalAttack->SetParams(AmountText(strength.total));
   }
   view_.Num_Pvppt->SetParams(PointFactorText(PointOddsOf(*pack.staticData, enemy.difficulty)));
   view_.Num_Player->SetParams(enemy.userLevel, ui::EscapeMarkup(enemy.userName));

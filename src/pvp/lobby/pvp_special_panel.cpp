@@ -127,7 +127,7 @@ void PvpSpecialPanel::ShowParty(const PvpPackData& pack) {
     view_.iconCharaList.at(i)->Setup(chara, IconCharaCtrl::SortType::LEVEL, false, nullptr, pack.staticData->spEventId);
   }
   view_.Info_PhotoItemEffect->Setup({.photoPackDatas = deck ? EventEffectPhotos(*deck) : EventEffectPhotos({})});
-  view_.Num_TotalAttack->SetParams(deck ? OwnPartyStrength(*deck) : 0);
+  view_.Num_TotalAttack->SetParams(AmountText(deck ? OwnPartyStrength(*deck) : 0));
   view_.Num_TotalPlasm->SetParams(deck ? deck->CalcTotalPlasmPoint(false) : 0);
 }
 

@@ -563,7 +563,7 @@ void SelPvpCtrl::ShowNormal(const PvpPackData& pack, DateTime now) {
     const Shared<CharaPackData> chara = charaId > 0 ? DataManager::DmChara().GetUserCharaData(charaId) : nullptr;
     normal.iconCharaList.at(i)->Setup(chara, IconCharaCtrl::SortType::LEVEL);
   }
-  normal.Num_TotalAttack->SetParams(deck ? pvp::OwnPartyStrength(*deck) : 0);
+  normal.Num_TotalAttack->SetParams(AmountText(deck ? pvp::OwnPartyStrength(*deck) : 0));
 
   const auto campaign = pvp::ChosenCoinCampaign(DataManager::DmCampaign().CampaignPvPDataList(), now);
   normal.CampaignObj->SetActive(static_cast<bool>(campaign));

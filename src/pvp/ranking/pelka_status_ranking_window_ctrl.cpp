@@ -7,6 +7,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/waits.h"
 #include "engine/ui/rich_text.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void PelkaStatusRankingWindowCtrl::RefreshInfo() {
   const bool ranked = myRank >= 1 && myRank <= kLastShownOwnRank;
   guiData->Text_MyRank->GetNode().Parent()->SetActive(ranked);
   if (ranked) guiData->Text_MyRank->ReplaceTextByDefault("Param01", std::to_string(myRank));
-  guiData->Text_TotalPelkaStatusNum->SetText(std::to_string(DataManager::DmChara().UserAllCharaPelkaStatus()));
+  guiData->Text_TotalPelkaStatusNum->SetText(AmountText(DataManager::DmChara().UserAllCharaPelkaStatus()));
   const int count = ranking ? Count(ranking->rankingList) : 0;
   lines_.Show(count);
   guiData->Text_NoRank->SetActive(count == 0);
@@ -91,6 +92,6 @@ void PelkaStatusRankingWindowCtrl::OnUpdateItem(RankingBarGUI& line, int index) 
   line.DispRankIcon(entry.number);
   line.Text_Lv->ReplaceTextByDefault("Param01", std::to_string(entry.userLevel));
   line.Text_Name->SetText(ui::EscapeMarkup(entry.userName));
-  line.Text_PelkaStatusNum->SetText(std::to_string(entry.pelkaStatus));
+  line.Text_PelkaStatusNum->SetText(AmountText(entry.pelkaStatus));
   line.IconChara.Show(std::pair(entry.favoriteCharaId, entry.favoriteCharaFaceId));
 }

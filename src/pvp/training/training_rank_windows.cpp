@@ -5,6 +5,7 @@
 #include "engine/ui/rich_text.h"
 #include "pvp/training/training_rules.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/training/training_enemy_info.h"
 
 namespace {
@@ -189,7 +190,7 @@ void WIN_RANK::UpdateRank(Row& row, int index) {
   row.badges.Show(entry ? std::optional<int>(entry->number) : std::nullopt);
   row.Num_Rank->ReplaceTextByDefault("Param01", entry ? std::to_string(entry->userLevel) : "-");
   row.UserName->SetText(entry ? ui::EscapeMarkup(entry->userName) : "");
-  row.Contents->SetText(entry ? std::to_string(entry->point) : "0");
+  row.Contents->SetText(entry ? AmountText(entry->point) : "0");
   row.icon.Show(entry ? std::optional(std::pair(entry->favoriteCharaId, entry->favoriteCharaFaceId)) : std::nullopt);
 }
 
@@ -208,7 +209,7 @@ void WIN_SCORE::ScoreDeckDisp(int idx) {
   week_->SetText(std::string(TrainingEnemyInfo::WeekName(day)) + "最佳分數");
   const Shared<TrainingMineHistory::DayOfWeekHistory> history =
       shown_ ? ValueOr(shown_->dayOfWeekDataList, day) : nullptr;
-  score_->SetText(history ? std::to_string(history->point) : "無紀錄");
+  score_->SetText(history ? AmountText(history->point) : "無紀錄");
   date_->SetText(history ? history->updateTime.Format("MM月dd日") : "");
   slots_.ShowRecord(history ? &history->deckInfo : nullptr);
 }

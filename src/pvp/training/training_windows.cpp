@@ -5,6 +5,7 @@
 #include "data/training/data_manager_training.h"
 #include "engine/base/waits.h"
 #include "pvp/training/training_rules.h"
+#include "ui/text/amount_text.h"
 
 TrainingWindows::TrainingWindows()
     : winItem_{.win = view_.itemWin},
@@ -113,7 +114,7 @@ void TrainingWindows::SetupItem(RewardRow& row) { row.button->SetActEnable(false
 
 void TrainingWindows::UpdateItem(RewardRow& row, int index) {
   const Shared<TrainingStaticData::RewardData> tier = HasIndex(rewardList_, index) ? rewardList_[index] : nullptr;
-  row.Txt_Num->SetText(tier ? std::to_string(tier->PointRangeUnder()) : "-");
+  row.Txt_Num->SetText(tier ? AmountText(tier->PointRangeUnder()) : "-");
   const std::vector<ItemInput> items = tier ? tier->rewardItemList : std::vector<ItemInput>{};
   for (std::size_t n = 0; n < row.slots.size(); ++n) {
     const bool shown = n < items.size();

@@ -17,6 +17,7 @@
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ void SelProfileCtrl::RefreshProfile() {
   windowCommentChange_->view.InputField->SetTextSilently(user.userComment);
   gui.Relpace_Photo->Replace(avaterType_);
   gui.Txt_Id->SetText(std::to_string(user.friendId));
-  gui.TotalPelkaStatusText->SetText(std::to_string(DataManager::DmChara().UserAllCharaPelkaStatus()));
+  gui.TotalPelkaStatusText->SetText(AmountText(DataManager::DmChara().UserAllCharaPelkaStatus()));
 
   const Shared<CharaPackData> favorite = DataManager::DmChara().GetUserCharaData(user.favoriteCharaId);
   gui.Txt_FavoriteName->SetText(favorite && favorite->staticData ? favorite->staticData->GetName() : "");
