@@ -50,7 +50,7 @@ struct OwnRoom {
   ~OwnRoom() { field->Destroy(); }
 
   Ref<Node> field = Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse");
-  gfx::Camera& camera = field->At<gfx::Camera>("Camera");
+  gfx::Camera& camera = field->At<gfx::Camera>("Camera"_path);
   TreeHouseView view;
   TreeHouseStage stage;
   CtrlFurniture furniture;
@@ -167,7 +167,7 @@ TEST_F(TreeHouseWindowsTest, ALoadRebuildsTheRoomFromTheSlot) {
   server.Answer<MasterRoomLoadMysetCmd>(
       {.room_name = "夏天的配置", .furniture_list = {{.index = 1, .furniture_id = kOwnedTune, .position_x = 500}}});
   Open(myset->MysetOpen(), "Window_MySet");
-  Tap(Bar(1).At("BaseImage/Btn_Load"));
+  Tap(Bar(1).At("BaseImage/Btn_Load"_path));
   Choose("ButtonR");
   ASSERT_TRUE(RunUntil([&] { return state.IsIdle() && !DataManager::IsServerRequesting(); }));
   ASSERT_EQ(state.room.furnitureList.size(), 1U);

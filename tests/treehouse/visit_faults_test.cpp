@@ -144,7 +144,7 @@ TEST_F(VisitFixture, AVisitPlaysTheVisitedRoomsTuneAndTheEndTheOwn) {
   EXPECT_THAT(playing(), testing::ElementsAre("501"));
   EXPECT_EQ(state.playBgm, 0) << "the own room's choice stays";
 
-  Tap(screens.VisitRoot().At("RightBtn/Btn_Back"));
+  Tap(screens.VisitRoot().At("RightBtn/Btn_Back"_path));
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(state.modes.IsOther());
   EXPECT_THAT(playing(), testing::ElementsAre("0"));

@@ -261,7 +261,7 @@ TEST_F(WebPageTest, FixedBoxesStayInTheViewAsThePageScrolls) {
 
   const auto paintsBelow = [&](const char* path) {
     PagePaints paints;
-    for (const Ref<PageLayer>& layer : host.At(path).GetAllInChildren<PageLayer>())
+    for (const Ref<PageLayer>& layer : host.At(EnginePath(path)).GetAllInChildren<PageLayer>())
       paints.insert(paints.end(), layer->Paints().begin(), layer->Paints().end());
     return paints;
   };
@@ -282,7 +282,7 @@ TEST_F(WebPageTest, FixedBoxesStayInTheViewAsThePageScrolls) {
         fixed,
         [](const PagePaint& paint) { return paint.text == "corner" && !paint.box.Within(paint.clip).IsEmpty(); }))
         << "scrolled " << scroll;
-    EXPECT_EQ(host.At("WebPage/Fixed").GetRect().AnchoredPosition().y, 0);
+    EXPECT_EQ(host.At("WebPage/Fixed"_path).GetRect().AnchoredPosition().y, 0);
     const PagePaints scrolled = paintsBelow("WebPage/Scroll");
     EXPECT_FALSE(fillOf(scrolled, kBar)) << "a fixed box is drawn on the page too";
     // The paragraph at the view's top, on the page that does, its letters in the middle of its line.
@@ -295,11 +295,11 @@ TEST_F(WebPageTest, FixedBoxesStayInTheViewAsThePageScrolls) {
         << "scrolled " << scroll;
     // On the screen, the fixed boxes' origin is the view's top left corner, and the page's is as far above it as the
     // page has scrolled.
-    const Node& viewport = host.At("WebPage");
+    const Node& viewport = host.At("WebPage"_path);
     const Rect bounds = viewport.GetRect().Bounds();
     const Vec2 corner(viewport.WorldMatrix() * Vec4(bounds.x, bounds.Max().y, 0, 1));
-    EXPECT_EQ(Vec2(host.At("WebPage/Fixed").WorldMatrix() * Vec4(0, 0, 0, 1)), corner) << "scrolled " << scroll;
-    EXPECT_EQ(Vec2(host.At("WebPage/Scroll").WorldMatrix() * Vec4(0, 0, 0, 1)), corner + Vec2(0, view.ScrollOffset()))
+    EXPECT_EQ(Vec2(host.At("WebPage/Fixed"_path).WorldMatrix() * Vec4(0, 0, 0, 1)), corner) << "scrolled " << scroll;
+    EXPECT_EQ(Vec2(host.At("WebPage/Scroll"_path).WorldMatrix() * Vec4(0, 0, 0, 1)), corner + Vec2(0, view.ScrollOffset()))
         << "scrolled " << scroll;
   }
 
@@ -308,7 +308,7 @@ TEST_F(WebPageTest, FixedBoxesStayInTheViewAsThePageScrolls) {
   ASSERT_TRUE(RunUntilReally([&] { return fillOf(paintsBelow("WebPage/Fixed"), kCorner)->x == 400; }));
   view.visible = false;
   RunFrames();
-  EXPECT_FALSE(host.At("WebPage/Fixed").IsActiveInHierarchy());
+  EXPECT_FALSE(host.At("WebPage/Fixed"_path).IsActiveInHierarchy());
   view.visible = true;
   RunFrames();
 
@@ -666,7 +666,7 @@ TEST_P(WebPageHarmTest, APageShowsWhatItCanSoonOrSaysWhy) {
   view.ScrollBy(page.scroll);
   RunFrames();
   for (const std::string& fixed : page.fixed) {
-    const std::vector<Ref<PageLayer>> layers = host.At("WebPage/Fixed").GetAllInChildren<PageLayer>();
+    const std::vector<Ref<PageLayer>> layers = host.At("WebPage/Fixed"_path).GetAllInChildren<PageLayer>();
     EXPECT_TRUE(std::ranges::any_of(layers,
                                     [&](const Ref<PageLayer>& layer) {
                                       return std::ranges::any_of(layer->Paints(), [&](const PagePaint& paint) {
