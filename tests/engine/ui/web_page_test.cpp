@@ -299,7 +299,8 @@ TEST_F(WebPageTest, FixedBoxesStayInTheViewAsThePageScrolls) {
     const Rect bounds = viewport.GetRect().Bounds();
     const Vec2 corner(viewport.WorldMatrix() * Vec4(bounds.x, bounds.Max().y, 0, 1));
     EXPECT_EQ(Vec2(host.At("WebPage/Fixed"_path).WorldMatrix() * Vec4(0, 0, 0, 1)), corner) << "scrolled " << scroll;
-    EXPECT_EQ(Vec2(host.At("WebPage/Scroll"_path).WorldMatrix() * Vec4(0, 0, 0, 1)), corner + Vec2(0, view.ScrollOffset()))
+    EXPECT_EQ(Vec2(host.At("WebPage/Scroll"_path).WorldMatrix() * Vec4(0, 0, 0, 1)),
+              corner + Vec2(0, view.ScrollOffset()))
         << "scrolled " << scroll;
   }
 

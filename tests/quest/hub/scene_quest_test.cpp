@@ -184,7 +184,9 @@ TEST_F(SceneQuestTest, ATapBeginsThePanelChangeAtOnce) {
   EXPECT_EQ(state.currentSequence, list);
   EXPECT_FALSE(state.reqNextSequence());
 
-  const auto title = [] { return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text(); };
+  const auto title = [] {
+    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text();
+  };
   ASSERT_NE(title(), "選擇關卡模式");
   Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path), 0);
   RunFrames();  // the finger is lifted
