@@ -115,6 +115,19 @@ TEST_F(LauncherTest, TheFourthConnectionErrorOpensAWindowUnlessTheServerErrorIsS
   }
 }
 
+TEST_F(LauncherTest, ErrorsWhileTheConnectionWindowIsOpenAreToldOfByIt) {
+  ASSERT_TRUE(HandOver());
+  manager.abErrorCnt = 4;
+  RunFrames(2);
+  ASSERT_EQ(windows.shown.size(), 1);
+  manager.abErrorCnt = 5;
+  RunFrames();
+  EXPECT_EQ(windows.shown.size(), 1);
+  RunFrames(10);
+  EXPECT_EQ(windows.shown.size(), 1);
+  EXPECT_EQ(manager.abErrorCnt, 0);
+}
+
 TEST_F(LauncherTest, TheLocalHelperListensOnlyWhenTheSettingAsksForIt) {
   const auto startHelper = [&] {
     Node::Create("Helper").Add<DMMHelperServer>().SetLoginResult({"34", "ho", "ha"});

@@ -37,10 +37,14 @@ void SceneDataInitialize::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
 void SceneDataInitialize::OnStartControl() {
   mstChk_ = false;
   next_ = SceneRequest{SceneName::SceneTitle};
-  sceneAction_ = BeforeTitle();
+  finished_ = false;
+  StartRoutine(BeforeTitle());
 }
 
-Routine SceneDataInitialize::BeforeTitle() { next_ = co_await beforeTitle_(); }
+Routine SceneDataInitialize::BeforeTitle() {
+  next_ = co_await beforeTitle_();
+  finished_ = true;
+}
 
 void SceneDataInitialize::Update() {
   const ORVFW::Mst::MstManager& mst = *ORVFW::Mst::MstManager::Instance();
@@ -49,7 +53,7 @@ void SceneDataInitialize::Update() {
   mstChk_ = mstChk_ || !mst.IsLoadFinish();
   gauge_->Mask->SetActive(!mst.IsPreparing());
 
-  const bool finished = !sceneAction_.Run();
+  const bool finished = finished_;
   if (finished) SceneManager::Instance()->SetNextScene(next_.name, next_.args);
   // The routine itself counts as one more step.
   const int total = tables + 1;

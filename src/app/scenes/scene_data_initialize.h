@@ -5,7 +5,7 @@
 
 #include "core/scene/base_scene.h"
 #include "engine/base/callback.h"
-#include "engine/base/routine_host.h"
+#include "engine/base/routine.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -49,6 +49,7 @@ class SceneDataInitialize final : public BaseScene {
   bool mstChk_ = false;
   // Where start-up goes on once the routine has ended; the title, when it was dropped.
   SceneRequest next_{SceneName::SceneTitle};
-  // Run in the middle of Update, whose gauge shows in the same frame that it has ended.
-  OwnedRoutine sceneAction_;
+  // Set by the routine's last step, which runs right after an Update: the next Update shows the full gauge and moves
+  // on.
+  bool finished_ = false;
 };

@@ -476,6 +476,10 @@ void SelCharaGrowCtrl::StartSequence(TabType tab, Routine sequence) {
   SetBeforeUpdate(sequences_.at(ToInt(tab)), Finishing(std::move(sequence)));
 }
 
+void SelCharaGrowCtrl::StartEffect(RoutineHandle& slot, Routine effect) {
+  SetBeforeUpdate(slot, Finishing(std::move(effect)));
+}
+
 Routine SelCharaGrowCtrl::Finishing(Routine sequence) {
   co_await std::move(sequence);
   effectStatus = EffectStatus::Finished;
@@ -511,7 +515,6 @@ void SelCharaGrowCtrl::UpdateCampaign() {
 
 void SelCharaGrowCtrl::Update() {
   if (!guiData) return;
-  if (growthAchievementRewardWindow_->StepEffect()) effectStatus = EffectStatus::Finished;
   if (effectStatus == EffectStatus::Finished) {
     effectStatus = EffectStatus::None;
     CanvasManager::SetEnableCmnTouchMask(false);

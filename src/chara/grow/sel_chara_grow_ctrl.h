@@ -159,6 +159,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   void UpdateCharaParameter() override;
   void RefreshTabFrame() override;
   void StartSequence(TabType tab, Routine sequence) override;
+  void StartEffect(RoutineHandle& slot, Routine effect) override;
   Routine Finishing(Routine sequence);
   Ref<RenderTextureChara> Figure() const override { return renderTextureChara; }
   bool IsTutorialMode() const override { return IsTutorial; }

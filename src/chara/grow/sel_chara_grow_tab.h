@@ -12,7 +12,7 @@
 #include "data/item/item_data.h"
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "engine/base/shared.h"
 
 class Node;
@@ -65,6 +65,9 @@ class SelCharaGrowHost {
   virtual void RefreshTabFrame() = 0;
   // Starts a growth flow in the holder's sequence slot; the frame steps the slots in their fixed order.
   virtual void StartSequence(TabType tab, Routine sequence) = 0;
+  // Starts the effect of one of the frame's windows in the window's own slot, stepped as the sequences are; its end
+  // finishes the effect in that frame.
+  virtual void StartEffect(RoutineHandle& slot, Routine effect) = 0;
   // The render-texture figure of the main view; empty before the screen has made one.
   virtual Ref<RenderTextureChara> Figure() const = 0;
   // The guide runs the screen: its requests are held back, and some flows show fixed figures.

@@ -87,12 +87,8 @@ void WindowGrowthAchievementReward::OnAchievementRewardUpdate(int index, Node& r
        .itemData = ItemData(sbd->RewardItemId, sbd->RewardItemNum),
        .onClick = {this, [this, dmo, sbd] {
                      if (GettingAchievement || growthAchievementRewardEffect) return;
-                     growthAchievementRewardEffect = GrowthAchievementRewardEffect(dmo, sbd);
+                     host_.StartEffect(growthAchievementRewardEffect, GrowthAchievementRewardEffect(dmo, sbd));
                    }}});
-}
-
-bool WindowGrowthAchievementReward::StepEffect() {
-  return growthAchievementRewardEffect && !growthAchievementRewardEffect.Run();
 }
 
 Routine WindowGrowthAchievementReward::GrowthAchievementRewardEffect(Shared<MissionOne> dmo,

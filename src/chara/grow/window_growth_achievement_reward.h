@@ -39,9 +39,7 @@ class WindowGrowthAchievementReward final : public Tracked {
   Routine GrowthAchievementRewardEffect(Shared<chara_grow::MissionOne> dmo,
                                         Shared<DataManagerCharaMission::StaticMission> sbd);
 
-  // Steps the running receive once; true in the frame it ends.
-  bool StepEffect();
-  void StopEffect() { growthAchievementRewardEffect = nullptr; }
+  void StopEffect() const { growthAchievementRewardEffect.Stop(); }
 
   // From the press of a get button until the received item's window is closed.
   bool GettingAchievement = false;
@@ -50,5 +48,6 @@ class WindowGrowthAchievementReward final : public Tracked {
  private:
   chara_grow::SelCharaGrowHost& host_;
   std::optional<Gui> gui_;
-  OwnedRoutine growthAchievementRewardEffect;
+  // The receive, which the host steps before its Update.
+  RoutineHandle growthAchievementRewardEffect;
 };

@@ -75,12 +75,16 @@ void DMMHelpManager::Update() {
 }
 
 void DMMHelpManager::WatchConnectionErrors() {
-  if (connectError_) {
-    if (connectError_.Run()) return;
-  } else if (!Windows().IsServerErrorOpen()) {
+  if (connectError_) return;
+  if (!Windows().IsServerErrorOpen()) {
     if (abErrorCnt < kErrorsBeforeWindow) return;
-    connectError_ = Windows().ShowOverlay("網路連線異常", "網路連線異常。 \n請檢查連線狀況後重試。");
+    SetBeforeUpdate(connectError_, ShowConnectError());
   }
+  abErrorCnt = 0;
+}
+
+Routine DMMHelpManager::ShowConnectError() {
+  co_await Windows().ShowOverlay("網路連線異常", "網路連線異常。 \n請檢查連線狀況後重試。");
   abErrorCnt = 0;
 }
 

@@ -39,6 +39,8 @@ class DMMHelpManager final : public ORVFW::Common::Singleton<DMMHelpManager> {
   void OnSdkSuccess(NetGameApiSdk::Kind kind, const NetGameApiSdk::Result& result);
   void OnSdkFailure(NetGameApiSdk::Kind kind, int errorCode);
   void WatchConnectionErrors();
+  // The window's own routine; the errors counted while it was open were told of by it.
+  Routine ShowConnectError();
 
   int vewerId_ = 0;
   std::string accessToken_;
@@ -46,7 +48,8 @@ class DMMHelpManager final : public ORVFW::Common::Singleton<DMMHelpManager> {
   bool isItializeSuccess_ = false;
   ApiResultStatus apiResultStatus_ = ApiResultStatus::None;
   DateTime nextUpdateTokenTime_;
-  OwnedRoutine connectError_;
+  // Stepped before the Update, which counts no new errors while it runs.
+  RoutineHandle connectError_;
 };
 
 }  // namespace DMMHelper

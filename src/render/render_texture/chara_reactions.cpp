@@ -62,23 +62,27 @@ void CharaReactions::React(CharaStudio::Spot touched) {
 
 void CharaReactions::Suspend() {
   cycle_.StopAll();
-  interruptMotionCtrl_ = nullptr;
+  std::exchange(interruptMotionCtrl_, {}).Stop();
+  interruptionEnded_ = false;
 }
 
 void CharaReactions::Interrupt(ActKey key, bool enableOverwrite) {
-  if (enableOverwrite && !std::exchange(interruptMotionCtrl_, nullptr) && !interruptMotionList_.empty()) {
+  const bool dropped = static_cast<bool>(interruptMotionCtrl_);
+  if (enableOverwrite) std::exchange(interruptMotionCtrl_, {}).Stop();
+  if (enableOverwrite && !dropped && !interruptMotionList_.empty()) {
     interruptMotionList_.pop_front();
   }
   interruptMotionList_.push_back(key);
 }
 
 void CharaReactions::StepInterruptions() {
-  if (!interruptMotionCtrl_ && !interruptMotionList_.empty()) {
-    cycle_.StopAll();
-    interruptMotionCtrl_ = PlayInterruption(interruptMotionList_.front());
-    interruptMotionList_.pop_front();
-  }
-  if (interruptMotionCtrl_ && !interruptMotionCtrl_.Run()) SetupLeaveAloneReaction(CharaActType::INVALID);
+  if (std::exchange(interruptionEnded_, false) || interruptMotionCtrl_ || interruptMotionList_.empty()) return;
+  cycle_.StopAll();
+  const ActKey key = interruptMotionList_.front();
+  interruptMotionList_.pop_front();
+  widget_.StartBeforeUpdate(interruptMotionCtrl_, PlayInterruption(key));
+  // One that ended at once lets the next one begin in the next frame, as one that ended before this Update does.
+  interruptionEnded_ = false;
 }
 
 Routine CharaReactions::PlayInterruption(ActKey key) {
@@ -86,4 +90,6 @@ Routine CharaReactions::PlayInterruption(ActKey key) {
   widget_.SetAnimation(key, false, done.SetterOf(true));
   // Another motion may take its place, and its callback with it.
   co_await Until([&] { return done.IsSet() || !widget_.IsCurrentAnimation(key); });
+  interruptionEnded_ = true;
+  SetupLeaveAloneReaction(CharaActType::INVALID);
 }

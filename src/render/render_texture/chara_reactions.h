@@ -51,6 +51,8 @@ class CharaReactions : public Tracked {
   audio::Playback checkPlayVoice1stAction_;
   // Those that have not begun.
   std::deque<ActKey> interruptMotionList_;
-  OwnedRoutine interruptMotionCtrl_;
+  // Stepped before the widget's Update; its end starts the cycle again, and the next one waits for the next Update.
+  RoutineHandle interruptMotionCtrl_;
+  bool interruptionEnded_ = false;
   RoutineHost cycle_;
 };

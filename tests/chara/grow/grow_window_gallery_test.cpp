@@ -34,6 +34,7 @@ class ResultFrame final : public chara_grow::SelCharaGrowHost {
   void UpdateCharaParameter() override {}
   void RefreshTabFrame() override {}
   void StartSequence(chara_grow::TabType /*tab*/, Routine /*sequence*/) override {}
+  void StartEffect(RoutineHandle& /*slot*/, Routine /*effect*/) override {}
   Ref<RenderTextureChara> Figure() const override { return nullptr; }
   bool IsTutorialMode() const override { return false; }
   void SetTouchRect(bool /*value*/) override {}
