@@ -199,11 +199,11 @@ class MissionProgress : public ShellTest {
  protected:
   MissionProgress() { BuildTables(); }
 
-  void Push(int id, int steps) {
+  void Push(int id, int steps, int of = 10) {
     UserMissionOne mission;
     mission.missionId = id;
     mission.numerator = steps;
-    mission.denominator = 10;
+    mission.denominator = of;
     banner.PushProgress(Share(mission));
   }
   // The counts that come up within ten seconds.
@@ -229,6 +229,11 @@ TEST_F(MissionProgress, NoticesWaitOutABattleAndEachMissionShowsOnce) {
   EXPECT_THAT(Watch(), ElementsAre());
   Enter(SceneName::SceneHome);
   EXPECT_THAT(Watch(), ElementsAre("5/10", "2/10"));
+}
+
+TEST_F(MissionProgress, TheCountsGroupTheirThousands) {
+  Push(1, 125303, 320000);
+  EXPECT_THAT(Watch(), ElementsAre("125,303/320,000"));
 }
 
 TEST_F(MissionProgress, ThoseBehindANoticeThatEndsDuringAPresentationAreDropped) {

@@ -23,11 +23,11 @@ std::optional<std::string> Shown(int value, std::string text) {
 }  // namespace
 
 std::array<std::string, kStatusRows> StatusTexts(const PrjUtil::ParamPreset& param, int promoteNum, int maxPromoteNum,
-                                                 int plasmPoint) {
-  return {std::to_string(param.totalParam()), fmt::format("{}/{}", promoteNum, maxPromoteNum),
-          std::to_string(param.hp),           std::to_string(param.atk),
-          std::to_string(param.def),          OneDecimal(param.avoid) + "％",
-          std::to_string(plasmPoint)};
+                                                 int plasmPoint, AmountWriter amount) {
+  return {amount(param.totalParam()), fmt::format("{}/{}", promoteNum, maxPromoteNum),
+          amount(param.hp),           amount(param.atk),
+          amount(param.def),          OneDecimal(param.avoid) + "％",
+          amount(plasmPoint)};
 }
 
 std::string DamageFlagText(int tenthsOfPercent) { return "＋" + OneDecimal(tenthsOfPercent) + "％"; }

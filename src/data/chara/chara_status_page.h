@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +17,13 @@ namespace CharaStatusPage {
 inline constexpr int kStatusRows = 7;
 inline constexpr int kBoardLines = 8;
 
-// Total, promotions "{0}/{1}", HP, attack, defence, avoid ("％" after it) and plasm points.
+// How a screen writes a count the player reads (the screens pass AmountText, which groups the thousands).
+using AmountWriter = std::string (*)(std::int64_t);
+
+// Total, promotions "{0}/{1}", HP, attack, defence, avoid ("％" after it) and plasm points; the total, the three stats
+// and the plasm points written by `amount`.
 std::array<std::string, kStatusRows> StatusTexts(const PrjUtil::ParamPreset& param, int promoteNum, int maxPromoteNum,
-                                                 int plasmPoint);
+                                                 int plasmPoint, AmountWriter amount);
 // "＋1.5％" for a damage ratio in tenths of a percent.
 std::string DamageFlagText(int tenthsOfPercent);
 // "x1.2" for a bonus ratio in thousandths; none (the line is hidden) for 0.

@@ -1,9 +1,11 @@
 #include "ui/missions/mission_bar_ctrl.h"
 
+#include "ui/text/amount_text.h"
+
 REGISTER_COMPONENT(MissionBarCtrl);
 
 void ShowMissionProgress(CguiTextCtrl& count, const CguiImageCtrl& gauge, int numerator, int denominator) {
-  count.SetText(fmt::format("{}/{}", numerator, denominator));
+  count.SetText(AmountText(numerator) + "/" + AmountText(denominator));
   gauge.GetImage().SetFill(denominator == 0 ? 1 : static_cast<float>(numerator) / static_cast<float>(denominator));
 }
 

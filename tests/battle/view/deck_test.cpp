@@ -500,7 +500,8 @@ TEST_F(DeckPictures, TheOpenDeckWithAChainAndAGaugeWithNumbers) {
   Friends& two = Member(2, {{BEAT, 25}});
   Friends& three = Member(3, {{TRY, 35}});
   for (Friends* ply : {&one, &two, &three}) ply->nowKp = 60;
-  two.nowHp = 420;
+  two.maxHp = 5000;
+  two.nowHp = 4200;
   deck.CreateCards(b());
   gauges.CreateGauges(b());
   one.card = CardOf(one, 0);
@@ -532,8 +533,8 @@ TEST_F(DeckPictures, TheOpenDeckWithAChainAndAGaugeWithNumbers) {
     Frame();
   }
   Shoot("open");
-  // Every slot card shows its member's HP as a number.
-  EXPECT_EQ(gui().deck.Chara[1].Card.Num_Hp->Text(), "420");
+  // Every slot card shows its member's HP as a number, its thousands grouped as in the info window.
+  EXPECT_EQ(gui().deck.Chara[1].Card.Num_Hp->Text(), "4,200");
   EXPECT_EQ(gui().deck.SelectCard->ChildCount(), 2);
   EXPECT_EQ(deck.SelectChain()[0]->Parent().Get(), deck.Cards().Find(*b().plyCmd[1]->card)->select.Get());
 }

@@ -9,11 +9,15 @@ using testing::ElementsAre;
 using testing::Eq;
 using testing::Optional;
 
-TEST(CharaStatusPageTest, StatRowsPutTheFullWidthPercentAfterAvoid) {
+// Marks what went through the screen's amount writer.
+std::string Marked(std::int64_t amount) { return "<" + std::to_string(amount) + ">"; }
+
+TEST(CharaStatusPageTest, StatRowsWriteTheCountsAsAmountsAndPutTheFullWidthPercentAfterAvoid) {
   const PrjUtil::ParamPreset param{.hp = 1001, .atk = 200, .def = 150, .avoid = 35};
-  // 801 (0.8 × 1001 rounded up) + 600 + 300.
-  EXPECT_THAT(StatusTexts(param, 2, 5, 12), ElementsAre("1701", "2/5", "1001", "200", "150", "3.5％", "12"));
-  EXPECT_EQ(StatusTexts({}, 0, 0, 0).at(5), "0.0％");
+  // 801 (0.8 × 1001 rounded up) + 600 + 300; promotions and avoid are no amounts.
+  EXPECT_THAT(StatusTexts(param, 2, 5, 12, Marked),
+              ElementsAre("<1701>", "2/5", "<1001>", "<200>", "<150>", "3.5％", "<12>"));
+  EXPECT_EQ(StatusTexts({}, 0, 0, 0, Marked).at(5), "0.0％");
   EXPECT_EQ(DamageFlagText(15), "＋1.5％");
   EXPECT_EQ(DamageFlagText(0), "＋0.0％");
 }

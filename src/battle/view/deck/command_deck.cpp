@@ -21,6 +21,7 @@
 #include "render/camera/field_camera_scaler.h"
 #include "render/layers/game_layers.h"
 #include "ui/effects/material_effects.h"
+#include "ui/text/amount_text.h"
 
 namespace battle {
 
@@ -549,7 +550,7 @@ void CommandDeck::ShowSlotCard(Friends& member) {
     if (helHp.empty()) {
       if (fighter.dspHp != member.nowHp) {
         fighter.dspHp = member.nowHp;
-        card.Num_Hp->SetText(std::to_string(std::max(member.nowHp, 0)));
+        card.Num_Hp->SetText(AmountText(std::max(member.nowHp, 0)));
         card.HpGage->SetFill(static_cast<float>(std::max(member.nowHp, 0)) /
                              static_cast<float>(std::max(member.maxHp, 1)));
       }

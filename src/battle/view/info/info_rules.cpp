@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/chara/chara_pack_data.h"
+#include "ui/text/amount_text.h"
 
 namespace battle {
 namespace {
@@ -152,11 +153,11 @@ InfoStatusValues InfoStatusOf(const Friends& ply, const CharaPackData& p, const 
   }
   v.bondEvent = BonusString(bns.kizunaBonusRatio);
   const PrjUtil::ParamPreset& board = ply.boardParam;
-  v.total = {.num = std::to_string(ply.total - board.totalParam()),
+  v.total = {.num = AmountText(ply.total - board.totalParam()),
              .board = BoardPlusText(board.totalParam()),
              .eventGradient = bns.hpBonusRatio > 0 || bns.strBonusRatio > 0 || bns.defBonusRatio > 0};
   const auto row = [](int value, int boardValue, int ratio) {
-    return InfoStatusValues::Row{.num = std::to_string(value - boardValue),
+    return InfoStatusValues::Row{.num = AmountText(value - boardValue),
                                  .board = BoardPlusText(boardValue),
                                  .event = BonusString(ratio),
                                  .eventGradient = ratio > 0};
@@ -166,7 +167,7 @@ InfoStatusValues InfoStatusOf(const Friends& ply, const CharaPackData& p, const 
   v.def = row(ply.defPwr, board.def, bns.defBonusRatio);
   v.avoid = {.num = AvoidText(ply.avoidRatio - board.avoid),
              .board = board.avoid > 0 ? "+" + AvoidText(board.avoid) : ""};
-  v.pelkano.num = std::to_string(wildPoint);
+  v.pelkano.num = AmountText(wildPoint);
   return v;
 }
 

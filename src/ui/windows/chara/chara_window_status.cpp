@@ -13,6 +13,7 @@
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/quest/data_manager_quest.h"
 #include "engine/templates/resources.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
 
 namespace {
@@ -43,8 +44,8 @@ using Status = CharaWindowCtrl::GUIInfoStatus;
 // The rows of stats, the total in the event's colour when the page differs, and each raised stat.
 void ShowStats(const Status& status, const PrjUtil::ParamPreset& param, const CharaStaticData& s,
                const CharaDynamicData* d, const Page& bonus, bool eventTotal) {
-  const auto texts =
-      CharaStatusPage::StatusTexts(param, d ? d->promoteNum : s.maxPromoteNum, s.maxPromoteNum, s.baseData.plasmPoint);
+  const auto texts = CharaStatusPage::StatusTexts(param, d ? d->promoteNum : s.maxPromoteNum, s.maxPromoteNum,
+                                                  s.baseData.plasmPoint, AmountText);
   for (int row = 0; row < Count(texts); ++row) status.StatusTextList.at(row)->SetText(texts.at(row));
   UseColor(status.StatusTextList.at(0), eventTotal);
   UseColor(status.StatusTextList.at(2), bonus && bonus->hpBonusRatio != 0);

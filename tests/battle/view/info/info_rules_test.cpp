@@ -132,11 +132,12 @@ TEST_F(InfoStatus, ValuesLeaveTheBoardOutAndShowItBeside) {
   EXPECT_FLOAT_EQ(v.bondFill, 1);
   EXPECT_EQ(v.bond, "Lv.<size=24>2/4</size>");
   EXPECT_EQ(v.yasei.num, "1/0");
-  EXPECT_EQ(v.hp.num, "2900");
+  EXPECT_EQ(v.hp.num, "2,900");
   EXPECT_EQ(v.hp.board, "+100");
   EXPECT_EQ(v.atk.board, "");
   EXPECT_EQ(v.def.num, "580");
-  EXPECT_EQ(v.total.num, std::to_string(5000 - member.boardParam.totalParam()));
+  // 5000 less the board's 120 (0.8 × 100 + 3 × 0 + 2 × 20), its thousands grouped as every count a player reads.
+  EXPECT_EQ(v.total.num, "4,880");
   EXPECT_EQ(v.avoid.num, "12.5%");
   EXPECT_EQ(v.avoid.board, "+0.5%");
   EXPECT_EQ(v.pelkano.num, "35");
