@@ -67,8 +67,8 @@ std::size_t PastBlock(std::string_view sheet, std::size_t at) {
 bool HoldsRules(std::string_view prelude) {
   constexpr std::array<std::string_view, 2> kNames = {"@media", "@supports"};
   return std::ranges::any_of(kNames, [&](std::string_view name) {
-    return prelude.size() > name.size() && prelude.starts_with(name) &&
-           (IsSpace(prelude[name.size()]) || prelude[name.size()] == '(');
+    return prelude.starts_with(name) &&
+           (prelude.size() == name.size() || IsSpace(prelude[name.size()]) || prelude[name.size()] == '(');
   });
 }
 
