@@ -593,7 +593,21 @@ std::vector<HarmfulPage> HarmfulPages() {
       {.name = "SheetOfALongSelector",
        .pages = {{"/page", {"<link rel=stylesheet href=s.css>" + top + Repeated("<div/>", 300) + "x"}},
                  {"/s.css", {Repeated("div/><", 24000) + "{color:red}"}}},
-       .shown = {kTopOrTooHeavy}},
+       .shown = {"top"}},
+      {.name = "ImportedSheetOfALongSelector",
+       .pages = {{"/page", {"<link rel=stylesheet href=s.css>" + top + Repeated("<div/>", 300) + "x"}},
+                 {"/s.css", {"@import url(t.css);"}},
+                 {"/t.css", {"@media screen { " + Repeated("div > ", 24000) + "p {color:red} }"}}},
+       .shown = {"top"}},
+      {.name = "StyleElementOfALongSelector",
+       .pages = {{"/page",
+                  {"<style>" + Repeated("div/><", 24000) + "{color:red}</style>" + top + Repeated("<div/>", 300) +
+                   "x"}}},
+       .shown = {"top"}},
+      {.name = "SheetOfManySelectors",
+       .pages = {{"/page", {"<link rel=stylesheet href=s.css>" + top + Repeated("<div class=a><p>y</div>", 3000)}},
+                 {"/s.css", {Repeated("div p:first-child.a, div > .a ~ p { color: red }", 40000)}}},
+       .shown = {"top"}},
       {.name = "PageRedirectedElsewhere",
        .pages = {{"/page", Moved()}, {kRedirect, {"<p>elsewhere</p>"}}},
        .shown = {std::string(kElsewhereText)},
@@ -693,6 +707,14 @@ TEST_P(WebPageHarmTest, APageShowsWhatItCanSoonOrSaysWhy) {
       return paint.kind == PagePaint::Kind::kPicture;
     })) << "a picture that the view should refuse is shown";
   }
+  // What the view gave up goes on beside the frames until it ends within its own bounds, which must be soon, or it
+  // holds a core for as long as the game runs.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (PageWorksUnderway() > 0 && std::chrono::steady_clock::now() < end) {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(PageWorksUnderway(), 0) << "a page's work is still running";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WebPageHarmTest, testing::ValuesIn(HarmfulPages()),

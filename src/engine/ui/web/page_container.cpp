@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text_layout.h"
+#include "engine/ui/web/page_sheet.h"
 #include "engine/ui/web/page_style.h"
 
 namespace ui {
@@ -128,7 +129,10 @@ class PageContainer final : public litehtml::document_container {
   // What the page's drawing left, and what is drawn next is added to.
   PagePaints TakePaints() { return std::move(paints_); }
   // Before the page is read again: its style sheets are imported anew.
-  void ForgetSheets() { sheetDepths_.clear(); }
+  void ForgetSheets() {
+    sheetDepths_.clear();
+    sheets_ = SheetReader();
+  }
 
   // A tapped link, resolved against the page.
   Callback<void(const std::string& url)> onLink;
@@ -196,6 +200,9 @@ class PageContainer final : public litehtml::document_container {
   PagePaints paints_;
   // Of each style sheet imported while the page was read, how deep among the imports it was.
   std::map<std::string, int, std::less<>> sheetDepths_;
+  // The rules of the sheets that the page links and imports, within bounds; those of its own style elements were kept
+  // within them as the page was read.
+  SheetReader sheets_;
 };
 
 }  // namespace detail
@@ -408,7 +415,7 @@ void PageContainer::import_css(litehtml::tstring& text, const litehtml::tstring&
   baseurl = whole;
   // A sheet seen before is not applied again, which also ends a sheet that imports itself, however far round.
   if (depth > kDeepestImport || !sheetDepths_.emplace(whole, depth).second) return;
-  text = resources_->StyleSheet(whole).value_or("");
+  text = sheets_.Within(resources_->StyleSheet(whole).value_or(""));
 }
 
 void PageContainer::set_clip(const litehtml::position& pos, const litehtml::border_radiuses& /*bdr_radius*/,

@@ -9,6 +9,7 @@
 #include <gumbo.h>
 
 #include "engine/base/text.h"
+#include "engine/ui/web/page_sheet.h"
 
 namespace ui {
 namespace {
@@ -143,7 +144,7 @@ class Writer {
         continue;
       }
       const GumboNode& node = *static_cast<const GumboNode*>(at.element->data[at.next++]);
-      WriteNode(node, at.isRawText);
+      WriteNode(node, at.isRawText, at.name == "style");
     }
     // A cut page reads as one that ended there.
     for (auto open = open_.rbegin(); open != open_.rend(); ++open) {
@@ -165,13 +166,15 @@ class Writer {
     bool hasTitle = false;
   };
 
-  void WriteNode(const GumboNode& node, bool isRawText) {
+  void WriteNode(const GumboNode& node, bool isRawText, bool isSheet) {
     switch (node.type) {
       case GUMBO_NODE_TEXT:
       case GUMBO_NODE_WHITESPACE:
         words_ += WordsOf(node.v.text.text);
         if (words_ > bounds_.words) {
           cut_ = true;
+        } else if (isSheet) {
+          out_.page.html += sheets_.Within(node.v.text.text);
         } else if (isRawText) {
           out_.page.html += node.v.text.text;
         } else {
@@ -224,6 +227,8 @@ class Writer {
   const PageBounds& bounds_;
   std::vector<Open> open_;
   Out out_;
+  // The page's style elements, read as the engine will read them, within bounds of their own.
+  SheetReader sheets_;
   int elements_ = 0;
   int words_ = 0;
   bool cut_ = false;

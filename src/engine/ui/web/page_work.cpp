@@ -1,9 +1,24 @@
 #include "engine/ui/web/page_work.h"
 
+#include <atomic>
+
 #include "engine/platform/url.h"
 #include "engine/ui/font.h"
 
 namespace ui {
+namespace {
+
+std::atomic<int> worksUnderway{0};
+
+// For as long as a work runs.
+struct Underway {
+  Underway() { ++worksUnderway; }
+  ~Underway() { --worksUnderway; }
+  Underway(const Underway&) = delete;
+  Underway& operator=(const Underway&) = delete;
+};
+
+}  // namespace
 
 const PageResourcesAsOf::Known* PageResourcesAsOf::Find(const std::string& url) {
   const auto found = known.find(url);
@@ -33,6 +48,7 @@ bool PageResourcesAsOf::IsMissingPicture(const std::string& url) {
 }
 
 LaidOutPage LayOutPage(PageWork work) {
+  const Underway underway;
   LaidOutPage page;
   if (!work.isRead) {
     ReadPage read = ReadPageWithin(work.html);
@@ -50,5 +66,7 @@ LaidOutPage LayOutPage(PageWork work) {
   page.document->LayOut(work.viewSize.x, work.viewSize.y);
   return page;
 }
+
+int PageWorksUnderway() { return worksUnderway.load(); }
 
 }  // namespace ui

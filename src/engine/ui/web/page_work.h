@@ -64,4 +64,7 @@ struct LaidOutPage {
 // runs past its time. Any thread may run it.
 LaidOutPage LayOutPage(PageWork work);
 
+// Works running on any thread, those given up among them, which go on until they end within their own bounds.
+int PageWorksUnderway();
+
 }  // namespace ui

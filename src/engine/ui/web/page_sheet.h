@@ -1,0 +1,36 @@
+// PageSheet: reads a page's style sheet at the level of its rules before the layout engine does, and keeps of it only
+// the rules whose selectors are within bounds, since the engine's work on a selector grows much faster than its length.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+struct SheetBounds {
+  // Compound parts of one selector, those that combinators join, counting those inside its pseudo-classes. No page
+  // writes one so long; a rule with a longer one is left out.
+  int parts = 64;
+  // Selectors of the page's sheets in all, each of which is matched against every element; the rules past them are
+  // left out.
+  int selectors = 4096;
+};
+
+// One page's sheets, read in turn: the bound on the selectors holds for them all.
+class SheetReader {
+ public:
+  explicit SheetReader(SheetBounds bounds = {}) : bounds_(bounds) {}
+
+  // The sheet less its rules past the bounds, and the rest as written.
+  std::string Within(std::string_view sheet);
+
+ private:
+  // From `at`, a list of rules up to the `}` that ends the block holding them, or to the end.
+  void ReadRules(std::string_view sheet, std::size_t& at, std::string& kept);
+  bool Keeps(std::string_view selectors);
+
+  SheetBounds bounds_;
+  int selectors_ = 0;
+};
+
+}  // namespace ui
