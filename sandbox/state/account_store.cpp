@@ -1,5 +1,7 @@
 #include "sandbox/state/account_store.h"
 
+#include <algorithm>
+
 #include "engine/base/codecs.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
@@ -334,6 +336,26 @@ std::optional<Account> AccountStore::Find(std::string_view accountId) const {
   return Parsed(std::move(document));
 }
 
+std::shared_ptr<const Account> AccountStore::Read(std::string_view accountId) const {
+  if (!IsPoolAccountId(accountId)) {
+    std::optional<Account> found = Find(accountId);
+    return found ? std::make_shared<const Account>(std::move(*found)) : nullptr;
+  }
+  std::uint64_t writes = 0;
+  {
+    const std::scoped_lock lock(keptMutex_);
+    if (const auto kept = kept_.find(accountId); kept != kept_.end()) return kept->second;
+    writes = poolWrites_;
+  }
+  std::optional<Account> found = Find(accountId);
+  if (!found) return nullptr;
+  auto read = std::make_shared<const Account>(std::move(*found));
+  const std::scoped_lock lock(keptMutex_);
+  // A pool account stored since the count was taken may be newer than this copy: it is given, not kept.
+  if (writes == poolWrites_) kept_.emplace(std::string(accountId), read);
+  return read;
+}
+
 std::optional<Account> AccountStore::FindByFriendId(int friendId) const {
   std::optional<std::string> document;
   {
@@ -466,6 +488,12 @@ void AccountStore::Transaction::Commit(std::span<const Account> accounts, const 
         .Run();
   }
   transaction.Commit();
+  // Still within the database's lock: a reader that reads after the write also counts after it.
+  if (std::ranges::any_of(documents, [](const auto& written) { return IsPoolAccountId(*written.first); })) {
+    const std::scoped_lock kept(store_.keptMutex_);
+    ++store_.poolWrites_;
+    for (const auto& [id, document] : documents) store_.kept_.erase(*id);
+  }
 }
 
 }  // namespace sandbox
