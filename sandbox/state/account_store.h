@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -154,6 +155,8 @@ class AccountStore {
   mutable std::mutex keptMutex_;
   mutable std::map<std::string, std::shared_ptr<const Account>, std::less<>> kept_;
   std::uint64_t poolWrites_ = 0;
+  // The accounts that stand in each PvP season, read at the first offer and renewed by every write; under both locks.
+  mutable std::optional<std::map<int, std::set<std::string>>> pvpStands_;
 };
 
 }  // namespace sandbox
