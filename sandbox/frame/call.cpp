@@ -42,9 +42,9 @@ Account* Call::OpenOther(const std::string& accountId) {
 
 const Account* Call::ReadOther(const std::string& accountId) {
   if (const auto opened = others_.find(accountId); opened != others_.end()) return &opened->second;
-  if (const auto read = read_.find(accountId); read != read_.end()) return &read->second;
-  std::optional<Account> stored = server.accounts.Find(accountId);
-  return stored ? &read_.emplace(accountId, std::move(*stored)).first->second : nullptr;
+  if (const auto read = read_.find(accountId); read != read_.end()) return read->second.get();
+  std::shared_ptr<const Account> stored = server.accounts.Read(accountId);
+  return stored ? read_.emplace(accountId, std::move(stored)).first->second.get() : nullptr;
 }
 
 Account& Call::OpenNewOther(Account account) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <shared_mutex>
@@ -83,7 +84,8 @@ class Call {
   Holdings holdingsBefore_;
   // By account id; a node stays where it is, so that a reference to one outlives the opening of others.
   std::map<std::string, Account> others_;
-  std::map<std::string, Account> read_;
+  // What the call has read only, as the store gave it.
+  std::map<std::string, std::shared_ptr<const Account>> read_;
 };
 
 // Takes a request's JSON and gives the answer's.

@@ -32,7 +32,7 @@ struct QuestHelper {
 };
 constexpr std::array kQuestHelpers{QuestHelper{1001, 22, 3, 15}, QuestHelper{1004, 1, 1, 12}};
 
-std::string PoolAccountId(int index) { return "helper-pool-" + std::to_string(index + 1); }
+std::string PoolAccountId(int index) { return std::string(kPoolAccountPrefix) + std::to_string(index + 1); }
 
 int LevelOf(const PoolPlayer& player, int set) { return std::max(5, std::min(60, player.rank) - 2 * set); }
 

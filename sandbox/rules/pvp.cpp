@@ -334,9 +334,9 @@ std::vector<OppUser> DrawOpponents(Call& call, const MstPvpSeasonData& season) {
   }
   // And the sandbox's other players who stand in the season.
   for (const std::string& id : call.server.accounts.InPvpSeason(season.seasonId)) {
-    if (id == me.identity.account_id) continue;
-    const Account* other = call.ReadOther(id);
-    if (other != nullptr && PoolPlayerOf(call, other->holdings.player.friend_id) == nullptr) pool.push_back(other);
+    // The pool's are among them already.
+    if (id == me.identity.account_id || IsPoolAccountId(id)) continue;
+    if (const Account* other = call.ReadOther(id)) pool.push_back(other);
   }
   if (season.typeId == kNormal) {
     // The players of the most points stand as champions, in their order.

@@ -1,5 +1,7 @@
 #include "sandbox/state/account_store.h"
 
+#include <algorithm>
+
 #include "engine/base/codecs.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
@@ -334,6 +336,26 @@ std::optional<Account> AccountStore::Find(std::string_view accountId) const {
   return Parsed(std::move(document));
 }
 
+std::shared_ptr<const Account> AccountStore::Read(std::string_view accountId) const {
+  if (!IsPoolAccountId(accountId)) {
+    std::optional<Account> found = Find(accountId);
+    return found ? std::make_shared<const Account>(std::move(*found)) : nullptr;
+  }
+  std::uint64_t writes = 0;
+  {
+    const std::scoped_lock lock(keptMutex_);
+    if (const auto kept = kept_.find(accountId); kept != kept_.end()) return kept->second;
+    writes = poolWrites_;
+  }
+  std::optional<Account> found = Find(accountId);
+  if (!found) return nullptr;
+  auto read = std::make_shared<const Account>(std::move(*found));
+  const std::scoped_lock lock(keptMutex_);
+  // A pool account stored since the count was taken may be newer than this copy: it is given, not kept.
+  if (writes == poolWrites_) kept_.emplace(std::string(accountId), read);
+  return read;
+}
+
 std::optional<Account> AccountStore::FindByFriendId(int friendId) const {
   std::optional<std::string> document;
   {
@@ -350,8 +372,18 @@ std::vector<std::string> AccountStore::TrainedIn(int seasonId) const {
 }
 
 std::vector<std::string> AccountStore::InPvpSeason(int seasonId) const {
-  const std::scoped_lock lock(mutex_);
-  return WithSeasonIn(database_, "$.pvp.seasons", seasonId);
+  const std::scoped_lock lock(mutex_, keptMutex_);
+  if (!pvpStands_) {
+    // Every account's document is read here once; from then on each write tells where its account stands.
+    std::map<int, std::set<std::string>>& stands = pvpStands_.emplace();
+    Statement find = database_.Prepare(
+        "SELECT accounts.account_id, json_extract(stand.value, '$.season_id') "
+        "FROM accounts, json_each(accounts.document, '$.pvp.seasons') AS stand");
+    while (find.Step()) stands[static_cast<int>(find.Integer(1))].insert(find.Text(0));
+  }
+  const auto stand = pvpStands_->find(seasonId);
+  return stand == pvpStands_->end() ? std::vector<std::string>{}
+                                    : std::vector<std::string>(stand->second.begin(), stand->second.end());
 }
 
 std::vector<std::string> AccountStore::WithPelkaStatus() const {
@@ -466,6 +498,20 @@ void AccountStore::Transaction::Commit(std::span<const Account> accounts, const 
         .Run();
   }
   transaction.Commit();
+  // Still within the database's lock: a reader that reads after the write also counts after it.
+  const std::scoped_lock kept(store_.keptMutex_);
+  if (std::ranges::any_of(documents, [](const auto& written) { return IsPoolAccountId(*written.first); })) {
+    ++store_.poolWrites_;
+    for (const auto& [id, document] : documents) store_.kept_.erase(*id);
+  }
+  if (store_.pvpStands_) {
+    for (const Account& account : accounts) {
+      for (auto& [season, standing] : *store_.pvpStands_) standing.erase(account.identity.account_id);
+      for (const PvpSeason& stand : account.pvp.seasons) {
+        (*store_.pvpStands_)[stand.season_id].insert(account.identity.account_id);
+      }
+    }
+  }
 }
 
 }  // namespace sandbox

@@ -12,8 +12,10 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +41,11 @@ struct Exchange {
 // The sender of the requests that prove or name that account, and of a client's that name none.
 inline std::string AccountSender(std::string_view accountId) { return "account " + std::string(accountId); }
 inline std::string ClientSender(std::string_view clientMark) { return "client " + std::string(clientMark); }
+
+// How the ids of the pool's accounts, the other players of the sample world, begin: those that every player's helper
+// list, rankings and visits read, and that the store keeps read.
+inline constexpr std::string_view kPoolAccountPrefix = "helper-pool-";
+inline bool IsPoolAccountId(std::string_view accountId) { return accountId.starts_with(kPoolAccountPrefix); }
 
 // One player following another, by their friend ids.
 struct Follow {
@@ -72,6 +79,9 @@ class AccountStore {
 
   // Nothing when there is none.
   std::optional<Account> Find(std::string_view accountId) const;
+  // The account as it is stored, to read only; nothing when there is none. An account of the pool is read from the
+  // database once and kept until it is stored again, so that the lists that show the pool parse none of it.
+  std::shared_ptr<const Account> Read(std::string_view accountId) const;
   std::optional<Account> FindByFriendId(int friendId) const;
   std::optional<Account> FindByTransferId(std::string_view transferId) const;
   // The account on that device, or the one that has been moved away from it.
@@ -139,6 +149,14 @@ class AccountStore {
   // Every use of the connection holds this, from the statement's making to its end.
   mutable std::mutex mutex_;
   Database database_;
+  // The pool's accounts as they were read, and how many times one of them has been stored. A copy read while the
+  // count was n is kept only while it is still n, so that one read before a write and kept after it cannot be.
+  // Taken after mutex_, never before it.
+  mutable std::mutex keptMutex_;
+  mutable std::map<std::string, std::shared_ptr<const Account>, std::less<>> kept_;
+  std::uint64_t poolWrites_ = 0;
+  // The accounts that stand in each PvP season, read at the first offer and renewed by every write; under both locks.
+  mutable std::optional<std::map<int, std::set<std::string>>> pvpStands_;
 };
 
 }  // namespace sandbox

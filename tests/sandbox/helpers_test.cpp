@@ -96,6 +96,41 @@ TEST_F(HelpersTest, ThePoolIsStoredOnceAsAccountsOfItsOwn) {
   }
 }
 
+// The pool is kept read between lists: a pool player stored since, by a call of anyone's, is shown as stored, and so
+// is one stored again after that; one whose call failed is shown as it was.
+TEST_F(HelpersTest, TheListShowsAPoolPlayerAsLastStored) {
+  Offered(PlayerKind::Starter, kSecondQuest);
+  const std::string lender = server->accounts.FindByFriendId(PoolFriendId(0)).value().identity.account_id;
+  const auto nameInList = [&] {
+    for (const Shared<Helper>& helper : Send<HelperBattleListDescriptor>({.questone_id = kSecondQuest}).helperList) {
+      if (helper->friend_id == PoolFriendId(0)) return helper->user_name;
+    }
+    return std::string("(not offered)");
+  };
+  const auto rename = [&](const std::string& name, bool fails) {
+    try {
+      Apply([&](Call& call) {
+        call.OpenOther(lender)->holdings.player.player_name = name;
+        if (fails) Fail("the call fails after the change");
+      });
+    } catch (const Error&) {
+    }
+  };
+  const std::string first = nameInList();
+  ASSERT_NE(first, "(not offered)");
+  const struct {
+    std::string name;
+    bool fails;
+    std::string shown;
+  } steps[] = {
+      {"改名一", false, "改名一"}, {"改名二", false, "改名二"}, {"改名三", true, "改名二"}, {first, false, first}};
+  for (const auto& step : steps) {
+    rename(step.name, step.fails);
+    EXPECT_EQ(nameInList(), step.shown) << "after renaming to " << step.name << (step.fails ? " in a failed call" : "");
+    EXPECT_EQ(nameInList(), step.shown) << "again";
+  }
+}
+
 }  // namespace
 }  // namespace sandbox
 

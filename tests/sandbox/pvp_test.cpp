@@ -369,6 +369,23 @@ TEST_F(PvpTest, AnotherPlayerOfTheSandboxInTheSeasonIsMetWithHerPartyAndHearsOfT
   EXPECT_EQ(stand->defences.front().decision, 2) << "the attacker won: her party lost";
 }
 
+// Those who stand in a season are known from the first offer on: one who comes to stand later is met as well.
+TEST_F(PvpTest, APlayerWhoStandsAfterTheFirstOfferIsMetToo) {
+  Season();
+  Register();
+  Apply([&](Call& call) {
+    for (PvpSeason& stand : call.GetAccount().pvp.seasons) {
+      if (stand.season_id == kSeason) stand.points = 9000;
+    }
+  });
+  const Account later = Stored();
+  ASSERT_NE(StandIn(later, kSeason), nullptr);
+  Register();
+  const PvPInfo season = Season();
+  ASSERT_FALSE(season.opp_user_list.empty());
+  EXPECT_EQ(season.opp_user_list.front().friend_id, later.holdings.player.friend_id) << "the champion";
+}
+
 TEST_F(PvpTest, ASpecialSeasonsBattlesUnlockItsStoriesOnceAndItsStreakRewardOnce) {
   constexpr int kSpecialSeason = 1001;
   constexpr int kBadge = 30201;
