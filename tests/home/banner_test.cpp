@@ -75,7 +75,7 @@ TEST_F(EventBanners, ALoneBannerCannotBePaged) {
   const Ref<Node> home = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home", CanvasManager::SystemMiddleArea());
   Node& frame = home->At("BigBanner/Banner"_path);
   HomeBigBannerCtrl& banners = home->At("BigBanner"_path).Add<HomeBigBannerCtrl>();
-  const CarouselView view(frame);
+  const CarouselView view(views::EnginePart(frame));
   ASSERT_FALSE(view.PageDot.empty());
   banners.Init(view);
   for (const bool alone : {false, true}) {

@@ -50,7 +50,7 @@ class CharaNamePlate : public ShellTest {
 };
 
 TEST_F(CharaNamePlate, ShowsTheNameKindAndTheRankAmongTheStarsThatTheCharacterCanReach) {
-  const CharaWindowCtrl::GUI::Name plate(Plate("Name"));
+  const CharaWindowCtrl::GUI::Name plate(views::EnginePart(Plate("Name")));
   plate.baseObj->SetActive(false);
   plate.Setup(chara, false);
   Node& node = Plate("Name");
@@ -66,7 +66,7 @@ TEST_F(CharaNamePlate, ShowsTheNameKindAndTheRankAmongTheStarsThatTheCharacterCa
 
 TEST_F(CharaNamePlate, ANicknameComesBeforeTheName) {
   chara.staticData->baseData.NickName = "偵察隊長";
-  const CharaWindowCtrl::GUI::Name plate(Plate("Name_WName"));
+  const CharaWindowCtrl::GUI::Name plate(views::EnginePart(Plate("Name_WName")));
   plate.Setup(chara, false);
   const std::string shown = Text(Plate("Name_WName"), "Txt_Name");
   EXPECT_THAT(shown, testing::StartsWith("偵察隊長"));

@@ -111,7 +111,6 @@ class Manager : public Common::Singleton<Manager> {
   }
   // A scene in a bundle is a template, whose instance becomes a root. Single replaces the scenes loaded before.
   static Ref<Node> LoadScene(const Shared<Data>& entry, LoadSceneMode mode, const std::string& sceneName = "");
-  static void UnloadScene(const Shared<Data>& entry, const std::string& sceneName = "");
 
   // Releases one hold of the entry and of each dependency. Assets that are still held elsewhere stay usable.
   static void Unload(const Shared<Data>& entry);

@@ -69,12 +69,4 @@ Ref<Node> Manager::LoadScene(const Shared<Data>& entry, LoadSceneMode mode, cons
   return Own().scenes.emplace_back(root);
 }
 
-void Manager::UnloadScene(const Shared<Data>& entry, const std::string& sceneName) {
-  if (!entry || !entry->asset) return;
-  const std::string name = WithoutEnding(sceneName.empty() ? entry->name : sceneName);
-  for (const Ref<Node>& scene : Own().scenes) {
-    if (scene && EqualsIgnoringCase(scene->Name(), name)) scene->Destroy();
-  }
-}
-
 }  // namespace ORVFW::Ab

@@ -5,6 +5,7 @@
 #include "render/camera/field_camera_scaler.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
+#include "render/stage/named_nodes.h"
 #include "ui/shell/canvas_manager.h"
 
 namespace battle::result {
@@ -27,16 +28,16 @@ void ResultField::OnEnableScene() {
   if (!screen_.Shows()) return;
   TakeField();
   if (screen_.Args().isSkip) PlaceSkipField();
-  if (fieldView_ && fieldView_->camera) EffectManager::SetBillboardCamera(fieldView_->camera->Get<gfx::Camera>());
+  if (camera_) EffectManager::SetBillboardCamera(camera_->Get<gfx::Camera>());
 }
 
 void ResultField::TakeField() {
   SceneBattleResultArgs& record = screen_.Args();
   filed = std::exchange(record.resultField, nullptr);
   chara = nullptr;
-  fieldView_.reset();
+  camera_ = nullptr;
   if (!filed) return;
-  fieldView_.emplace(*filed);
+  camera_ = NamedNodes(*filed).Named("Result Camera");
   const auto models = filed->GetAllInChildren<CharaModelHandle>(Search::kAll);
   if (models.empty()) return;
   chara = models.front();
@@ -58,7 +59,7 @@ void ResultField::PlaceSkipField() const {
   camPos.SetLocalPosition(kSkipCamera);
   Node& lokPos = Node::Create("LokPos", model);
   lokPos.SetLocalPosition(kSkipLook);
-  const Ref<Node> cameraNode = fieldView_->camera;
+  const Ref<Node> cameraNode = camera_;
   if (!cameraNode) return;
   const float belly = chara->GetHaraPos().y;
   cameraNode->SetPosition({camPos.Position().x, belly, camPos.Position().z});
@@ -81,7 +82,7 @@ void ResultField::OnDisableScene() {
   EffectManager::SetBillboardCamera(nullptr);
   if (filed) filed->Destroy();
   filed = nullptr;
-  fieldView_.reset();
+  camera_ = nullptr;
   // The battle's last picture, which stood behind the boards.
   CanvasManager::SetBgTex(nullptr);
   if (screen_.Shows()) screen_.Args().resultRT = nullptr;

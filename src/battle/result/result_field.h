@@ -4,11 +4,8 @@
 // go when the scene is left.
 #pragma once
 
-#include <optional>
-
 #include "battle/result/result_screen.h"
 #include "core/scene/scene_part.h"
-#include "engine/ui/view.h"
 
 class CharaModelHandle;
 
@@ -24,18 +21,13 @@ class ResultField final : public ScenePart {
   void OnDisableScene() override;
 
  private:
-  // The battle's posed field: its camera, which the skip places and the effects face.
-  struct FieldView : View<FieldView> {
-    using View::View;
-    Ref<Node> camera = BindOptional("Result Camera");
-  };
-
   void TakeField();
   void PlaceSkipField() const;
 
   ResultScreen& screen_;
   Ref<Node> filed;
-  std::optional<FieldView> fieldView_;
+  // The posed field's camera, which the battle's ending made in it and which the skip places and the effects face.
+  Ref<Node> camera_;
   Ref<CharaModelHandle> chara;
 };
 

@@ -41,6 +41,7 @@ namespace {
 
 // The holders of the tabs' contents in the screen, by tab.
 struct TabContentsView : View<TabContentsView> {
+  static constexpr ViewPlace kPlaces[] = {{chara_grow::kScreen, ""}};
   using View::View;
   std::vector<Ref<Node>> contents = Contents();
 

@@ -11,6 +11,7 @@ constexpr Vec3 kPocketIconScale{0.7F, 0.7F, 1};
 constexpr float kPocketFrameInset = 22;
 
 struct HolderView : View<HolderView> {
+  static constexpr ViewPlace kPlaces[] = {{"CmnIconFrame/GUI/Prefab/Icon_PhotoSet", ""}};
   using View::View;
   Ref<Node> holder = Bind("Icon_Photo");
 };

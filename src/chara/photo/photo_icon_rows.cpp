@@ -13,6 +13,18 @@ namespace {
 
 // A row of the list, whose grid holds its cells.
 struct RowView : View<RowView> {
+  static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_S", ""},
+                                          {"SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_M", ""},
+                                          {"SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_L", ""},
+                                          {"SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_XL", ""},
+                                          {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_S", ""},
+                                          {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_M", ""},
+                                          {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_L", ""},
+                                          {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_XL", ""},
+                                          {"SelCmn/GUI/Prefab/PhotoGrow_Icon_Photo_List_S", ""},
+                                          {"SelCmn/GUI/Prefab/PhotoGrow_Icon_Photo_List_M", ""},
+                                          {"SelCmn/GUI/Prefab/PhotoGrow_Icon_Photo_List_L", ""},
+                                          {"SelCmn/GUI/Prefab/PhotoGrow_Icon_Photo_List_XL", ""}};
   using View::View;
   Ref<Node> grid = Bind("Grid");
 };

@@ -28,6 +28,7 @@ void SwitchOn(const std::vector<Button>& buttons, Value Button::* value, const s
 
 // The window's filter buttons.
 struct SortButtonsView : View<SortButtonsView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneCharaEdit/GUI/Prefab/GUI_FilterWindow_PhotoGrow", ""}};
   using View::View;
   std::vector<Ref<CguiToggleButtonCtrl>> stars = {
       Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn01"), Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn02"),

@@ -49,6 +49,10 @@ constexpr std::string_view kScreen = "SceneCharaEdit/GUI/Prefab/GUI_CharaPhotoAl
 constexpr std::string_view kCharaCell = "SceneCharaEdit/GUI/Prefab/CharaGrow_Btn_CharaSelect";
 // A row of the list, whose grid holds its cells.
 struct RowView : View<RowView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneAccessory/GUI/Prefab/AccessoryAll_Icon_Accessory_List_S", ""},
+                                          {"SceneAccessory/GUI/Prefab/AccessoryAll_Icon_Accessory_List_M", ""},
+                                          {"SceneAccessory/GUI/Prefab/AccessoryAll_Icon_Accessory_List_L", ""},
+                                          {"SceneAccessory/GUI/Prefab/AccessoryAll_Icon_Accessory_List_XL", ""}};
   using View::View;
   Ref<Node> grid = Bind("Grid");
 };

@@ -32,6 +32,7 @@ REGISTER_COMPONENT(DebugAssetCheck);
 
 // A button of the tool, the template's or a copy of it, with its label.
 struct ToolButtonView : View<ToolButtonView> {
+  static constexpr ViewPlace kPlaces[] = {{"prefab/DebugAssetCheck", "Tool/Btn_Template"}};
   using View::View;
   Ref<CguiButtonCtrl> button = root->Require<CguiButtonCtrl>();
   Ref<CguiTextCtrl> label = Bind<CguiTextCtrl>("BaseImage/Txt_Name");

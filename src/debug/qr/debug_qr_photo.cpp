@@ -25,6 +25,7 @@ namespace {
 
 // The panel's button that starts the export, beside the tool; a debug layout may leave it out.
 struct MakeListButtonView : View<MakeListButtonView> {
+  static constexpr ViewPlace kPlaces[] = {{"prefab/DebugQrPhoto", ""}};
   using View::View;
   Ref<CguiButtonCtrl> button = BindOptional<CguiButtonCtrl>("Btn_MakeList");
 };

@@ -12,6 +12,7 @@ namespace {
 
 // The tool's own button, which a debug layout may leave out.
 struct SetupButtonView : View<SetupButtonView> {
+  static constexpr ViewPlace kPlaces[] = {{"prefab/DebugQrTestCtrl", ""}};
   using View::View;
   Ref<CguiButtonCtrl> button = BindOptional<CguiButtonCtrl>("Btn_Setup");
 };

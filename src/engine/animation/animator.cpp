@@ -115,13 +115,6 @@ void Animator::Sample() {
   if (any) mixer_->Apply();
 }
 
-void Animator::Rebind() {
-  for (const auto& state : live_) {
-    state->binding_.reset();
-    state->shown_.reset();
-  }
-}
-
 void Animator::OnEnable() {
   if (defaultState.empty()) return;
   Stop();

@@ -59,8 +59,6 @@ class Animator : public Component {
 
   // Writes the present pose at once.
   void Sample();
-  // Looks for the clips' nodes anew, after the tree below has changed.
-  void Rebind();
 
   void OnCreate() override { Initialize(); }
   void OnEnable() override;

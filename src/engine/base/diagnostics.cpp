@@ -36,8 +36,6 @@ void LogLine(std::string_view line) {
 
 void SetLogEnabled(bool enabled) { logEnabled = enabled; }
 
-bool IsLogEnabled() { return logEnabled; }
-
 Event<const Problem&>& ProblemReported() {
   static Event<const Problem&> event;
   return event;

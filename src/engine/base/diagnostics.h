@@ -11,7 +11,6 @@
 // Writes a line to standard error while the log is on. Any thread may call it.
 void LogLine(std::string_view line);
 void SetLogEnabled(bool enabled);
-bool IsLogEnabled();
 
 struct Problem {
   enum class Kind { kException, kMissingAsset, kUnbuilt };

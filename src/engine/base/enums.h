@@ -56,8 +56,6 @@ class EnumTable {
 
 #define NAMED_ENUM(Name, ...) QUORREL_ENUM(inline, Name, int, __VA_ARGS__)
 #define MEMBER_ENUM(Name, ...) QUORREL_ENUM(friend, Name, int, __VA_ARGS__)
-#define NAMED_ENUM64(Name, ...) QUORREL_ENUM(inline, Name, std::int64_t, __VA_ARGS__)
-#define MEMBER_ENUM64(Name, ...) QUORREL_ENUM(friend, Name, std::int64_t, __VA_ARGS__)
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E value) { TableOfEnum(value); };

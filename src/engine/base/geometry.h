@@ -57,7 +57,6 @@ template <class T>
 T Lerp(const T& from, const T& to, float t) {
   return from + (to - from) * Clamp01(t);
 }
-inline Quat Slerp(Quat from, Quat to, float t) { return glm::slerp(from, to, Clamp01(t)); }
 // Where `value` lies between the two, held to 0..1; 0 when they are equal.
 inline float InverseLerp(float from, float to, float value) {
   return from == to ? 0 : Clamp01((value - from) / (to - from));

@@ -69,7 +69,6 @@ struct ValueType {
   const std::type_info* target = nullptr;
   SceneObject* (*getRef)(void* ref) = nullptr;
   bool (*setRef)(void* ref, SceneObject* target) = nullptr;
-  Shared<Asset> (*getAsset)(void* handle) = nullptr;
   bool (*setAsset)(void* handle, const Shared<Asset>& asset) = nullptr;
 };
 
@@ -132,7 +131,6 @@ class Value {
 
   SceneObject* GetRef() const { return type_->getRef(address_); }
   bool SetRef(SceneObject* target) const { return type_->setRef(address_, target); }
-  Shared<Asset> GetAsset() const { return type_->getAsset(address_); }
   bool SetAsset(const Shared<Asset>& asset) const { return type_->setAsset(address_, asset); }
 
   // Copies a value of the same type, field by field for a record. Shared records inside it are copied too; refs and

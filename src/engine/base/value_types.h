@@ -186,7 +186,6 @@ constexpr ValueType Describe(Shared<Target>*) {
   if constexpr (std::is_base_of_v<Asset, Target>) {
     ValueType type = Plain<T>(ValueType::Kind::kAsset);
     type.target = &typeid(Target);
-    type.getAsset = [](void* handle) -> Shared<Asset> { return Cast<T>(handle); };
     type.setAsset = [](void* handle, const Shared<Asset>& asset) {
       return static_cast<bool>(Cast<T>(handle) = asset.As<Target>()) || !asset;
     };

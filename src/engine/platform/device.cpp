@@ -27,8 +27,6 @@ Device& Device::Current() { return World::System<Device>(); }
 
 std::string Device::Model() { return fmt::format("{} PC ({})", SystemNames().sysname, SystemNames().machine); }
 
-std::string Device::OperatingSystem() { return fmt::format("{} {}", SystemNames().sysname, SystemNames().release); }
-
 std::string Device::Locale() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);

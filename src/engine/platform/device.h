@@ -26,7 +26,6 @@ class Device {
   static Device& Current();
 
   static std::string Model();
-  static std::string OperatingSystem();
   // As "zh_TW", from the environment.
   static std::string Locale();
   static std::int64_t TotalMemoryBytes();

@@ -22,8 +22,7 @@ class InputField : public Control, public PointerClickHandler, public DragHandle
 
   void BeginEditing();
   void EndEditing();
-  // The two ends of the selection, in UTF-16 units.
-  int Caret() const { return UnitsBefore(caret_); }
+  // The end of the selection where it began, in UTF-16 units.
   int SelectionAnchor() const { return UnitsBefore(anchor_); }
 
   void OnEnable() override;

@@ -17,9 +17,10 @@
 //
 // A view that has `kPlaces` says which templates it binds, and at which node of each ("" for the root). Every such view
 // that the program constructs is listed by that alone, and a test binds each listed one at its places in the built-in
-// templates, so a wrong path fails there and not when a player opens the screen. A view without `kPlaces` is a part
-// of another, through which it is checked. A view only binds: constructing it has no other effect, and the
-// controller that holds it adds the listeners.
+// templates, so a wrong path fails there and not when a player opens the screen. Only such a view can be constructed
+// on a node by its holder: a view without `kPlaces` is a part of another and is made only by that one's binds, through
+// which it is checked (its constructor takes a `views::PartNode`, which nothing else can make). A view only binds:
+// constructing it has no other effect, and the controller that holds it adds the listeners.
 //
 // A holder of many paths names every fault of its template in one error: it opens a `views::Gathering` as its first
 // member and reports it at the end of its constructor. While that is open, a bind that misses records the fault and
@@ -93,6 +94,26 @@ class Gathering {
   Shared<Node> standIn_;
 };
 
+class PartNode;
+// The engine's own way to a part view's node, for a fixture that builds the view's nodes by hand (the tests and the
+// driver); nothing above the engine names it.
+PartNode EnginePart(Node& node);
+
+// The node of a part view, as the binds of the view it is part of hand it over.
+class PartNode {
+ public:
+  Node& node;
+
+ private:
+  explicit PartNode(Node& node) : node(node) {}
+
+  template <class Derived>
+  friend class ::View;
+  friend PartNode EnginePart(Node& node);
+};
+
+inline PartNode EnginePart(Node& node) { return PartNode(node); }
+
 template <class T>
 Ref<T> Take(Node& node) {
   if constexpr (std::is_same_v<T, Node>) {
@@ -107,7 +128,14 @@ Ref<T> Take(Node& node) {
 template <class Derived>
 class View {
  public:
-  explicit View(Node& root) : root(root) {
+  // A view that names its templates, at the node of one of its places.
+  explicit View(Node& root)
+    requires requires { Derived::kPlaces; }
+      : root(root) {
+    static_cast<void>(kListed);
+  }
+  // A view as a part of another, by that one's binds.
+  explicit View(views::PartNode part) : root(part.node) {
     if constexpr (requires { Derived::kPlaces; }) static_cast<void>(kListed);
   }
 
@@ -118,11 +146,6 @@ class View {
     requires requires { Derived::kPlaces; }
   {
     return templateRoot.At(NodePath(std::span(Derived::kPlaces)[place].path));
-  }
-  static Ref<Node> FindPlaceIn(Node& templateRoot, std::size_t place = 0)
-    requires requires { Derived::kPlaces; }
-  {
-    return templateRoot.Find(NodePath(std::span(Derived::kPlaces)[place].path));
   }
 
  protected:
@@ -152,15 +175,15 @@ class View {
   template <class V>
   V BindView(std::string_view path) const {
     views::Gathering* gathering = views::Gathering::Recording();
-    if (!gathering) return V(root->At(NodePath(path)));
+    if (!gathering) return V(views::PartNode(root->At(NodePath(path))));
     if (!gathering->IsStandIn(*root)) {
       try {
-        return V(root->At(NodePath(path)));
+        return V(views::PartNode(root->At(NodePath(path))));
       } catch (const Error& fault) {
         gathering->Record(fault.what());
       }
     }
-    return V(gathering->StandIn());
+    return V(views::PartNode(gathering->StandIn()));
   }
   // A part view at each copy of a repeated entry.
   template <class V>
@@ -168,14 +191,14 @@ class View {
     const std::vector<Ref<Node>> nodes =
         Binding<std::vector<Ref<Node>>>([&] { return views::Repeated(*root, NodePath(path)); });
     std::vector<V> list;
-    for (const Ref<Node>& node : nodes) list.emplace_back(*node);
+    for (const Ref<Node>& node : nodes) list.emplace_back(views::PartNode(*node));
     return list;
   }
   // The same, for a repeated entry that a layout may leave out: none when it is not there.
   template <class V>
   std::vector<V> BindOptionalViews(std::string_view path) const {
     std::vector<V> list;
-    for (const Ref<Node>& node : views::RepeatedIfAny(*root, NodePath(path))) list.emplace_back(*node);
+    for (const Ref<Node>& node : views::RepeatedIfAny(*root, NodePath(path))) list.emplace_back(views::PartNode(*node));
     return list;
   }
 

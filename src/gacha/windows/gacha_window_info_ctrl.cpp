@@ -10,6 +10,7 @@
 #include "engine/templates/resources.h"
 #include "engine/ui/layout_group.h"
 #include "gacha/windows/gacha_info_rules.h"
+#include "render/stage/named_nodes.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/scroll/scroll_param_define.h"
 #include "ui/shell/canvas_manager.h"
@@ -56,15 +57,9 @@ GachaStaticTypeData ReferenceTypeOf(const GachaStaticData& gacha) {
   return type ? *type : GachaStaticTypeData{};
 }
 
-// What a page's content holds that an earlier showing made, by the names that it gave them.
-struct MadeContentView : View<MadeContentView> {
-  using View::View;
-  Ref<Node> ratioTable = BindOptional("RatioTable");
-  Ref<Node> basePanel = BindOptional("BasePanel");
-};
-
-void DestroyIfMade(const Ref<Node>& made) {
-  if (made) made->DestroyNow();
+// Destroys what an earlier showing made in a page's content, by the name that it gave it.
+void DestroyIfMade(Node& content, std::string_view name) {
+  if (const Ref<Node> made = NamedNodes(content).Named(name)) made->DestroyNow();
 }
 
 // The frame of the gacha's own bonus, whose list holds an icon for each of its prizes.
@@ -175,7 +170,7 @@ void GachaWindowInfoCtrl::SetupRateList() {
   if (!rates) return;
   const GachaStaticData& gacha = *detailWindowGuiData->SelectGachaStaticData;
   const GachaInfoTab& page = detailWindowGuiData->gachaDetailTabMap.at(ToInt(TabType::TabRate));
-  DestroyIfMade(MadeContentView(*page.Content).ratioTable);
+  DestroyIfMade(*page.Content, kRatioTable);
   TabInnerFrameGUI frame = AddFrame(*page.Content, "獲得機率");
   frame.baseObj->SetName(std::string(kRatioTable));
   RectTransform& rect = frame.baseObj->GetRect();
@@ -265,7 +260,7 @@ void GachaWindowInfoCtrl::SetupBoxRate(Node& body, const ProbabilityData& rates)
 }
 
 Node& GachaWindowInfoCtrl::MakeBasePanel(Node& content) const {
-  DestroyIfMade(MadeContentView(content).basePanel);
+  DestroyIfMade(content, kBasePanel);
   Node& panel = Node::Create(std::string(kBasePanel), content);
   RectTransform& rect = panel.AddRect();
   rect.SetAnchoredPosition({0, 0});
@@ -317,7 +312,7 @@ void GachaWindowInfoCtrl::SetupOptionList() {
   const GachaStaticData& gacha = *gui.SelectGachaStaticData;
   const GachaInfoTab& page = gui.gachaDetailTabMap.at(ToInt(TabType::TabOption));
   const GachaStaticTypeData* bonus = GachaInfoRules::BonusType(gacha);
-  DestroyIfMade(MadeContentView(*page.Content).basePanel);
+  DestroyIfMade(*page.Content, kBasePanel);
   const bool any = bonus || !gacha.enableBonusItemIdList.empty();
   gui.TabGroup->Tabs().at(kBonusTab)->GetNode().SetActive(any);
   if (page.NoneText) page.NoneText->GetNode().SetActive(!any);

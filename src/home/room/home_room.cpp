@@ -12,7 +12,7 @@
 #include "home/furniture/home_furniture_ctrl.h"
 #include "home/room/home_stage.h"
 #include "home/room/room_camera.h"
-#include "home/room/room_locator_view.h"
+#include "home/room/room_locators.h"
 #include "home/room/room_touch.h"
 #include "render/camera/field_alpha.h"
 #include "render/camera/field_camera_scaler.h"
@@ -108,7 +108,7 @@ class RoomEffects final : public ScenePart {
       if (const Ref<Node> screen = NamedNodes(*tv, NamedNodes::Depth::kSubtree).Named("pos_ef_television_a"))
         tvEff = PlayAt(tvEffName, *screen);
     }
-    if (const Ref<Node> boomBox = RoomLocatorView(*locator_).boomBox) bgmEff = PlayAt(bgmEffName, *boomBox);
+    if (const Ref<Node> boomBox = RoomLocators(*locator_).boomBox) bgmEff = PlayAt(bgmEffName, *boomBox);
   }
   bool Update() override {
     for (const Shared<EffectData>& effect : {tvEff, bgmEff}) {

@@ -7,7 +7,7 @@
 #include "data/mst/game_appearance_utill.h"
 #include "engine/base/waits.h"
 #include "engine/render/lighting.h"
-#include "engine/ui/view.h"
+#include "render/stage/named_nodes.h"
 #include "render/stage/stage_time.h"
 
 namespace {
@@ -24,14 +24,6 @@ std::string StageAssetOf(int stageType) {
   const std::string& name = names.at(index).empty() ? HomeStage::stageName.at(index) : names.at(index);
   return StagePresetCtrl::PackDataPath + name;
 }
-
-// The lights of a stage's night, which a stage may leave out; without its own light for the characters, the stage's
-// lights them too.
-struct NightLightsView : View<NightLightsView> {
-  using View::View;
-  Ref<Node> stage = BindOptional("StageLight_dark");
-  Ref<Node> chara = BindOptional("CharaLight_dark");
-};
 
 Ref<gfx::Light> LightOn(const Ref<Node>& node) { return node ? node->Get<gfx::Light>() : nullptr; }
 
@@ -77,9 +69,11 @@ Routine HomeStage::LoadStage(bool dark) {
   AssetManager::AddLoadList(path, kOwner);
 
   if (IsNight() && stageCtrl) {
-    const NightLightsView night(stageCtrl->GetNode());
-    const Ref<gfx::Light> stage = LightOn(night.stage);
-    Ref<gfx::Light> chara = LightOn(night.chara);
+    // The lights of the stage's night, which a stage may leave out; without its own light for the characters, the
+    // stage's lights them too.
+    const NamedNodes lights(stageCtrl->GetNode());
+    const Ref<gfx::Light> stage = LightOn(lights.Named("StageLight_dark"));
+    Ref<gfx::Light> chara = LightOn(lights.Named("CharaLight_dark"));
     if (!chara && stage) {
       stage->AddLayers({"FieldPlayer", "FieldPlayerAlpha"});
       chara = stage;

@@ -8,7 +8,7 @@
 #include "home/chara/home_chara_ctrl.h"
 #include "home/furniture/home_furniture_ctrl.h"
 #include "home/home_state.h"
-#include "home/room/room_locator_view.h"
+#include "home/room/room_locators.h"
 #include "render/camera/field_camera_scaler.h"
 #include "render/chara/chara_yaw.h"
 
@@ -82,7 +82,7 @@ void RoomCamera::Read(Node& locator) {
     camPos = {eye.LocalPosition()};
     camRot = camMin = camMax = {rot};
   }
-  const RoomLocatorView markers(locator);
+  const RoomLocators markers(locators_);
   const std::vector<Ref<Node>> views = locators_.Lettered("cam_pos_view_");
   for (int letter = 0; letter < Count(views); ++letter) {
     const Ref<Node>& position = views[letter];

@@ -11,7 +11,7 @@
 #include "home/home_state.h"
 #include "home/room/home_stage.h"
 #include "home/room/room_camera.h"
-#include "home/room/room_locator_view.h"
+#include "home/room/room_locators.h"
 #include "render/camera/screen_span.h"
 
 namespace {
@@ -95,8 +95,8 @@ void RoomTouch::OnTap(const ORVFW::Touch::Info& info) {
   const gfx::Camera& camera = characters_.FieldCamera();
   Candidate hit = Candidate::kNone;
   float dist = std::numeric_limits<float>::max();
-  const std::optional<RoomLocatorView> markers =
-      locator_ ? std::optional<RoomLocatorView>(std::in_place, *locator_) : std::nullopt;
+  const std::optional<RoomLocators> markers =
+      locator_ ? std::optional<RoomLocators>(std::in_place, *locator_) : std::nullopt;
   const std::array<std::pair<Candidate, Ref<Node>>, 3> candidates{
       {{Candidate::kBoomBox, markers ? markers->boomBox : nullptr},
        {Candidate::kSwitchA, markers ? markers->switchA : nullptr},

@@ -83,6 +83,7 @@ struct TotalColumnView {
 
 // The stamp and sparkles of this week's sheet, which next week's copy drops.
 struct LoginBonusTodayView : View<LoginBonusTodayView> {
+  static constexpr ViewPlace kPlaces[] = {{SelLoginBonus::GuiFrameOne::kSheet, "Base/Window01"}};
   using View::View;
 
   Ref<CguiAECtrl> AEImage_Stamp = Bind<CguiAECtrl>("LoginBonus_List/LoginBonus_AEImage_Stamp");
@@ -92,6 +93,7 @@ struct LoginBonusTodayView : View<LoginBonusTodayView> {
 
 // A week's sheet: this week's on the screen, and next week's, a copy of it.
 struct LoginBonusSheetView : View<LoginBonusSheetView> {
+  static constexpr ViewPlace kPlaces[] = {{SelLoginBonus::GuiFrameOne::kSheet, "Base/Window01"}};
   using View::View;
 
   Ref<ExAnimator> anime = Bind<ExAnimator>("");

@@ -12,6 +12,7 @@ namespace {
 
 // Of the dojo's five windows, the menu keeps the season ranking only: these are the others.
 struct OtherTrainingWindowsView : View<OtherTrainingWindowsView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTraining/GUI/Prefab/GUI_Training_Window", ""}};
   using View::View;
   std::vector<Ref<Node>> windows = {BindOptional("Window_GetItem"), BindOptional("Window_ScoreRank"),
                                     BindOptional("Window_MyScore"), BindOptional("Window_UserParty")};

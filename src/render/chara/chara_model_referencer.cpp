@@ -3,18 +3,15 @@
 #include "assets/asset_manager.h"
 #include "core/animation/ex_animator.h"
 #include "engine/base/collections.h"
-#include "engine/ui/view.h"
 #include "render/chara/osage.h"
+#include "render/stage/named_nodes.h"
 
 REGISTER_COMPONENT(CharaModelReferencer);
 
 namespace {
 
 // A model's root bone, which carries its animator when it has one.
-struct ModelRootView : View<ModelRootView> {
-  using View::View;
-  Ref<Node> root = BindOptional("root");
-};
+Ref<Node> RootBoneOf(Node& model) { return NamedNodes(model).Named("root"); }
 
 }  // namespace
 
@@ -24,7 +21,7 @@ Ref<CharaModelReferencer> AssetManager::GetDefaultMotionReferencer() {
 }
 
 ExAnimator& CharaModelReferencer::AnimatorOf(Node& model) {
-  const Ref<Node> root = ModelRootView(model).root;
+  const Ref<Node> root = RootBoneOf(model);
   const Ref<ExAnimator> onRoot = root ? root->Get<ExAnimator>() : nullptr;
   return onRoot ? *onRoot : model.GetOrAdd<ExAnimator>();
 }
@@ -54,7 +51,7 @@ void CharaModelReferencer::JoinReferenceParam() {
     if (anime.clip) animation.AddState(anime.name, anime.clip);
   }
 
-  root_ = ModelRootView(GetNode()).root;
+  root_ = RootBoneOf(GetNode());
   if (!root_) return;
   MakeBoneList(*root_);
   basePos_ = rootPos_ = root_->LocalPosition();

@@ -3,10 +3,10 @@
 #include "engine/base/numbers.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/node.h"
-#include "engine/ui/view.h"
 #include "render/camera/color_effects.h"
 #include "render/camera/distortion_effects.h"
 #include "render/camera/line_effects.h"
+#include "render/stage/named_nodes.h"
 
 namespace {
 
@@ -26,12 +26,6 @@ constexpr std::string_view kFog = "FL_CC_fog_";
 constexpr std::string_view kCamouflage = "FL_CC_camouflage_";
 
 // A marker's position holds hundredths. Most kinds read its x mirrored.
-// A vignette's marker: its colour coefficients and its edge's ambient colour, each a child that it may leave out.
-struct VignetteMarkerView : View<VignetteMarkerView> {
-  using View::View;
-  Ref<Node> rgb = BindOptional("RGB");
-  Ref<Node> edge = BindOptional("EDGE");
-};
 
 struct Reading {
   explicit Reading(Node& marker) : node(marker), pos(marker.LocalPosition() * 100.0F), scale(marker.LocalScale()) {}
@@ -76,14 +70,15 @@ void Read(const Reading& marker, ContrastVignette& effect) {
   effect.darkness = marker.scale.x;
   effect.contrast = marker.scale.y;
   effect.edge = marker.scale.z;
-  const VignetteMarkerView parts(marker.node);
-  if (const Ref<Node> rgb = parts.rgb) {
+  // Its colour coefficients and its edge's ambient colour, each a child that a marker may leave out.
+  const NamedNodes parts(marker.node);
+  if (const Ref<Node> rgb = parts.Named("RGB")) {
     const Vec3 coefficients = Reading(*rgb).Mirrored();
     effect.redCoeff = coefficients.r;
     effect.greenCoeff = coefficients.g;
     effect.blueCoeff = coefficients.b;
   }
-  if (const Ref<Node> edge = parts.edge) {
+  if (const Ref<Node> edge = parts.Named("EDGE")) {
     effect.redAmbient = edge->LocalScale().r;
     effect.greenAmbient = edge->LocalScale().g;
     effect.blueAmbient = edge->LocalScale().b;

@@ -4,8 +4,8 @@
 #include "engine/base/frame_time.h"
 #include "engine/base/text.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/view.h"
 #include "render/layers/game_layers.h"
+#include "render/stage/named_nodes.h"
 
 REGISTER_COMPONENT(StagePresetCtrl);
 
@@ -16,19 +16,6 @@ Ref<Node> Place(const Shared<Template>& source, Node& parent, int layer) {
   node.SetLayerRecursively(layer);
   return node;
 }
-
-// The preset's lights: the stage's own, and those of the characters and of the enemies, which it may leave out.
-struct PresetLightsView : View<PresetLightsView> {
-  using View::View;
-  Ref<gfx::Light> stage = Bind<gfx::Light>("StageLight");
-  Ref<Node> chara = BindOptional("CharaLight");
-  Ref<Node> enemy = BindOptional("EnemyLight");
-};
-
-struct StageModelView : View<StageModelView> {
-  using View::View;
-  Ref<Node> authHideGroup = BindOptional("AuthHideGroup");
-};
 
 }  // namespace
 
@@ -73,7 +60,7 @@ void StagePresetCtrl::Destory() {
 
 void StagePresetCtrl::SetAuthHideGroupActive(bool active) const {
   if (stageModelObj) {
-    if (const Ref<Node> group = StageModelView(*stageModelObj).authHideGroup) group->SetActive(active);
+    if (const Ref<Node> group = NamedNodes(*stageModelObj).Named("AuthHideGroup")) group->SetActive(active);
   }
   if (StageAuthHideManager) StageAuthHideManager->GetNode().SetActive(active);
 }
@@ -109,13 +96,14 @@ void StagePresetCtrl::SkyObjectOffst() {
 }
 
 void StagePresetCtrl::SetUpLights() {
-  const PresetLightsView lights(GetNode());
-  lightByStage = lights.stage;
+  // The preset's lights: the stage's own, and those of the characters and of the enemies, which it may leave out.
+  const NamedNodes lights(GetNode());
+  lightByStage = lights.Require("StageLight").Require<gfx::Light>();
   lightByStage->SetCullingMask(
       Layers::MaskOf({"FieldStage", "FieldStageAlpha", "FieldPlayerShadow", "FieldEnemyShadow"}));
-  lightByPlayer = LightOf(lights.chara, "FieldPlayer");
+  lightByPlayer = LightOf(lights.Named("CharaLight"), "FieldPlayer");
   lightByPlayer->AddLayers({"Camouflage"});
-  lightByEnemy = LightOf(lights.enemy, "FieldEnemy");
+  lightByEnemy = LightOf(lights.Named("EnemyLight"), "FieldEnemy");
 }
 
 Ref<gfx::Light> StagePresetCtrl::LightOf(const Ref<Node>& own, const std::string& layer) {

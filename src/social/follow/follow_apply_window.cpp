@@ -2,7 +2,7 @@
 
 #include "data/data_manager.h"
 #include "engine/templates/resources.h"
-#include "engine/ui/view.h"
+#include "render/stage/named_nodes.h"
 #include "social/follow/follow_rules.h"
 #include "ui/flow/ask.h"
 #include "ui/lists/gui_friend_bar.h"
@@ -13,15 +13,10 @@ namespace {
 // The name of the window's row once made, by which the next visit finds it again.
 constexpr std::string_view kRowName = "FriendListBar";
 
-struct UserInfoView : View<UserInfoView> {
-  using View::View;
-  Ref<Node> row = BindOptional("FriendListBar");
-};
-
 // The window's one row, made the first time.
 Node& RowIn(const CguiOpenWindowCtrl& window) {
   Node& area = *window.m_UserInfoContent;
-  if (const Ref<Node> made = UserInfoView(area).row) return *made;
+  if (const Ref<Node> made = NamedNodes(area).Named(kRowName)) return *made;
   Node& row = Resources::Instantiate(GuiFriendBar::GUI::kPlaces[0].templatePath, area);
   row.SetName(std::string(kRowName));
   return row;

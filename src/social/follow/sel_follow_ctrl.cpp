@@ -8,6 +8,7 @@
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "engine/ui/view.h"
+#include "render/stage/named_nodes.h"
 #include "social/follow/follow_window_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
@@ -26,13 +27,9 @@ constexpr std::string_view kRowName = "FriendListBar";
 
 // A row of the list: two holders, each of which holds a bar once the row is made.
 struct HoldersView : View<HoldersView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneFriend/GUI/Prefab/FriendPairRow", ""}};
   using View::View;
   std::array<Ref<Node>, 2> holders = {Bind("FriendBar01"), Bind("FriendBar02")};
-};
-
-struct BarsView : View<BarsView> {
-  using View::View;
-  std::array<Ref<Node>, 2> bars = {Bind("FriendBar01/FriendListBar"), Bind("FriendBar02/FriendListBar")};
 };
 
 DataManagerHelper& Helpers() { return DataManager::DmHelper(); }
@@ -183,9 +180,10 @@ GuiFriendBar* SelFollowCtrl::BarOf(const Node& row) const {
 void SelFollowCtrl::UpdateBarItem(int index, Node& item, TabType tab) {
   const HelperList& list = ListOf(tab);
   const bool isSendView = tab == TabType::SEND_VIEW;
-  const BarsView bars(item);
-  for (int k = 0; k < Count(bars.bars); ++k) {
-    Node& row = *bars.bars.at(k);
+  const HoldersView holders(item);
+  for (int k = 0; k < Count(holders.holders); ++k) {
+    // The row that SetStartItem made in the holder.
+    Node& row = NamedNodes(*holders.holders.at(k)).Require(kRowName);
     GuiFriendBar* bar = BarOf(row);
     const int entry = (2 * index) + k;
     row.SetActive(bar && HasIndex(list, entry));

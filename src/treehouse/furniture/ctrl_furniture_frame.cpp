@@ -9,8 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/scene/layers.h"
-#include "engine/ui/view.h"
 #include "render/layers/game_layers.h"
+#include "render/stage/named_nodes.h"
 #include "render/stage/stage_model.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/furniture/furniture_presentation.h"
@@ -52,12 +52,14 @@ std::string ModelPathOf(const FurnitureData& kind, bool night) {
 // The signed turn from one yaw to another, in -180 to 180 degrees.
 float SignedTurn(float from, float to) { return WrapAngle(to - from); }
 
-// The parts of a piece's model that the characters play with, each of which a model may leave out.
-struct PieceModelView : View<PieceModelView> {
-  using View::View;
-  Ref<Node> stickLeft = BindOptional("stick_left");
-  Ref<Node> stickRight = BindOptional("stick_right");
-  Ref<Node> handle = BindOptional("handle_a");
+// The parts of a piece's model that the characters play with, by the names of its data; a model may leave any out.
+struct PieceModelParts {
+  explicit PieceModelParts(Node& model) : PieceModelParts(NamedNodes(model)) {}
+  explicit PieceModelParts(const NamedNodes& model)
+      : stickLeft(model.Named("stick_left")), stickRight(model.Named("stick_right")), handle(model.Named("handle_a")) {}
+  Ref<Node> stickLeft;
+  Ref<Node> stickRight;
+  Ref<Node> handle;
 };
 
 }  // namespace
@@ -164,13 +166,13 @@ void CtrlFurniture::InstantiateModel(FurnitureCtrl& piece, const Frame& frame) {
 
   const int actionKind = piece.data->dat->charaActionId();
   if (actionKind == kTwoSticks || actionKind == kOneStick) {
-    const PieceModelView model(*piece.mdl);
+    const PieceModelParts model(*piece.mdl);
     for (const Ref<Node>& stick : {actionKind == kOneStick ? nullptr : model.stickLeft, model.stickRight}) {
       if (stick) piece.stick.push_back(stick);
     }
     if (actions_) actions_->StickInit(piece);
   } else if (actionKind == kHandle) {
-    piece.handle = PieceModelView(*piece.mdl).handle;
+    piece.handle = PieceModelParts(*piece.mdl).handle;
     if (piece.handle) piece.handle->SetLocalPosition(Vec3(0));
   }
   if (!frame.other) {

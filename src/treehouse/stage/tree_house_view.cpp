@@ -5,7 +5,6 @@
 #include "engine/platform/attitude.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
-#include "engine/ui/view.h"
 #include "render/camera/field_camera_scaler.h"
 #include "render/layers/game_layers.h"
 #include "render/stage/named_nodes.h"
@@ -29,13 +28,6 @@ void MarkBase(Node& node) {
   const Vec3 euler = node.LocalEuler();
   node.SetLocalScale({WrapAngle(euler.x), WrapAngle(euler.y), kPresetFov});
 }
-
-// The room's locator: the marker of the ceiling light, which a room may leave out. Its numbered series are read by
-// their numbers.
-struct LocatorView : View<LocatorView> {
-  using View::View;
-  Ref<Node> ceilingLight = BindOptional("pos_ceiling_light_a");
-};
 
 }  // namespace
 
@@ -75,7 +67,8 @@ bool TreeHouseView::OnCreateSceneWait() {
   for (const Ref<Node>& node : wallLoc) markers.push_back(node->Position());
   wallPos = FloorCorners(WallDistance(markers));
   curtainLoc = locators.Lettered("pos_curtain_");
-  lightLoc = LocatorView(*stageLocator).ceilingLight;
+  // The marker of the ceiling light, which a room may leave out.
+  lightLoc = locators.Named("pos_ceiling_light_a");
   state_.eyes.Build(*camera_, *field_);
   return true;
 }

@@ -16,6 +16,17 @@ namespace {
 
 // The padlock's text: the kit's, under its content, or one that a layout puts in its place beside it.
 struct MarkLockView : View<MarkLockView> {
+  static constexpr ViewPlace kPlaces[] = {
+      {"SceneCharaEdit/GUI/Prefab/GUI_CharaEdit_Top", "All/MenuAll/Btn_Training/Mark_Lock"},
+      {"SceneQuest/GUI/Prefab/QuestChapterChangeWindow", "Base/Window/Btn_Sel_Difficult/BaseImage/Mark_Lock"},
+      {"SceneQuest/GUI/Prefab/ChapterSelect", "Right/Btn_Sel_Difficult/BaseImage/Mark_Lock"},
+      {"SceneQuest/GUI/Prefab/Quest_ListBar_Chapter", "All/Mark_Lock"},
+      {"SceneQuest/GUI/Prefab/Event_MapPoint", "Mark_Lock"},
+      {"SceneQuest/GUI/Prefab/BrisaQuest_ListBar_ChapterChange", "Mark_Lock"},
+      {"SceneQuest/GUI/Prefab/EtceteraQuest_ListBar_ChapterChange", "Mark_Lock"},
+      {"SceneQuest/GUI/Prefab/PointSelect", "Right/Btn_Sel_Difficult/BaseImage/Mark_Lock"},
+      {"SceneQuest/GUI/Prefab/QuestTop", "Btn_StoryQuest/Base/Mark_Lock"},
+      {"SelCmn/GUI/Prefab/GUI_CharaInfo", "All/Btn_Scenario/Mark_Lock"}};
   using View::View;
   Ref<CguiTextCtrl> kitText = BindOptional<CguiTextCtrl>("Content/Txt_LockInfo");
   Ref<CguiTextCtrl> ownText = BindOptional<CguiTextCtrl>("Txt_LockInfo");

@@ -33,6 +33,9 @@ class RankUpAuth {
   };
 
   struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {
+        {"SceneCharaEdit/GUI/Prefab/GUI_CharaEdit_Window_Rank", "CharaRankUpAuth"},
+        {"SceneStoryView/GUI/Prefab/GUI_Memories", "Communication/CharaRankUpAuth"}};
     using View::View;
     Ref<Node> baseObj = root;
     Ref<Node> Bg = Bind("AEImage_Bg/Bg_Pattern/Bg");

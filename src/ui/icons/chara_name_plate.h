@@ -28,7 +28,7 @@ class CharaWindowCtrl::GUI::Name {
   static constexpr int kStarFull = 1;
   static constexpr int kStarEmpty = 2;
 
-  explicit Name(Node& baseTr) : baseObj(baseTr), gui_(baseTr) {}
+  explicit Name(views::PartNode plate) : baseObj(plate.node), gui_(plate) {}
 
   // Shows the plate. With `maxDisp` the stars are those of the character as first obtained.
   void Setup(const CharaPackData& cpd, bool maxDisp) const;

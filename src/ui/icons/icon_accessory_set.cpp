@@ -8,6 +8,7 @@
 namespace {
 
 struct HolderView : View<HolderView> {
+  static constexpr ViewPlace kPlaces[] = {{"CmnIconFrame/GUI/Prefab/Icon_AccessorySet", ""}};
   using View::View;
   Ref<Node> holder = Bind("Icon_Accessory");
 };

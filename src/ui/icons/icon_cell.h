@@ -11,6 +11,8 @@
 
 struct IconCell {
   struct View : ::View<View> {
+    static constexpr ViewPlace kPlaces[] = {{"CmnIconFrame/GUI/Prefab/Icon_PhotoSet", ""},
+                                            {"CmnIconFrame/GUI/Prefab/Icon_AccessorySet", ""}};
     using ::View<View>::View;
 
     Ref<Node> currentFrame = Bind("Current");

@@ -15,6 +15,14 @@ namespace {
 
 // A row of the list, whose grid holds its cells.
 struct RowView : View<RowView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneAccessory/GUI/Prefab/AccessorySet_Icon_Accessory_List_S", ""},
+                                          {"SceneAccessory/GUI/Prefab/AccessorySet_Icon_Accessory_List_M", ""},
+                                          {"SceneAccessory/GUI/Prefab/AccessorySet_Icon_Accessory_List_L", ""},
+                                          {"SceneAccessory/GUI/Prefab/AccessorySet_Icon_Accessory_List_XL", ""},
+                                          {"SceneAccessory/GUI/Prefab/AccessoryAll_Icon_Accessory_List_S", ""},
+                                          {"SceneAccessory/GUI/Prefab/AccessoryAll_Icon_Accessory_List_M", ""},
+                                          {"SceneAccessory/GUI/Prefab/AccessoryAll_Icon_Accessory_List_L", ""},
+                                          {"SceneAccessory/GUI/Prefab/AccessoryAll_Icon_Accessory_List_XL", ""}};
   using View::View;
   Ref<Node> grid = Bind("Grid");
 };

@@ -75,7 +75,7 @@ void CampaignInfo::ResetCampaign() {
   }
 }
 
-QuestListBarCmnInfo::QuestListBarCmnInfo(Node& root) : View(root) {
+QuestListBarCmnInfo::QuestListBarCmnInfo(views::PartNode part) : View(part) {
   for (const auto& mark : {Mark_NotContinue, Mark_Story, Mark_NotTavi, Mark_NotLeader})
     mark->GetNode().SetActive(false);
   iconItemCtrl->SetRaycastTargetIconItem(false);

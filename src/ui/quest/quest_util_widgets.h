@@ -27,6 +27,8 @@ class CampaignInfo : public View<CampaignInfo>, public Tracked {
  public:
   static constexpr std::string_view DojoText = "可以挑戰！";
 
+  // Where the party screen's deck shows it; the quest screens bind it as a part of theirs.
+  static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/GUI_CharaDeck", "DeckSelect/Campaign"}};
   using View::View;
 
   // Shown only with a message and a time line; a running cycle goes on with the lists it started with.
@@ -73,7 +75,7 @@ class QuestListBarCmnInfo : public View<QuestListBarCmnInfo> {
   };
 
   // Hides the rule marks and keeps the bonus icon from catching touches.
-  explicit QuestListBarCmnInfo(Node& root);
+  explicit QuestListBarCmnInfo(views::PartNode part);
 
   static ListFacts ForList(const SelectData& selectData, bool enableChangeColor);
   // With the maps that the player can play in the selection's category, when the list has them already.

@@ -51,7 +51,7 @@ class RecordBinding {
 template <class R>
 class RecordView : public View<RecordView<R>> {
  public:
-  explicit RecordView(Node& root) : View<RecordView<R>>(root), binding_(root, Value::Of(kFields)) {}
+  explicit RecordView(views::PartNode part) : View<RecordView<R>>(part), binding_(part.node, Value::Of(kFields)) {}
 
   void Show(const R& values) const { binding_.Apply(Value::Of(values)); }
 

@@ -47,7 +47,7 @@ class QuestTopBalloonTest : public ShellTest {
   QuestTopBalloonTest() {
     top = Resources::Instantiate(kQuestTopTemplate);
     SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, *top, false);
-    view.emplace(top->At("Btn_GrowQuest/Base"_path));
+    view.emplace(views::EnginePart(top->At("Btn_GrowQuest/Base"_path)));
     campaign.emplace(*view);
     RunFrames();
   }

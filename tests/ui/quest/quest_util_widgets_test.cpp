@@ -23,7 +23,7 @@ class QuestUtilWidgetsTest : public IconTest {
   QuestUtil::QuestListBarCmnInfo Bar() {
     Node& bar = Resources::Instantiate("SceneQuest/GUI/Prefab/Quest_ListBar_Quest", panel);
     RunFrames();
-    return QuestUtil::QuestListBarCmnInfo(bar.At("Btn/BaseImage/QuestListBar_CmnInfo"_path));
+    return QuestUtil::QuestListBarCmnInfo(views::EnginePart(bar.At("Btn/BaseImage/QuestListBar_CmnInfo"_path)));
   }
   static QuestUtil::QuestListBarCmnInfo::SetupParam Param(int questId, int chapterId, Category category,
                                                           int restGroupNum = -1) {

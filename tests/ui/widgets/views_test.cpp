@@ -39,7 +39,7 @@ struct PanelView : View<PanelView> {
 
 // A holder of many paths, which names every fault of its template at once.
 struct HolderView : View<HolderView> {
-  explicit HolderView(Node& at) : View(at) { gathering.Report(); }
+  explicit HolderView(Node& at) : View(views::EnginePart(at)) { gathering.Report(); }
   views::Gathering gathering;
   Ref<ui::Label> title = Bind<ui::Label>("Head/Title");
   Ref<ui::Image> icon = Bind<ui::Image>("Head/Icon");
@@ -50,7 +50,7 @@ struct HolderView : View<HolderView> {
 
 // A holder of a record among its other nodes.
 struct RecordHolderView : View<RecordHolderView> {
-  explicit RecordHolderView(Node& at) : View(at) { gathering.Report(); }
+  explicit RecordHolderView(Node& at) : View(views::EnginePart(at)) { gathering.Report(); }
   views::Gathering gathering;
   Ref<ui::Image> icon = Bind<ui::Image>("Head/Icon");
   RecordView<Tally> tally = BindView<RecordView<Tally>>("");
@@ -92,7 +92,7 @@ TEST_F(ViewsTest, BindsRequiredOptionalAndRepeatedNodes) {
   Add("Head");
   Add("Head/Title").Add<ui::Label>();
   AddRows(3);
-  const PanelView view(root);
+  const PanelView view(views::EnginePart(root));
   EXPECT_EQ(view.title->GetNode().Name(), "Title");
   EXPECT_FALSE(view.banner);
   ASSERT_EQ(view.rows.size(), 3U);
@@ -103,7 +103,7 @@ TEST_F(ViewsTest, BindsRequiredOptionalAndRepeatedNodes) {
   EXPECT_TRUE(view.noRows.empty() && view.noList.empty());
 
   Add("Head/Banner");
-  EXPECT_TRUE(PanelView(root).banner);
+  EXPECT_TRUE(PanelView(views::EnginePart(root)).banner);
 }
 
 TEST_F(ViewsTest, AMissingRequiredNodeNamesTheTemplateAndThePath) {
@@ -119,7 +119,7 @@ TEST_F(ViewsTest, AMissingRequiredNodeNamesTheTemplateAndThePath) {
   Add("Head");
   for (const auto& [change, message] : cases) {
     change();
-    EXPECT_THAT(FailureOf([this] { PanelView view(root); }), HasSubstr(message));
+    EXPECT_THAT(FailureOf([this] { PanelView view(views::EnginePart(root)); }), HasSubstr(message));
   }
 }
 
@@ -138,7 +138,8 @@ TEST_F(ViewsTest, AHolderNamesEveryFaultOfItsTemplateInOneError) {
 
   // Once it has reported, a view binds on its own again and fails at its first fault.
   EXPECT_EQ(views::Gathering::Recording(), nullptr);
-  EXPECT_THAT(FailureOf([this] { PanelView view(root); }), HasSubstr("no component ui::Label in Panel/Head/Title"));
+  EXPECT_THAT(FailureOf([this] { PanelView view(views::EnginePart(root)); }),
+              HasSubstr("no component ui::Label in Panel/Head/Title"));
 }
 
 TEST_F(ViewsTest, AHolderWhoseTemplateIsWholeBindsEveryNode) {
@@ -166,7 +167,7 @@ TEST_F(ViewsTest, ARecordReachesEveryNodeThatBindsItsFields) {
   Node& row = AddRows(1).Child(0);
   row.Add<Bindings>().fields = {"elsewhere"};
 
-  const RecordView<Tally> view(root);
+  const RecordView<Tally> view(views::EnginePart(root));
   view.Show({.title = "收集", .count = 12345, .progress = 0.25F, .isNew = true});
   EXPECT_EQ(root.At<ui::Label>("Title"_path).Text(), "收集");
   EXPECT_EQ(root.At<ui::Label>("Count"_path).Text(), "12,345");
@@ -194,7 +195,7 @@ TEST_F(ViewsTest, ARecordThatItsTemplateDoesNotFitFailsWhenBound) {
   Bindings& bindings = count.Add<Bindings>();
   for (const Case& each : cases) {
     bindings.fields = each.countBinding;
-    EXPECT_THAT(FailureOf([this] { RecordView<Tally> view(root); }), HasSubstr(each.message));
+    EXPECT_THAT(FailureOf([this] { RecordView<Tally> view(views::EnginePart(root)); }), HasSubstr(each.message));
   }
   // Within a holder, the record's fault is one of the holder's, named as it is; nothing else is told of the record.
   bindings.fields = {"count", "total"};
@@ -206,7 +207,7 @@ TEST_F(ViewsTest, ARecordThatItsTemplateDoesNotFitFailsWhenBound) {
 
   bindings.fields = {"count"};
   root.At("Title"_path).Require<ui::Label>().DestroyNow();
-  EXPECT_THAT(FailureOf([this] { RecordView<Tally> view(root); }),
+  EXPECT_THAT(FailureOf([this] { RecordView<Tally> view(views::EnginePart(root)); }),
               HasSubstr("no way to show the field \"title\" in Panel/Title"));
 }
 

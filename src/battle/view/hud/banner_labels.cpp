@@ -14,7 +14,7 @@ constexpr std::string_view kLabelledText = "Text_";
 
 }  // namespace
 
-BannerView::BannerView(Node& root) : View(root) {
+BannerView::BannerView(views::PartNode part) : View(part) {
   if (!Content) return;
   for (const Ref<Node>& text : Content->Children()) {
     const std::string& name = text->Name();

@@ -12,7 +12,7 @@
 namespace battle {
 
 struct BannerView : View<BannerView> {
-  explicit BannerView(Node& root);
+  explicit BannerView(views::PartNode part);
 
   // A text under Content whose name starts with "Text": the label after "Text_", or the plain "Text".
   struct Text {

@@ -3,6 +3,7 @@
 namespace battle {
 
 StatSlotView::StatSlotView(Node& root) : View(root) { gathering_.Report(); }
+StatSlotView::StatSlotView(views::PartNode part) : View(part) { gathering_.Report(); }
 StatusNoticeView::StatusNoticeView(Node& root) : View(root) { gathering_.Report(); }
 FieldGaugeView::FieldGaugeView(Node& root) : View(root) { gathering_.Report(); }
 PopUpView::PopUpView(Node& root) : View(root) { gathering_.Report(); }

@@ -16,6 +16,8 @@ namespace battle {
 struct StatSlotView : View<StatSlotView> {
   static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/Battle_StatusIcon", ""}};
   explicit StatSlotView(Node& root);
+  // As a part of the status row.
+  explicit StatSlotView(views::PartNode part);
 
  private:
   views::Gathering gathering_;

@@ -63,8 +63,7 @@ RecommendedDeckWindowCtrl& CanvasManager::HdlOpenWindowRecommendedDeck() {
 
 void RecommendedDeckWindowCtrl::Init(Node& /*holder*/) {
   guiData_.emplace(GetNode());
-  enemyInfo_.clear();
-  for (const Ref<Node>& circle : guiData_->enemyInfoList) enemyInfo_.emplace_back(*circle);
+  enemyInfo_ = guiData_->enemyInfoList;
   for (const AttrToggle& attr : guiData_->AttrBtn)
     attr.toggle->AddOnClickListener({this, &RecommendedDeckWindowCtrl::OnClickAttrButton});
   for (const Ref<Toggle>& toggle : guiData_->StatBtn)

@@ -102,12 +102,13 @@ class RecommendedDeckWindowCtrl : public Component, public SharedWindow {
     std::vector<Ref<CguiToggleButtonCtrl>> Stat2Btn =
         BindList<CguiToggleButtonCtrl>("Base/Window/Contents/StatusSelect02/Btn");
     // RED, GREEN, BLUE, PINK, LIME, AQUA.
-    std::vector<Ref<Node>> enemyInfoList = {Bind("Base/Window/Contents/EnemyInfo/AtrInfo01/Icon_Atr_R"),
-                                            Bind("Base/Window/Contents/EnemyInfo/AtrInfo01/Icon_Atr_G"),
-                                            Bind("Base/Window/Contents/EnemyInfo/AtrInfo01/Icon_Atr_B"),
-                                            Bind("Base/Window/Contents/EnemyInfo/AtrInfo02/Icon_Atr_R"),
-                                            Bind("Base/Window/Contents/EnemyInfo/AtrInfo02/Icon_Atr_G"),
-                                            Bind("Base/Window/Contents/EnemyInfo/AtrInfo02/Icon_Atr_B")};
+    std::vector<EnemyAttributeInfo> enemyInfoList = {
+        BindView<EnemyAttributeInfo>("Base/Window/Contents/EnemyInfo/AtrInfo01/Icon_Atr_R"),
+        BindView<EnemyAttributeInfo>("Base/Window/Contents/EnemyInfo/AtrInfo01/Icon_Atr_G"),
+        BindView<EnemyAttributeInfo>("Base/Window/Contents/EnemyInfo/AtrInfo01/Icon_Atr_B"),
+        BindView<EnemyAttributeInfo>("Base/Window/Contents/EnemyInfo/AtrInfo02/Icon_Atr_R"),
+        BindView<EnemyAttributeInfo>("Base/Window/Contents/EnemyInfo/AtrInfo02/Icon_Atr_G"),
+        BindView<EnemyAttributeInfo>("Base/Window/Contents/EnemyInfo/AtrInfo02/Icon_Atr_B")};
     OnOffToggle CatFriends = BindView<OnOffToggle>("Base/Window/Contents/Category_Friends/Btn_Radio02");
     OnOffToggle CatPhoto = BindView<OnOffToggle>("Base/Window/Contents/Category_Photo/Btn_Radio02");
   };

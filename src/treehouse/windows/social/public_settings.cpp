@@ -36,6 +36,7 @@ constexpr TextField kFields[] = {{false, "無法使用這個名稱", &PrjUtil::M
 
 // The windows of the fields, in the order of kFields.
 struct FieldWindowsView : View<FieldWindowsView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window", ""}};
   using View::View;
   Ref<Node> name = Bind("RoomeNameWindow");
   Ref<Node> comment = Bind("AppealCommentWindow");

@@ -138,7 +138,7 @@ class CharaWindowCtrl : public Component, public SharedWindow {
 
   // One of the four face icons of the profile tab.
   struct GUIIconChara : View<GUIIconChara> {
-    explicit GUIIconChara(Node& slot);
+    explicit GUIIconChara(views::PartNode slot);
 
     Ref<Node> baseObj = root;
     // Holds the icon, which the window makes when the layout has none.

@@ -27,7 +27,7 @@ void Colour(const CharaWindowCtrl::RedListIconView& icon, std::string_view set) 
 
 }  // namespace
 
-CharaWindowCtrl::GUIIconChara::GUIIconChara(Node& slot) : View(slot) {
+CharaWindowCtrl::GUIIconChara::GUIIconChara(views::PartNode slot) : View(slot) {
   Node& parent = *iconAnchor;
   Icon_Chara = parent.ChildCount() > 0 ? parent.Child(0).Require<IconCharaCtrl>()
                                        : Resources::Instantiate(kIconTemplate, parent).Require<IconCharaCtrl>();
