@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "render/chara/chara_model_handle.h"
 #include "render/chara/field_figure.h"
 
+class BehaviourWalk;
 class HomeFurnitureCtrl;
 class RandomSource;
 
@@ -106,7 +108,8 @@ class HomeCharaCtrl final : public Component {
   Routine StayChara(Shared<CharaCtrl> cc);
   Routine MoveChara(Shared<CharaCtrl> cc);
   Routine FlyChara(Shared<CharaCtrl> cc);
-  Routine CharaMove(Shared<CharaCtrl> cc, int place);
+  // Her walk to a place, or out from it below 0.
+  std::unique_ptr<BehaviourWalk> CharaMove(Shared<CharaCtrl> cc, int place);
   Routine CharaTouch(Shared<CharaCtrl> cc, bool mov);
   // Turns her to the camera and greets with the motion; gives the turn motion that was played.
   Task<CameraTurn::Turn> TurnToCamera(Shared<CharaCtrl> cc, ActKey greeting, bool loop, bool flying);
