@@ -122,6 +122,11 @@ class HomeCharaCtrl final : public Component {
 
   // The view character (home_view_chara.cpp).
   Routine ViewChara(Shared<CharaCtrl> cc);
+  // Side by side in each frame, in this order: her reactions, one at a time, and the player's stroking.
+  Routine ViewCharaReactions(Shared<CharaCtrl> cc);
+  Routine ViewCharaStrokes(Shared<CharaCtrl> cc);
+  // The reaction that the player has asked for, or being left alone; none while she is left in peace.
+  Routine ChooseViewReaction(const Shared<CharaCtrl>& cc);
   Routine ViewCharaVoice(Shared<CharaCtrl> cc, std::string vt);
   // The reactions share one shape, told apart by a row of their table.
   struct Reaction;
