@@ -190,6 +190,19 @@ TEST_F(RoomWorld, AResidentsVoicesLoadAndANewCostumeComesOnANewModel) {
   EXPECT_TRUE(std::ranges::any_of(characters->Characters(), [&](const auto& cc) { return cc == resident; }));
 }
 
+// In the view mode she greets the player first: until her greeting's voice has ended she takes no tap.
+TEST_F(RoomWorld, TheViewCharacterGreetsThePlayerBeforeSheTakesATap) {
+  furniture->Setup(map, seen);
+  characters->Setup(map, DataManager::DmChara().GetUserCharaMap().begin()->second, false, 0);
+  ASSERT_TRUE(RunUntil([&] { return characters->isSetup(); }));
+  const Shared<CharaCtrl> her = characters->ViewCharacter();
+  ASSERT_TRUE(her);
+  // Her greeting takes at least the first frame of her reactions.
+  RunFrames();
+  EXPECT_EQ(her->busy, CharaCtrl::Busy::kUntouchable) << "she greets";
+  EXPECT_TRUE(RunUntil([&] { return her->busy == CharaCtrl::Busy::kIdle; }, 600));
+}
+
 TEST_F(RoomWorld, ATapPicksTheCharacterThatItFalls) {
   ASSERT_NO_FATAL_FAILURE(Show());
   Shared<CharaCtrl> resident = characters->Characters().front();
