@@ -150,6 +150,7 @@ void HomeCharaCtrl::Start(CharaLane& lane, const Shared<CharaCtrl>& cc, Routine 
 }
 
 Routine HomeCharaCtrl::DressUps(Shared<CharaCtrl> cc) {
+  // From her next frame on: she has just been dressed as her owner has her.
   for (;;) {
     co_await NextFrame();
     if (!TakeDress(*cc)) continue;
@@ -171,6 +172,8 @@ Routine HomeCharaCtrl::Behaviours(Shared<CharaCtrl> cc, Routine behaviour) {
 }
 
 Routine HomeCharaCtrl::VoiceLoads(Shared<CharaCtrl> cc) {
+  // A sheet asked for as she comes in loads from her next frame on; one asked for in a later frame of her behaviour, in
+  // that frame.
   co_await NextFrame();
   co_await Until([cc] { return !cc->voiceSheet.empty(); });
   std::vector<Routine> loads;
