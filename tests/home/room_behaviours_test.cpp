@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/routine_host.h"
 #include "engine/base/waits.h"
+#include "tests/support/engine/scene/world_test.h"
 
 namespace {
 
@@ -13,6 +15,14 @@ using Kind = CharaCtrl::Kind;
 
 constexpr int kId = 7;
 constexpr int kPlace = 3;
+
+// A walk on paper, which arrives in its third frame.
+class PaperWalk final : public BehaviourWalk {
+ public:
+  bool Move() override { return ++moved < 3; }
+
+  int moved = 0;
+};
 
 // A room on paper: every draw is its least value, a one-shot motion plays for two frames, a walk takes three.
 class PaperRoom final : public BehaviourRoom {
@@ -35,9 +45,11 @@ class PaperRoom final : public BehaviourRoom {
   void FollowCamera(CharaCtrl& /*cc*/, bool follow) override { following = follow; }
   void FadeIn(CharaCtrl& /*cc*/) override { fadedIn = true; }
   void ShowEmotion(CharaCtrl& /*cc*/, int index) override { emotions.push_back(index); }
-  Routine Walk(Shared<CharaCtrl> /*cc*/, int place) override {
+  Walking Walk(Shared<CharaCtrl> /*cc*/, int place) override {
     walks.push_back(place);
-    return Lasting(2);
+    auto walk = std::make_unique<PaperWalk>();
+    lastWalk = walk.get();
+    return walk;
   }
   Routine Touch(Shared<CharaCtrl> /*cc*/, bool walking) override {
     touches.push_back(walking);
@@ -63,6 +75,7 @@ class PaperRoom final : public BehaviourRoom {
   std::vector<ActKey> played;
   std::vector<int> emotions;
   std::vector<int> walks;
+  PaperWalk* lastWalk = nullptr;
   std::vector<bool> touches;
 };
 
@@ -74,17 +87,39 @@ Shared<CharaCtrl> Record(Kind kind, int place) {
   return cc;
 }
 
-// Steps the machine for as many frames, or until it ends; gives the frames that it ran.
+// A machine and its behaviour, as the room's frame loop plays it.
 template <class Steps>
-int Play(Steps& steps, PaperRoom& room, int frames) {
-  int ran = 0;
-  for (; ran < frames; ++ran, room.Tick()) {
-    if (!steps.Advance()) return ran + 1;
-  }
-  return ran;
-}
+struct Played {
+  template <class... Args>
+  explicit Played(Args&&... args) : steps(std::forward<Args>(args)...) {}
 
-TEST(ResidentSteps, SheWaitsAndThenShowsAnEmotionUnlessSheLiesOrSits) {
+  Steps steps;
+  // After the machine, so that the behaviour goes first.
+  RoutineHost host;
+  RoutineHandle running;
+  bool started = false;
+};
+
+class Behaviours : public WorldTest {
+ protected:
+  // Plays the behaviour for as many frames, or until it ends, the room's frame passing after each; gives the frames
+  // that it ran. The first frame starts it.
+  template <class Steps>
+  int Play(Played<Steps>& her, PaperRoom& room, int frames) {
+    int ran = 0;
+    if (!std::exchange(her.started, true)) {
+      her.running = her.host.Start(her.steps.Behave());
+      ++ran;
+    }
+    for (; ran < frames && her.running; ++ran) {
+      room.Tick();
+      RunFrames();
+    }
+    return ran;
+  }
+};
+
+TEST_F(Behaviours, ResidentSheWaitsAndThenShowsAnEmotionUnlessSheLiesOrSits) {
   struct Case {
     const char* what;
     Kind kind;
@@ -103,20 +138,20 @@ TEST(ResidentSteps, SheWaitsAndThenShowsAnEmotionUnlessSheLiesOrSits) {
     const Shared<CharaCtrl> cc = Record(c.kind, kPlace);
     cc->slp = c.slp;
     cc->sit = c.sit;
-    ResidentSteps steps(room, cc, false);
+    Played<ResidentSteps> her(room, cc, false);
     // The frame of her appearance, and then two seconds of waiting at half a second a frame.
-    EXPECT_EQ(Play(steps, room, 4), 4) << c.what;
+    EXPECT_EQ(Play(her, room, 4), 4) << c.what;
     EXPECT_TRUE(room.fadedIn) << c.what;
     EXPECT_EQ(cc->root, 1) << c.what;
     EXPECT_TRUE(room.emotions.empty()) << c.what;
     EXPECT_EQ(cc->busy, Busy::kIdle) << c.what;
-    Play(steps, room, 1);
+    Play(her, room, 1);
     EXPECT_EQ(room.emotions, c.emotions) << c.what;
-    EXPECT_EQ(steps.state(), ResidentSteps::State::kIdle) << c.what;
+    EXPECT_EQ(her.steps.state(), ResidentSteps::State::kIdle) << c.what;
   }
 }
 
-TEST(ResidentSteps, ATouchTurnsHerToThePlayerAsSheIsAble) {
+TEST_F(Behaviours, ResidentATouchTurnsHerToThePlayerAsSheIsAble) {
   struct Case {
     const char* what;
     bool slp;
@@ -131,10 +166,10 @@ TEST(ResidentSteps, ATouchTurnsHerToThePlayerAsSheIsAble) {
     const Shared<CharaCtrl> cc = Record(Kind::kAtSpot, kPlace);
     cc->slp = c.slp;
     cc->sit = c.sit;
-    ResidentSteps steps(room, cc, false);
-    Play(steps, room, 2);
+    Played<ResidentSteps> her(room, cc, false);
+    Play(her, room, 2);
     room.touchId = kId;
-    Play(steps, room, 1);
+    Play(her, room, 1);
     EXPECT_EQ(room.contactId, kId) << c.what;
     EXPECT_EQ(room.touchId, 0) << c.what;
     EXPECT_EQ(room.touches.size(), c.touched ? 1U : 0U) << c.what;
@@ -142,43 +177,67 @@ TEST(ResidentSteps, ATouchTurnsHerToThePlayerAsSheIsAble) {
   }
 }
 
-TEST(ResidentSteps, AtFurnitureSheWaitsForTheRoomAndWalksOnOrOut) {
+TEST_F(Behaviours, ResidentAtFurnitureSheWaitsForTheRoomAndWalksOnOrOut) {
   PaperRoom room;
   const Shared<CharaCtrl> cc = Record(Kind::kAtFurniture, kPlace);
-  ResidentSteps steps(room, cc, false);
-  Play(steps, room, 2);
+  Played<ResidentSteps> her(room, cc, false);
+  Play(her, room, 2);
   // Her piece has gone: she waits for the room's decision, as a spot's resident would not.
   cc->place = -kPlace;
-  Play(steps, room, 3);
+  Play(her, room, 3);
   EXPECT_EQ(cc->place, -kPlace);
   // Another place: she walks there and stays.
   cc->place = 5;
-  Play(steps, room, 1);
+  Play(her, room, 1);
   EXPECT_EQ(room.walks, std::vector{5});
   EXPECT_TRUE(cc->direct);
   EXPECT_EQ(cc->colli, -1);
-  Play(steps, room, 3);
+  Play(her, room, 3);
   EXPECT_EQ(cc->colli, 1) << "the walk has ended";
   // None: she walks out, and the behaviour ends with the walk.
   cc->place = 0;
-  EXPECT_EQ(Play(steps, room, 10), 2);
+  EXPECT_EQ(Play(her, room, 10), 2);
   EXPECT_EQ(room.walks, (std::vector{5, -5}));
   EXPECT_FALSE(cc->direct);
 }
 
-TEST(ResidentSteps, ASpotsResidentTakesHerPlaceBackAndALongSkirtLeavesTheSeat) {
+TEST_F(Behaviours, ResidentATouchOnHerWayHoldsHerWalkAndKeepsHerInTheCrowdingCheck) {
   PaperRoom room;
-  const Shared<CharaCtrl> cc = Record(Kind::kAtSpot, kPlace);
-  ResidentSteps steps(room, cc, true);
-  Play(steps, room, 2);
-  cc->place = -kPlace;
-  Play(steps, room, 1);
-  EXPECT_EQ(cc->place, kPlace);
-  cc->longSkirt = true;
-  EXPECT_EQ(Play(steps, room, 5), 1);
+  const Shared<CharaCtrl> cc = Record(Kind::kAtFurniture, kPlace);
+  Played<ResidentSteps> her(room, cc, false);
+  Play(her, room, 2);
+  cc->place = 5;
+  // The walk is given, and takes its first frame.
+  Play(her, room, 2);
+  ASSERT_NE(room.lastWalk, nullptr);
+  EXPECT_EQ(room.lastWalk->moved, 1);
+  room.touchId = kId;
+  Play(her, room, 1);
+  // The answer's two frames: the room's crowding check has set her factor before each, and she asks for it again.
+  for (int frame = 0; frame < 2; ++frame) {
+    cc->colli = 0.5F;
+    Play(her, room, 1);
+    EXPECT_EQ(cc->colli, -1) << "frame " << frame << " of the answer";
+    EXPECT_EQ(room.lastWalk->moved, 1) << "frame " << frame << " of the answer";
+  }
+  EXPECT_EQ(room.touches, std::vector{false});
+  Play(her, room, 1);
+  EXPECT_EQ(room.lastWalk->moved, 2) << "she walks on after the answer";
 }
 
-TEST(WalkerSteps, SheUsesHerPieceByItsKindAndWalksOut) {
+TEST_F(Behaviours, ResidentASpotsResidentTakesHerPlaceBackAndALongSkirtLeavesTheSeat) {
+  PaperRoom room;
+  const Shared<CharaCtrl> cc = Record(Kind::kAtSpot, kPlace);
+  Played<ResidentSteps> her(room, cc, true);
+  Play(her, room, 2);
+  cc->place = -kPlace;
+  Play(her, room, 1);
+  EXPECT_EQ(cc->place, kPlace);
+  cc->longSkirt = true;
+  EXPECT_EQ(Play(her, room, 5), 1);
+}
+
+TEST_F(Behaviours, WalkerSheUsesHerPieceByItsKindAndWalksOut) {
   struct Case {
     const char* what;
     Category category;
@@ -196,23 +255,23 @@ TEST(WalkerSteps, SheUsesHerPieceByItsKindAndWalksOut) {
     room.category = c.category;
     room.awake = c.awake;
     const Shared<CharaCtrl> cc = Record(Kind::kWalker, kPlace);
-    WalkerSteps steps(room, cc);
-    Play(steps, room, 2);
+    Played<WalkerSteps> her(room, cc);
+    Play(her, room, 2);
     EXPECT_EQ(cc->busy, Busy::kIdle) << c.what << ": walking in";
-    Play(steps, room, 2);
+    Play(her, room, 2);
     EXPECT_EQ(cc->busy, Busy::kUntouchable) << c.what << ": at her piece";
     // Six seconds of use, and the motions' ends.
-    Play(steps, room, 20);
+    Play(her, room, 20);
     EXPECT_EQ(room.played, c.use) << c.what;
     EXPECT_EQ(cc->place, -kPlace) << c.what << ": the place is handed back";
-    EXPECT_EQ(steps.state(), WalkerSteps::State::kAwaitPlace) << c.what;
+    EXPECT_EQ(her.steps.state(), WalkerSteps::State::kAwaitPlace) << c.what;
     cc->place = 0;
-    EXPECT_EQ(Play(steps, room, 10), 3) << c.what;
+    EXPECT_EQ(Play(her, room, 10), 3) << c.what;
     EXPECT_EQ(room.walks, (std::vector{kPlace, -kPlace})) << c.what;
   }
 }
 
-TEST(WalkerSteps, HerPieceTakenAwayEndsTheWalkAndTheUseAtOnce) {
+TEST_F(Behaviours, WalkerHerPieceTakenAwayEndsTheWalkAndTheUseAtOnce) {
   using enum CharaMotionDefine::ActKey;
   struct Case {
     const char* what;
@@ -223,28 +282,28 @@ TEST(WalkerSteps, HerPieceTakenAwayEndsTheWalkAndTheUseAtOnce) {
                         Case{"in her use: its end comes at once", 6, {H_ACT_SEE_ST, H_ACT_SEE_LP, H_ACT_SEE_EN}}}) {
     PaperRoom room;
     const Shared<CharaCtrl> cc = Record(Kind::kWalker, kPlace);
-    WalkerSteps steps(room, cc);
-    Play(steps, room, c.frame);
+    Played<WalkerSteps> her(room, cc);
+    Play(her, room, c.frame);
     cc->place = -kPlace;
-    Play(steps, room, 3);
+    Play(her, room, 3);
     EXPECT_EQ(room.played, c.played) << c.what;
-    EXPECT_EQ(steps.state(), WalkerSteps::State::kAwaitPlace) << c.what;
+    EXPECT_EQ(her.steps.state(), WalkerSteps::State::kAwaitPlace) << c.what;
     EXPECT_EQ(cc->place, -kPlace) << c.what;
   }
 }
 
-TEST(WalkerSteps, ATouchOnTheWayPausesTheWalk) {
+TEST_F(Behaviours, WalkerATouchOnTheWayPausesTheWalk) {
   PaperRoom room;
   const Shared<CharaCtrl> cc = Record(Kind::kWalker, kPlace);
-  WalkerSteps steps(room, cc);
-  Play(steps, room, 1);
+  Played<WalkerSteps> her(room, cc);
+  Play(her, room, 1);
   room.touchId = kId;
-  Play(steps, room, 1);
+  Play(her, room, 1);
   EXPECT_EQ(room.touches, std::vector{true});
   EXPECT_EQ(room.contactId, kId);
   EXPECT_EQ(room.touchId, 0) << "the handled touch names no one";
   EXPECT_EQ(cc->busy, Busy::kBusy);
-  EXPECT_EQ(steps.state(), WalkerSteps::State::kWalkIn);
+  EXPECT_EQ(her.steps.state(), WalkerSteps::State::kWalkIn);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "data/chara/data_manager_chara.h"
@@ -152,6 +154,53 @@ TEST_F(RoomWorld, NoOneIsSentToAPlaceWithoutFurniture) {
     if (HasFailure()) break;
   }
   EXPECT_GT(sent, 0);
+}
+
+// Her routines run beside her behaviour: her voice sheets load, and a costume that her owner puts on while she stands
+// in the room comes on a new model, which takes the old one's place once it has loaded.
+TEST_F(RoomWorld, AResidentsVoicesLoadAndANewCostumeComesOnANewModel) {
+  int id = 0;
+  Shared<CharaClothStatic> costume;
+  for (const auto& [charaId, chara] : DataManager::DmChara().GetUserCharaMap()) {
+    for (const Shared<CharaClothStatic>& cloth : DataManager::DmChara().GetClothListByChara(charaId)) {
+      if (!costume && cloth->ImageId != chara->equipClothImageId() && !cloth->LongSkirt) {
+        id = charaId;
+        costume = cloth;
+      }
+    }
+  }
+  ASSERT_TRUE(costume) << "the sample world has a character with a costume of her own";
+  ASSERT_NO_FATAL_FAILURE(Show(id));
+  const Shared<CharaCtrl> resident = characters->Characters().front();
+  ASSERT_EQ(resident->id, id);
+  ASSERT_FALSE(resident->voiceSheet.empty());
+  EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(resident->voiceSheet, &CharaCtrl::VoiceSheet::loaded); }))
+      << "her voice sheets load";
+
+  const Ref<CharaModelHandle> before = resident->chara;
+  DataManager::DmChara().GetUserCharaMap().at(id)->dynamicData->equipClothesId = costume->Id;
+  RunFrames();
+  EXPECT_TRUE(resident->dressup) << "the change begins in her next frame";
+  EXPECT_EQ(resident->dress, costume->ImageId);
+  ASSERT_TRUE(RunUntil([&] { return !resident->dressup; }));
+  RunFrames();
+  EXPECT_FALSE(before) << "the old model has gone";
+  ASSERT_TRUE(resident->chara);
+  EXPECT_TRUE(resident->chara->IsFinishInitialize());
+  EXPECT_TRUE(std::ranges::any_of(characters->Characters(), [&](const auto& cc) { return cc == resident; }));
+}
+
+// In the view mode she greets the player first: until her greeting's voice has ended she takes no tap.
+TEST_F(RoomWorld, TheViewCharacterGreetsThePlayerBeforeSheTakesATap) {
+  furniture->Setup(map, seen);
+  characters->Setup(map, DataManager::DmChara().GetUserCharaMap().begin()->second, false, 0);
+  ASSERT_TRUE(RunUntil([&] { return characters->isSetup(); }));
+  const Shared<CharaCtrl> her = characters->ViewCharacter();
+  ASSERT_TRUE(her);
+  // Her greeting takes at least the first frame of her reactions.
+  RunFrames();
+  EXPECT_EQ(her->busy, CharaCtrl::Busy::kUntouchable) << "she greets";
+  EXPECT_TRUE(RunUntil([&] { return her->busy == CharaCtrl::Busy::kIdle; }, 600));
 }
 
 TEST_F(RoomWorld, ATapPicksTheCharacterThatItFalls) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/enums.h"
+#include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
 #include "engine/base/shared.h"
 #include "engine/scene/node.h"
@@ -15,8 +16,19 @@ struct OwnedAccessory;
 struct CharaCtrl {
   struct VoiceSheet {
     std::string sheet;
-    // Empty once the sheet has loaded.
-    OwnedRoutine loader;
+    // The sheet's load, which her routines take up in her next frame.
+    Routine loader;
+    bool loaded = false;
+  };
+
+  // The behaviour that her routines run, one at a time.
+  struct Behaviour {
+    // True while one runs, or one waits.
+    explicit operator bool() const { return running || static_cast<bool>(next); }
+
+    // Takes the place of the running one in her next frame: `cc->ctrl.next = MoveChara(cc);`.
+    Routine next;
+    bool running = false;
   };
 
   // A resident stands at a piece of furniture, at a resident spot or in the group; the others walk in to a piece of
@@ -36,13 +48,14 @@ struct CharaCtrl {
   int place = 0;
   // A walker's waypoint, -1 for none; a resident sets 1 once its model is ready.
   int root = 0;
-  OwnedRoutine ctrl;
+  Behaviour ctrl;
   // Untouchable while it appears and while a walker uses her furniture.
   Busy busy = Busy::kUntouchable;
   int dress = 0;
   bool longSkirt = false;
   Shared<OwnedAccessory> accessory;
-  OwnedRoutine dressup;
+  // True while a costume change runs.
+  bool dressup = false;
   bool slp = false;
   bool sit = false;
   // Below 0: walking, and asking for the crowding check; after it, the factor of the walking speed.
@@ -50,4 +63,7 @@ struct CharaCtrl {
   // Stands inside the room, rather than coming in or going out.
   bool direct = false;
   std::vector<VoiceSheet> voiceSheet;
+  // Her behaviour, her costume changes and her voices' loads, side by side on her row of the room's frame; stopped when
+  // she goes.
+  RoutineHandle routines;
 };

@@ -75,7 +75,7 @@ class HomeCharaBehaviours final : public BehaviourRoom {
   void FadeIn(CharaCtrl& cc) override { cc.chara->FadeIn(kFadeIn); }
   void ShowEmotion(CharaCtrl& cc, int index) override { ctrl_.ShowEmotion(cc, index); }
 
-  Routine Walk(Shared<CharaCtrl> cc, int place) override { return ctrl_.CharaMove(std::move(cc), place); }
+  Walking Walk(Shared<CharaCtrl> cc, int place) override { return ctrl_.CharaMove(std::move(cc), place); }
   Routine Touch(Shared<CharaCtrl> cc, bool walking) override { return ctrl_.CharaTouch(std::move(cc), walking); }
 
  private:
@@ -146,14 +146,14 @@ Routine HomeCharaCtrl::StayChara(Shared<CharaCtrl> cc) {
   const bool beam = PlaceResident(*cc);
   HomeCharaBehaviours room(*this);
   ResidentSteps steps(room, cc, beam);
-  while (steps.Advance()) co_await NextFrame();
+  co_await steps.Behave();
 }
 
 Routine HomeCharaCtrl::MoveChara(Shared<CharaCtrl> cc) {
   PlaceWalker(*cc);
   HomeCharaBehaviours room(*this);
   WalkerSteps steps(room, cc);
-  while (steps.Advance()) co_await NextFrame();
+  co_await steps.Behave();
 }
 
 void HomeCharaCtrl::PlaceWalker(CharaCtrl& cc) {
@@ -193,18 +193,15 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
   cc->chara->SetAlpha(1);
   co_await Until([cc] { return cc->chara && cc->chara->IsFinishInitialize(); });
   WalkMotions::Start(*cc->chara, true);
-  OwnedRoutine tch;
   float tt = 0;
   for (; r < Count(path); co_await NextFrame()) {
     cc->busy = CharaCtrl::Busy::kBusy;
-    if (tch) {
-      tch.Run();
-      continue;
-    }
     if (touchId == cc->id) {
+      // She answers from the next frame on, her flight held, and flies on in the frame after the answer's end.
       contactId = cc->id;
-      tch = FlyCharaTouch(cc);
       touchId = 0;
+      co_await NextFrame();
+      co_await FlyCharaTouch(cc);
       continue;
     }
     const float dt = Dt();

@@ -12,7 +12,10 @@
 #include "data/data_manager.h"
 #include "data/home/data_manager_home.h"
 #include "engine/base/random.h"
+#include "engine/base/together.h"
+#include "engine/base/waits.h"
 #include "engine/render/camera.h"
+#include "home/chara/chara_lane.h"
 #include "home/chara/chara_picking.h"
 #include "home/furniture/home_furniture_ctrl.h"
 #include "render/chara/chara_yaw.h"
@@ -41,6 +44,13 @@ void HomeCharaCtrl::Init(Node& stage, gfx::Camera& camera, HomeFurnitureCtrl& fu
   furnitureCtrl = furniture;
   FieldFigure::ShowOn(camera);
   if (!random_) random_ = &GameRandom();
+  if (viewLane) return;
+  viewLane = GetNode().Add<CharaLane>();
+  stayLane = GetNode().Add<CharaLane>();
+  moveLane = GetNode().Add<CharaLane>();
+  viewLane->SetFollowUp({this, &HomeCharaCtrl::AfterView});
+  stayLane->SetFollowUp({this, &HomeCharaCtrl::AfterResidents});
+  moveLane->SetFollowUp({this, &HomeCharaCtrl::AfterWalkers});
 }
 
 std::vector<Shared<CharaCtrl>> HomeCharaCtrl::Characters() const {
@@ -85,7 +95,11 @@ void HomeCharaCtrl::Setup(const std::vector<HomeFurnitureMapping>& map, Shared<C
   moveInterval = -1;
   stayFriends = stayFriendsId;
   routes = RoomRoutes::Read(*fieldStage, ValuesOf(DataManager::DmHome().GetHomePlacementStaticMap()));
+  // The room's frame once, before any character has routines of her own.
   Update();
+  AfterView();
+  AfterResidents();
+  AfterWalkers();
 }
 
 void HomeCharaCtrl::TearDown() {
@@ -108,10 +122,7 @@ void HomeCharaCtrl::TearDown() {
 void HomeCharaCtrl::OnDestroy() {
   std::vector<Shared<CharaCtrl>> all = Characters();
   if (viewChara) all.push_back(viewChara);
-  for (const Shared<CharaCtrl>& cc : all) {
-    cc->ctrl = nullptr;
-    cc->dressup = nullptr;
-  }
+  for (const Shared<CharaCtrl>& cc : all) cc->routines.Stop();
 }
 
 Shared<CharaCtrl> HomeCharaCtrl::NewRecord(int id, CharaCtrl::Kind typ, int place) const {
@@ -134,10 +145,45 @@ void HomeCharaCtrl::Forget(std::vector<int>& candidates, int id) const {
   std::erase(candidates, id);
 }
 
-void HomeCharaCtrl::StepVoices(CharaCtrl& cc) {
-  for (CharaCtrl::VoiceSheet& sheet : cc.voiceSheet) {
-    sheet.loader.Run();
+void HomeCharaCtrl::Start(CharaLane& lane, const Shared<CharaCtrl>& cc, Routine behaviour) {
+  lane.StartBeforeUpdate(cc->routines, Together(DressUps(cc), Behaviours(cc, std::move(behaviour)), VoiceLoads(cc)));
+}
+
+Routine HomeCharaCtrl::DressUps(Shared<CharaCtrl> cc) {
+  // From her next frame on: she has just been dressed as her owner has her.
+  for (;;) {
+    co_await NextFrame();
+    if (!TakeDress(*cc)) continue;
+    cc->dressup = true;
+    co_await DressUp(cc);
+    cc->dressup = false;
   }
+}
+
+Routine HomeCharaCtrl::Behaviours(Shared<CharaCtrl> cc, Routine behaviour) {
+  for (;;) {
+    // The room's next one drops this one before its next step.
+    cc->ctrl.running = true;
+    co_await TogetherWhile({this, [cc] { return !cc->ctrl.next; }}, std::move(behaviour));
+    cc->ctrl.running = false;
+    co_await Until([cc] { return static_cast<bool>(cc->ctrl.next); });
+    behaviour = std::move(cc->ctrl.next);
+  }
+}
+
+Routine HomeCharaCtrl::VoiceLoads(Shared<CharaCtrl> cc) {
+  // A sheet asked for as she comes in loads from her next frame on; one asked for in a later frame of her behaviour, in
+  // that frame.
+  co_await NextFrame();
+  co_await Until([cc] { return !cc->voiceSheet.empty(); });
+  std::vector<Routine> loads;
+  for (std::size_t index = 0; index < cc->voiceSheet.size(); ++index) loads.push_back(VoiceLoad(cc, index));
+  co_await Together(std::move(loads));
+}
+
+Routine HomeCharaCtrl::VoiceLoad(Shared<CharaCtrl> cc, std::size_t index) {
+  co_await std::move(cc->voiceSheet.at(index).loader);
+  cc->voiceSheet.at(index).loaded = true;
 }
 
 void HomeCharaCtrl::Update() {
@@ -149,24 +195,29 @@ void HomeCharaCtrl::Update() {
   }
   isIcon =
       std::ranges::all_of(emotionIcon, [](const std::string& icon) { return EffectManager::IsLoadFinishEffect(icon); });
-  std::vector<int> candidates = charaList ? KeysOf(*charaList) : std::vector<int>{};
-  std::vector<int> free;
+  candidates = charaList ? KeysOf(*charaList) : std::vector<int>{};
+  freePlaces.clear();
   for (const HomeFurnitureMapping& entry : furnitureMap ? *furnitureMap : std::vector<HomeFurnitureMapping>{}) {
     if (entry.furnitureId != HomeFurnitureMapping::NONE_FURNITURE_ID && routes.rootData.contains(entry.placementId))
-      free.push_back(entry.placementId);
+      freePlaces.push_back(entry.placementId);
   }
-  bool ready = true;
+  ready = true;
+}
 
-  if (viewChara) {
-    CheckDressUp(viewChara);
-    viewChara->ctrl.Run();
-    StepVoices(*viewChara);
-    if (viewChara->chara) SetAlpha(*viewChara->chara);
-  }
+void HomeCharaCtrl::AfterView() {
+  if (viewChara && viewChara->chara) SetAlpha(*viewChara->chara);
   CheckCrowding();
-  StepList(stayChara, free, false);
-  StepList(moveChara, free, true);
+}
 
+void HomeCharaCtrl::AfterResidents() { SettleList(stayChara, false); }
+
+void HomeCharaCtrl::AfterWalkers() {
+  SettleList(moveChara, true);
+  Arrivals();
+}
+
+void HomeCharaCtrl::Arrivals() {
+  std::vector<int>& free = freePlaces;
   for (const Shared<CharaCtrl>& cc : stayChara) {
     if (!IsLoaded(*cc)) ready = false;
     Forget(candidates, cc->id);
@@ -189,7 +240,7 @@ void HomeCharaCtrl::Update() {
       const int next = random_->Range(0, 2) != 0 ? ChangePlace(-cc->place, free) : 0;
       if (next > 0) {
         cc->place = next;
-        cc->ctrl = MoveChara(cc);
+        cc->ctrl.next = MoveChara(cc);
       } else {
         cc->place = 0;
       }
@@ -198,9 +249,7 @@ void HomeCharaCtrl::Update() {
   }
 
   if (viewChara) {
-    if (!viewChara->chara) {
-      viewChara->ctrl.Start(ViewChara(viewChara));
-    }
+    if (!viewChara->chara) Start(*viewLane, viewChara, ViewChara(viewChara));
     if (ready && IsLoaded(*viewChara)) isSetup_ = true;
     return;
   }
@@ -239,11 +288,10 @@ void HomeCharaCtrl::CheckCrowding() {
   }
 }
 
-void HomeCharaCtrl::StepList(std::vector<Shared<CharaCtrl>>& list, std::vector<int>& free, bool isWalkers) {
+void HomeCharaCtrl::SettleList(std::vector<Shared<CharaCtrl>>& list, bool isWalkers) {
+  std::vector<int>& free = freePlaces;
   std::vector<Shared<CharaCtrl>> gone;
   for (const Shared<CharaCtrl>& cc : list) {
-    CheckDressUp(cc);
-    cc->ctrl.Run();
     if (!cc->ctrl) {
       if (!cc->dressup) gone.push_back(cc);
     } else if (cc->HoldsPlace()) {
@@ -252,7 +300,6 @@ void HomeCharaCtrl::StepList(std::vector<Shared<CharaCtrl>>& list, std::vector<i
       if (!isFree && cc->place > 0) cc->place = -cc->place;
       if (isWalkers || (isFree && !cc->slp)) std::erase(free, std::abs(cc->place));
     }
-    StepVoices(*cc);
     if (cc->chara) SetAlpha(*cc->chara);
   }
   for (const Shared<CharaCtrl>& cc : gone) {
@@ -290,7 +337,7 @@ void HomeCharaCtrl::SetVoiceSheet(CharaCtrl& cc) {
 float HomeCharaCtrl::PlayVoice(CharaCtrl& cc, const std::string& type) {
   std::vector<std::string> loaded;
   for (const CharaCtrl::VoiceSheet& sheet : cc.voiceSheet) {
-    if (!sheet.loader) loaded.push_back(sheet.sheet);
+    if (sheet.loaded) loaded.push_back(sheet.sheet);
   }
   if (loaded.empty()) return kNoVoice;
   const std::string& sheet = random_->Pick(loaded);
@@ -300,9 +347,10 @@ float HomeCharaCtrl::PlayVoice(CharaCtrl& cc, const std::string& type) {
 
 void HomeCharaCtrl::DestChara(CharaCtrl& cc) {
   for (const CharaCtrl::VoiceSheet& sheet : cc.voiceSheet) SoundManager::UnloadCueSheet(sheet.sheet);
+  cc.routines.Stop();
   cc.voiceSheet.clear();
-  cc.ctrl = nullptr;
-  cc.dressup = nullptr;
+  cc.ctrl = {};
+  cc.dressup = false;
   if (cc.chara) cc.chara->GetNode().Destroy();
   cc.chara = nullptr;
 }
@@ -312,17 +360,13 @@ void HomeCharaCtrl::SetAlpha(CharaModelHandle& model) const {
   model.SetAlpha(std::clamp((d.x * d.x + d.z * d.z - fieldCamera->nearClip) / kFadeDistance, 0.0F, 1.0F));
 }
 
-void HomeCharaCtrl::CheckDressUp(const Shared<CharaCtrl>& cc) {
-  if (cc->dressup) {
-    cc->dressup.Run();
-    return;
-  }
-  const Shared<CharaPackData> chara = OwnedChara(cc->id);
-  if (!cc->chara || !chara || cc->dress == chara->equipClothImageId()) return;
-  cc->dress = chara->equipClothImageId();
-  cc->longSkirt = chara->equipLongSkirt();
-  cc->accessory = chara->dynamicData->dispAccessoryEffect ? chara->dynamicData->accessory : nullptr;
-  cc->dressup.Start(DressUp(cc));
+bool HomeCharaCtrl::TakeDress(CharaCtrl& cc) const {
+  const Shared<CharaPackData> chara = OwnedChara(cc.id);
+  if (!cc.chara || !chara || cc.dress == chara->equipClothImageId()) return false;
+  cc.dress = chara->equipClothImageId();
+  cc.longSkirt = chara->equipLongSkirt();
+  cc.accessory = chara->dynamicData->dispAccessoryEffect ? chara->dynamicData->accessory : nullptr;
+  return true;
 }
 
 int HomeCharaCtrl::OnTap(Vec2 tap, float dist, bool outchk) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "render/chara/chara_model_handle.h"
 #include "render/chara/field_figure.h"
 
+class BehaviourWalk;
+class CharaLane;
 class HomeFurnitureCtrl;
 class RandomSource;
 
@@ -37,13 +40,15 @@ class HomeCharaCtrl final : public Component {
   static inline const std::array<std::string, 3> ViewTouchsit{"HOM02", "HOM03", "HOM04"};
   static constexpr std::array ViewTouchMot{ActKey::POSITIVE, ActKey::JOY, ActKey::SURPRISE};
 
-  // Keeps the stage, the room's camera and the furniture for every visit.
+  // Keeps the stage, the room's camera and the furniture for every visit, and puts the rows of the room's frame on this
+  // node after it (chara_lane.h).
   void Init(Node& stage, gfx::Camera& camera, HomeFurnitureCtrl& furniture);
   // Builds the room for a visit: with a character to view, the view mode. The map is the scene's working copy, which
   // the furniture's edit mode changes while the room is shown.
   void Setup(const std::vector<HomeFurnitureMapping>& map, Shared<CharaPackData> view, bool night, int stayFriendsId);
   void TearDown();
   void SetNight(bool night) { nightTime = night; }
+  // The room's frame begins: the clocks, and what the rows' work reads of the room.
   void Update() override;
   // A behaviour holds its record, so the records' behaviours go first.
   void OnDestroy() override;
@@ -87,12 +92,26 @@ class HomeCharaCtrl final : public Component {
   float PlayVoice(CharaCtrl& cc, const std::string& type);
   void DestChara(CharaCtrl& cc);
   void SetAlpha(CharaModelHandle& model) const;
-  void CheckDressUp(const Shared<CharaCtrl>& cc);
-  void StepVoices(CharaCtrl& cc);
+  // Takes up her owner's new costume; false when she wears it.
+  bool TakeDress(CharaCtrl& cc) const;
   bool IsLoaded(const CharaCtrl& cc) const;
   void CheckCrowding();
-  // Steps the behaviours of the residents or of the walkers, and removes those that have ended.
-  void StepList(std::vector<Shared<CharaCtrl>>& list, std::vector<int>& free, bool isWalkers);
+  // The rows' work, after their characters' frame: the view character's, then the residents', then the walkers'.
+  void AfterView();
+  void AfterResidents();
+  void AfterWalkers();
+  // After the residents' or the walkers' frame: keeps their places and removes those whose behaviour has ended.
+  void SettleList(std::vector<Shared<CharaCtrl>>& list, bool isWalkers);
+  // Who comes, goes or moves on, once every character has had her frame.
+  void Arrivals();
+
+  // Her routines on her row, her behaviour's first step at once: side by side in each later frame, in this order, her
+  // costume changes, her behaviours and her voices' loads.
+  void Start(CharaLane& lane, const Shared<CharaCtrl>& cc, Routine behaviour);
+  Routine DressUps(Shared<CharaCtrl> cc);
+  Routine Behaviours(Shared<CharaCtrl> cc, Routine behaviour);
+  Routine VoiceLoads(Shared<CharaCtrl> cc);
+  static Routine VoiceLoad(Shared<CharaCtrl> cc, std::size_t index);
   void SetupResident(std::vector<int>& candidates, std::vector<int>& free);
   void EnterWalker(std::vector<int>& candidates, std::vector<int>& free, bool hasFlyer, bool& ready);
   void Forget(std::vector<int>& candidates, int id) const;
@@ -106,7 +125,8 @@ class HomeCharaCtrl final : public Component {
   Routine StayChara(Shared<CharaCtrl> cc);
   Routine MoveChara(Shared<CharaCtrl> cc);
   Routine FlyChara(Shared<CharaCtrl> cc);
-  Routine CharaMove(Shared<CharaCtrl> cc, int place);
+  // Her walk to a place, or out from it below 0.
+  std::unique_ptr<BehaviourWalk> CharaMove(Shared<CharaCtrl> cc, int place);
   Routine CharaTouch(Shared<CharaCtrl> cc, bool mov);
   // Turns her to the camera and greets with the motion; gives the turn motion that was played.
   Task<CameraTurn::Turn> TurnToCamera(Shared<CharaCtrl> cc, ActKey greeting, bool loop, bool flying);
@@ -119,6 +139,11 @@ class HomeCharaCtrl final : public Component {
 
   // The view character (home_view_chara.cpp).
   Routine ViewChara(Shared<CharaCtrl> cc);
+  // Side by side in each frame, in this order: her reactions, one at a time, and the player's stroking.
+  Routine ViewCharaReactions(Shared<CharaCtrl> cc);
+  Routine ViewCharaStrokes(Shared<CharaCtrl> cc);
+  // The reaction that the player has asked for, or being left alone; none while she is left in peace.
+  Routine ChooseViewReaction(const Shared<CharaCtrl>& cc);
   Routine ViewCharaVoice(Shared<CharaCtrl> cc, std::string vt);
   // The reactions share one shape, told apart by a row of their table.
   struct Reaction;
@@ -160,4 +185,12 @@ class HomeCharaCtrl final : public Component {
   bool isIcon = false;
   bool isSetup_ = false;
   RandomSource* random_ = nullptr;
+  Ref<CharaLane> viewLane;
+  Ref<CharaLane> stayLane;
+  Ref<CharaLane> moveLane;
+  // What the frame reads of the room as it begins, for the rows' work: the owned characters not in the room yet, the
+  // places whose furniture is free, and whether every model has loaded.
+  std::vector<int> candidates;
+  std::vector<int> freePlaces;
+  bool ready = true;
 };

@@ -58,14 +58,14 @@ void HomeCharaCtrl::SetupResident(std::vector<int>& candidates, std::vector<int>
   if (id <= 0) return;
   Shared<CharaCtrl> cc = NewRecord(id, typ, place);
   if (typ == CharaCtrl::Kind::kAtSpot && cc->longSkirt && routes.stayData.at(place)->Name().ends_with("_sit")) return;
-  cc->ctrl.Start(StayChara(cc));
+  Start(*stayLane, cc, StayChara(cc));
   stayChara.push_back(cc);
   if (typ != CharaCtrl::Kind::kInGroup) return;
   for (int i = 1; i < Count(routes.doubleData); ++i) {
     Forget(candidates, stayChara.back()->id);
     if (candidates.empty()) break;
     Shared<CharaCtrl> friendOf = NewRecord(Pick(candidates), CharaCtrl::Kind::kInGroup, i);
-    friendOf->ctrl.Start(StayChara(friendOf));
+    Start(*stayLane, friendOf, StayChara(friendOf));
     stayChara.push_back(friendOf);
   }
 }
@@ -96,7 +96,7 @@ void HomeCharaCtrl::EnterWalker(std::vector<int>& candidates, std::vector<int>& 
     CharaYaw::Set(cc->chara->GetNode(), yaw);
     ready = false;
   }
-  cc->ctrl.Start(typ == kWalker ? MoveChara(cc) : FlyChara(cc));
+  Start(*moveLane, cc, typ == kWalker ? MoveChara(cc) : FlyChara(cc));
   moveChara.push_back(cc);
 }
 

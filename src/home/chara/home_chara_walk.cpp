@@ -1,6 +1,9 @@
 // One walk of a home character along a route: the room's RouteWalk over her model.
-#include "engine/base/waits.h"
+#include <functional>
+#include <optional>
+
 #include "home/chara/home_chara_ctrl.h"
+#include "home/chara/room_behaviours.h"
 #include "render/chara/chara_motions.h"
 #include "render/chara/chara_yaw.h"
 #include "render/chara/route_walk.h"
@@ -47,20 +50,36 @@ class ModelBody final : public RouteWalk::Body {
   Shared<CharaCtrl> cc_;
 };
 
+// The walk over her model, from the goal that the room gives at its first frame, where the furniture then stands.
+class ModelWalk final : public BehaviourWalk {
+ public:
+  ModelWalk(Shared<CharaCtrl> cc, std::function<RouteWalk::Goal()> goal)
+      : cc_(cc), body_(std::move(cc)), goal_(std::move(goal)) {}
+
+  bool Move() override {
+    if (!walk_) walk_.emplace(body_, goal_());
+    const bool walking = walk_->Step(Dt());
+    cc_->root = walk_->root();
+    return walking;
+  }
+
+ private:
+  Shared<CharaCtrl> cc_;
+  ModelBody body_;
+  std::function<RouteWalk::Goal()> goal_;
+  std::optional<RouteWalk> walk_;
+};
+
 }  // namespace
 
-Routine HomeCharaCtrl::CharaMove(Shared<CharaCtrl> cc, int place) {
-  RouteWalk::Goal goal{.place = place, .direct = cc->direct};
-  goal.rot = GetPlacePos(place, goal.cp, goal.tp);
-  if (const auto found = routes.rootData.find(std::abs(place)); found != routes.rootData.end()) {
-    for (const Ref<Node>& waypoint : found->second) goal.route.push_back(waypoint->Position());
-  }
-  ModelBody body(cc);
-  RouteWalk walk(body, std::move(goal));
-  for (;;) {
-    const bool walking = walk.Step(Dt());
-    cc->root = walk.root();
-    if (!walking) co_return;
-    co_await NextFrame();
-  }
+std::unique_ptr<BehaviourWalk> HomeCharaCtrl::CharaMove(Shared<CharaCtrl> cc, int place) {
+  auto goal = [this, cc, place] {
+    RouteWalk::Goal goal{.place = place, .direct = cc->direct};
+    goal.rot = GetPlacePos(place, goal.cp, goal.tp);
+    if (const auto found = routes.rootData.find(std::abs(place)); found != routes.rootData.end()) {
+      for (const Ref<Node>& waypoint : found->second) goal.route.push_back(waypoint->Position());
+    }
+    return goal;
+  };
+  return std::make_unique<ModelWalk>(std::move(cc), std::move(goal));
 }

@@ -6,6 +6,7 @@
 #include "core/time/time_manager.h"
 #include "engine/base/collections.h"
 #include "engine/base/random.h"
+#include "engine/base/together.h"
 #include "engine/base/waits.h"
 #include "engine/render/camera.h"
 #include "home/chara/camera_turn.h"
@@ -131,43 +132,65 @@ Routine HomeCharaCtrl::ViewChara(Shared<CharaCtrl> cc) {
   cc->chara->FadeIn(kFadeIn);
   if (!cc->slp) Follow(*cc->chara, fieldCamera->GetNode());
   co_await NextFrame();
-  OwnedRoutine ope = ViewCharaVoice(cc, "PRF01");
+  co_await Together(ViewCharaReactions(cc), ViewCharaStrokes(cc));
+}
+
+Routine HomeCharaCtrl::ViewCharaReactions(Shared<CharaCtrl> cc) {
+  // Her greeting, from the first frame of her reactions.
+  Routine reaction = ViewCharaVoice(cc, "PRF01");
   for (;; co_await NextFrame()) {
-    const std::string name = ViewPosName();
-    const bool lying = IsBed(name) || IsChair(name);
-    const auto start = [&](Routine reaction) { ope.Start(std::move(reaction)); };
+    if (!viewChg && !reaction) reaction = ChooseViewReaction(cc);
+    if (reaction) {
+      // A new place for her drops the reaction before its next frame.
+      co_await TogetherWhile({this, [this] { return !viewChg; }}, std::move(reaction));
+      if (!viewChg) {
+        strokeOk = false;
+        continue;
+      }
+    }
     if (viewChg) {
-      ope = nullptr;
       viewChg = strokeOk = false;
       noOpeTim = 0;
       strokeAmount = strokeEff = -1;
-    } else if (ope) {
-      if (!ope.Run()) strokeOk = false;
-    } else if (strokeOk) {
-      start(ViewCharaStroke(cc));
-      strokeAmount = -1;
-    } else if (touchId == cc->id) {
-      noOpeTim = 0;
-      contactId = cc->id;
-      touchId = 0;
-      cc->busy = CharaCtrl::Busy::kBusy;
-      start(IsBed(name) ? ViewCharaSleep(cc) : IsChair(name) ? ViewCharaSitdown(cc) : ViewCharaTouch(cc));
-      strokeAmount = strokeEff = -1;
-    } else if (touchOut) {
-      noOpeTim = 0;
-      touchOut = false;
-      if (!lying) {
-        cc->busy = CharaCtrl::Busy::kBusy;
-        start(ViewCharaOut(cc));
-      }
-    } else if (noOpeTim <= kLeftAlone) {
-      cc->busy = CharaCtrl::Busy::kIdle;
-    } else if (lying) {
-      noOpeTim = 0;
-    } else {
-      cc->busy = CharaCtrl::Busy::kBusy;
-      start(ViewCharaTurn(cc));
     }
+  }
+}
+
+Routine HomeCharaCtrl::ChooseViewReaction(const Shared<CharaCtrl>& cc) {
+  const std::string name = ViewPosName();
+  const bool lying = IsBed(name) || IsChair(name);
+  if (strokeOk) {
+    strokeAmount = -1;
+    return ViewCharaStroke(cc);
+  }
+  if (touchId == cc->id) {
+    noOpeTim = 0;
+    contactId = cc->id;
+    touchId = 0;
+    cc->busy = CharaCtrl::Busy::kBusy;
+    strokeAmount = strokeEff = -1;
+    return IsBed(name) ? ViewCharaSleep(cc) : IsChair(name) ? ViewCharaSitdown(cc) : ViewCharaTouch(cc);
+  }
+  if (touchOut) {
+    noOpeTim = 0;
+    touchOut = false;
+    if (lying) return nullptr;
+    cc->busy = CharaCtrl::Busy::kBusy;
+    return ViewCharaOut(cc);
+  }
+  if (noOpeTim <= kLeftAlone) {
+    cc->busy = CharaCtrl::Busy::kIdle;
+  } else if (lying) {
+    noOpeTim = 0;
+  } else {
+    cc->busy = CharaCtrl::Busy::kBusy;
+    return ViewCharaTurn(cc);
+  }
+  return nullptr;
+}
+
+Routine HomeCharaCtrl::ViewCharaStrokes(Shared<CharaCtrl> cc) {
+  for (;; co_await NextFrame()) {
     if (strokeEff < 0) continue;
     noOpeTim = 0;
     if (strokeAmount > kStrokeDone) {

@@ -1,5 +1,6 @@
 #include "home/chara/room_behaviours.h"
 
+#include "engine/base/together.h"
 #include "home/chara/home_chara_ctrl.h"
 
 using namespace CharaMotions;
@@ -31,7 +32,7 @@ bool IsHandled(HomeFurnitureStatic::Category cat) {
 ResidentSteps::ResidentSteps(BehaviourRoom& room, Shared<CharaCtrl> cc, bool beam)
     : room_(room), cc_(std::move(cc)), beam_(beam), place_(cc_->place) {}
 
-ResidentSteps::Next ResidentSteps::Run() {
+ResidentSteps::Next ResidentSteps::RunState() {
   switch (state_) {
     case State::kAppear:
       return Appear();
@@ -55,24 +56,22 @@ ResidentSteps::Next ResidentSteps::Appear() {
 
 ResidentSteps::Next ResidentSteps::Settle() {
   tim_ = kFirstIdle + room_.Random(0, kIdleRandom);
-  mov_ = nullptr;
-  tch_ = nullptr;
+  walk_ = nullptr;
+  touch_ = nullptr;
   return {State::kIdle, false};
 }
 
 ResidentSteps::Next ResidentSteps::Idle() {
   // A seat takes no long skirt: she leaves it, and the room chooses another resident.
   if (beam_ && cc_->longSkirt) {
-    if (mov_.Run()) {
+    if (MoveOn(walk_)) {
       cc_->colli = -1;
       return {State::kLastStep, true};
     }
     return {State::kDone, false};
   }
   cc_->busy = Busy::kBusy;
-  if (tch_) {
-    tch_.Run();
-  } else if (room_.TouchId() == cc_->id) {
+  if (room_.TouchId() == cc_->id) {
     OnTouch();
   } else if (cc_->place < 0) {
     // A spot is never taken away; only a resident at furniture waits for the room's decision.
@@ -84,14 +83,14 @@ ResidentSteps::Next ResidentSteps::Idle() {
   } else if (const std::optional<Next> end = ToNewPlace()) {
     return *end;
   }
-  cc_->colli = mov_ ? -1 : 1;
+  cc_->colli = walk_ ? -1 : 1;
   return {State::kIdle, true};
 }
 
 void ResidentSteps::OnTouch() {
   room_.ContactId() = cc_->id;
   if (!cc_->slp && !cc_->sit) {
-    tch_ = room_.Touch(cc_, false);
+    touch_ = room_.Touch(cc_, false);
   } else if (cc_->sit) {
     room_.FollowCamera(*cc_, true);
   }
@@ -99,8 +98,8 @@ void ResidentSteps::OnTouch() {
 }
 
 void ResidentSteps::AtPlace() {
-  if (mov_) {
-    mov_.Run();
+  if (walk_) {
+    MoveOn(walk_);
     return;
   }
   tim_ -= room_.Dt();
@@ -130,7 +129,8 @@ std::optional<ResidentSteps::Next> ResidentSteps::ToNewPlace() {
   cc_->slp = cc_->sit = false;
   if (cc_->place == 0) {
     cc_->direct = false;
-    if (mov_.Start(room_.Walk(cc_, -place_))) {
+    walk_ = room_.Walk(cc_, -place_);
+    if (MoveOn(walk_)) {
       cc_->colli = -1;
       return Next{State::kLastStep, true};
     }
@@ -138,14 +138,32 @@ std::optional<ResidentSteps::Next> ResidentSteps::ToNewPlace() {
   }
   cc_->direct = true;
   place_ = cc_->place;
-  mov_ = room_.Walk(cc_, place_);
+  walk_ = room_.Walk(cc_, place_);
   return std::nullopt;
+}
+
+Routine ResidentSteps::Answer() {
+  cc_->busy = Busy::kBusy;
+  answering_ = true;
+  co_await Together(Answering(std::move(touch_)), KeepsWalking());
+}
+
+Routine ResidentSteps::Answering(Routine touch) {
+  co_await std::move(touch);
+  answering_ = false;
+}
+
+Routine ResidentSteps::KeepsWalking() {
+  for (;; co_await NextFrame()) {
+    cc_->colli = walk_ ? -1 : 1;
+    if (!answering_) co_return;
+  }
 }
 
 WalkerSteps::WalkerSteps(BehaviourRoom& room, Shared<CharaCtrl> cc)
     : room_(room), cc_(std::move(cc)), place_(cc_->place), cat_(room_.CategoryOf(place_)) {}
 
-WalkerSteps::Next WalkerSteps::Run() {
+WalkerSteps::Next WalkerSteps::RunState() {
   switch (state_) {
     case State::kAppear:
       return Appear();
@@ -177,18 +195,14 @@ WalkerSteps::Next WalkerSteps::Run() {
 
 bool WalkerSteps::WalkStep(bool out) {
   cc_->busy = Busy::kBusy;
-  if (tch_) {
-    tch_.Run();
-    return true;
-  }
   if (room_.TouchId() == cc_->id) {
     room_.ContactId() = cc_->id;
-    tch_ = room_.Touch(cc_, true);
+    touch_ = room_.Touch(cc_, true);
     room_.TouchId() = 0;
     return true;
   }
   // Her piece taken away, she stops at once.
-  if ((out || Using()) && mov_.Run()) {
+  if ((out || Using()) && MoveOn(walk_)) {
     cc_->colli = -1;
     cc_->busy = Busy::kIdle;
     return true;
@@ -198,14 +212,14 @@ bool WalkerSteps::WalkStep(bool out) {
 
 WalkerSteps::Next WalkerSteps::Appear() {
   if (!room_.IsLoaded(*cc_)) return {State::kAppear, true};
-  mov_ = room_.Walk(cc_, place_);
-  tch_ = nullptr;
+  walk_ = room_.Walk(cc_, place_);
+  touch_ = nullptr;
   return {State::kWalkIn, false};
 }
 
 WalkerSteps::Next WalkerSteps::WalkIn() {
   if (WalkStep(false)) return {State::kWalkIn, true};
-  mov_ = nullptr;
+  walk_ = nullptr;
   cc_->busy = Busy::kUntouchable;
   wait_ = TimedWait(room_.Random(kLeastPause, kMostPause));
   return {State::kPause, false};
@@ -267,11 +281,16 @@ WalkerSteps::Next WalkerSteps::AwaitPlace() {
   // The frame step gives another place, with a new behaviour, or 0.
   if (cc_->place < 0) return {State::kAwaitPlace, true};
   cc_->direct = false;
-  mov_ = room_.Walk(cc_, -place_);
+  walk_ = room_.Walk(cc_, -place_);
   return {State::kWalkOut, false};
 }
 
 WalkerSteps::Next WalkerSteps::WalkOut() {
   if (WalkStep(true)) return {State::kWalkOut, true};
   return {State::kDone, false};
+}
+
+Routine WalkerSteps::Answer() {
+  cc_->busy = Busy::kBusy;
+  co_await std::move(touch_);
 }

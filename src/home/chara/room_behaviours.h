@@ -1,13 +1,28 @@
 // ResidentSteps and WalkerSteps: the behaviours of the home room's residents and walkers, as machines of small steps.
-// Each frame the record's behaviour steps its machine once; a step runs its states until one of them waits for the
-// next frame. They reach the room, the model and the walks through a BehaviourRoom, so that a test can play them.
+// Each is one routine, the record's behaviour: in each frame it runs her states until one of them waits for the next
+// frame, and it awaits a touch's answer, which runs alone. They reach the room, the model and the walks through a
+// BehaviourRoom, so that a test can play them.
 #pragma once
+
+#include <memory>
+#include <optional>
 
 #include "data/home/home_furniture.h"
 #include "engine/base/enums.h"
-#include "engine/base/routine_host.h"
+#include "engine/base/routine.h"
+#include "engine/base/waits.h"
 #include "home/chara/chara_ctrl.h"
 #include "render/chara/chara_motions.h"
+
+// One walk along a route. The behaviour moves her on a frame at a time while she walks, and holds the walk still while
+// she answers a touch, so the walk is a plain object rather than a routine.
+class BehaviourWalk {
+ public:
+  virtual ~BehaviourWalk() = default;
+  // Moves her on by one frame, the first reading the room as it stands then; false once she has arrived.
+  virtual bool Move() = 0;
+};
+using Walking = std::unique_ptr<BehaviourWalk>;
 
 class BehaviourRoom {
  public:
@@ -35,8 +50,8 @@ class BehaviourRoom {
   virtual void FadeIn(CharaCtrl& cc) = 0;
   virtual void ShowEmotion(CharaCtrl& cc, int index) = 0;
 
-  // The sequences that a behaviour starts and steps itself: a walk along a route, and a touch.
-  virtual Routine Walk(Shared<CharaCtrl> cc, int place) = 0;
+  // A walk along a route, which the behaviour moves on, and the answer to a touch, which it awaits.
+  virtual Walking Walk(Shared<CharaCtrl> cc, int place) = 0;
   virtual Routine Touch(Shared<CharaCtrl> cc, bool walking) = 0;
 };
 
@@ -63,18 +78,33 @@ struct StepTo {
   bool waits;
 };
 
-// Runs a machine's states until one waits for the next frame; false once it reaches kDone. The machine has `state_` and
-// `Run()`, which runs the state's function.
+// Moves the walk on by a frame and drops it once she has arrived; false when there is none, or it has just ended.
+inline bool MoveOn(Walking& walk) {
+  if (!walk) return false;
+  if (walk->Move()) return true;
+  walk = nullptr;
+  return false;
+}
+
+// The behaviour of a machine: in each frame it runs her states until one waits for the next frame, and it ends at
+// kDone. A touch that a state has taken (`touch_`) is answered from the next frame on, alone, through the machine's
+// `Answer()`; her states go on in the frame after its end. The machine has `state_`, `touch_` and `RunState()`, which
+// runs the state's function.
 template <class Machine>
 class StepMachine {
  public:
-  bool Advance() {
+  // Her behaviour, from her appearance to her end; the machine outlives it.
+  Routine Behave() {
     auto& machine = static_cast<Machine&>(*this);
     for (;;) {
-      const auto next = machine.Run();
+      const auto next = machine.RunState();
       machine.state_ = next.state;
-      if (machine.state_ == Machine::State::kDone) return false;
-      if (next.waits) return true;
+      if (machine.state_ == Machine::State::kDone) co_return;
+      if (!next.waits) continue;
+      co_await NextFrame();
+      if (!machine.touch_) continue;
+      co_await machine.Answer();
+      co_await NextFrame();
     }
   }
 };
@@ -94,7 +124,7 @@ class ResidentSteps : public StepMachine<ResidentSteps> {
   friend StepMachine;
   using Next = StepTo<State>;
 
-  Next Run();
+  Next RunState();
   Next Appear();
   Next Settle();
   Next Idle();
@@ -102,6 +132,11 @@ class ResidentSteps : public StepMachine<ResidentSteps> {
   void AtPlace();
   // The room gave her a new place: 0 to leave.
   std::optional<Next> ToNewPlace();
+  // The touch's answer; after each of its frames she counts again as walking for the room's crowding check while her
+  // walk waits, as after each frame of her own.
+  Routine Answer();
+  Routine Answering(Routine touch);
+  Routine KeepsWalking();
 
   BehaviourRoom& room_;
   Shared<CharaCtrl> cc_;
@@ -109,8 +144,9 @@ class ResidentSteps : public StepMachine<ResidentSteps> {
   // The place that she serves.
   int place_;
   float tim_ = 0;
-  OwnedRoutine mov_;
-  OwnedRoutine tch_;
+  Walking walk_;
+  Routine touch_;
+  bool answering_ = false;
   State state_ = State::kAppear;
 };
 
@@ -129,7 +165,7 @@ class WalkerSteps : public StepMachine<WalkerSteps> {
   friend StepMachine;
   using Next = StepTo<State>;
 
-  Next Run();
+  Next RunState();
   Next Appear();
   Next WalkIn();
   Next Pause();
@@ -141,8 +177,10 @@ class WalkerSteps : public StepMachine<WalkerSteps> {
   Next Release();
   Next AwaitPlace();
   Next WalkOut();
-  // A step of a walk, in or out, with the touches on the way; true while it goes on.
+  // A frame of a walk, in or out, with the touches on the way; true while it goes on.
   bool WalkStep(bool out);
+  // The touch's answer, while the walk waits.
+  Routine Answer();
   bool Using() const { return cc_->place == place_; }
   bool IsOneShot() const { return room_.IsPlaying(*cc_) && !room_.IsLoop(*cc_); }
 
@@ -150,8 +188,8 @@ class WalkerSteps : public StepMachine<WalkerSteps> {
   Shared<CharaCtrl> cc_;
   int place_;
   HomeFurnitureStatic::Category cat_;
-  OwnedRoutine mov_;
-  OwnedRoutine tch_;
+  Walking walk_;
+  Routine touch_;
   TimedWait wait_;
   State state_ = State::kAppear;
 };

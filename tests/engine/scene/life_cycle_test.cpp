@@ -45,6 +45,15 @@ class Probe : public Component {
   std::map<std::string, Callback<>> actions_;
 };
 
+// Notes its name in each Update.
+class Named : public Component {
+ public:
+  std::string name;
+
+ private:
+  void Update() override { trace += name + " "; }
+};
+
 class LifeCycle : public WorldTest {
  protected:
   LifeCycle() { trace.clear(); }
@@ -237,6 +246,29 @@ TEST_F(LifeCycle, ARoutineBeforeTheUpdateRunsRightBeforeItAndRestsWhileTheCompon
   EXPECT_FALSE(none);
   RunFrames();
   EXPECT_EQ(Taken(), "b.disable b.destroy ");
+}
+
+// An owner may share its frame out among components of its node that follow one another: they update in the order in
+// which they were added, before the node's children, also when some were added while it was hidden, and after it has
+// been hidden and shown again.
+TEST_F(LifeCycle, TheComponentsOfANodeUpdateInTheOrderInWhichTheyWereAdded) {
+  Node& room = Node::Create("room");
+  room.Add<Named>().name = "first";
+  Node::Create("child", room).Add<Named>().name = "child";
+  Node::Create("other").Add<Named>().name = "other";
+  room.SetActive(false);
+  room.Add<Named>().name = "second";
+  room.Add<Named>().name = "third";
+  room.SetActive(true);
+  RunFrames();
+  EXPECT_EQ(Taken(), "other first second third child ");
+  room.Add<Named>().name = "fourth";
+  RunFrames();
+  EXPECT_EQ(Taken(), "other first second third child fourth ") << "one added while it is shown comes last";
+  room.SetActive(false);
+  room.SetActive(true);
+  RunFrames();
+  EXPECT_EQ(Taken(), "other first second third fourth child ");
 }
 
 TEST_F(LifeCycle, ADoomedComponentNeitherTicksNorStepsItsRoutinesAgain) {
