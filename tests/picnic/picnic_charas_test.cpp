@@ -25,22 +25,29 @@ class PicnicCharasTest : public PicnicFieldTest {
   void SetUp() override {
     MakeField(GameType::Catch, 2, -1);
     Place(*state.charaList[0], 1);
+    // The records' routines begin as the scene enters, and their friends come once it has control.
+    visit.OnEnableScene();
+    ASSERT_TRUE(visit.OnEnableSceneWait());
+    visit.OnStartControl();
   }
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
-      charas.Update();
+      frame.Update();
       RunFrames();
     }
   }
 
   PicnicCharas charas{state};
+  // The scene's walks of the part, which step its routines; after the part, so that they go first.
+  ScenePartList visit{&charas};
+  ScenePartList frame{&charas};
 };
 
 TEST_F(PicnicCharasTest, AFriendWalksInFromBesideTheViewerStaysAndWalksOutWhenTheEnergyIsGone) {
   CharaCtrl& cc = *state.charaList[0];
   ASSERT_TRUE(RunUntil([&] {
-    charas.Update();
+    frame.Update();
     return static_cast<bool>(cc.ctrl);
   }));
   // She enters at the side point of her place, 2.5 to the left of the view camera.
@@ -64,7 +71,7 @@ TEST_F(PicnicCharasTest, AFriendWalksInFromBesideTheViewerStaysAndWalksOutWhenTh
   EXPECT_EQ(cc.mov, Mov::kOut);
   ASSERT_TRUE(RunUntil(
       [&] {
-        charas.Update();
+        frame.Update();
         return !cc.hdl;
       },
       30 * 30));
@@ -76,7 +83,7 @@ TEST_F(PicnicCharasTest, AFriendWalksInFromBesideTheViewerStaysAndWalksOutWhenTh
 TEST_F(PicnicCharasTest, AStageGoneWhileSheWalksInHasHerWaitAndTakeHerSpotOnceItIsBack) {
   CharaCtrl& cc = *state.charaList[0];
   ASSERT_TRUE(RunUntil([&] {
-    charas.Update();
+    frame.Update();
     return static_cast<bool>(cc.ctrl);
   }));
   Step(5);
@@ -98,7 +105,7 @@ TEST_F(PicnicCharasTest, ASlotBeingEditedKeepsItsFriendAndARefillTurnsALeaverBac
   CharaCtrl& cc = *state.charaList[0];
   ASSERT_TRUE(RunUntil(
       [&] {
-        charas.Update();
+        frame.Update();
         return cc.mov == Mov::kStay && cc.ctrl;
       },
       30 * 30));
@@ -120,7 +127,7 @@ TEST_F(PicnicCharasTest, TwoAtTheCatchFaceEachOtherAcrossTheRing) {
   Place(*state.charaList[1], 2);
   ASSERT_TRUE(RunUntil(
       [&] {
-        charas.Update();
+        frame.Update();
         return std::ranges::all_of(state.charaList, [](const auto& cc) { return cc->ctrl && cc->mov == Mov::kStay; });
       },
       30 * 40));
@@ -141,7 +148,7 @@ TEST_F(PicnicCharasTest, AloneOnTheSnowSheRollsTheSnowballAndItGrows) {
   CharaCtrl& cc = *state.charaList[0];
   ASSERT_TRUE(RunUntil(
       [&] {
-        charas.Update();
+        frame.Update();
         return cc.hdl && cc.hdl->IsCurrentAnimation(ActKey::PIC_SNOWROLING_LP);
       },
       30 * 20));

@@ -35,12 +35,14 @@ class PicnicPlaysTest : public PicnicFieldTest {
       ASSERT_TRUE(RunUntil([&] { return EffectManager::IsLoadFinishEffect(name); }));
     }
     state.props.catchName = ruberEffName + "_a";
+    visit.OnEnableScene();
+    ASSERT_TRUE(visit.OnEnableSceneWait());
+    visit.OnStartControl();
   }
 
   // One frame as the scene runs it: the records, the plays, the world's frame, the late pins.
   void Frame() {
-    charas.Update();
-    plays.Update();
+    walk.Update();
     RunFrames();
     plays.LateUpdate();
   }
@@ -56,6 +58,9 @@ class PicnicPlaysTest : public PicnicFieldTest {
 
   PicnicCharas charas{state};
   PicnicPlays plays{state};
+  // The scene's walks of the two; after the parts, so that they go first.
+  ScenePartList visit{&charas};
+  ScenePartList walk{&charas, &plays};
 };
 
 TEST_F(PicnicPlaysTest, AloneAtTheCatchTheBallLiesBelowTheGroundAndNobodyThrows) {

@@ -10,12 +10,14 @@
 #include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "net/protocol/gacha.h"
+#include "net/protocol/player.h"
 #include "story/archive/scene_story_view.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/served_shell.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
 
@@ -119,6 +121,36 @@ TEST_F(StoryArchive, TheSpecialStagesListTheirClearedStoriesOrSayThatThereAreNon
   ASSERT_TRUE(Page("Scenario_Chapter").IsActive());
   TapRow("Scenario_Chapter", "外傳　海邊");
   EXPECT_TRUE(Page("Scenario_ScenarioList").IsActive()) << "the chapter's row leads to its episodes";
+}
+
+// A movie of the sample content, whose file the device lacks until it is downloaded.
+class ArchiveMovie : public ArchiveHost<ServedShell<DataTest>> {
+ protected:
+  ArchiveMovie() {
+    AddRows<MstMovieData>({{.movieId = 2,
+                            .movieTitle = "晨光",
+                            .thumbnailFilename = "thumb_movie_0002",
+                            .movieFilename = "Movie_Memories_01"}});
+    BuildTables();
+    server.AlwaysAnswer<PlayVideoCmd>();
+  }
+  static bool MoviePlays() { return Page("movie").IsActive(); }
+  static CguiOpenWindowCtrl& Question() { return CanvasManager::HdlOpenWindowBasic(); }
+};
+
+// The movie starts only once the player has said yes to its download and the download has ended, never under the
+// question.
+TEST_F(ArchiveMovie, AMovieToDownloadPlaysOnlyOnceItsDownloadHasEnded) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Tap(Page("Memories_Select").At("All/Memories_BtnMovie"_path), 30);
+  ASSERT_TRUE(Page("Scenario_Chapter_Movie").IsActive());
+  TapRow("Scenario_Chapter_Movie", "晨光");
+  ASSERT_TRUE(RunUntil([] { return Question().FinishedOpen(); }));
+  EXPECT_THAT(Question().m_MassageText->Text(), testing::HasSubstr("晨光"));
+  RunFrames(30);
+  EXPECT_FALSE(MoviePlays()) << "the question is still open";
+  Tap(Question().GetNode().At("Base/Window/ButtonR"_path));
+  EXPECT_TRUE(RunUntil([] { return MoviePlays(); }, 300));
 }
 
 // A friend at level 2 with her bond still at 1: the level-up is open, the bond level-up is not. Her card's picture

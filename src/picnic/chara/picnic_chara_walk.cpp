@@ -247,9 +247,9 @@ Routine PicnicCharas::StopOnSpot(Shared<CharaCtrl> cc) {
 }
 
 Routine PicnicCharas::charaOut(Shared<CharaCtrl> cc) {
+  // Her last flow: once it ends, her model goes.
   const auto end = [cc] {
     if (cc->hdl) CharaMotions::Follow(*cc->hdl, nullptr);
-    cc->ctrl = nullptr;
   };
   if (!cc->hdl) co_return end();
   // At a seat of the fireworks or the snow she stays while that play goes on; one whose slot took another friend

@@ -1,10 +1,13 @@
 #include "picnic/chara/picnic_charas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/chara_static_data.h"
 #include "engine/base/random.h"
+#include "engine/base/scope_guard.h"
+#include "engine/base/waits.h"
 #include "engine/render/camera.h"
 #include "picnic/chara/picnic_motions.h"
 #include "picnic/scene/picnic_models.h"
@@ -97,7 +100,7 @@ void PicnicCharas::ContinueFromPelvis(CharaModelHandle& model, bool turn) {
   if (const Ref<Node> bone = model.GetNodeTransform("pelvis")) model.SetRotation(CharaYaw::Of(*bone));
 }
 
-void PicnicCharas::HandOver(CharaCtrl& cc, Routine next) { cc.ctrl.Start(std::move(next)); }
+void PicnicCharas::HandOver(CharaCtrl& cc, Routine next) { cc.ctrl.next_ = std::move(next); }
 
 bool PicnicCharas::ChgChara(const Shared<CharaCtrl>& cc) {
   if (!MustLeave(state_.energy, *cc)) return false;
@@ -128,41 +131,55 @@ void PicnicCharas::StayAtEntry() {
     cc->hdl->SetModelActive(true);
     cc->hdl->SetAlpha(1);
     SetCharaStay(*cc);
-    cc->ctrl = charaStay(cc);
+    HandOver(*cc, charaStay(cc));
   }
 }
 
-void PicnicCharas::StepRoutines() {
-  for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    if (!cc->ctrl) continue;
-    cc->ctrl.Run();
-    if (!cc->ctrl && cc->hdl) DropModel(*cc);
-  }
+void PicnicCharas::OnEnableScene() {
+  started_ = false;
+  inControl_ = false;
 }
 
-bool PicnicCharas::Update() {
-  for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    if (cc->ctrl) {
-      cc->ctrl.Run();
-      if (!cc->ctrl && cc->hdl) DropModel(*cc);
-      continue;
-    }
-    if (cc->bf != cc->af || cc->af <= 0 || !cc->chara) continue;
-    if (!cc->hdl) {
-      cc->hdl = MakeChara(*state_.field, *cc->chara);
-      cc->hid = cc->chara->id;
-      cc->fly = cc->chara->staticData && cc->chara->staticData->baseData.isFlyingTypeByHome();
-      cc->hand = cc->chara->equipPlayMotion() == CharaClothStatic::PlayMotionType::HandsNotUse;
-      continue;
-    }
-    if (!cc->hdl->IsFinishInitialize()) continue;
-    if (cc->hid != cc->bf) {
-      DropModel(*cc);
-      continue;
-    }
-    if (state_.energy > 0 && state_.itemGet == ItemGet::kIdle && !StageReloadWanted()) Enter(cc);
+bool PicnicCharas::OnEnableSceneWait() {
+  if (!std::exchange(started_, true)) {
+    for (const Shared<CharaCtrl>& cc : state_.charaList) StartRoutine(Friend(cc));
   }
   return true;
+}
+
+Routine PicnicCharas::Friend(Shared<CharaCtrl> cc) {
+  for (;; co_await NextFrame()) {
+    if (!cc->ctrl) {
+      if (!inControl_) continue;
+      Arrive(cc);
+      if (!cc->ctrl) continue;
+    }
+    co_await Follow(cc);
+    if (cc->hdl) DropModel(*cc);
+  }
+}
+
+Routine PicnicCharas::Follow(Shared<CharaCtrl> cc) {
+  cc->ctrl.runs_ = true;
+  const ScopeGuard ended([cc] { cc->ctrl.runs_ = false; });
+  while (cc->ctrl.next_) co_await std::move(cc->ctrl.next_);
+}
+
+void PicnicCharas::Arrive(const Shared<CharaCtrl>& cc) {
+  if (cc->bf != cc->af || cc->af <= 0 || !cc->chara) return;
+  if (!cc->hdl) {
+    cc->hdl = MakeChara(*state_.field, *cc->chara);
+    cc->hid = cc->chara->id;
+    cc->fly = cc->chara->staticData && cc->chara->staticData->baseData.isFlyingTypeByHome();
+    cc->hand = cc->chara->equipPlayMotion() == CharaClothStatic::PlayMotionType::HandsNotUse;
+    return;
+  }
+  if (!cc->hdl->IsFinishInitialize()) return;
+  if (cc->hid != cc->bf) {
+    DropModel(*cc);
+    return;
+  }
+  if (state_.energy > 0 && state_.itemGet == ItemGet::kIdle && !StageReloadWanted()) Enter(cc);
 }
 
 }  // namespace picnic

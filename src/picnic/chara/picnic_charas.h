@@ -1,6 +1,8 @@
-// PicnicCharas: the picnic's placed friends on the field. Each frame it advances every slot record's one routine (the
-// walk in or between spots, the stay at a spot, the walk out), puts a loaded friend on the field while energy lasts,
-// and drops the model of one whose routine ended.
+// PicnicCharas: the picnic's placed friends on the field. Each slot record has a routine of this part for the visit
+// (Friend), which the walk steps in the records' order, right before the plays: it follows her flows (the walk in or
+// between spots, the stay at a spot, the walk out), puts her on the field once her model has loaded while energy lasts,
+// and drops the model of one whose flows ended. So a friend's step reads where the friends before her went in the same
+// frame.
 #pragma once
 
 #include <vector>
@@ -29,14 +31,14 @@ class PicnicCharas final : public ScenePart {
   // A record's routine holds its record: the routines go first, so that the records can.
   ~PicnicCharas() override;
 
-  // The records' step of the frame.
-  bool Update() override;
-  // The entry with energy left: every record that holds a model stands at her spot at once, shown, and stays.
+  void OnEnableScene() override;
+  // Once the slot records are built: each one's routine, in their order.
+  bool OnEnableSceneWait() override;
+  // The entry with energy left: every record that holds a model stands at her spot, shown, and stays from the next
+  // step on.
   void StayAtEntry();
-  // In the fade-in the routines step, and nobody new comes.
-  void OnStartSceneFade() override { StepRoutines(); }
-  void OnStartSceneFadeWait() override { StepRoutines(); }
-  void OnStartControl() override { StepRoutines(); }
+  // In the fade-in the flows go on, and nobody new comes until the scene has control.
+  void OnStartControl() override { inControl_ = true; }
 
   // The snowball that the snow play's roller rolls and pats; its prop follows it.
   const SnowBall& snowBall() const { return state_.props.snowBall; }
@@ -60,9 +62,14 @@ class PicnicCharas final : public ScenePart {
   void SetCharaMove(CharaCtrl& cc);
   bool ChgChara(const Shared<CharaCtrl>& cc);
   void Enter(const Shared<CharaCtrl>& cc);
-  // Advances each record's routine one step, and drops the model of one that ended.
-  void StepRoutines();
-  // Starts `next` as the record's routine and runs its first step.
+  // A record without a flow: her model is made and, once loaded and while energy lasts, she enters.
+  void Arrive(const Shared<CharaCtrl>& cc);
+  // The record's routine for the visit.
+  Routine Friend(Shared<CharaCtrl> cc);
+  // Her flows, each after the one that handed over to it, in the same step.
+  Routine Follow(Shared<CharaCtrl> cc);
+  // Sets `next` as the record's flow: it follows the one that hands over, in the same step, or begins where her
+  // routine takes it up.
   static void HandOver(CharaCtrl& cc, Routine next);
   // One frame of the snow play's roller.
   void RollSnowBall(CharaModelHandle& model);
@@ -111,6 +118,8 @@ class PicnicCharas final : public ScenePart {
 
   PicnicState& state_;
   RandomSource* random_;
+  bool started_ = false;
+  bool inControl_ = false;
 };
 
 }  // namespace picnic

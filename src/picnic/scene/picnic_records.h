@@ -2,13 +2,14 @@
 // (PlayCtrl), an owned play item (PlayPackData), the plays (GameType) and a place in a play (Pos).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "data/picnic/picnic_static.h"
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
-#include "engine/base/routine_host.h"
+#include "engine/base/routine.h"
 #include "engine/base/shared.h"
 
 class CharaModelHandle;
@@ -82,6 +83,26 @@ struct PlayPackData {
   Shared<const PlayItemData> item;
 };
 
+// A slot record's flow: the stay at a spot, the walk in or between spots, or the walk out. Each hands over to the
+// next, which takes its first step in the same frame; the scene's friends run them (PicnicCharas). True from the
+// moment one is set until the last of them has ended.
+class CharaFlow {
+ public:
+  CharaFlow() = default;
+  CharaFlow(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  CharaFlow(CharaFlow&&) noexcept = default;
+  CharaFlow& operator=(CharaFlow&&) noexcept = default;
+
+  explicit operator bool() const { return runs_ || static_cast<bool>(next_); }
+
+ private:
+  friend class PicnicCharas;
+
+  // The one set to go on with, not yet begun.
+  Routine next_;
+  bool runs_ = false;
+};
+
 // One character slot. Shared, with identity: the confirm of the panel swaps the slot fields between records and
 // re-sorts the list while routines, the train and balloons still point at them.
 struct CharaCtrl {
@@ -94,8 +115,8 @@ struct CharaCtrl {
   Ref<Node> icon;               // The slot's icon.
   const CharaSlotView* slot{};  // Its nodes, which the screens hold; they go with the icon.
   Shared<CharaPackData> chara;  // The owned character of af, or none.
-  // The running routine (stay, walk or leave). A routine may replace it and step its successor in the same frame.
-  OwnedRoutine ctrl;
+  // The flow (stay, walk or leave) that she follows.
+  CharaFlow ctrl;
   Ref<CharaModelHandle> hdl;
   int hid = -1;  // The character whose model hdl holds; -1 without one.
   Pos pos;

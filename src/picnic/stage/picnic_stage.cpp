@@ -93,10 +93,8 @@ void PicnicStage::OnEnableScene() {
   state_.snowEffName.clear();
   reloadWanted_ = false;
   state_.requestGame = GameType::Invalid;
-  entryStarted_ = false;
-  entryDone_ = false;
-  stageLoad = nullptr;
   state_.stageLoading = false;
+  Prepare(EnterStage());
 }
 
 std::string PicnicStage::chkStage() const {
@@ -121,28 +119,16 @@ std::string PicnicStage::chkStage() const {
   return name;
 }
 
-bool PicnicStage::OnEnableSceneWait() {
-  if (entryDone_) return true;
-  if (!state_.charaListBuilt) return false;
-  if (!entryStarted_) {
-    entryStarted_ = true;
-    state_.requestGame = GameType::Invalid;
-    state_.stageName = chkStage();
-    state_.stageCtrl = nullptr;
-    stageLoad = LoadStage(false, true);
-    state_.stageLoading = true;
-    return false;
-  }
-  StepStageLoad();
-  if (stageLoad) return false;
+Routine PicnicStage::EnterStage() {
+  co_await Until([this] { return state_.charaListBuilt; });
+  state_.requestGame = GameType::Invalid;
+  state_.stageName = chkStage();
+  state_.stageCtrl = nullptr;
+  state_.stageLoading = true;
+  co_await NextFrame();
+  co_await LoadStage(false, true);
+  state_.stageLoading = false;
   reloadWanted_ = false;
-  entryDone_ = true;
-  return true;
-}
-
-void PicnicStage::StepStageLoad() {
-  stageLoad.Run();
-  state_.stageLoading = static_cast<bool>(stageLoad);
 }
 
 bool PicnicStage::MayChangeStage() const {
@@ -152,8 +138,8 @@ bool PicnicStage::MayChangeStage() const {
 }
 
 bool PicnicStage::Update() {
-  if (stageLoad) {
-    StepStageLoad();
+  if (state_.stageLoading) {
+    state_.stageLoading = static_cast<bool>(stageLoad);
     return true;
   }
   if (!MayChangeStage()) return true;
@@ -162,7 +148,7 @@ bool PicnicStage::Update() {
   if (changed || (reloadWanted_ && state_.energy > 0)) {
     state_.stageName = name;
     // First stepped in the next frame.
-    stageLoad = LoadStage(true, changed);
+    stageLoad = StartRoutine(LoadStage(true, changed));
     state_.stageLoading = true;
   } else {
     reloadWanted_ = false;
@@ -334,13 +320,13 @@ void PicnicStage::NextView() {
   state_.camera->SetFieldOfView(view.fieldOfView);
 }
 
-void PicnicStage::OnDisableScene() { AssetManager::UnloadAssetData(StagePath(state_.stageName), kOwner); }
+void PicnicStage::OnDisableScene() {
+  // A swap still running has ended with the visit; what it had set up goes with the rest below.
+  state_.stageLoading = false;
+  AssetManager::UnloadAssetData(StagePath(state_.stageName), kOwner);
+}
 
 bool PicnicStage::OnDisableSceneWait() {
-  if (stageLoad) {
-    StepStageLoad();
-    if (stageLoad) return false;
-  }
   EffectManager::SetBillboardCamera(nullptr);
   UnloadStageItemEffects();
   state_.camPos.clear();

@@ -21,9 +21,10 @@ class PicnicStage final : public ScenePart {
   ~PicnicStage() override;
 
   bool OnCreateSceneWait() override;
+  // The entry waits for its stage (EnterStage).
   void OnEnableScene() override;
-  // The entry's stage: once the slot records are built, the stage due now, loaded without a wipe.
-  bool OnEnableSceneWait() override;
+  // A due stage or a reload is begun here, and loads in the part's routine, which the walk steps right before this
+  // update and before the slot records': the frame in which it ends still looks for no other.
   bool Update() override;
   void OnDisableScene() override;
   bool OnDisableSceneWait() override;
@@ -43,6 +44,9 @@ class PicnicStage final : public ScenePart {
   Callback<> SetGameType;
 
  private:
+  // The entry's stage: once the slot records are built, the stage due now, loaded without a wipe from the entry's
+  // next ask on.
+  Routine EnterStage();
   Routine LoadStage(bool fade, bool load);
   void TearDown(bool load);
   void RequestStageItemEffects();
@@ -51,14 +55,11 @@ class PicnicStage final : public ScenePart {
   bool RecordsReady() const;
   // Whether the frame may look for a due stage now.
   bool MayChangeStage() const;
-  void StepStageLoad();
 
   PicnicState& state_;
   PicnicScreens& screens_;
   std::vector<std::string> effLoadList;
-  OwnedRoutine stageLoad;
-  bool entryStarted_ = false;
-  bool entryDone_ = false;
+  RoutineHandle stageLoad;
   bool reloadWanted_ = false;
   Ref<Node> stageNode_;
 };

@@ -5,6 +5,9 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/base/frame_time.h"
+#include "engine/base/scope_guard.h"
+#include "engine/base/together.h"
+#include "engine/base/waits.h"
 #include "engine/platform/screen.h"
 #include "ui/movie/movie_player.h"
 #include "ui/shell/canvas_manager.h"
@@ -50,9 +53,10 @@ void ArchivePlayback::OnEnableScene() {
   movieGui_.root->SetActive(false);
   movieName.clear();
   movieRecord_ = nullptr;
-  movieLoad = nullptr;
+  movieLoading_ = false;
   movieTime = 0;
   seekTime = -1;
+  StartRoutine(LoadMovies());
 }
 
 void ArchivePlayback::OnDisableScene() {
@@ -60,7 +64,6 @@ void ArchivePlayback::OnDisableScene() {
   gui_.movie->SetActive(false);
   movieGui_.root->SetActive(false);
   scenarioCtrl.Destroy();
-  movieLoad = nullptr;
   SetKeepAwake(false);
   if (isLoadingShown_) CanvasManager::HdlLoadAndTipsCtrl().SetDispLoading(false);
   isLoadingShown_ = false;
@@ -120,35 +123,46 @@ void ArchivePlayback::UpdateMovie() {
       BackToList(MOVIE);
       break;
     case LOAD:
-      if (movieName.empty()) {
-        LoadMovie();
-      } else {
-        StartMovie();
-      }
+      if (!movieName.empty()) StartMovie();
       break;
     default:
       break;
   }
 }
 
-void ArchivePlayback::LoadMovie() {
+Routine ArchivePlayback::LoadMovies() {
+  while (true) {
+    co_await Until([this] { return IsMovie() && state_.mode == LOAD && movieName.empty(); });
+    co_await LoadMovie();
+  }
+}
+
+Routine ArchivePlayback::LoadMovie() {
   const auto& movies = DataManager::DmServerMst().mstMovieDataList;
   movieRecord_ = FirstWhere(movies, [this](const auto& movie) { return movie->movieId == state_.movieId; });
   if (!movieRecord_) {
     state_.Go(MOVIE);
-    return;
+    co_return;
   }
   movieName = movieRecord_->movieFilename;
   movieTime = kStarting;
-  movieLoad.Start(AssetDownloadResolver::ResolveActionMovie(movieName, movieRecord_->movieTitle,
-                                                            {this, [this] { movieTime = kCancelled; }}));
+  movieLoading_ = true;
+  const ScopeGuard loaded([this] { movieLoading_ = false; });
+  // The download asks first, then the controls come; a movie that needs none starts in the next frame.
+  co_await Together(AssetDownloadResolver::ResolveActionMovie(movieName, movieRecord_->movieTitle,
+                                                              {this, [this] { movieTime = kCancelled; }}),
+                    ShowMovieControls());
+}
+
+Routine ArchivePlayback::ShowMovieControls() {
   showMenuBar_(false);
   movieGui_.root->SetActive(true);
   movieGui_.animation->ExPauseAnimationLastFrame(END);
+  co_await NextFrame();
 }
 
 void ArchivePlayback::StartMovie() {
-  if (movieLoad.Run()) return;
+  if (movieLoading_) return;
   if (movieTime > 0) {
     movieName.clear();
     state_.Go(CLOSE);

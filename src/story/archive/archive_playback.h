@@ -29,7 +29,12 @@ class ArchivePlayback final : public ScenePart {
   bool IsMovie() const { return state_.type == StoryViewMode::MOVIE; }
   void UpdateMovie();
   void UpdateStory();
-  void LoadMovie();
+  // Through the visit: each movie chosen is looked up and downloaded, in the part's step right before the Update that
+  // starts it, as soon as the list has asked for it.
+  Routine LoadMovies();
+  Routine LoadMovie();
+  // The movie's controls, shown once the download has taken its first step; they hold the movie to the next frame.
+  Routine ShowMovieControls();
   void StartMovie();
   void UpdateMovieControls();
   // Sets the next pending script up; false when none is left or no player could be made.
@@ -49,6 +54,6 @@ class ArchivePlayback final : public ScenePart {
   std::string movieName;
   float movieTime = 0;
   float seekTime = -1;
-  // The download's step sequence, which this part advances itself while the step is LOAD.
-  OwnedRoutine movieLoad;
+  // While the movie's download runs; the Update starts the movie in the frame in which it ends.
+  bool movieLoading_ = false;
 };

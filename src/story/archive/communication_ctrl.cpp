@@ -76,18 +76,13 @@ CommunicationCtrl::~CommunicationCtrl() = default;
 void CommunicationCtrl::OnEnableScene() { CharaSelectInitialize(ValuesOf(DataManager::DmChara().GetUserCharaMap())); }
 
 void CommunicationCtrl::OnDisableScene() {
-  PlayAnimation = nullptr;
-  pending_.reset();
   UnregisterCharaGrid(SortFilterDefine::RegisterType::CHARA_COMMUNICATION, *this);
   ShowGrid({}, SortType);
   CharaPackList.clear();
 }
 
-bool CommunicationCtrl::Update() {
-  if (state_.mode == StoryViewMode::COMMUNICATIONCHARA || state_.mode == StoryViewMode::COMMUNICATIONSELECT) {
-    CommunicationAnimationUpdate();
-  }
-  return true;
+bool CommunicationCtrl::OnReplayScreen() const {
+  return state_.mode == StoryViewMode::COMMUNICATIONCHARA || state_.mode == StoryViewMode::COMMUNICATIONSELECT;
 }
 
 void CommunicationCtrl::CharaSelectInitialize(std::vector<Shared<CharaPackData>> charaPackList) {
@@ -121,8 +116,7 @@ void CommunicationCtrl::SelectChara(int chId) {
   const auto chara = FirstWhere(CharaPackList, [chId](const auto& each) { return each->id == chId; });
   if (!chara) return;
   // A replay of the character before ends here, without its closing steps beyond its guards.
-  PlayAnimation = nullptr;
-  pending_.reset();
+  PlayAnimation.Stop();
   CharaSetup(chara);
   CharaViewMenuList = MakeCharaViewMenu(*chara);
   MemoriesMenuScroll.Show(Count(CharaViewMenuList));
@@ -149,18 +143,14 @@ void CommunicationCtrl::UpdateCharaViewScroll(CommuMenuBarGui& row, int index) {
 }
 
 void CommunicationCtrl::Action(CommunicationReplay replay) {
-  if (!IsPlayingMotion) pending_ = replay;
-}
-
-void CommunicationCtrl::CommunicationAnimationUpdate() {
-  if (pending_) {
-    const CommunicationReplay replay = *std::exchange(pending_, std::nullopt);
-    if (!PlayAnimation) PlayAnimation = Play(replay);
-  }
-  PlayAnimation.Run();
+  if (IsPlayingMotion) return;
+  // A replay not yet begun gives way to the later choice.
+  PlayAnimation.Stop();
+  PlayAnimation = StartRoutine(Play(replay));
 }
 
 Routine CommunicationCtrl::Play(CommunicationReplay replay) {
+  co_await Until([this] { return OnReplayScreen(); });
   if (IsPlayingMotion || !currentCharaPackData) co_return;
   IsPlayingMotion = true;
   CanvasManager::SetEnableCmnTouchMask(true);

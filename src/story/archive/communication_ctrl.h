@@ -3,7 +3,6 @@
 // data and send nothing.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "core/scene/scene_part.h"
@@ -25,15 +24,13 @@ class CommunicationCtrl final : public ScenePart {
   ~CommunicationCtrl() override;
 
   void OnEnableScene() override;
-  bool Update() override;
   void OnDisableScene() override;
 
   void CharaSelectInitialize(std::vector<Shared<CharaPackData>> charaPackList);
   void SelectChara(int chId);
-  // Takes the choice of a communication; the replay starts at the next update.
+  // Takes the choice of a communication: its replay begins in the part's next step of the frame, on the character's
+  // view or the grid, and a later choice before then takes its place.
   void Action(CommunicationReplay replay);
-  // Advances the replay one step.
-  void CommunicationAnimationUpdate();
 
   // True while a replay runs: the menu, the grid and the menu bar are out of reach, and the back key is the replay's.
   bool IsPlayingMotion = false;
@@ -47,6 +44,7 @@ class CommunicationCtrl final : public ScenePart {
   void CharaSetup(const Shared<CharaPackData>& cpd);
   void UpdateCharaViewScroll(CommuMenuBarGui& row, int index);
   bool IsViewHidden() const { return !CharaViewGUI.baseObj->IsActive(); }
+  // The replay's first step waits for the character's view or the grid to show.
   Routine Play(CommunicationReplay replay);
   Routine MotionReplay(MotionReplaySetting setting);
   Routine FriendsJoin();
@@ -71,8 +69,8 @@ class CommunicationCtrl final : public ScenePart {
   bool touchScreenAuth = false;
 
  private:
-  std::optional<CommunicationReplay> pending_;
-  // The replay that plays, run by CommunicationAnimationUpdate only, so that it rests while neither screen shows. Last,
-  // so that a replay's guards run while the rest is whole.
-  OwnedRoutine PlayAnimation;
+  bool OnReplayScreen() const;
+
+  // The replay that plays, a routine of the part, stepped right before its Update.
+  RoutineHandle PlayAnimation;
 };
