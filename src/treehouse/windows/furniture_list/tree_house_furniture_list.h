@@ -34,6 +34,15 @@ class TreeHouseFurnitureList final : public FlowPart {
   void MakefurnitureDataDisp();
   Routine UpdateFavorite();
 
+  // The Furniture mode: the placement button of the Edit mode opens it; its close button, the cancel, the back key and
+  // the move button close it into the Edit mode.
+  void Open();
+  void Close();
+  // Shows the list on entering the Furniture mode, and refreshes both lists.
+  void OnShown();
+  // A placement taken from the list leaves it: the favourites changed go to the server.
+  void SendFavorites() { StartRoutine(UpdateFavorite()); }
+
   // As the list shows them.
   const std::vector<Shared<FurnitureData>>& Shown() const { return furnitureDataDisp_; }
   Category categorySel = Category::LARGE_FURNITURE;
@@ -60,8 +69,6 @@ class TreeHouseFurnitureList final : public FlowPart {
   bool ExecSort(int index);
   // The furniture bonus window: the bond bonus of the furniture's points, and the stamina of the five-star pieces.
   void OpenBonus();
-  // Shows the list on entering the Furniture mode, and refreshes both lists.
-  void OnShown();
 
   bool IsNew(int itemId) const;
   bool HasNew(Category category) const;
