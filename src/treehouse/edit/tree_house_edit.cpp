@@ -90,7 +90,7 @@ void TreeHouseEdit::OnDisableScene() {
   target_.curtainBoard.clear();
 }
 
-void TreeHouseEdit::EnterEdit() {
+void TreeHouseEdit::Top2Edit() {
   // The layout to compare with is taken before the mode shows.
   edit_.OnEditEntered();
   screens_.Play(Transition::Top2Edit);
@@ -101,7 +101,7 @@ void TreeHouseEdit::EnterEdit() {
 }
 
 void TreeHouseEdit::ToggleMove() {
-  if (state_.modes.IsFurniture()) list_.Close();
+  if (state_.modes.IsFurniture()) list_.Furniture2Edit();
   state_.isMove = state_.isMove == EditMove::kMove ? EditMove::kNone : EditMove::kMove;
   edit_.EnableEditButtons();
 }
@@ -109,7 +109,7 @@ void TreeHouseEdit::ToggleMove() {
 void TreeHouseEdit::Answer(ButtonAction action) {
   switch (action) {
     case kTop2Edit:
-      return EnterEdit();
+      return Top2Edit();
     case kToggleMove:
       return ToggleMove();
     case kNewFurniture:

@@ -50,7 +50,7 @@ class TreeHouseEdit final : public FlowPart, private EditScreen {
 
   void Answer(ButtonAction action);
   // The edit button of the Top mode.
-  void EnterEdit();
+  void Top2Edit();
   // The move button: in the Furniture mode it closes the list first.
   void ToggleMove();
   void Rotate(float degrees);

@@ -172,8 +172,8 @@ TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseS
   screens_.SetAction(ButtonAction::kNextDisplay, {this, &TreeHouseFurnitureList::NextDisplay});
   screens_.SetAction(ButtonAction::kSortWindow, {this, &TreeHouseFurnitureList::OpenSort});
   screens_.SetAction(ButtonAction::kFurnitureInfo, {this, &TreeHouseFurnitureList::OpenBonus});
-  screens_.SetAction(ButtonAction::kEdit2Furniture, {this, &TreeHouseFurnitureList::Open});
-  screens_.SetAction(ButtonAction::kFurniture2Edit, {this, &TreeHouseFurnitureList::Close});
+  screens_.SetAction(ButtonAction::kEdit2Furniture, {this, &TreeHouseFurnitureList::Edit2Furniture});
+  screens_.SetAction(ButtonAction::kFurniture2Edit, {this, &TreeHouseFurnitureList::Furniture2Edit});
 }
 
 TreeHouseFurnitureList::~TreeHouseFurnitureList() = default;
@@ -250,13 +250,13 @@ void TreeHouseFurnitureList::Refresh() {
   panel_->furnitureScroll.Refresh();
 }
 
-void TreeHouseFurnitureList::Open() {
+void TreeHouseFurnitureList::Edit2Furniture() {
   screens_.Play(Transition::Edit2Furniture);
   state_.isMove = EditMove::kNone;
   OnShown();
 }
 
-void TreeHouseFurnitureList::Close() {
+void TreeHouseFurnitureList::Furniture2Edit() {
   screens_.Play(Transition::Furniture2Edit);
   state_.camEditNo = EditViewOnEntry(state_.camEditNo);
   edit_.EnableEditButtons();

@@ -34,10 +34,10 @@ class TreeHouseFurnitureList final : public FlowPart {
   void MakefurnitureDataDisp();
   Routine UpdateFavorite();
 
-  // The Furniture mode: the placement button of the Edit mode opens it; its close button, the cancel, the back key and
-  // the move button close it into the Edit mode.
-  void Open();
-  void Close();
+  // The Furniture mode: the Edit mode's placement button opens it, and closes it again into the Edit mode as its close
+  // button, the cancel, the back key, the menu bar's return and the move button do.
+  void Edit2Furniture();
+  void Furniture2Edit();
   // Shows the list on entering the Furniture mode, and refreshes both lists.
   void OnShown();
   // A placement taken from the list leaves it: the favourites changed go to the server.
