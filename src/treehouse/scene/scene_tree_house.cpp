@@ -92,7 +92,8 @@ class Field final : public ScenePart {
 
 }  // namespace
 
-// The state comes first, so that it outlives every part that shares it.
+// The state comes first, so that it outlives every part that shares it. The edit holds the list and the social window
+// the visits, which are made after them (each uses the other); they ask them only once the scene runs.
 struct SceneTreeHouse::Parts {
   Parts()
       : field(papers),

@@ -40,7 +40,7 @@ class TreeHouseFurnitureList final : public FlowPart {
   void Furniture2Edit();
   // Shows the list on entering the Furniture mode, and refreshes both lists.
   void OnShown();
-  // A placement taken from the list leaves it: the favourites changed go to the server.
+  // The list is left, closed or for a placement taken from it: the favourites changed go to the server.
   void SendFavorites() { StartRoutine(UpdateFavorite()); }
 
   // As the list shows them.
