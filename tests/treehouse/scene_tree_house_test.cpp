@@ -1,16 +1,23 @@
 // The tree house entered through the scene manager over the sample world's veteran and played by taps on its own
 // buttons: the picker's change answered no shows every slot's friend again, the furniture list's sort window opens on
-// the order that was chosen last, and a visited room's game piece shows its screen.
+// the order that was chosen last, the edit's buttons follow the move button, the list and a piece put away across the
+// parts that answer them, the list's favourites go as it closes or a placement leaves it, and a visited room's game
+// piece shows its screen.
 #include "treehouse/scene/scene_tree_house.h"
 
 #include <string>
 
+#include "core/animation/ex_animator.h"
 #include "data/item/data_manager_item.h"
 #include "data/sort_filter/sort_filter_manager.h"
+#include "data/tree_house/data_manager_tree_house.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "tests/support/ui/entered_scene_test.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -112,6 +119,94 @@ TEST_F(SceneTreeHouseTest, TheFurnitureSortWindowOpensOnTheOrderChosenLast) {
   ASSERT_TRUE(RunUntil([] { return !Shown("SortWindow"); }));
   ASSERT_NO_FATAL_FAILURE(openSort());
   EXPECT_EQ(chosen(), std::vector<int>{2});
+}
+
+// The move button greys the edit's shop and gacha, and the list greys them with the reset; the next entry into the Edit
+// mode and the list's close bring them back.
+TEST_F(SceneTreeHouseTest, TheEditsButtonsComeBackAfterTheMoveAndTheList) {
+  const auto enabled = [](std::string_view path) {
+    const Ref<Node> button = Shown(path);
+    return button && button->Require<CguiButtonCtrl>().ActEnable();
+  };
+  const auto shopAndGacha = [&] { return enabled("TopBtn_Edit/Btn_Shop") && enabled("TopBtn_Edit/Btn_Gacha"); };
+  const auto mainState = [](const char* state) {
+    return Shown("GUI_TreeHouse")->Require<ExAnimator>().ExIsCurrent(state);
+  };
+  ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
+  ASSERT_NO_FATAL_FAILURE(Tap("TopBtn_Edit/Btn_Move"));
+  RunFrames(kOpening);
+  EXPECT_TRUE(mainState("LOOP")) << "the move button leaves the Edit mode's screen as it is";
+  EXPECT_FALSE(enabled("TopBtn_Edit/Btn_Shop"));
+  EXPECT_FALSE(enabled("TopBtn_Edit/Btn_Gacha"));
+  // 完成 with the move still on, and the edit entered again.
+  ASSERT_NO_FATAL_FAILURE(TapText("完成"));
+  ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
+  RunFrames(kOpening);
+  EXPECT_TRUE(shopAndGacha()) << "a new edit starts with the move off";
+  ASSERT_NO_FATAL_FAILURE(TapText("家具"));
+  RunFrames(kOpening);
+  EXPECT_FALSE(enabled("TopBtn_Edit/Btn_Reset"));
+  EXPECT_FALSE(enabled("TopBtn_Edit/Btn_Shop"));
+  ASSERT_NO_FATAL_FAILURE(Tap("FurnitureList/BtnClose"));
+  RunFrames(kOpening);
+  EXPECT_TRUE(enabled("TopBtn_Edit/Btn_Reset"));
+  EXPECT_TRUE(shopAndGacha());
+}
+
+// The star changed in the list is sent as the list closes, not before.
+TEST_F(SceneTreeHouseTest, TheListsFavouritesAreSentAsItCloses) {
+  const OrderedSet<int> before = DataManager::DmTreeHouse().FavoriteFurnitureItemIdList;
+  ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
+  ASSERT_NO_FATAL_FAILURE(TapText("家具"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Content/0/BaseImage/BtnFavorite"));
+  RunFrames(kOpening);
+  EXPECT_EQ(DataManager::DmTreeHouse().FavoriteFurnitureItemIdList, before);
+  ASSERT_NO_FATAL_FAILURE(Tap("FurnitureList/BtnClose"));
+  ASSERT_TRUE(Answered());
+  EXPECT_NE(DataManager::DmTreeHouse().FavoriteFurnitureItemIdList, before);
+}
+
+// A star changed in the list is sent as a placement taken from it begins.
+TEST_F(SceneTreeHouseTest, TheListsFavouritesAreSentAsAPlacementLeavesIt) {
+  const OrderedSet<int> before = DataManager::DmTreeHouse().FavoriteFurnitureItemIdList;
+  ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
+  ASSERT_NO_FATAL_FAILURE(TapText("家具"));
+  // Of the small ware she owns three of each, not all placed.
+  ASSERT_NO_FATAL_FAILURE(TapText("雜貨"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Content/0/BaseImage/BtnFavorite"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Content/0/Btn_OK"));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("RightBtn_Placement/Btn_OK")); }, kEntryFrames));
+  ASSERT_TRUE(Answered());
+  EXPECT_NE(DataManager::DmTreeHouse().FavoriteFurnitureItemIdList, before);
+}
+
+// A chair taken up with the move button and put away: back in the Edit mode, the cancel-edit button offers to undo it.
+TEST_F(SceneTreeHouseTest, APiecePutAwayLetsTheEditBeCancelled) {
+  const auto enabled = [](std::string_view path) {
+    const Ref<Node> button = Shown(path);
+    return button && button->Require<CguiButtonCtrl>().ActEnable();
+  };
+  ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
+  ASSERT_NO_FATAL_FAILURE(Tap("TopBtn_Edit/Btn_Move"));
+  RunFrames(kOpening);
+  EXPECT_FALSE(enabled("TopBtn_Cancel/Btn_Cancel"));
+  // The chair at (-1, 0, 1), by a tap just above its feet.
+  Ref<Node> chair;
+  for (const Ref<Node>& piece : FindByPath("FieldSceneTreeHouse/Furniture")->Children()) {
+    if (piece->Name().ends_with("-600001")) chair = piece;
+  }
+  ASSERT_TRUE(chair);
+  const gfx::Camera& camera = FindByPath("FieldSceneTreeHouse/Camera")->Require<gfx::Camera>();
+  const Vec3 at = camera.WorldToScreen(chair->Position() + Vec3(0, 0.4F, 0));
+  platform::Input::Current().PressTouch({at.x, at.y});
+  RunFrames(1);
+  platform::Input::Current().ReleaseTouch({at.x, at.y});
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("RightBtn_Placement/Btn_Tid")); }, kEntryFrames))
+      << at.x << "," << at.y;
+  ASSERT_NO_FATAL_FAILURE(Tap("RightBtn_Placement/Btn_Tid"));
+  ASSERT_TRUE(Answered());
+  RunFrames(kOpening);
+  EXPECT_TRUE(enabled("TopBtn_Cancel/Btn_Cancel"));
 }
 
 // In the first followed room, visited from the social window, the telescope's game screen waits for its players.

@@ -95,7 +95,7 @@ class VisitFixture : public ShellTest {
   TreeHouseState state;
   SocialState social;
   TreeHouseScreens screens{state};
-  TreeHouseSocialWindow window{state, social, screens};
+  TreeHouseSocialWindow window{state, social, screens, visit};
   Ref<Node> field = Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse");
   gfx::Camera& camera = field->At<gfx::Camera>("Camera"_path);
   TreeHouseStage stage{state, *field, camera};

@@ -377,6 +377,11 @@ void FurnitureEdit::EnableEditButtons() {
   screen_.EnableButton(ButtonField::btnCancelEdit, CheckFurnitureMap(state_.furnitureMapEdit).has_value());
   screen_.EnableButton(ButtonField::btnReset, HasPieces() && state_.isMove != EditMove::kMove);
   screen_.EnableButton(ButtonField::btnMove, HasPieces() || state_.isMove == EditMove::kMove);
+  // The shop and the gacha would leave a piece in hand behind.
+  const bool moving = state_.isMove == EditMove::kMove;
+  for (const ButtonField field : {ButtonField::btnShopEdit, ButtonField::btnGachaEdit})
+    screen_.EnableButton(field, !moving);
+  screen_.EnableButton(ButtonField::btnPlacemennt, true);
 }
 
 FurnitureMap FurnitureEdit::MakeFurnitureMap() const {

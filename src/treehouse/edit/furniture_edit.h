@@ -57,7 +57,8 @@ class FurnitureEdit {
   FurnitureMap MakeFurnitureMap() const;
   std::optional<FurnitureMap> CheckFurnitureMap(const std::optional<FurnitureMap>& map) const;
 
-  // The Edit mode's entry takes the layout to compare with; the buttons follow the room.
+  // The Edit mode's entry takes the layout to compare with; the buttons follow the room (the reset, move and
+  // cancel-edit buttons the placed pieces and the layout, the shop's and the gacha's the move button).
   void OnEditEntered();
   void EnableEditButtons();
   // Some curtain rail is free for a curtain.

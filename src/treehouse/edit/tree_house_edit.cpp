@@ -9,7 +9,9 @@
 #include "treehouse/furniture/layout_save.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/modes/tree_house_views.h"
+#include "treehouse/stage/camera_views.h"
 #include "treehouse/stage/tree_house_view.h"
+#include "treehouse/windows/furniture_list/tree_house_furniture_list.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
@@ -24,18 +26,20 @@ constexpr float kGridTurnStep = 60;
 constexpr int kGridTurns = 6;
 
 // The actions of the Edit, Furniture and Placement modes that this part answers.
-constexpr std::array kAnswered{kNewFurniture, kDecideFurniture, kCancelFurniture, kTidFurniture, kResetFurniture,
-                               kCancelEdit,   kRotateRight,     kRotateLeft,      kRotateGrid,   kNextPlaceView};
+constexpr std::array kAnswered{kTop2Edit,        kToggleMove,   kNewFurniture,   kDecideFurniture,
+                               kCancelFurniture, kTidFurniture, kResetFurniture, kCancelEdit,
+                               kRotateRight,     kRotateLeft,   kRotateGrid,     kNextPlaceView};
 
 }  // namespace
 
 TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, TreeHouseView& view,
-                             CtrlFurniture& furniture, gfx::Camera& camera)
+                             CtrlFurniture& furniture, gfx::Camera& camera, TreeHouseFurnitureList& list)
     : FlowPart(state),
       state_(state),
       screens_(screens),
       view_(view),
       furniture_(furniture),
+      list_(list),
       carpetInfo_(screens.MainView().Carpet_Num),
       carpetNum_(screens.MainView().carpetNum),
       edit_(state, state.room, target_, *this),
@@ -43,8 +47,6 @@ TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, T
   for (const ButtonAction action : kAnswered) {
     screens_.SetAction(action, {this, [this, action] { Answer(action); }});
   }
-  screens_.onEditEntered = {this, &TreeHouseEdit::OnEditEntered};
-  screens_.onEditButtons = {this, [this] { edit_.EnableEditButtons(); }};
   touch_.act = [this](ButtonAction action) { screens_.Perform(action); };
   touch_.flipSwitch = [this, &camera](Vec2 tap) {
     return furniture_.SwitchByTap([&camera, tap](Vec3 point) { return ChkScrDst(camera, point, tap); });
@@ -88,10 +90,28 @@ void TreeHouseEdit::OnDisableScene() {
   target_.curtainBoard.clear();
 }
 
-void TreeHouseEdit::OnEditEntered() { edit_.OnEditEntered(); }
+void TreeHouseEdit::Top2Edit() {
+  // The layout to compare with is taken before the mode shows.
+  edit_.OnEditEntered();
+  screens_.Play(Transition::Top2Edit);
+  screens_.SetMenuShown(false);
+  state_.isMove = EditMove::kNone;
+  state_.camEditNo = EditViewOnEntry(state_.camEditNo);
+  edit_.EnableEditButtons();
+}
+
+void TreeHouseEdit::ToggleMove() {
+  if (state_.modes.IsFurniture()) list_.Furniture2Edit();
+  state_.isMove = state_.isMove == EditMove::kMove ? EditMove::kNone : EditMove::kMove;
+  edit_.EnableEditButtons();
+}
 
 void TreeHouseEdit::Answer(ButtonAction action) {
   switch (action) {
+    case kTop2Edit:
+      return Top2Edit();
+    case kToggleMove:
+      return ToggleMove();
     case kNewFurniture:
       return edit_.NewFurniture();
     case kDecideFurniture:
@@ -147,14 +167,16 @@ void TreeHouseEdit::Play(Transition transition) {
   screens_.Play(transition);
   if (transition == Transition::Placement2Edit) {
     state_.camEditNo = EditViewOnEntry(state_.camEditNo);
-    screens_.RefreshEditButtons();
+    edit_.EnableEditButtons();
   }
   if (transition == Transition::Edit2Placement || transition == Transition::Furniture2Placement) {
     // A piece taken from the list is put back with the cancel; only one taken from the room can be put away.
     screens_.MainButton(ButtonField::btnTid).GetNode().SetActive(transition == Transition::Edit2Placement);
   }
-  if (transition == Transition::Placement2Furniture) screens_.onFurnitureList();
-  if (transition == Transition::Furniture2Placement) screens_.onFavoritesLeft();
+  // The list shows again once a piece taken from it is decided or cancelled, and sends its favourites as a placement
+  // leaves it.
+  if (transition == Transition::Placement2Furniture) list_.OnShown();
+  if (transition == Transition::Furniture2Placement) list_.SendFavorites();
 }
 
 void TreeHouseEdit::SetBtnOk(bool ok, bool view) {

@@ -1,5 +1,6 @@
-// TreeHouseEdit: the Edit, Furniture and Placement modes of the own room, as a part of the scene: it answers their
-// buttons, registers the room's gestures and places the piece in hand once a frame.
+// TreeHouseEdit: the Edit and Placement modes of the own room, as a part of the scene: it answers their buttons,
+// registers the room's gestures and places the piece in hand once a frame. A placement begun from the furniture list
+// hands the Furniture mode back to the list.
 #pragma once
 
 #include <memory>
@@ -17,13 +18,15 @@ class Camera;
 namespace treehouse {
 
 class CtrlFurniture;
+class TreeHouseFurnitureList;
 class TreeHouseScreens;
 class TreeHouseView;
 
 class TreeHouseEdit final : public FlowPart, private EditScreen {
  public:
+  // The list is only asked once the scene runs: the scene makes it after the edit, whose operations it uses.
   TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, TreeHouseView& view, CtrlFurniture& furniture,
-                gfx::Camera& camera);
+                gfx::Camera& camera, TreeHouseFurnitureList& list);
   ~TreeHouseEdit() override;
 
   void OnEnableScene() override;
@@ -46,14 +49,18 @@ class TreeHouseEdit final : public FlowPart, private EditScreen {
   void Start(Routine routine) override { StartRoutine(std::move(routine)); }
 
   void Answer(ButtonAction action);
+  // The edit button of the Top mode.
+  void Top2Edit();
+  // The move button: in the Furniture mode it closes the list first.
+  void ToggleMove();
   void Rotate(float degrees);
   void RotateGrid();
-  void OnEditEntered();
 
   TreeHouseState& state_;
   TreeHouseScreens& screens_;
   TreeHouseView& view_;
   CtrlFurniture& furniture_;
+  TreeHouseFurnitureList& list_;
   // The rug counter among the placement's buttons.
   Ref<Node> carpetInfo_;
   Ref<CguiTextCtrl> carpetNum_;

@@ -40,6 +40,8 @@ std::string_view BuilderOf(ButtonAction action) {
     case kFurnitureInfo:
       return "WIN_FURNITURE";
     case kNextDisplay:
+    case kEdit2Furniture:
+    case kFurniture2Edit:
       return "TreeHouseFurnitureList";
     case kEndVisit:
     case kNextVisit:
@@ -180,14 +182,6 @@ CguiButtonCtrl& TreeHouseScreens::Button(Screen screen, ButtonField field) const
 
 void TreeHouseScreens::SetMenuShown(bool shown) const { CanvasManager::HdlCmnMenu().SetActiveMenu(shown); }
 
-void TreeHouseScreens::EnableEditButtons() const {
-  onEditButtons();
-  const bool moving = state_.isMove == EditMove::kMove;
-  for (const ButtonField field : {ButtonField::btnShopEdit, ButtonField::btnGachaEdit})
-    Button(Screen::kMain, field).SetActEnable(!moving);
-  Button(Screen::kMain, ButtonField::btnPlacemennt).SetActEnable(true);
-}
-
 void TreeHouseScreens::LeaveForShop(bool shop) {
   if (shop) {
     auto args = MakeShared<SceneShopArgs>();
@@ -205,34 +199,10 @@ void TreeHouseScreens::LeaveForShop(bool shop) {
 void TreeHouseScreens::Act(ButtonAction action) {
   using enum ButtonAction;
   switch (action) {
-    case kTop2Edit:
-      onEditEntered();
-      Play(Transition::Top2Edit);
-      SetMenuShown(false);
-      state_.isMove = EditMove::kNone;
-      state_.camEditNo = EditViewOnEntry(state_.camEditNo);
-      EnableEditButtons();
-      return;
     case kEdit2Top:
       Play(Transition::Edit2Top);
       SetMenuShown(true);
       state_.isMove = EditMove::kNone;
-      return;
-    case kEdit2Furniture:
-      Play(Transition::Edit2Furniture);
-      state_.isMove = EditMove::kNone;
-      onFurnitureList();
-      return;
-    case kFurniture2Edit:
-      Play(Transition::Furniture2Edit);
-      state_.camEditNo = EditViewOnEntry(state_.camEditNo);
-      EnableEditButtons();
-      onFavoritesLeft();
-      return;
-    case kToggleMove:
-      if (state_.modes.IsFurniture()) Act(kFurniture2Edit);
-      state_.isMove = state_.isMove == EditMove::kMove ? EditMove::kNone : EditMove::kMove;
-      EnableEditButtons();
       return;
     case kTop2Hide:
       Play(Transition::Top2Hide);

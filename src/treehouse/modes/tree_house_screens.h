@@ -45,14 +45,8 @@ class TreeHouseScreens final : public ScenePart {
   // Does what the button's action does, as a gesture on the room may ask.
   void Perform(ButtonAction action) { Act(action); }
 
-  // The edit's part of the Edit mode's entry (before it shows: the layout to compare with) and of the edit buttons'
-  // states (the reset, move and cancel buttons follow the placed pieces and the layout).
-  Callback<> onEditEntered;
-  Callback<> onEditButtons;
-  // The furniture list's: it shows and refreshes on entering the Furniture mode, and sends the favourites on leaving.
-  Callback<> onFurnitureList;
-  Callback<> onFavoritesLeft;
-  void RefreshEditButtons() const { EnableEditButtons(); }
+  // The menu bar shows over the Top mode and hides over the edit's and the hidden screen's.
+  void SetMenuShown(bool shown) const;
   // The camera buttons follow the pieces with camera points (the state's gyroLst): at once, and as a step of the frame
   // after the room's pieces, whenever their count has changed.
   void EnableCameraButtons();
@@ -75,8 +69,6 @@ class TreeHouseScreens final : public ScenePart {
   void Act(ButtonAction action);
   // The shop, or the gacha, returning to the room.
   void LeaveForShop(bool shop);
-  void SetMenuShown(bool shown) const;
-  void EnableEditButtons() const;
 
   TreeHouseState& state_;
   std::unique_ptr<Panels> panels_;

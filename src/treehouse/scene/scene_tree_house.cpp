@@ -92,7 +92,8 @@ class Field final : public ScenePart {
 
 }  // namespace
 
-// The state comes first, so that it outlives every part that shares it.
+// The state comes first, so that it outlives every part that shares it. The edit holds the list and the social window
+// the visits, which are made after them (each uses the other); they ask them only once the scene runs.
 struct SceneTreeHouse::Parts {
   Parts()
       : field(papers),
@@ -108,9 +109,9 @@ struct SceneTreeHouse::Parts {
         music(state, screens),
         myset(state, screens, furniture),
         charge(state, screens, receivedStamps),
-        edit(state, screens, view, furniture, field.Camera()),
+        edit(state, screens, view, furniture, field.Camera(), furnitureList),
         furnitureList(state, screens, edit.Edit()),
-        socialWindow(state, social, screens),
+        socialWindow(state, social, screens, visits),
         roomOfVisits(furniture, charas, stage),
         visits(state, social, screens, socialWindow, music, stage, field.Camera(), roomOfVisits),
         monthlyPass(state, screens),

@@ -75,7 +75,6 @@ TreeHouseVisit::TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeH
     stamp.AEImage_Eff_Send->GetNode().SetActive(false);
     stamp.Texture_Item->SetRawImage(stampIcon(stampId));
   }
-  window_.onVisit = {this, &TreeHouseVisit::QueueVisit};
   screens_.SetAction(kOpenSocial, {this, [this] { StartRoutine(window_.SocialOpen()); }});
   screens_.SetAction(kEndVisit, {this, &TreeHouseVisit::OnClickEndVisit});
   screens_.SetAction(kNextVisit, {this, &TreeHouseVisit::OnClickNextVisit});

@@ -61,6 +61,8 @@ class TreeHouseVisit final : public FlowPart {
   void OnEnableScene() override;
   void OnDisableScene() override;
 
+  // Starts a visit to the friend's room: StartOther, as a flow of this part.
+  void QueueVisit(int friendId) { StartRoutine(StartOther(friendId)); }
   Routine StartOther(int id);
   void OnClickEndVisit();
   void FollowOther();
@@ -73,7 +75,6 @@ class TreeHouseVisit final : public FlowPart {
   const std::vector<Stamp>& Stamps() const { return stamps_; }
 
  private:
-  void QueueVisit(int friendId) { StartRoutine(StartOther(friendId)); }
   void ShowRoomRecord(const TreeHouseSocialVisitUserData& record);
   void ShowSentMarks(bool shown) const;
   Routine WaitForModels(bool other);

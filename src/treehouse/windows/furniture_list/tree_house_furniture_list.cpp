@@ -11,6 +11,7 @@
 #include "engine/ui/view.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/modes/tree_house_views.h"
+#include "treehouse/stage/camera_views.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -171,8 +172,8 @@ TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseS
   screens_.SetAction(ButtonAction::kNextDisplay, {this, &TreeHouseFurnitureList::NextDisplay});
   screens_.SetAction(ButtonAction::kSortWindow, {this, &TreeHouseFurnitureList::OpenSort});
   screens_.SetAction(ButtonAction::kFurnitureInfo, {this, &TreeHouseFurnitureList::OpenBonus});
-  screens_.onFurnitureList = {this, &TreeHouseFurnitureList::OnShown};
-  screens_.onFavoritesLeft = {this, [this] { StartRoutine(UpdateFavorite()); }};
+  screens_.SetAction(ButtonAction::kEdit2Furniture, {this, &TreeHouseFurnitureList::Edit2Furniture});
+  screens_.SetAction(ButtonAction::kFurniture2Edit, {this, &TreeHouseFurnitureList::Furniture2Edit});
 }
 
 TreeHouseFurnitureList::~TreeHouseFurnitureList() = default;
@@ -247,6 +248,19 @@ void TreeHouseFurnitureList::MakefurnitureDataDisp() {
 void TreeHouseFurnitureList::Refresh() {
   panel_->categoryScroll.Refresh();
   panel_->furnitureScroll.Refresh();
+}
+
+void TreeHouseFurnitureList::Edit2Furniture() {
+  screens_.Play(Transition::Edit2Furniture);
+  state_.isMove = EditMove::kNone;
+  OnShown();
+}
+
+void TreeHouseFurnitureList::Furniture2Edit() {
+  screens_.Play(Transition::Furniture2Edit);
+  state_.camEditNo = EditViewOnEntry(state_.camEditNo);
+  edit_.EnableEditButtons();
+  SendFavorites();
 }
 
 void TreeHouseFurnitureList::OnShown() {

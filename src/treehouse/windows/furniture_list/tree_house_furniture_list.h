@@ -34,6 +34,15 @@ class TreeHouseFurnitureList final : public FlowPart {
   void MakefurnitureDataDisp();
   Routine UpdateFavorite();
 
+  // The Furniture mode: the Edit mode's placement button opens it, and closes it again into the Edit mode as its close
+  // button, the cancel, the back key, the menu bar's return and the move button do.
+  void Edit2Furniture();
+  void Furniture2Edit();
+  // Shows the list on entering the Furniture mode, and refreshes both lists.
+  void OnShown();
+  // The list is left, closed or for a placement taken from it: the favourites changed go to the server.
+  void SendFavorites() { StartRoutine(UpdateFavorite()); }
+
   // As the list shows them.
   const std::vector<Shared<FurnitureData>>& Shown() const { return furnitureDataDisp_; }
   Category categorySel = Category::LARGE_FURNITURE;
@@ -60,8 +69,6 @@ class TreeHouseFurnitureList final : public FlowPart {
   bool ExecSort(int index);
   // The furniture bonus window: the bond bonus of the furniture's points, and the stamina of the five-star pieces.
   void OpenBonus();
-  // Shows the list on entering the Furniture mode, and refreshes both lists.
-  void OnShown();
 
   bool IsNew(int itemId) const;
   bool HasNew(Category category) const;

@@ -13,6 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/modes/tree_house_views.h"
+#include "treehouse/visit/tree_house_visit.h"
 #include "treehouse/windows/social/social_texts.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_behaviour.h"
@@ -48,11 +49,13 @@ int FriendIdOf(std::string_view text) {
 
 }  // namespace
 
-TreeHouseSocialWindow::TreeHouseSocialWindow(TreeHouseState& state, SocialState& social, TreeHouseScreens& screens)
+TreeHouseSocialWindow::TreeHouseSocialWindow(TreeHouseState& state, SocialState& social, TreeHouseScreens& screens,
+                                             TreeHouseVisit& visits)
     : FlowPart(state),
       state_(state),
       social_(social),
       screens_(screens),
+      visits_(visits),
       gui_(screens.Windows().Window_Social->GetNode()),
       public_(screens.WindowPanel(), gui_.openConf, {this, &TreeHouseSocialWindow::Reopen},
               {this, &TreeHouseSocialWindow::Close}, {this, &TreeHouseSocialWindow::FinishedOpen}) {
@@ -214,7 +217,7 @@ void TreeHouseSocialWindow::OnClickVisit(CguiButtonCtrl& button) {
   if (!MayVisit(&user, OwnFriendId(), ShownFriendId())) return;
   social_.chain.StartFrom(index, user.friendId);
   SaveSocialIndex();
-  onVisit(user.friendId);
+  visits_.QueueVisit(user.friendId);
 }
 
 void TreeHouseSocialWindow::SetupSocialList(SocialRow& row) {
@@ -266,7 +269,7 @@ Routine TreeHouseSocialWindow::SearchFriend(int friendId) {
     const bool answered = co_await RequestsAnswered();
     const Shared<HelperPackData> found = answered ? helper.GetSearchHelperResult() : nullptr;
     if (found && found->friendId == friendId) {
-      onVisit(friendId);
+      visits_.QueueVisit(friendId);
       co_return;
     }
     message = "找不到該玩家";

@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "engine/base/callback.h"
 #include "engine/base/routine.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/view.h"
@@ -24,6 +23,7 @@
 namespace treehouse {
 
 class TreeHouseScreens;
+class TreeHouseVisit;
 
 class TreeHouseSocialWindow final : public FlowPart {
  public:
@@ -52,7 +52,9 @@ class TreeHouseSocialWindow final : public FlowPart {
     Ref<CguiButtonCtrl> btnCopy = Bind<CguiButtonCtrl>("Base/Window/Tab_All/Search/MyID/Btn_Copy");
   };
 
-  TreeHouseSocialWindow(TreeHouseState& state, SocialState& social, TreeHouseScreens& screens);
+  // A row's visit button and a found player start a visit of `visits`, which is only asked once the scene runs: the
+  // scene makes the visits after the window, which they open and close.
+  TreeHouseSocialWindow(TreeHouseState& state, SocialState& social, TreeHouseScreens& screens, TreeHouseVisit& visits);
   ~TreeHouseSocialWindow() override;
 
   void OnEnableScene() override;
@@ -69,9 +71,6 @@ class TreeHouseSocialWindow final : public FlowPart {
 
   // The room now visited; none in the own room.
   std::optional<int> ShownFriendId() const;
-
-  // Starts a visit to the friend id (queues the visit's sequence).
-  Callback<void(int)> onVisit;
 
  private:
   bool onClickTabSocial(int idx);
@@ -92,6 +91,7 @@ class TreeHouseSocialWindow final : public FlowPart {
   TreeHouseState& state_;
   SocialState& social_;
   TreeHouseScreens& screens_;
+  TreeHouseVisit& visits_;
   WIN_SOCIAL gui_;
   TypedGrid<SocialRow> list_;
   TypedGrid<SocialRankRow> rank_;
