@@ -337,22 +337,29 @@ std::optional<Account> AccountStore::Find(std::string_view accountId) const {
 }
 
 std::shared_ptr<const Account> AccountStore::Read(std::string_view accountId) const {
-  if (!IsPoolAccountId(accountId)) {
-    std::optional<Account> found = Find(accountId);
-    return found ? std::make_shared<const Account>(std::move(*found)) : nullptr;
-  }
-  std::uint64_t writes = 0;
   {
     const std::scoped_lock lock(keptMutex_);
-    if (const auto kept = kept_.find(accountId); kept != kept_.end()) return kept->second;
-    writes = poolWrites_;
+    if (const auto kept = kept_.find(accountId); kept != kept_.end() && kept->second.account) {
+      return kept->second.account;
+    }
   }
-  std::optional<Account> found = Find(accountId);
-  if (!found) return nullptr;
-  auto read = std::make_shared<const Account>(std::move(*found));
+  std::optional<std::string> document;
+  std::uint64_t reading = 0;
+  {
+    const std::scoped_lock lock(mutex_);
+    Statement find = database_.Prepare("SELECT document FROM accounts WHERE account_id = ?1");
+    document = FirstText(find.Bind(accountId));
+    if (!document) return nullptr;
+    // Within the database's lock, so that a commit after this reading comes after this mark too.
+    const std::scoped_lock keptLock(keptMutex_);
+    Kept& kept = kept_.try_emplace(std::string(accountId)).first->second;
+    if (kept.account) return kept.account;
+    kept.reading = reading = ++readings_;
+  }
+  auto read = std::make_shared<const Account>(FromJson<Account>(*document));
   const std::scoped_lock lock(keptMutex_);
-  // A pool account stored since the count was taken may be newer than this copy: it is given, not kept.
-  if (writes == poolWrites_) kept_.emplace(std::string(accountId), read);
+  const auto kept = kept_.find(accountId);
+  if (kept != kept_.end() && !kept->second.account && kept->second.reading == reading) kept->second.account = read;
   return read;
 }
 
@@ -464,7 +471,7 @@ AccountStore::Transaction::Transaction(AccountStore& store) : store_(store) {
 
 AccountStore::Transaction::~Transaction() { openTransaction = nullptr; }
 
-void AccountStore::Transaction::Commit(std::span<const Account> accounts, const Exchange* exchange) {
+void AccountStore::Transaction::Commit(std::vector<Account> accounts, const Exchange* exchange) {
   if (std::exchange(isCommitted_, true)) Fail("a request's transaction is committed twice");
   // Everything but the writing itself is done before the database is taken.
   std::vector<std::pair<const std::string*, std::string>> documents;
@@ -498,12 +505,8 @@ void AccountStore::Transaction::Commit(std::span<const Account> accounts, const 
         .Run();
   }
   transaction.Commit();
-  // Still within the database's lock: a reader that reads after the write also counts after it.
+  // Still within the database's lock, so that what is kept follows the commits in their order.
   const std::scoped_lock kept(store_.keptMutex_);
-  if (std::ranges::any_of(documents, [](const auto& written) { return IsPoolAccountId(*written.first); })) {
-    ++store_.poolWrites_;
-    for (const auto& [id, document] : documents) store_.kept_.erase(*id);
-  }
   if (store_.pvpStands_) {
     for (const Account& account : accounts) {
       for (auto& [season, standing] : *store_.pvpStands_) standing.erase(account.identity.account_id);
@@ -511,6 +514,11 @@ void AccountStore::Transaction::Commit(std::span<const Account> accounts, const 
         (*store_.pvpStands_)[stand.season_id].insert(account.identity.account_id);
       }
     }
+  }
+  // An account that others read is kept as stored now, which costs no reading; a reading under way is outdated.
+  for (Account& account : accounts) {
+    const auto kept = store_.kept_.find(account.identity.account_id);
+    if (kept != store_.kept_.end()) kept->second = {.account = std::make_shared<const Account>(std::move(account))};
   }
 }
 

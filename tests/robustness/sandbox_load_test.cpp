@@ -14,19 +14,13 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <yaml-cpp/yaml.h>
 
-#include "engine/base/codecs.h"
-#include "engine/base/files.h"
 #include "engine/base/json.h"
-#include "engine/base/numbers.h"
 #include "net/protocol/account.h"
-#include "net/protocol/digests.h"
 #include "net/protocol/helper.h"
 #include "net/protocol/home.h"
 #include "net/protocol/mission.h"
@@ -45,6 +39,7 @@
 #include "sandbox/state/account_store.h"
 #include "sandbox/state/database.h"
 #include "tests/support/memory_bound.h"
+#include "tests/support/sandbox_client.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -54,10 +49,8 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kFirstQuest = 10010101;
 constexpr int kClear = 1;
-constexpr int kOk = 200;
 // Between two requests of a player, as the game shows what came and the player taps on.
 constexpr auto kThinking = seconds(1);
 // Between the requests that the game sends one after another by itself.
@@ -100,11 +93,6 @@ struct Load {
   Clock::duration trickle;
 };
 
-int PortOf(const std::string& rootUrl) {
-  const std::size_t colon = rootUrl.rfind(':');
-  return ParseInt(rootUrl.substr(colon + 1, rootUrl.size() - colon - 2)).value();
-}
-
 int Connect(int port) {
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
@@ -143,20 +131,13 @@ struct Record {
 // One player of the game, speaking its protocol as the client does, one request at a time.
 class Player {
  public:
-  Player(int port, const sandbox::Secrets& secrets, Record& record, int number)
-      : client_(kLoopback, port), secrets_(secrets), record_(record), number_(number) {
-    client_.set_read_timeout(kPatience);
-    client_.set_write_timeout(kPatience);
-  }
+  Player(const std::string& rootUrl, const sandbox::Secrets& secrets, Record& record, int number)
+      : client_(rootUrl, secrets, kPatience), record_(record), number_(number) {}
 
   void Play(Flow flow, int battles, Clock::duration delay) {
     std::this_thread::sleep_for(delay);
-    const auto registered = Send<RegistAccountDescriptor>({.device = fmt::format("load-{}", number_)});
-    if (!registered) return;
-    me_ = *registered;
-    Send<LoginDescriptor>({.uuid = me_.uuid,
-                           .secure_id = ORVFW::Login::LoginUtil::GetLoginSecureID(me_.account_id, secrets_.loginSalt),
-                           .device = "load"});
+    if (!Send<RegistAccountDescriptor>({.device = fmt::format("load-{}", number_)})) return;
+    Send<LoginDescriptor>({.uuid = client_.me.uuid, .secure_id = client_.SecureId(), .device = "load"});
     if (flow == Flow::kGame && !PlayFirstStart()) return;
     Send<HomeCheckDescriptor>();
     for (int battle = 0; battle < battles; ++battle) {
@@ -175,7 +156,7 @@ class Player {
       Send<HomeCheckDescriptor>();
     }
     const std::scoped_lock lock(record_.mutex);
-    record_.accounts.push_back(me_.account_id);
+    record_.accounts.push_back(client_.me.account_id);
   }
 
  private:
@@ -202,35 +183,15 @@ class Player {
   template <class Descriptor>
   std::optional<typename Descriptor::Response> Send(typename Descriptor::Request request = {},
                                                     Clock::duration thinking = kThinking) {
-    constexpr ORVFW::Http::Endpoint endpoint = Descriptor::kEndpoint;
     std::this_thread::sleep_for(thinking);
-    request._tm_ = ++sequenceNumber_;
-    request.account = me_.account_id;
-    const std::string& key = endpoint.key == Key::kAccount ? me_.account_id : secrets_.defaultKey;
-    const std::string form = "param=" + ORVFW::Http::Scramble(ToJson(request), key, secrets_.padding);
-    const std::string path = "/corvelsv/" + std::string(endpoint.url);
-    const auto start = Clock::now();
-    const httplib::Result result = endpoint.method == Method::kPost
-                                       ? client_.Post(path, form, "application/x-www-form-urlencoded")
-                                       : client_.Get(path + "?" + form);
-    const auto time = Clock::now() - start;
-    if (!result || result->status != kOk) {
-      record_.Add(Descriptor::kName, time, fmt::format("{}: {}", Descriptor::kName, result ? result->status : -1));
-      return std::nullopt;
-    }
-    const std::string& body = result->body;
-    auto response = FromJson<typename Descriptor::Response>(LooksLikeGzip(body) ? Gunzip(body).value_or("") : body);
-    record_.Add(Descriptor::kName, time,
-                response.IsError() ? fmt::format("{}: {}", Descriptor::kName, response.error_code->msg) : "");
-    return response.IsError() ? std::nullopt : std::optional(std::move(response));
+    sandbox::Sent<typename Descriptor::Response> sent = client_.Send<Descriptor>(std::move(request));
+    record_.Add(Descriptor::kName, sent.time, sent.failure);
+    return sent.IsAnswered() ? std::optional(std::move(sent.response)) : std::nullopt;
   }
 
-  httplib::Client client_;
-  const sandbox::Secrets& secrets_;
+  sandbox::SandboxClient client_;
   Record& record_;
   int number_;
-  RegistAccountResponse me_;
-  std::int64_t sequenceNumber_ = 0;
 };
 
 // Clients that send their requests a byte at a time, each again once the sandbox has dropped it.
@@ -315,12 +276,6 @@ std::string SendChunkedGibibyte(int port) {
   return answer;
 }
 
-sandbox::Secrets ReadSecrets() {
-  const YAML::Node net = YAML::LoadFile(ProgramFolder() / "settings.yaml")["net"];
-  return {net["default_key"].as<std::string>(), net["digest_padding"].as<std::string>(),
-          net["login_salt"].as<std::string>()};
-}
-
 Clock::duration Percentile(std::vector<Clock::duration> times, double share) {
   if (times.empty()) return {};
   std::ranges::sort(times);
@@ -329,9 +284,9 @@ Clock::duration Percentile(std::vector<Clock::duration> times, double share) {
 
 void PlayUnderLoad(const Load& load) {
   const TemporaryFolder state;
-  const sandbox::Secrets secrets = ReadSecrets();
+  const sandbox::Secrets secrets = sandbox::ReadSecrets();
   std::optional<sandbox::Process> sandbox(std::in_place, state.Path(), std::vector<std::string>{});
-  const int port = PortOf(sandbox->RootUrl());
+  const int port = sandbox::PortOf(sandbox->RootUrl());
 
   std::atomic<bool> isOver = false;
   Tricklers tricklers(port, load);
@@ -345,8 +300,9 @@ void PlayUnderLoad(const Load& load) {
   const auto start = Clock::now();
   std::vector<std::thread> players;
   for (int i = 0; i < load.players; ++i) {
-    players.emplace_back(
-        [&, i] { Player(port, secrets, record, i).Play(load.flow, load.battles, load.arrivals * i / load.players); });
+    players.emplace_back([&, i] {
+      Player(sandbox->RootUrl(), secrets, record, i).Play(load.flow, load.battles, load.arrivals * i / load.players);
+    });
   }
   for (std::thread& player : players) player.join();
   const auto played = Clock::now() - start;
