@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "sandbox/state/account.h"
+#include "sandbox/state/account_index.h"
 #include "sandbox/state/database.h"
 
 namespace sandbox {
@@ -165,8 +166,12 @@ class AccountStore {
   mutable std::mutex keptMutex_;
   mutable std::map<std::string, Kept, std::less<>> kept_;
   mutable std::uint64_t readings_ = 0;
-  // The accounts that stand in each PvP season, read at the first offer and renewed by every write; under both locks.
-  mutable std::optional<std::map<int, std::set<std::string>>> pvpStands_;
+  // The accounts that the look-ups by what lies inside documents find: every document is read at the first such
+  // look-up, and each commit renews the entries of the accounts that it stores. Under both locks.
+  mutable std::optional<AccountIndex> index_;
+  // The index, read first if need be; within both locks.
+  const AccountIndex& Index() const;
+  std::vector<std::string> Indexed(AccountIndex::Kind kind, std::string_view key) const;
 };
 
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 // files of an older sandbox are carried over.
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include <sys/wait.h>
@@ -145,6 +146,59 @@ TEST_F(AccountStoreTest, FindsAnAccountByEachOfItsIds) {
   EXPECT_EQ(idOf(accounts.FindByDevice("old-device")), me.account_id);
   EXPECT_EQ(idOf(accounts.FindByBinding("3:6c6f63616c")), me.account_id);
   EXPECT_EQ(idOf(accounts.FindByDevice(other_.uuid)), other_.account_id);
+}
+
+// The look-ups by what lies inside the documents follow each commit from the first look-up on, and a start reads the
+// same from the stored documents: an account is found by what it holds now, never by what it held.
+TEST_F(AccountStoreTest, TheLookUpsInsideTheDocumentsFollowEachCommitAndTheStart) {
+  const struct {
+    std::string_view name;
+    std::function<void(Account&, int)> hold;
+    // Whether the account is found by what it held in the round.
+    std::function<bool(const AccountStore&, int)> finds;
+  } lookUps[] = {
+      {"a PvP season", [](Account& a, int round) { a.pvp.seasons.push_back({.season_id = 100 + round}); },
+       [&](const AccountStore& s, int round) { return Contains(s.InPvpSeason(100 + round), me.account_id); }},
+      {"a dojo season", [](Account& a, int round) { a.training.best.push_back({.season_id = 200 + round}); },
+       [&](const AccountStore& s, int round) { return Contains(s.TrainedIn(200 + round), me.account_id); }},
+      {"a store's transaction",
+       [](Account& a, int round) { a.purchase.records.push_back({.transaction_id = fmt::format("t-{}", round)}); },
+       [](const AccountStore& s, int round) { return s.HoldsTransaction(fmt::format("t-{}", round)); }},
+      {"a device moved away from",
+       [](Account& a, int round) { a.identity.superseded_uuids.push_back(fmt::format("device-{}", round)); },
+       [&](const AccountStore& s, int round) {
+         const std::optional<Account> found = s.FindByDevice(fmt::format("device-{}", round));
+         return found && found->identity.account_id == me.account_id;
+       }},
+      {"a binding", [](Account& a, int round) { a.identity.bindings[3] = fmt::format("3:{}", round); },
+       [&](const AccountStore& s, int round) {
+         const std::optional<Account> found = s.FindByBinding(fmt::format("3:{}", round));
+         return found && found->identity.account_id == me.account_id;
+       }},
+  };
+  const Account first = Stored();
+  for (const auto& lookUp : lookUps) {
+    SCOPED_TRACE(lookUp.name);
+    EXPECT_FALSE(lookUp.finds(server->accounts, 1)) << "before";
+  }
+  for (const int round : {1, 2}) {
+    Account changed = first;
+    for (const auto& lookUp : lookUps) lookUp.hold(changed, round);
+    // A PelkaStatus total reported, then none.
+    changed.party.total_status = round == 1 ? 5 : 0;
+    AccountStore::Transaction(server->accounts).Commit({&changed, 1});
+    for (const bool isRestarted : {false, true}) {
+      if (isRestarted) Restart();
+      for (const auto& lookUp : lookUps) {
+        SCOPED_TRACE(fmt::format("{} in round {}{}", lookUp.name, round, isRestarted ? ", after a start" : ""));
+        EXPECT_TRUE(lookUp.finds(server->accounts, round));
+        EXPECT_FALSE(lookUp.finds(server->accounts, round + 1)) << "by what it holds next";
+        if (round == 2) EXPECT_FALSE(lookUp.finds(server->accounts, 1)) << "by what it held";
+      }
+      EXPECT_EQ(Contains(server->accounts.WithPelkaStatus(), me.account_id), round == 1)
+          << "a PelkaStatus total in round " << round << (isRestarted ? ", after a start" : "");
+    }
+  }
 }
 
 // An older sandbox kept each account in a file named by its friend id, with the last exchange inside.
