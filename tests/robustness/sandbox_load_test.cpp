@@ -2,13 +2,16 @@
 // headers or bodies a byte at a time and one that sends a chunked body of a gibibyte. Every player's request is
 // answered promptly and whole, and the sandbox stays small.
 //
-// The test at a size that `./check` runs under the sanitizers beside the other tests; the whole size by hand, against a
-// release build:
+// Both flows at a size that `./check` runs under the sanitizers beside the other tests; the whole size by hand, against
+// a release build:
 //   test-robustness --gtest_also_run_disabled_tests --gtest_filter='SandboxLoadTest.DISABLED_*'
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <ranges>
 #include <thread>
 
@@ -91,6 +94,40 @@ struct Load {
   int slowHeaders;
   // Between two bytes of a slow client.
   Clock::duration trickle;
+  // What the sandbox may take of the machine's memory at most, in a release or dev build and under the sanitizers.
+  std::size_t mostMemory = kMostMemory;
+  std::size_t mostMemoryUnderSanitizers = MemoryBound(kMostMemory);
+};
+
+// Under the sanitizers, the sandbox that these tests start keeps the last 32 MiB of what it frees unused, against
+// which a use after it is freed is still caught, rather than AddressSanitizer's 256 MiB: a sandbox that takes turns
+// with its many threads fills the larger one within seconds, and the test would measure the quarantine in place of
+// the sandbox. Everything else is checked as in every other test: overflows, leaks (at its stop), undefined behaviour.
+constexpr std::string_view kSanitizersOfTheSandbox = "quarantine_size_mb=32";
+
+// Gives those options, beside what the tests are given, to the sandbox started while it lives.
+class SandboxSanitizers {
+ public:
+  SandboxSanitizers() {
+    if (!kIsUnderAddressSanitizer) return;
+    const char* given = std::getenv("ASAN_OPTIONS");
+    given_ = given ? std::optional<std::string>(given) : std::nullopt;
+    const std::string before = given_.value_or("");
+    setenv("ASAN_OPTIONS", fmt::format("{}{}{}", before, before.empty() ? "" : ":", kSanitizersOfTheSandbox).c_str(),
+           1);
+  }
+  SandboxSanitizers(const SandboxSanitizers&) = delete;
+  ~SandboxSanitizers() {
+    if (!kIsUnderAddressSanitizer) return;
+    if (given_) {
+      setenv("ASAN_OPTIONS", given_->c_str(), 1);
+    } else {
+      unsetenv("ASAN_OPTIONS");
+    }
+  }
+
+ private:
+  std::optional<std::string> given_;
 };
 
 int Connect(int port) {
@@ -285,7 +322,11 @@ Clock::duration Percentile(std::vector<Clock::duration> times, double share) {
 void PlayUnderLoad(const Load& load) {
   const TemporaryFolder state;
   const sandbox::Secrets secrets = sandbox::ReadSecrets();
-  std::optional<sandbox::Process> sandbox(std::in_place, state.Path(), std::vector<std::string>{});
+  std::optional<sandbox::Process> sandbox;
+  {
+    const SandboxSanitizers sanitizers;
+    sandbox.emplace(state.Path(), std::vector<std::string>{});
+  }
   const int port = sandbox::PortOf(sandbox->RootUrl());
 
   std::atomic<bool> isOver = false;
@@ -310,6 +351,8 @@ void PlayUnderLoad(const Load& load) {
   attackers.join();
   chunked.join();
   const std::size_t peak = sandbox->PeakBytes();
+  // Under the sanitizers, a stop that leaked something fails.
+  EXPECT_TRUE(sandbox->Stop()) << "the sandbox stopped cleanly, having leaked nothing";
   sandbox.reset();
 
   const auto slowest = Percentile(record.times, kPercentile);
@@ -328,7 +371,7 @@ void PlayUnderLoad(const Load& load) {
   }
   EXPECT_THAT(record.failures, testing::IsEmpty());
   EXPECT_LT(slowest, kPromptAnswer);
-  EXPECT_LT(peak, MemoryBound(kMostMemory));
+  EXPECT_LT(peak, kIsUnderAddressSanitizer ? load.mostMemoryUnderSanitizers : load.mostMemory);
   EXPECT_TRUE(tricklers.EachWasDropped());
   EXPECT_THAT(chunkedAnswer, testing::StartsWith("HTTP/1.1 413"));
 
@@ -367,16 +410,21 @@ TEST(SandboxLoadTest, DISABLED_TwoHundredPlayersAreAnsweredPromptlyBesideSlowAnd
                  .trickle = seconds(4)});
 }
 
-// The game's flow at the size of `./check`: within the bounds in the dev and release builds, but past its memory under
-// the sanitizers (see docs/server.md), so it runs by hand.
-TEST(SandboxLoadTest, DISABLED_PlayersOfTheGamesFlowAreAnsweredPromptly) {
+// The game's flow at the size of `./check`. The sandbox takes some 80 MB for it in the dev build, most of it the
+// arenas of its threads' allocations, and some 430 MB under the sanitizers, most of it what AddressSanitizer keeps for
+// each thread to catch a use of a call's stack after it has returned and the shadow of what is in use. The bounds
+// leave some 50 MB above that (70 MB under the sanitizers): a command that kept 64 KiB of each master table that it
+// served went past both, and one that lost what it allocated fails at the stop under the sanitizers.
+TEST(SandboxLoadTest, PlayersOfTheGamesFlowAreAnsweredPromptly) {
   PlayUnderLoad({.flow = Flow::kGame,
                  .players = 10,
                  .arrivals = seconds(3),
                  .battles = 2,
                  .slowUploads = 40,
                  .slowHeaders = 40,
-                 .trickle = milliseconds(500)});
+                 .trickle = milliseconds(500),
+                 .mostMemory = std::size_t{130} << 20,
+                 .mostMemoryUnderSanitizers = std::size_t{500} << 20});
 }
 
 TEST(SandboxLoadTest, DISABLED_TwoHundredPlayersOfTheGamesFlowAreAnsweredPromptly) {
