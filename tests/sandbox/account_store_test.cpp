@@ -1,5 +1,6 @@
 // The accounts' database: each request is stored whole or not at all, a retry is answered again, and the account
 // files of an older sandbox are carried over.
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -184,8 +185,8 @@ TEST_F(AccountStoreTest, TheLookUpsInsideTheDocumentsFollowEachCommitAndTheStart
   for (const int round : {1, 2}) {
     Account changed = first;
     for (const auto& lookUp : lookUps) lookUp.hold(changed, round);
-    // A PelkaStatus total reported, then none.
-    changed.party.total_status = round == 1 ? 5 : 0;
+    // The least PelkaStatus total reported, then none.
+    changed.party.total_status = round == 1 ? 1 : 0;
     AccountStore::Transaction(server->accounts).Commit({&changed, 1});
     for (const bool isRestarted : {false, true}) {
       if (isRestarted) Restart();
@@ -199,6 +200,34 @@ TEST_F(AccountStoreTest, TheLookUpsInsideTheDocumentsFollowEachCommitAndTheStart
           << "a PelkaStatus total in round " << round << (isRestarted ? ", after a start" : "");
     }
   }
+}
+
+// An account that others read is read from the file once, and kept as each commit stores it: a reading that was
+// under way as the account was stored never takes the place of what was stored.
+TEST_F(AccountStoreTest, AnAccountReadByOthersIsKeptAsLastStored) {
+  AccountStore& accounts = server->accounts;
+  const std::shared_ptr<const Account> first = accounts.Read(me.account_id);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(accounts.Read(me.account_id).get(), first.get()) << "read once";
+  EXPECT_EQ(accounts.Read("nobody"), nullptr);
+
+  // One thread stores the account again and again, and reads it after each commit, while another reads it.
+  constexpr int kCommits = 300;
+  std::atomic<bool> isOver = false;
+  std::thread reader([&] {
+    while (!isOver) accounts.Read(me.account_id);
+  });
+  Account changed = Stored();
+  std::vector<std::string> stale;
+  for (int commit = 1; commit <= kCommits; ++commit) {
+    changed.holdings.player.player_name = fmt::format("名字{}", commit);
+    AccountStore::Transaction(accounts).Commit({&changed, 1});
+    const std::string read = accounts.Read(me.account_id)->holdings.player.player_name;
+    if (read != changed.holdings.player.player_name) stale.push_back(read + " after " + std::to_string(commit));
+  }
+  isOver = true;
+  reader.join();
+  EXPECT_THAT(stale, testing::IsEmpty());
 }
 
 // An older sandbox kept each account in a file named by its friend id, with the last exchange inside.
