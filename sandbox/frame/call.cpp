@@ -67,7 +67,7 @@ void Call::Commit(const std::optional<Exchange>& exchange) {
   if (hasCaller) changed.push_back(*std::exchange(account_, std::nullopt));
   for (auto& [id, account] : others_) changed.push_back(std::move(account));
   others_.clear();
-  transaction_.Commit(changed, exchange && hasCaller ? &*exchange : nullptr);
+  transaction_.Commit(std::move(changed), exchange && hasCaller ? &*exchange : nullptr);
 }
 
 }  // namespace sandbox

@@ -180,12 +180,6 @@ std::optional<std::string> FirstText(Statement& find) {
   return find.Text(0);
 }
 
-std::vector<std::string> Texts(Statement& find) {
-  std::vector<std::string> texts;
-  while (find.Step()) texts.push_back(find.Text(0));
-  return texts;
-}
-
 // The request's transaction of each thread, with the store that it belongs to.
 thread_local AccountStore::Transaction* openTransaction = nullptr;
 
@@ -194,14 +188,42 @@ bool HasSenders(const Database& database) {
   return column.Step();
 }
 
-// The accounts, in order, that hold an entry of that season in the list at the document's path `list`.
-std::vector<std::string> WithSeasonIn(const Database& database, std::string_view list, int seasonId) {
-  Statement find = database.Prepare(R"(
-      SELECT account_id FROM accounts
-        WHERE EXISTS (SELECT 1 FROM json_each(document, ?1) WHERE json_extract(value, '$.season_id') = ?2)
-        ORDER BY account_id)");
-  find.Bind(list, seasonId);
-  return Texts(find);
+// What every account's document holds of each kind of the index: the value (or its field) of each entry of a list.
+struct IndexedList {
+  AccountIndex::Kind kind;
+  std::string_view list;
+  // Empty for the entry itself.
+  std::string_view field;
+};
+constexpr IndexedList kIndexedLists[] = {
+    {AccountIndex::Kind::kStandsInPvpSeason, "$.pvp.seasons", "$.season_id"},
+    {AccountIndex::Kind::kTrainedInSeason, "$.training.best", "$.season_id"},
+    {AccountIndex::Kind::kHoldsTransaction, "$.purchase.records", "$.transaction_id"},
+    {AccountIndex::Kind::kWasOnDevice, "$.identity.superseded_uuids", ""},
+    {AccountIndex::Kind::kIsBoundTo, "$.identity.bindings", ""},
+};
+
+// Every account's entries, read by SQLite from the documents without parsing them into accounts.
+AccountIndex ReadIndex(const Database& database) {
+  std::map<std::string, std::vector<AccountIndex::Key>> keys;
+  for (Statement ids = database.Prepare("SELECT account_id FROM accounts"); ids.Step();) keys[ids.Text(0)];
+  for (const IndexedList& indexed : kIndexedLists) {
+    Statement find = database.Prepare(
+        "SELECT accounts.account_id, CASE WHEN ?2 = '' THEN entry.value ELSE json_extract(entry.value, ?2) END "
+        "FROM accounts, json_each(accounts.document, ?1) AS entry");
+    find.Bind(indexed.list, indexed.field);
+    while (find.Step()) {
+      const std::string key = find.Text(1);
+      // A free pass's record has no transaction.
+      if (!key.empty()) keys[find.Text(0)].emplace_back(indexed.kind, key);
+    }
+  }
+  Statement pelka =
+      database.Prepare("SELECT account_id FROM accounts WHERE json_extract(document, '$.party.total_status') > 0");
+  while (pelka.Step()) keys[pelka.Text(0)].emplace_back(AccountIndex::Kind::kHasPelkaStatus, "");
+  AccountIndex index;
+  for (auto& [id, held] : keys) index.Put(id, std::move(held));
+  return index;
 }
 
 }  // namespace
@@ -337,22 +359,29 @@ std::optional<Account> AccountStore::Find(std::string_view accountId) const {
 }
 
 std::shared_ptr<const Account> AccountStore::Read(std::string_view accountId) const {
-  if (!IsPoolAccountId(accountId)) {
-    std::optional<Account> found = Find(accountId);
-    return found ? std::make_shared<const Account>(std::move(*found)) : nullptr;
-  }
-  std::uint64_t writes = 0;
   {
     const std::scoped_lock lock(keptMutex_);
-    if (const auto kept = kept_.find(accountId); kept != kept_.end()) return kept->second;
-    writes = poolWrites_;
+    if (const auto kept = kept_.find(accountId); kept != kept_.end() && kept->second.account) {
+      return kept->second.account;
+    }
   }
-  std::optional<Account> found = Find(accountId);
-  if (!found) return nullptr;
-  auto read = std::make_shared<const Account>(std::move(*found));
+  std::optional<std::string> document;
+  std::uint64_t reading = 0;
+  {
+    const std::scoped_lock lock(mutex_);
+    Statement find = database_.Prepare("SELECT document FROM accounts WHERE account_id = ?1");
+    document = FirstText(find.Bind(accountId));
+    if (!document) return nullptr;
+    // Within the database's lock, so that a commit after this reading comes after this mark too.
+    const std::scoped_lock keptLock(keptMutex_);
+    Kept& kept = kept_.try_emplace(std::string(accountId)).first->second;
+    if (kept.account) return kept.account;
+    kept.reading = reading = ++readings_;
+  }
+  auto read = std::make_shared<const Account>(FromJson<Account>(*document));
   const std::scoped_lock lock(keptMutex_);
-  // A pool account stored since the count was taken may be newer than this copy: it is given, not kept.
-  if (writes == poolWrites_) kept_.emplace(std::string(accountId), read);
+  const auto kept = kept_.find(accountId);
+  if (kept != kept_.end() && !kept->second.account && kept->second.reading == reading) kept->second.account = read;
   return read;
 }
 
@@ -366,41 +395,30 @@ std::optional<Account> AccountStore::FindByFriendId(int friendId) const {
   return Parsed(std::move(document));
 }
 
+const AccountIndex& AccountStore::Index() const {
+  if (!index_) index_.emplace(ReadIndex(database_));
+  return *index_;
+}
+
+std::vector<std::string> AccountStore::Indexed(AccountIndex::Kind kind, std::string_view key) const {
+  const std::scoped_lock lock(mutex_, keptMutex_);
+  return Index().Find(kind, key);
+}
+
 std::vector<std::string> AccountStore::TrainedIn(int seasonId) const {
-  const std::scoped_lock lock(mutex_);
-  return WithSeasonIn(database_, "$.training.best", seasonId);
+  return Indexed(AccountIndex::Kind::kTrainedInSeason, std::to_string(seasonId));
 }
 
 std::vector<std::string> AccountStore::InPvpSeason(int seasonId) const {
-  const std::scoped_lock lock(mutex_, keptMutex_);
-  if (!pvpStands_) {
-    // Every account's document is read here once; from then on each write tells where its account stands.
-    std::map<int, std::set<std::string>>& stands = pvpStands_.emplace();
-    Statement find = database_.Prepare(
-        "SELECT accounts.account_id, json_extract(stand.value, '$.season_id') "
-        "FROM accounts, json_each(accounts.document, '$.pvp.seasons') AS stand");
-    while (find.Step()) stands[static_cast<int>(find.Integer(1))].insert(find.Text(0));
-  }
-  const auto stand = pvpStands_->find(seasonId);
-  return stand == pvpStands_->end() ? std::vector<std::string>{}
-                                    : std::vector<std::string>(stand->second.begin(), stand->second.end());
+  return Indexed(AccountIndex::Kind::kStandsInPvpSeason, std::to_string(seasonId));
 }
 
 std::vector<std::string> AccountStore::WithPelkaStatus() const {
-  const std::scoped_lock lock(mutex_);
-  Statement find = database_.Prepare(
-      "SELECT account_id FROM accounts WHERE json_extract(document, '$.party.total_status') > 0 ORDER BY account_id");
-  return Texts(find);
+  return Indexed(AccountIndex::Kind::kHasPelkaStatus, "");
 }
 
 bool AccountStore::HoldsTransaction(std::string_view transactionId) const {
-  const std::scoped_lock lock(mutex_);
-  Statement find = database_.Prepare(R"(
-      SELECT 1 FROM accounts
-        WHERE EXISTS (SELECT 1 FROM json_each(document, '$.purchase.records')
-                        WHERE json_extract(value, '$.transaction_id') = ?1)
-        LIMIT 1)");
-  return find.Bind(transactionId).Step();
+  return !transactionId.empty() && !Indexed(AccountIndex::Kind::kHoldsTransaction, transactionId).empty();
 }
 
 std::optional<Account> AccountStore::FindByTransferId(std::string_view transferId) const {
@@ -419,29 +437,18 @@ std::optional<Account> AccountStore::FindByDevice(std::string_view uuid) const {
   std::optional<std::string> document;
   {
     const std::scoped_lock lock(mutex_);
-    // The device that an account is on now comes first, should one have been moved away from it and then back.
-    Statement find = database_.Prepare(R"(
-        SELECT document FROM accounts WHERE uuid = ?1
-        UNION ALL
-        SELECT document FROM accounts
-          WHERE EXISTS (SELECT 1 FROM json_each(document, '$.identity.superseded_uuids') WHERE value = ?1)
-        LIMIT 1)");
+    Statement find = database_.Prepare("SELECT document FROM accounts WHERE uuid = ?1 LIMIT 1");
     document = FirstText(find.Bind(uuid));
   }
-  return Parsed(std::move(document));
+  // The device that an account is on now comes first, should one have been moved away from it and then back.
+  if (document) return Parsed(std::move(document));
+  const std::vector<std::string> movedAway = Indexed(AccountIndex::Kind::kWasOnDevice, uuid);
+  return movedAway.empty() ? std::nullopt : Find(movedAway.front());
 }
 
 std::optional<Account> AccountStore::FindByBinding(std::string_view identity) const {
-  std::optional<std::string> document;
-  {
-    const std::scoped_lock lock(mutex_);
-    Statement find = database_.Prepare(R"(
-        SELECT document FROM accounts
-          WHERE EXISTS (SELECT 1 FROM json_each(document, '$.identity.bindings') WHERE value = ?1)
-          ORDER BY account_id LIMIT 1)");
-    document = FirstText(find.Bind(identity));
-  }
-  return Parsed(std::move(document));
+  const std::vector<std::string> bound = Indexed(AccountIndex::Kind::kIsBoundTo, identity);
+  return bound.empty() ? std::nullopt : Find(bound.front());
 }
 
 std::optional<std::string> AccountStore::FindAnswer(std::string_view sender, std::string_view endpoint,
@@ -464,7 +471,7 @@ AccountStore::Transaction::Transaction(AccountStore& store) : store_(store) {
 
 AccountStore::Transaction::~Transaction() { openTransaction = nullptr; }
 
-void AccountStore::Transaction::Commit(std::span<const Account> accounts, const Exchange* exchange) {
+void AccountStore::Transaction::Commit(std::vector<Account> accounts, const Exchange* exchange) {
   if (std::exchange(isCommitted_, true)) Fail("a request's transaction is committed twice");
   // Everything but the writing itself is done before the database is taken.
   std::vector<std::pair<const std::string*, std::string>> documents;
@@ -498,19 +505,17 @@ void AccountStore::Transaction::Commit(std::span<const Account> accounts, const 
         .Run();
   }
   transaction.Commit();
-  // Still within the database's lock: a reader that reads after the write also counts after it.
+  // Still within the database's lock, so that what is kept follows the commits in their order.
   const std::scoped_lock kept(store_.keptMutex_);
-  if (std::ranges::any_of(documents, [](const auto& written) { return IsPoolAccountId(*written.first); })) {
-    ++store_.poolWrites_;
-    for (const auto& [id, document] : documents) store_.kept_.erase(*id);
-  }
-  if (store_.pvpStands_) {
+  if (store_.index_) {
     for (const Account& account : accounts) {
-      for (auto& [season, standing] : *store_.pvpStands_) standing.erase(account.identity.account_id);
-      for (const PvpSeason& stand : account.pvp.seasons) {
-        (*store_.pvpStands_)[stand.season_id].insert(account.identity.account_id);
-      }
+      store_.index_->Put(account.identity.account_id, AccountIndex::KeysOf(account));
     }
+  }
+  // An account that others read is kept as stored now, which costs no reading; a reading under way is outdated.
+  for (Account& account : accounts) {
+    const auto kept = store_.kept_.find(account.identity.account_id);
+    if (kept != store_.kept_.end()) kept->second = {.account = std::make_shared<const Account>(std::move(account))};
   }
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "sandbox/state/account.h"
+#include "sandbox/state/account_index.h"
 #include "sandbox/state/database.h"
 
 namespace sandbox {
@@ -79,8 +80,10 @@ class AccountStore {
 
   // Nothing when there is none.
   std::optional<Account> Find(std::string_view accountId) const;
-  // The account as it is stored, to read only; nothing when there is none. An account of the pool is read from the
-  // database once and kept until it is stored again, so that the lists that show the pool parse none of it.
+  // The account as it is stored, to read only; nothing when there is none. An account that other players' calls read
+  // (the pool, the players who stand in a PvP season, those in the rankings) is read from the database once and kept,
+  // and each commit that stores it again keeps it as stored, so that the lists that show other players parse none of
+  // them.
   std::shared_ptr<const Account> Read(std::string_view accountId) const;
   std::optional<Account> FindByFriendId(int friendId) const;
   std::optional<Account> FindByTransferId(std::string_view transferId) const;
@@ -128,7 +131,10 @@ class AccountStore {
 
     // Stores every account that the request has changed, and the exchange that a retry would repeat, which the
     // first account keeps in place of its last one. All of it is stored, or none when this throws.
-    void Commit(std::span<const Account> accounts, const Exchange* exchange = nullptr);
+    void Commit(std::vector<Account> accounts, const Exchange* exchange = nullptr);
+    void Commit(std::span<const Account> accounts, const Exchange* exchange = nullptr) {
+      Commit(std::vector<Account>(accounts.begin(), accounts.end()), exchange);
+    }
 
    private:
     friend class AccountStore;
@@ -149,14 +155,23 @@ class AccountStore {
   // Every use of the connection holds this, from the statement's making to its end.
   mutable std::mutex mutex_;
   Database database_;
-  // The pool's accounts as they were read, and how many times one of them has been stored. A copy read while the
-  // count was n is kept only while it is still n, so that one read before a write and kept after it cannot be.
+  // An account that `Read` has given, as last stored. While its first reading is parsed outside the locks, `account`
+  // is null and `reading` names that reading: a commit of the account meanwhile puts what it stored in its place, and
+  // the reading, older, is given but not kept.
+  struct Kept {
+    std::shared_ptr<const Account> account;
+    std::uint64_t reading = 0;
+  };
   // Taken after mutex_, never before it.
   mutable std::mutex keptMutex_;
-  mutable std::map<std::string, std::shared_ptr<const Account>, std::less<>> kept_;
-  std::uint64_t poolWrites_ = 0;
-  // The accounts that stand in each PvP season, read at the first offer and renewed by every write; under both locks.
-  mutable std::optional<std::map<int, std::set<std::string>>> pvpStands_;
+  mutable std::map<std::string, Kept, std::less<>> kept_;
+  mutable std::uint64_t readings_ = 0;
+  // The accounts that the look-ups by what lies inside documents find: every document is read at the first such
+  // look-up, and each commit renews the entries of the accounts that it stores. Under both locks.
+  mutable std::optional<AccountIndex> index_;
+  // The index, read first if need be; within both locks.
+  const AccountIndex& Index() const;
+  std::vector<std::string> Indexed(AccountIndex::Kind kind, std::string_view key) const;
 };
 
 }  // namespace sandbox

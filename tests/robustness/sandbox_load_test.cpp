@@ -2,31 +2,28 @@
 // headers or bodies a byte at a time and one that sends a chunked body of a gibibyte. Every player's request is
 // answered promptly and whole, and the sandbox stays small.
 //
-// The test at a size that `./check` runs under the sanitizers beside the other tests; the whole size by hand, against a
-// release build:
+// Both flows at a size that `./check` runs under the sanitizers beside the other tests; the whole size by hand, against
+// a release build:
 //   test-robustness --gtest_also_run_disabled_tests --gtest_filter='SandboxLoadTest.DISABLED_*'
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <ranges>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <yaml-cpp/yaml.h>
 
-#include "engine/base/codecs.h"
-#include "engine/base/files.h"
 #include "engine/base/json.h"
-#include "engine/base/numbers.h"
 #include "net/protocol/account.h"
-#include "net/protocol/digests.h"
 #include "net/protocol/helper.h"
 #include "net/protocol/home.h"
 #include "net/protocol/mission.h"
@@ -45,6 +42,7 @@
 #include "sandbox/state/account_store.h"
 #include "sandbox/state/database.h"
 #include "tests/support/memory_bound.h"
+#include "tests/support/sandbox_client.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -54,10 +52,8 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kFirstQuest = 10010101;
 constexpr int kClear = 1;
-constexpr int kOk = 200;
 // Between two requests of a player, as the game shows what came and the player taps on.
 constexpr auto kThinking = seconds(1);
 // Between the requests that the game sends one after another by itself.
@@ -98,12 +94,41 @@ struct Load {
   int slowHeaders;
   // Between two bytes of a slow client.
   Clock::duration trickle;
+  // What the sandbox may take of the machine's memory at most, in a release or dev build and under the sanitizers.
+  std::size_t mostMemory = kMostMemory;
+  std::size_t mostMemoryUnderSanitizers = MemoryBound(kMostMemory);
 };
 
-int PortOf(const std::string& rootUrl) {
-  const std::size_t colon = rootUrl.rfind(':');
-  return ParseInt(rootUrl.substr(colon + 1, rootUrl.size() - colon - 2)).value();
-}
+// Under the sanitizers, the sandbox that these tests start keeps the last 32 MiB of what it frees unused, against
+// which a use after it is freed is still caught, rather than AddressSanitizer's 256 MiB: a sandbox that takes turns
+// with its many threads fills the larger one within seconds, and the test would measure the quarantine in place of
+// the sandbox. Everything else is checked as in every other test: overflows, leaks (at its stop), undefined behaviour.
+constexpr std::string_view kSanitizersOfTheSandbox = "quarantine_size_mb=32";
+
+// Gives those options, beside what the tests are given, to the sandbox started while it lives.
+class SandboxSanitizers {
+ public:
+  SandboxSanitizers() {
+    if (!kIsUnderAddressSanitizer) return;
+    const char* given = std::getenv("ASAN_OPTIONS");
+    given_ = given ? std::optional<std::string>(given) : std::nullopt;
+    const std::string before = given_.value_or("");
+    setenv("ASAN_OPTIONS", fmt::format("{}{}{}", before, before.empty() ? "" : ":", kSanitizersOfTheSandbox).c_str(),
+           1);
+  }
+  SandboxSanitizers(const SandboxSanitizers&) = delete;
+  ~SandboxSanitizers() {
+    if (!kIsUnderAddressSanitizer) return;
+    if (given_) {
+      setenv("ASAN_OPTIONS", given_->c_str(), 1);
+    } else {
+      unsetenv("ASAN_OPTIONS");
+    }
+  }
+
+ private:
+  std::optional<std::string> given_;
+};
 
 int Connect(int port) {
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -143,20 +168,13 @@ struct Record {
 // One player of the game, speaking its protocol as the client does, one request at a time.
 class Player {
  public:
-  Player(int port, const sandbox::Secrets& secrets, Record& record, int number)
-      : client_(kLoopback, port), secrets_(secrets), record_(record), number_(number) {
-    client_.set_read_timeout(kPatience);
-    client_.set_write_timeout(kPatience);
-  }
+  Player(const std::string& rootUrl, const sandbox::Secrets& secrets, Record& record, int number)
+      : client_(rootUrl, secrets, kPatience), record_(record), number_(number) {}
 
   void Play(Flow flow, int battles, Clock::duration delay) {
     std::this_thread::sleep_for(delay);
-    const auto registered = Send<RegistAccountDescriptor>({.device = fmt::format("load-{}", number_)});
-    if (!registered) return;
-    me_ = *registered;
-    Send<LoginDescriptor>({.uuid = me_.uuid,
-                           .secure_id = ORVFW::Login::LoginUtil::GetLoginSecureID(me_.account_id, secrets_.loginSalt),
-                           .device = "load"});
+    if (!Send<RegistAccountDescriptor>({.device = fmt::format("load-{}", number_)})) return;
+    Send<LoginDescriptor>({.uuid = client_.me.uuid, .secure_id = client_.SecureId(), .device = "load"});
     if (flow == Flow::kGame && !PlayFirstStart()) return;
     Send<HomeCheckDescriptor>();
     for (int battle = 0; battle < battles; ++battle) {
@@ -175,7 +193,7 @@ class Player {
       Send<HomeCheckDescriptor>();
     }
     const std::scoped_lock lock(record_.mutex);
-    record_.accounts.push_back(me_.account_id);
+    record_.accounts.push_back(client_.me.account_id);
   }
 
  private:
@@ -202,35 +220,15 @@ class Player {
   template <class Descriptor>
   std::optional<typename Descriptor::Response> Send(typename Descriptor::Request request = {},
                                                     Clock::duration thinking = kThinking) {
-    constexpr ORVFW::Http::Endpoint endpoint = Descriptor::kEndpoint;
     std::this_thread::sleep_for(thinking);
-    request._tm_ = ++sequenceNumber_;
-    request.account = me_.account_id;
-    const std::string& key = endpoint.key == Key::kAccount ? me_.account_id : secrets_.defaultKey;
-    const std::string form = "param=" + ORVFW::Http::Scramble(ToJson(request), key, secrets_.padding);
-    const std::string path = "/corvelsv/" + std::string(endpoint.url);
-    const auto start = Clock::now();
-    const httplib::Result result = endpoint.method == Method::kPost
-                                       ? client_.Post(path, form, "application/x-www-form-urlencoded")
-                                       : client_.Get(path + "?" + form);
-    const auto time = Clock::now() - start;
-    if (!result || result->status != kOk) {
-      record_.Add(Descriptor::kName, time, fmt::format("{}: {}", Descriptor::kName, result ? result->status : -1));
-      return std::nullopt;
-    }
-    const std::string& body = result->body;
-    auto response = FromJson<typename Descriptor::Response>(LooksLikeGzip(body) ? Gunzip(body).value_or("") : body);
-    record_.Add(Descriptor::kName, time,
-                response.IsError() ? fmt::format("{}: {}", Descriptor::kName, response.error_code->msg) : "");
-    return response.IsError() ? std::nullopt : std::optional(std::move(response));
+    sandbox::Sent<typename Descriptor::Response> sent = client_.Send<Descriptor>(std::move(request));
+    record_.Add(Descriptor::kName, sent.time, sent.failure);
+    return sent.IsAnswered() ? std::optional(std::move(sent.response)) : std::nullopt;
   }
 
-  httplib::Client client_;
-  const sandbox::Secrets& secrets_;
+  sandbox::SandboxClient client_;
   Record& record_;
   int number_;
-  RegistAccountResponse me_;
-  std::int64_t sequenceNumber_ = 0;
 };
 
 // Clients that send their requests a byte at a time, each again once the sandbox has dropped it.
@@ -315,12 +313,6 @@ std::string SendChunkedGibibyte(int port) {
   return answer;
 }
 
-sandbox::Secrets ReadSecrets() {
-  const YAML::Node net = YAML::LoadFile(ProgramFolder() / "settings.yaml")["net"];
-  return {net["default_key"].as<std::string>(), net["digest_padding"].as<std::string>(),
-          net["login_salt"].as<std::string>()};
-}
-
 Clock::duration Percentile(std::vector<Clock::duration> times, double share) {
   if (times.empty()) return {};
   std::ranges::sort(times);
@@ -329,9 +321,13 @@ Clock::duration Percentile(std::vector<Clock::duration> times, double share) {
 
 void PlayUnderLoad(const Load& load) {
   const TemporaryFolder state;
-  const sandbox::Secrets secrets = ReadSecrets();
-  std::optional<sandbox::Process> sandbox(std::in_place, state.Path(), std::vector<std::string>{});
-  const int port = PortOf(sandbox->RootUrl());
+  const sandbox::Secrets secrets = sandbox::ReadSecrets();
+  std::optional<sandbox::Process> sandbox;
+  {
+    const SandboxSanitizers sanitizers;
+    sandbox.emplace(state.Path(), std::vector<std::string>{});
+  }
+  const int port = sandbox::PortOf(sandbox->RootUrl());
 
   std::atomic<bool> isOver = false;
   Tricklers tricklers(port, load);
@@ -345,8 +341,9 @@ void PlayUnderLoad(const Load& load) {
   const auto start = Clock::now();
   std::vector<std::thread> players;
   for (int i = 0; i < load.players; ++i) {
-    players.emplace_back(
-        [&, i] { Player(port, secrets, record, i).Play(load.flow, load.battles, load.arrivals * i / load.players); });
+    players.emplace_back([&, i] {
+      Player(sandbox->RootUrl(), secrets, record, i).Play(load.flow, load.battles, load.arrivals * i / load.players);
+    });
   }
   for (std::thread& player : players) player.join();
   const auto played = Clock::now() - start;
@@ -354,6 +351,8 @@ void PlayUnderLoad(const Load& load) {
   attackers.join();
   chunked.join();
   const std::size_t peak = sandbox->PeakBytes();
+  // Under the sanitizers, a stop that leaked something fails.
+  EXPECT_TRUE(sandbox->Stop()) << "the sandbox stopped cleanly, having leaked nothing";
   sandbox.reset();
 
   const auto slowest = Percentile(record.times, kPercentile);
@@ -372,7 +371,7 @@ void PlayUnderLoad(const Load& load) {
   }
   EXPECT_THAT(record.failures, testing::IsEmpty());
   EXPECT_LT(slowest, kPromptAnswer);
-  EXPECT_LT(peak, MemoryBound(kMostMemory));
+  EXPECT_LT(peak, kIsUnderAddressSanitizer ? load.mostMemoryUnderSanitizers : load.mostMemory);
   EXPECT_TRUE(tricklers.EachWasDropped());
   EXPECT_THAT(chunkedAnswer, testing::StartsWith("HTTP/1.1 413"));
 
@@ -411,16 +410,21 @@ TEST(SandboxLoadTest, DISABLED_TwoHundredPlayersAreAnsweredPromptlyBesideSlowAnd
                  .trickle = seconds(4)});
 }
 
-// The game's flow at the size of `./check`: within the bounds in the dev and release builds, but past its memory under
-// the sanitizers (see docs/server.md), so it runs by hand.
-TEST(SandboxLoadTest, DISABLED_PlayersOfTheGamesFlowAreAnsweredPromptly) {
+// The game's flow at the size of `./check`. The sandbox takes some 80 MB for it in the dev build, most of it the
+// arenas of its threads' allocations, and some 430 MB under the sanitizers, most of it what AddressSanitizer keeps for
+// each thread to catch a use of a call's stack after it has returned and the shadow of what is in use. The bounds
+// leave some 50 MB above that (70 MB under the sanitizers): a command that kept 64 KiB of each master table that it
+// served went past both, and one that lost what it allocated fails at the stop under the sanitizers.
+TEST(SandboxLoadTest, PlayersOfTheGamesFlowAreAnsweredPromptly) {
   PlayUnderLoad({.flow = Flow::kGame,
                  .players = 10,
                  .arrivals = seconds(3),
                  .battles = 2,
                  .slowUploads = 40,
                  .slowHeaders = 40,
-                 .trickle = milliseconds(500)});
+                 .trickle = milliseconds(500),
+                 .mostMemory = std::size_t{130} << 20,
+                 .mostMemoryUnderSanitizers = std::size_t{500} << 20});
 }
 
 TEST(SandboxLoadTest, DISABLED_TwoHundredPlayersOfTheGamesFlowAreAnsweredPromptly) {

@@ -1,7 +1,9 @@
 // The accounts' database: each request is stored whole or not at all, a retry is answered again, and the account
 // files of an older sandbox are carried over.
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include <sys/wait.h>
@@ -145,6 +147,87 @@ TEST_F(AccountStoreTest, FindsAnAccountByEachOfItsIds) {
   EXPECT_EQ(idOf(accounts.FindByDevice("old-device")), me.account_id);
   EXPECT_EQ(idOf(accounts.FindByBinding("3:6c6f63616c")), me.account_id);
   EXPECT_EQ(idOf(accounts.FindByDevice(other_.uuid)), other_.account_id);
+}
+
+// The look-ups by what lies inside the documents follow each commit from the first look-up on, and a start reads the
+// same from the stored documents: an account is found by what it holds now, never by what it held.
+TEST_F(AccountStoreTest, TheLookUpsInsideTheDocumentsFollowEachCommitAndTheStart) {
+  const struct {
+    std::string_view name;
+    std::function<void(Account&, int)> hold;
+    // Whether the account is found by what it held in the round.
+    std::function<bool(const AccountStore&, int)> finds;
+  } lookUps[] = {
+      {"a PvP season", [](Account& a, int round) { a.pvp.seasons.push_back({.season_id = 100 + round}); },
+       [&](const AccountStore& s, int round) { return Contains(s.InPvpSeason(100 + round), me.account_id); }},
+      {"a dojo season", [](Account& a, int round) { a.training.best.push_back({.season_id = 200 + round}); },
+       [&](const AccountStore& s, int round) { return Contains(s.TrainedIn(200 + round), me.account_id); }},
+      {"a store's transaction",
+       [](Account& a, int round) { a.purchase.records.push_back({.transaction_id = fmt::format("t-{}", round)}); },
+       [](const AccountStore& s, int round) { return s.HoldsTransaction(fmt::format("t-{}", round)); }},
+      {"a device moved away from",
+       [](Account& a, int round) { a.identity.superseded_uuids.push_back(fmt::format("device-{}", round)); },
+       [&](const AccountStore& s, int round) {
+         const std::optional<Account> found = s.FindByDevice(fmt::format("device-{}", round));
+         return found && found->identity.account_id == me.account_id;
+       }},
+      {"a binding", [](Account& a, int round) { a.identity.bindings[3] = fmt::format("3:{}", round); },
+       [&](const AccountStore& s, int round) {
+         const std::optional<Account> found = s.FindByBinding(fmt::format("3:{}", round));
+         return found && found->identity.account_id == me.account_id;
+       }},
+  };
+  const Account first = Stored();
+  for (const auto& lookUp : lookUps) {
+    SCOPED_TRACE(lookUp.name);
+    EXPECT_FALSE(lookUp.finds(server->accounts, 1)) << "before";
+  }
+  for (const int round : {1, 2}) {
+    Account changed = first;
+    for (const auto& lookUp : lookUps) lookUp.hold(changed, round);
+    // The least PelkaStatus total reported, then none.
+    changed.party.total_status = round == 1 ? 1 : 0;
+    AccountStore::Transaction(server->accounts).Commit({&changed, 1});
+    for (const bool isRestarted : {false, true}) {
+      if (isRestarted) Restart();
+      for (const auto& lookUp : lookUps) {
+        SCOPED_TRACE(fmt::format("{} in round {}{}", lookUp.name, round, isRestarted ? ", after a start" : ""));
+        EXPECT_TRUE(lookUp.finds(server->accounts, round));
+        EXPECT_FALSE(lookUp.finds(server->accounts, round + 1)) << "by what it holds next";
+        if (round == 2) EXPECT_FALSE(lookUp.finds(server->accounts, 1)) << "by what it held";
+      }
+      EXPECT_EQ(Contains(server->accounts.WithPelkaStatus(), me.account_id), round == 1)
+          << "a PelkaStatus total in round " << round << (isRestarted ? ", after a start" : "");
+    }
+  }
+}
+
+// An account that others read is read from the file once, and kept as each commit stores it: a reading that was
+// under way as the account was stored never takes the place of what was stored.
+TEST_F(AccountStoreTest, AnAccountReadByOthersIsKeptAsLastStored) {
+  AccountStore& accounts = server->accounts;
+  const std::shared_ptr<const Account> first = accounts.Read(me.account_id);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(accounts.Read(me.account_id).get(), first.get()) << "read once";
+  EXPECT_EQ(accounts.Read("nobody"), nullptr);
+
+  // One thread stores the account again and again, and reads it after each commit, while another reads it.
+  constexpr int kCommits = 300;
+  std::atomic<bool> isOver = false;
+  std::thread reader([&] {
+    while (!isOver) accounts.Read(me.account_id);
+  });
+  Account changed = Stored();
+  std::vector<std::string> stale;
+  for (int commit = 1; commit <= kCommits; ++commit) {
+    changed.holdings.player.player_name = fmt::format("名字{}", commit);
+    AccountStore::Transaction(accounts).Commit({&changed, 1});
+    const std::string read = accounts.Read(me.account_id)->holdings.player.player_name;
+    if (read != changed.holdings.player.player_name) stale.push_back(read + " after " + std::to_string(commit));
+  }
+  isOver = true;
+  reader.join();
+  EXPECT_THAT(stale, testing::IsEmpty());
 }
 
 // An older sandbox kept each account in a file named by its friend id, with the last exchange inside.

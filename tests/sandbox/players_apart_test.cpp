@@ -9,23 +9,18 @@
 #include <thread>
 
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <yaml-cpp/yaml.h>
 
-#include "engine/base/codecs.h"
-#include "engine/base/json.h"
-#include "engine/base/numbers.h"
 #include "net/protocol/account.h"
-#include "net/protocol/digests.h"
 #include "net/protocol/home.h"
 #include "sandbox/process.h"
 #include "tests/sandbox/sandbox_test.h"
 #include "tests/support/memory_bound.h"
+#include "tests/support/sandbox_client.h"
 
 namespace sandbox {
 namespace {
@@ -40,81 +35,13 @@ constexpr auto kPrompt = seconds(2);
 constexpr auto kSlowWork = seconds(3);
 // Until the held request has surely come in.
 constexpr auto kSettling = milliseconds(500);
-constexpr int kOk = 200;
 
-int PortOf(const std::string& rootUrl) {
-  const std::size_t colon = rootUrl.rfind(':');
-  return ParseInt(rootUrl.substr(colon + 1, rootUrl.size() - colon - 2)).value();
-}
+// What a request on loopback may take before a client of these tests gives up.
+constexpr auto kPatience = seconds(10);
 
-// A player of the game, speaking its protocol on a connection of its own.
-class Player {
- public:
-  Player(const std::string& rootUrl, const Secrets& secrets)
-      : client_(rootUrl.substr(0, rootUrl.size() - 1)), secrets_(secrets) {
-    client_.set_read_timeout(seconds(10));
-  }
-
-  // Whether it was answered without an error; `time` is how long it took.
-  template <class Descriptor>
-  bool Send(typename Descriptor::Request request = {}, Clock::duration* time = nullptr) {
-    constexpr ORVFW::Http::Endpoint endpoint = Descriptor::kEndpoint;
-    request._tm_ = ++sequenceNumber_;
-    request.account = me.account_id;
-    const std::string& key = endpoint.key == Key::kAccount ? me.account_id : secrets_.defaultKey;
-    const std::string form = "param=" + ORVFW::Http::Scramble(ToJson(request), key, secrets_.padding);
-    const std::string path = "/corvelsv/" + std::string(endpoint.url);
-    const auto start = Clock::now();
-    const httplib::Result result = endpoint.method == Method::kPost
-                                       ? client_.Post(path, form, "application/x-www-form-urlencoded")
-                                       : client_.Get(path + "?" + form);
-    if (time) *time = Clock::now() - start;
-    if (!result || result->status != kOk) {
-      lastFailure = fmt::format("{}: {}", Descriptor::kName,
-                                result ? fmt::format("status {}", result->status) : httplib::to_string(result.error()));
-      return false;
-    }
-    const std::string& body = result->body;
-    const auto response =
-        FromJson<typename Descriptor::Response>(LooksLikeGzip(body) ? Gunzip(body).value_or("") : body);
-    if constexpr (std::is_same_v<Descriptor, RegistAccountDescriptor>) me = response;
-    return !response.IsError();
-  }
-
-  // A request of the account's whose JSON is `json`, signed as the game signs it; gives the answer's error id, 0 for
-  // none, or -1 for no answer.
-  int SendWritten(std::string_view url, const std::string& json) {
-    const std::string form = "param=" + ORVFW::Http::Scramble(json, me.account_id, secrets_.padding);
-    const httplib::Result result =
-        client_.Post("/corvelsv/" + std::string(url), form, "application/x-www-form-urlencoded");
-    if (!result || result->status != kOk) return -1;
-    const auto response =
-        FromJson<Response>(LooksLikeGzip(result->body) ? Gunzip(result->body).value_or("") : result->body);
-    return response.IsError() ? response.error_code->id : 0;
-  }
-  std::string Base() { return fmt::format(R"("_tm_":{},"account":"{}")", ++sequenceNumber_, me.account_id); }
-
-  bool Register() { return Send<RegistAccountDescriptor>(); }
-  bool Login(Clock::duration* time = nullptr) {
-    return Send<LoginDescriptor>(
-        {.uuid = me.uuid, .secure_id = ORVFW::Login::LoginUtil::GetLoginSecureID(me.account_id, secrets_.loginSalt)},
-        time);
-  }
-
-  RegistAccountResponse me;
-  // What went wrong with the last request that was not answered.
-  std::string lastFailure;
-
- private:
-  httplib::Client client_;
-  const Secrets& secrets_;
-  std::int64_t sequenceNumber_ = 0;
-};
-
-Secrets ReadSecrets() {
-  const YAML::Node net = YAML::LoadFile((ProgramFolder() / "settings.yaml").string())["net"];
-  return {net["default_key"].as<std::string>(), net["digest_padding"].as<std::string>(),
-          net["login_salt"].as<std::string>()};
+bool Register(SandboxClient& player) { return player.Send<RegistAccountDescriptor>().IsAnswered(); }
+Sent<LoginResponse> Login(SandboxClient& player) {
+  return player.Send<LoginDescriptor>({.uuid = player.me.uuid, .secure_id = player.SecureId()});
 }
 
 bool Arm(const std::string& rootUrl, std::string_view order) {
@@ -127,23 +54,25 @@ TEST(PlayersApartTest, OnePlayersRequestHeldInItsWorkHoldsUpNoOtherPlayer) {
   const TemporaryFolder state;
   const Process sandbox(state.Path(), {"--faults"});
   const Secrets secrets = ReadSecrets();
-  Player held(sandbox.RootUrl(), secrets);
-  Player other(sandbox.RootUrl(), secrets);
-  ASSERT_TRUE(held.Register());
-  ASSERT_TRUE(other.Register());
+  SandboxClient held(sandbox.RootUrl(), secrets, kPatience);
+  SandboxClient other(sandbox.RootUrl(), secrets, kPatience);
+  ASSERT_TRUE(Register(held));
+  ASSERT_TRUE(Register(other));
   ASSERT_TRUE(Arm(sandbox.RootUrl(), "Login slow"));
 
   Clock::duration heldTime{};
   std::atomic<bool> heldIsAnswered = false;
   std::thread login([&] {
-    EXPECT_TRUE(held.Login(&heldTime));
+    const Sent<LoginResponse> sent = Login(held);
+    EXPECT_TRUE(sent.IsAnswered()) << sent.failure;
+    heldTime = sent.time;
     heldIsAnswered = true;
   });
   std::this_thread::sleep_for(kSettling);
   for (int request = 0; request < 3; ++request) {
-    Clock::duration time{};
-    EXPECT_TRUE(other.Send<HomeCheckDescriptor>({}, &time)) << request;
-    EXPECT_LT(time, kPrompt) << request;
+    const Sent<HomeCheckResponse> sent = other.Send<HomeCheckDescriptor>();
+    EXPECT_TRUE(sent.IsAnswered()) << request << ": " << sent.failure;
+    EXPECT_LT(sent.time, kPrompt) << request;
   }
   EXPECT_FALSE(heldIsAnswered) << "the held request was answered before the others";
   login.join();
@@ -183,9 +112,9 @@ TEST(PlayersApartTest, ARequestOfSixteenMebibytesCostsASmallMultipleOfItself) {
     SCOPED_TRACE(name);
     const TemporaryFolder state;
     const Process sandbox(state.Path(), {});
-    Player player(sandbox.RootUrl(), secrets);
-    ASSERT_TRUE(player.Register());
-    ASSERT_TRUE(player.Send<HomeCheckDescriptor>());
+    SandboxClient player(sandbox.RootUrl(), secrets, kPatience);
+    ASSERT_TRUE(Register(player));
+    ASSERT_TRUE(player.Send<HomeCheckDescriptor>().IsAnswered());
     const std::size_t before = sandbox.PeakBytes();
     const std::string request = json(player.Base());
     EXPECT_EQ(player.SendWritten(url, request), ToInt(ErrorId::kBadRequest));
@@ -194,7 +123,7 @@ TEST(PlayersApartTest, ARequestOfSixteenMebibytesCostsASmallMultipleOfItself) {
     fmt::print("{}: a request of {:.1f} MiB signed cost the sandbox {:.1f} MiB at its peak\n", name,
                static_cast<double>(2 * request.size()) / kMebibyte, static_cast<double>(cost) / kMebibyte);
     EXPECT_LT(cost, MemoryBound(kMostCost));
-    EXPECT_TRUE(player.Send<HomeCheckDescriptor>());
+    EXPECT_TRUE(player.Send<HomeCheckDescriptor>().IsAnswered());
   }
 }
 
@@ -265,11 +194,17 @@ void NewPlayersBesideAnIdleCrowd(int crowd, int players) {
   std::vector<std::string> refused;
   Clock::duration slowest{};
   for (int number = 0; number < players; ++number) {
-    Player player(sandbox.RootUrl(), secrets);
-    Clock::duration time{};
-    const bool isServed = player.Register() && player.Login() && player.Send<HomeCheckDescriptor>({}, &time);
-    slowest = std::max(slowest, time);
-    if (!isServed) refused.push_back(fmt::format("player {}: {}", number, player.lastFailure));
+    SandboxClient player(sandbox.RootUrl(), secrets, kPatience);
+    const Sent<RegistAccountResponse> registered = player.Send<RegistAccountDescriptor>();
+    Sent<LoginResponse> login;
+    Sent<HomeCheckResponse> home;
+    if (registered.IsAnswered()) login = Login(player);
+    if (login.IsAnswered() && registered.IsAnswered()) home = player.Send<HomeCheckDescriptor>();
+    const bool isServed = registered.IsAnswered() && login.IsAnswered() && home.IsAnswered();
+    slowest = std::max(slowest, home.time);
+    if (!isServed) {
+      refused.push_back(fmt::format("player {}: {}{}{}", number, registered.failure, login.failure, home.failure));
+    }
   }
   isOver = true;
   keeper.join();

@@ -1,5 +1,7 @@
 #include "net/protocol/purchase.h"
 
+#include <thread>
+
 #include "data/item/item_def.h"
 #include "engine/base/codecs.h"
 #include "engine/base/json.h"
@@ -180,6 +182,28 @@ TEST_F(PurchaseTest, ATransactionOfOneAccountGrantsNothingOnAnother) {
   EXPECT_TRUE(Stored().purchase.records.empty());
   Buy(kHandful, "t2");
   EXPECT_GT(Held(ITEM_ID_STONE_CHARGE), paid);
+}
+
+// Two accounts that bring one transaction at once take it in turn: the first is paid, and the other, which comes
+// while the first is still in its work, is refused once the first has stored it.
+TEST_F(PurchaseTest, ATransactionBroughtByTwoAccountsAtOnceIsPaidToOneOfThem) {
+  const RegistAccountResponse first = me;
+  const int paid = Held(ITEM_ID_STONE_CHARGE);
+  Message firstPurchase =
+      Compose<PurchaseDescriptor>({.productId = StoreId(kHandful), .receipt = Receipt(kHandful, "t1")});
+  firstPurchase.heldFor = std::chrono::milliseconds(1000);
+  Register();
+  SetBirthday(Day(1990, 1, 1));
+  std::thread firstInWork([&] { EXPECT_FALSE(Deliver(firstPurchase).IsError()); });
+  // While the first is held in its work.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const int refusal = RefusalOf({.productId = StoreId(kHandful), .receipt = Receipt(kHandful, "t1")});
+  firstInWork.join();
+  EXPECT_EQ(refusal, kInvalidReceipt);
+  EXPECT_TRUE(Stored().purchase.records.empty());
+  me = first;
+  EXPECT_GT(Held(ITEM_ID_STONE_CHARGE), paid) << "the first is paid";
+  EXPECT_EQ(Stored().purchase.records.size(), 1U);
 }
 
 TEST_F(PurchaseTest, ADailyLimitedPackSellsOutForTheDay) {

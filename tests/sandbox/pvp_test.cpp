@@ -386,6 +386,44 @@ TEST_F(PvpTest, APlayerWhoStandsAfterTheFirstOfferIsMetToo) {
   EXPECT_EQ(season.opp_user_list.front().friend_id, later.holdings.player.friend_id) << "the champion";
 }
 
+// The offer reads those who stand as they were last stored, without reading their accounts again for each offer: a
+// change of a standing player's own is met by the next offer, and one in a call that failed is not.
+TEST_F(PvpTest, TheNextOfferMeetsAStandingPlayerAsLastStored) {
+  Season();
+  Apply([&](Call& call) {
+    for (PvpSeason& stand : call.GetAccount().pvp.seasons) {
+      if (stand.season_id == kSeason) stand.points = 9000;
+    }
+  });
+  const RegistAccountResponse standing = me;
+  Register();
+  const RegistAccountResponse challenger = me;
+  const auto championsName = [&] {
+    const std::vector<OppUser> offered =
+        Send<PvPOppUpdateListDescriptor>({.type_id = 1, .season_id = kSeason, .pvp_id = 1}).opp_user_list;
+    return offered.empty() || offered.front().topRank != 1 ? std::string("(no champion)") : offered.front().user_name;
+  };
+  const std::string first = Season().opp_user_list.front().user_name;
+  const struct {
+    std::string name;
+    bool fails;
+    std::string met;
+  } steps[] = {{"改名一", false, "改名一"}, {"改名二", true, "改名一"}, {"改名三", false, "改名三"}};
+  for (const auto& step : steps) {
+    me = standing;
+    try {
+      Apply([&](Call& call) {
+        call.GetHoldings().player.player_name = step.name;
+        if (step.fails) Fail("the call fails after the change");
+      });
+    } catch (const Error&) {
+    }
+    me = challenger;
+    EXPECT_EQ(championsName(), step.met) << "after " << step.name << (step.fails ? " in a failed call" : "");
+  }
+  EXPECT_NE(first, "改名一");
+}
+
 TEST_F(PvpTest, ASpecialSeasonsBattlesUnlockItsStoriesOnceAndItsStreakRewardOnce) {
   constexpr int kSpecialSeason = 1001;
   constexpr int kBadge = 30201;

@@ -12,8 +12,10 @@
 #endif
 
 #ifdef QUORREL_TESTS_UNDER_ADDRESS_SANITIZER
+inline constexpr bool kIsUnderAddressSanitizer = true;
 inline constexpr std::size_t kSanitizedMemoryFactor = 2;
 #else
+inline constexpr bool kIsUnderAddressSanitizer = false;
 inline constexpr std::size_t kSanitizedMemoryFactor = 1;
 #endif
 
