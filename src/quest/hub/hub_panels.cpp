@@ -434,3 +434,45 @@ void HubPanels::OnClickButtonMenuReturn() {
   }
   if (!state_.reqNextSequence()) CanvasManager::HdlCmnMenu().AnimEndTitleBase();
 }
+
+void HubPanels::ReleasePointSelectDifficulty(const std::string& lockText) {
+  if (!IsNotNullMainStoryObj()) return;
+  const SelMainStoryCtrl::GuiPointSelect& pointSelect = state_.selMainStoryCtrl->GuiData()->pointSelect;
+  const QuestStaticChapter::Category category = state_.selectData->questCategory;
+  pointSelect.markLock->Setup(
+      {.releaseFlag = false,
+       .tagetObject = pointSelect.Btn_Sel_Difficult->GetNode(),
+       .text = lockText,
+       .updateConditionCallback = Unowned([category] { return Difficulty::IsHardModeReleased(category); })},
+      true);
+}
+
+bool HubPanels::IsEventPanelMade(EventCategory category) const {
+  if (category == EventCategory::Scenario) return IsNotNullEventScenarioObj();
+  return HasEventPanel(category);
+}
+
+void HubPanels::DestSelectionPanels() {
+  if (IsNotNullSideStoryObj()) state_.selSideStoryCtrl->Dest();
+  if (IsNotNullEtcetraStoryObj()) state_.selEtcetraStoryCtrl->Dest();
+  if (IsNotNullEventScenarioObj()) state_.selEventScenarioCtrl->Dest();
+  DestEventPanels();
+}
+
+void HubPanels::EnterMainStory() {
+  if (IsNotNullMainStoryObj()) {
+    state_.selMainStoryCtrl->Setup({});
+  } else {
+    InitMainStory();
+  }
+  Request(HubPanelId::kMainStoryPointSelect);
+}
+
+void HubPanels::EnterCharaStory() {
+  if (IsNotNullCharaStoryObj()) {
+    state_.selCharaStoryCtrl->Setup({});
+  } else {
+    InitCharaQuest();
+  }
+  Request(HubPanelId::kCharaSelect);
+}

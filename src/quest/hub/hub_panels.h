@@ -2,6 +2,8 @@
 // refresh after each switch, and the menu bar's title and return button.
 #pragma once
 
+#include <string>
+
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
 #include "engine/base/shared.h"
@@ -53,10 +55,20 @@ class HubPanels : public Tracked {
   bool HasEventPanel(EventCategory category) const {
     return state_.EventPanelOf(EventPanelKindOf(category)) != nullptr;
   }
+  // The panel of that kind of event has been made, the story event's page among them.
+  bool IsEventPanelMade(EventCategory category) const;
   void DestroyEventPanels();
+  // The quest top's press closes the side, other and event panels that exist, in this order.
+  void DestSelectionPanels();
   // The side story's and the other stories' presses: the panel is made, or set up again, and asks for its map select.
   void EnterSideStory();
   void EnterEtcetraStory();
+  // The main story's and the character stories' presses: the panel is made, or set up again, and asks for its first
+  // page (the point select, the character list).
+  void EnterMainStory();
+  void EnterCharaStory();
+  // Asks for a panel, none while it does not exist.
+  void Request(quest_hub::HubPanelId panel);
 
   // The refresh after every switch: the main story's map, then the decorations of the panel shown.
   void UpdateSwitchSelector();
@@ -68,6 +80,8 @@ class HubPanels : public Tracked {
 
   // The main story's map drawn again for the selection, with the point taps.
   void UpdateMapdata();
+  // Lets the point select's difficulty button play its unlock, with that lock text; nothing without the panel.
+  void ReleasePointSelectDifficulty(const std::string& lockText);
 
   // The quest top's full redraw, which the refresh calls while the quest top shows.
   Callback<> updateQuestTopDecoration;
@@ -82,7 +96,6 @@ class HubPanels : public Tracked {
  private:
   // Makes an empty node that fills the main screen, for a panel's component.
   Node& PanelNode(std::string_view name) const;
-  void Request(quest_hub::HubPanelId panel);
   // A mode or map picked in an event panel's view: the chapter select of its map.
   void ToEventChapterSelect(EventPanel::Kind kind);
   // The back button over an event panel's view, or the chapter select of its event, as the panel says; false when

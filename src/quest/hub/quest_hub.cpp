@@ -26,7 +26,6 @@
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/hub_tutorial.h"
 #include "quest/hub/quest_hub_gui.h"
-#include "quest/panels/main_story_rules.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/panels/sel_etcetra_story_ctrl.h"
 #include "quest/panels/sel_event_scenario_ctrl.h"
@@ -38,7 +37,6 @@
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
-#include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
 
@@ -157,7 +155,6 @@ void QuestHub::DefaultPlayBGM() { SoundManager::PlayBGM(std::string(kDefaultBgm)
 
 bool QuestHub::IsiPhoneX(const Node& go) { return go.HasRect() && go.GetRect().OffsetMin().x < 0; }
 
-void QuestHub::RequestQuestCmd() { flow_.StartRequestQuestCmd(); }
 void QuestHub::QuestButtonCallback(int questId) { flow_.QuestButtonCallback(questId); }
 
 void QuestHub::BuildScreens() {
@@ -170,12 +167,12 @@ void QuestHub::BuildScreens() {
   SceneManager::AddPanelByBaseCanvas(CanvasType::FRONT, mainScreen, true);
   gui_.emplace(mainScreen);
   state_.guiData = &*gui_;
-  topMenu_.emplace(state_, *this, *gui_->questTopRoot);
+  const QuestWindowsView windows(CanvasManager::HdlQuestWindowCtrl());
+  showings_.emplace(state_, windows.chapterChange, panels_, map_, state_.difficulty);
+  topMenu_.emplace(state_, panels_, map_, *showings_, flow_, scheduleWindow_, *gui_->questTopRoot);
   topMenu_->Listen();
   state_.events = &topMenu_->Events();
   tutorial_.SetTargets(GuideTargets());
-  const QuestWindowsView windows(CanvasManager::HdlQuestWindowCtrl());
-  showings_.emplace(state_, windows.chapterChange, *this, state_.difficulty);
   // The guide goes on over the map once the main story's chapter presentation has ended.
   showings_->mainChapterChangeEnded = {this, [this] {
                                          if (state_.IsQuestGuide()) tutorial_.StartTutorialQuest2();
@@ -382,92 +379,6 @@ QuestHub::~QuestHub() {
   if (state_.mapBoxObject) state_.mapBoxObject->Destroy();
 }
 
-void QuestHub::RequestChapterSelect() { state_.RequestNextSequence(gui_->chapterSelectRoot); }
-
-void QuestHub::DestSelectionPanels() {
-  if (panels_.IsNotNullSideStoryObj()) state_.selSideStoryCtrl->Dest();
-  if (panels_.IsNotNullEtcetraStoryObj()) state_.selEtcetraStoryCtrl->Dest();
-  if (panels_.IsNotNullEventScenarioObj()) state_.selEventScenarioCtrl->Dest();
-  panels_.DestEventPanels();
-}
-
-void QuestHub::EnterMainStory(Category /*category*/, std::string_view mapPath) {
-  if (panels_.IsNotNullMainStoryObj()) {
-    state_.selMainStoryCtrl->Setup({});
-  } else {
-    panels_.InitMainStory();
-  }
-  state_.RequestNextSequence(panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect));
-  map_.DestroyMap();
-  if (state_.IsQuestGuide()) {
-    TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
-    mask.SetEnable(false);
-    mask.SetBlackMask(false);
-    mask.SetFrame(0, false, std::nullopt, true);
-    mask.SetFrame(1, false, std::nullopt, true);
-    mask.SetStickCursor(false);
-  }
-  map_.StartMapInstantiation(std::string(mapPath));
-  showings_->Play(showings_->mainChapterChangeEffect, showings_->MainChapterChangeEffect());
-}
-
-void QuestHub::EnterSideStory() {
-  panels_.EnterSideStory();
-  showings_->Play(showings_->sideStoryChapterChangeEffect, showings_->SideStoryChapterChangeEffect());
-}
-
-void QuestHub::EnterCharaStory() {
-  if (panels_.IsNotNullCharaStoryObj()) {
-    state_.selCharaStoryCtrl->Setup({});
-  } else {
-    panels_.InitCharaQuest();
-  }
-  state_.RequestNextSequence(panels_.RootOf(quest_hub::HubPanelId::kCharaSelect));
-}
-
-void QuestHub::EnterEtcetraStory() { panels_.EnterEtcetraStory(); }
-
-void QuestHub::EnterScenarioEvent(const Shared<EventData>& event) { panels_.EnterScenarioEvent(event); }
-bool QuestHub::EnterEventPanel(const Shared<EventData>& event) { return panels_.EnterEventPanel(event); }
-bool QuestHub::HasEventPanel(EventCategory category) const {
-  if (category == EventCategory::Scenario) return panels_.IsNotNullEventScenarioObj();
-  return panels_.HasEventPanel(category);
-}
-void QuestHub::OpenQuestScheduleWindow() { scheduleWindow_.Setup({}); }
-
-Ref<Node> QuestHub::PointSelectPanel() const { return panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect); }
-Ref<Node> QuestHub::SideStoryMapSelectPanel() const {
-  return panels_.RootOf(quest_hub::HubPanelId::kSideStoryMapSelect);
-}
-
-std::vector<std::string> QuestHub::ChapterAddFiles(Category category) const {
-  const MainStoryRules::ChapterAddFiles files =
-      category == Category::MABRIN   ? MainStoryRules::MabrinQuestChapterAddFiles()
-      : category == Category::STORY2 ? MainStoryRules::MainStory2ChapterAddFiles()
-                                     : MainStoryRules::MainStoryChapterAddFiles();
-  return {files.begin(), files.end()};
-}
-
-void QuestHub::LoadLineMap(Category category) {
-  panels_.InitMainStory();
-  map_.StartMapInstantiation(std::string(StoryLines::GetMainStoryMapPath(category)));
-}
-
-bool QuestHub::IsLoadingMap() const { return map_.IsInstantiating(); }
-
-void QuestHub::ReleasePointSelectDifficulty(const std::string& lockText) {
-  if (!panels_.IsNotNullMainStoryObj()) return;
-  MarkLockCtrl& lock = *state_.selMainStoryCtrl->GuiData()->pointSelect.markLock;
-  const Category category = state_.selectData->questCategory;
-  lock.Setup({.releaseFlag = false,
-              .tagetObject = state_.selMainStoryCtrl->GuiData()->pointSelect.Btn_Sel_Difficult->GetNode(),
-              .text = lockText,
-              .updateConditionCallback = Unowned([category] { return Difficulty::IsHardModeReleased(category); })},
-             true);
-}
-
-QuestStaticChapter::Category QuestHub::CategoryByOpenWindow() const { return chapterWindow_.CategoryByOpenWindow; }
-
 void QuestHub::SetupWindows(const QuestWindowsView& windows) {
   itemInfoWindow_.Init(*windows.Window_ItemInfo);
   itemInfoWindowAfter_.Init(*windows.Window_ItemInfo_After);
@@ -502,6 +413,7 @@ bool QuestHub::OnChapterWindowAnswer(int index) {
   if (!chapter) return true;
   state_.difficulty.selectDifficultCount = chapterWindow_.selectDifficultCount;
   ChapterChangeEffects& showings = *showings_;
-  showings.Play(showings.chapterChangeEffect, showings.ChapterChangeEffect(chapter));
+  showings.Play(showings.chapterChangeEffect,
+                showings.ChapterChangeEffect(chapter, chapterWindow_.CategoryByOpenWindow));
   return true;
 }

@@ -25,16 +25,15 @@
 #include "quest/showings/chapter_change_effects.h"
 #include "quest/showings/hub_item_windows.h"
 #include "quest/top/quest_chapter_change_window_ctrl.h"
-#include "quest/top/quest_top_host.h"
 #include "quest/top/quest_top_menu.h"
 
 class CguiButtonCtrl;
 
-class QuestHub final : public Tracked, public QuestTopHost, public ChapterChangeHost {
+class QuestHub final : public Tracked {
  public:
   // Builds the hub's screens, the map box and the windows, hidden until the first entry.
   QuestHub();
-  ~QuestHub() override;
+  ~QuestHub();
 
   QuestHubState& State() { return state_; }
   const QuestHubState& State() const { return state_; }
@@ -56,34 +55,13 @@ class QuestHub final : public Tracked, public QuestTopHost, public ChapterChange
 
   // The parts, for the scene's walks.
   HubFlow& Flow() { return flow_; }
+  HubPanels& Panels() { return panels_; }
   HubMap& Map() { return map_; }
   HubTutorial& Guide() { return tutorial_; }
   QuestTopMenu& TopMenu() { return *topMenu_; }
   ChapterChangeEffects& Showings() { return *showings_; }
   HubDecorations& Decorations() { return *decorations_; }
   HubNextScene& NextScene() { return nextScene_; }
-
-  // What the quest top asks of the hub.
-  void RequestChapterSelect() override;
-  void DestSelectionPanels() override;
-  void EnterMainStory(Category category, std::string_view mapPath) override;
-  void EnterSideStory() override;
-  void EnterCharaStory() override;
-  void EnterEtcetraStory() override;
-  void EnterScenarioEvent(const Shared<EventData>& event) override;
-  bool EnterEventPanel(const Shared<EventData>& event) override;
-  bool HasEventPanel(EventCategory category) const override;
-  void OpenQuestScheduleWindow() override;
-  void RequestQuestCmd() override;
-
-  // What the chapter-change presentations ask of the hub.
-  Ref<Node> PointSelectPanel() const override;
-  Ref<Node> SideStoryMapSelectPanel() const override;
-  std::vector<std::string> ChapterAddFiles(Category category) const override;
-  void LoadLineMap(Category category) override;
-  bool IsLoadingMap() const override;
-  void ReleasePointSelectDifficulty(const std::string& lockText) override;
-  Category CategoryByOpenWindow() const override;
 
  private:
   // What the guide frames, as the hub has it when the guide gets there.

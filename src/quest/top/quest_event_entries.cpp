@@ -10,6 +10,8 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/geometry.h"
 #include "engine/base/waits.h"
+#include "quest/hub/hub_flow.h"
+#include "quest/hub/hub_panels.h"
 #include "quest/hub/quest_hub_state.h"
 #include "quest/showings/hub_item_windows.h"
 #include "quest/top/quest_top_rules.h"
@@ -55,8 +57,9 @@ bool IsEventCategoryWildRelease(const EventData* event) {
   return event && event->eventCategory == EventCategory::WildRelease;
 }
 
-QuestEventEntries::QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui)
-    : state_(state), host_(host), gui_(gui) {}
+QuestEventEntries::QuestEventEntries(QuestHubState& state, HubPanels& panels, HubFlow& flow,
+                                     QuestScheduleWindowCtrl& schedule, QuestTop& gui)
+    : state_(state), panels_(panels), flow_(flow), schedule_(schedule), gui_(gui) {}
 
 void QuestEventEntries::SetupChapterBlocks(Node& locationEventRoot, Node& charaGrowRoot) {
   locationEvent.emplace(locationEventRoot);
@@ -96,7 +99,7 @@ void QuestEventEntries::UpdateEventList() {
       gui_.eventPartsList.at(slot).button->GetNode().SetActive(false);
     }
   }
-  host_.RequestQuestCmd();
+  flow_.StartRequestQuestCmd();
 }
 
 std::optional<std::string> QuestEventEntries::TermText(const EventData& event) {
@@ -201,16 +204,16 @@ bool QuestEventEntries::EnterEvent(const CguiButtonCtrl& button) {
   select.questCategory = QuestStaticChapter::Category::EVENT;
   switch (event->eventCategory) {
     case EventCategory::Scenario:
-      host_.EnterScenarioEvent(event);
+      panels_.EnterScenarioEvent(event);
       return false;
     case EventCategory::Large:
-      host_.EnterEventPanel(event);
+      panels_.EnterEventPanel(event);
       return true;
     case EventCategory::Growth:
     case EventCategory::Tower:
     case EventCategory::Coop:
     case EventCategory::WildRelease:
-      host_.EnterEventPanel(event);
+      panels_.EnterEventPanel(event);
       return false;
     default:
       return false;
@@ -219,7 +222,7 @@ bool QuestEventEntries::EnterEvent(const CguiButtonCtrl& button) {
 
 bool QuestEventEntries::IsSelectedEvent(EventCategory category) const {
   const QuestUtil::SelectData& select = *state_.selectData;
-  if (select.questCategory != QuestStaticChapter::Category::EVENT || !host_.HasEventPanel(category)) return false;
+  if (select.questCategory != QuestStaticChapter::Category::EVENT || !panels_.IsEventPanelMade(category)) return false;
   const auto event = DataManager::DmEvent().GetEventData(select.eventId);
   return event && event->eventCategory == category;
 }
@@ -256,5 +259,5 @@ void QuestEventEntries::OnClickEventInfoBanner() { QuestUtil::OpenBannerWebViewW
 
 void QuestEventEntries::OnClickButtonCharaGrow(CguiButtonCtrl& button) {
   if (!charaGrow || &button != charaGrow->Btn_Schedule.Get()) return;
-  host_.OpenQuestScheduleWindow();
+  schedule_.Setup({});
 }

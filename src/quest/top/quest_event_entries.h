@@ -10,14 +10,19 @@
 #include "engine/base/collections.h"
 #include "engine/base/date_time.h"
 #include "engine/base/routine.h"
-#include "quest/top/quest_top_host.h"
 #include "quest/top/quest_top_views.h"
 
+class HubFlow;
+class HubPanels;
+class QuestScheduleWindowCtrl;
 struct QuestHubState;
 
 class QuestEventEntries : public Tracked {
  public:
-  QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui);
+  // An event's press opens its panel through the hub's panels; a start that comes during the visit asks the flow to
+  // ask for the quests again; the growth event's schedule opens in the hub's window.
+  QuestEventEntries(QuestHubState& state, HubPanels& panels, HubFlow& flow, QuestScheduleWindowCtrl& schedule,
+                    QuestTop& gui);
 
   // In the quest top's redraw: the list, the banners, and the quest refresh once an announced event starts.
   void UpdateEventList();
@@ -70,7 +75,9 @@ class QuestEventEntries : public Tracked {
   bool IsSelectedEvent(EventCategory category) const;
 
   QuestHubState& state_;
-  QuestTopHost& host_;
+  HubPanels& panels_;
+  HubFlow& flow_;
+  QuestScheduleWindowCtrl& schedule_;
   QuestTop& gui_;
   bool listReady_ = false;
 };

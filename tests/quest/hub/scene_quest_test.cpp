@@ -159,7 +159,7 @@ TEST_F(SceneQuestTest, TheCharacterStoriesShowTheirListEachTime) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
   const QuestHubState& state = Hub().State();
   for (int visit = 0; visit < 2; ++visit) {
-    Hub().EnterCharaStory();
+    Hub().Panels().EnterCharaStory();
     ASSERT_TRUE(state.selCharaStoryCtrl);
     const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
     ASSERT_TRUE(RunUntil([&] { return state.currentSequence == list && !state.IsPlayingAnim; })) << visit;
@@ -176,7 +176,7 @@ TEST_F(SceneQuestTest, ATapBeginsThePanelChangeAtOnce) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
   const QuestHubState& state = Hub().State();
   EXPECT_EQ(state.status(), Status::POLLING_REQUEST);
-  Hub().EnterCharaStory();
+  Hub().Panels().EnterCharaStory();
   const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
   EXPECT_EQ(state.status(), Status::CHANGING_SCENE);
   EXPECT_EQ(state.reqNextSequence(), list);
@@ -194,7 +194,7 @@ TEST_F(SceneQuestTest, ATapBeginsThePanelChangeAtOnce) {
   EXPECT_EQ(state.reqNextSequence(), state.guiData->questTopRoot);
   RunFrames();
   EXPECT_EQ(title(), "選擇關卡模式");
-  Hub().EnterCharaStory();
+  Hub().Panels().EnterCharaStory();
   EXPECT_EQ(state.reqNextSequence(), state.guiData->questTopRoot);
   ASSERT_TRUE(RunUntil([&] { return state.status() == Status::POLLING_REQUEST; }));
   EXPECT_EQ(state.currentSequence, state.guiData->questTopRoot);
