@@ -9,6 +9,7 @@
 #include "quest/hub/hub_panels.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/panels/sel_main_story_ctrl.h"
+#include "quest/showings/chapter_change_effects.h"
 
 namespace {
 
@@ -73,7 +74,24 @@ Ref<CguiButtonCtrl> HubChapterHost::PointSelectMissionButton() const {
 }
 
 void HubChapterHost::OpenChapterChangeWindow(Category category, int selectDifficultCount, int chapterId) {
-  if (openChapterWindow) openChapterWindow(category, selectDifficultCount, chapterId);
+  chapterWindow_.CategoryByOpenWindow = category;
+  chapterWindow_.Setup(category, selectDifficultCount, chapterId);
+}
+
+void HubChapterHost::InitChapterWindow() {
+  chapterWindow_.Init(QuestChapterChangeWindowCtrl::CreateWindowObject(),
+                      {this, &HubChapterHost::OnQuestChapterChangeWindow});
+}
+
+bool HubChapterHost::OnQuestChapterChangeWindow(int index) {
+  constexpr int kDecide = 1;
+  if (index != kDecide) return true;
+  const Shared<QuestStaticChapter> chapter = chapterWindow_.GetCurrentChapterData();
+  if (!chapter) return true;
+  state_.difficulty.selectDifficultCount = chapterWindow_.selectDifficultCount;
+  showings_.Play(showings_.chapterChangeEffect,
+                 showings_.ChapterChangeEffect(chapter, chapterWindow_.CategoryByOpenWindow));
+  return true;
 }
 
 bool HubChapterHost::HasCharaStoryPanel() const { return panels_.IsNotNullCharaStoryObj(); }

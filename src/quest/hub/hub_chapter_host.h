@@ -1,5 +1,6 @@
 // HubChapterHost: what the chapter select asks of the hub, answered from the hub's panels, its quest top's events and
-// its main screen: the main story's point select and map, the character story's list, and the event blocks.
+// its main screen: the main story's point select and map, the character story's list, and the event blocks. It keeps
+// the chapter window, whose decision plays the change to the chosen chapter.
 #pragma once
 
 #include <string>
@@ -8,17 +9,16 @@
 #include "engine/base/callback.h"
 #include "quest/chapters/chapter_select_ctrl.h"
 #include "quest/hub/quest_hub_state.h"
+#include "quest/top/quest_chapter_change_window_ctrl.h"
 
+class ChapterChangeEffects;
 class HubFlow;
 class HubPanels;
 
 class HubChapterHost : public ChapterSelectHost, public Tracked {
  public:
-  // Opens the chapter window of a main-story line, for a press count and a chapter.
-  using OpenChapterWindow = Callback<void(Category category, int selectDifficultCount, int chapterId)>;
-
-  HubChapterHost(QuestHubState& state, HubPanels& panels, HubFlow& flow)
-      : state_(state), panels_(panels), flow_(flow) {}
+  HubChapterHost(QuestHubState& state, HubPanels& panels, HubFlow& flow, ChapterChangeEffects& showings)
+      : state_(state), panels_(panels), flow_(flow), showings_(showings) {}
   HubChapterHost(const HubChapterHost&) = delete;
 
   Ref<Node> PointSelectPanel() const override;
@@ -51,10 +51,15 @@ class HubChapterHost : public ChapterSelectHost, public Tracked {
   void HideEventLocation() override;
   void ShowGrowthItems(const std::vector<int>& dispItemIconId) override;
 
-  OpenChapterWindow openChapterWindow;
+  // Makes the chapter window, once.
+  void InitChapterWindow();
+  // The chapter window's answer: its decision plays the change to the chosen chapter; any answer closes the window.
+  bool OnQuestChapterChangeWindow(int index);
 
  private:
   QuestHubState& state_;
   HubPanels& panels_;
   HubFlow& flow_;
+  ChapterChangeEffects& showings_;
+  QuestChapterChangeWindowCtrl chapterWindow_;
 };

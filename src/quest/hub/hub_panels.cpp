@@ -476,3 +476,14 @@ void HubPanels::EnterCharaStory() {
   }
   Request(HubPanelId::kCharaSelect);
 }
+
+std::vector<HubPanelBase*> HubPanels::MadeStoryPanels() const {
+  std::vector<HubPanelBase*> panels;
+  for (HubPanelBase* panel : {static_cast<HubPanelBase*>(state_.selMainStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selSideStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selEtcetraStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selCharaStoryCtrl.Get())}) {
+    if (panel && panel->HasGuiData()) panels.push_back(panel);
+  }
+  return panels;
+}

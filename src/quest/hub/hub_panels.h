@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
@@ -48,6 +49,8 @@ class HubPanels : public Tracked {
   // Another kind of event's press: its panel is made at the first opening of its kind, else set up again; the panels
   // of other events go first. False when no panel of that kind is built.
   bool EnterEventPanel(const Shared<EventData>& event);
+  // Each line's panel that has been made, for a hook that every one of them takes.
+  std::vector<HubPanelBase*> MadeStoryPanels() const;
   // Every event panel made, for the hub's leave and end.
   void DestEventPanels();
   // The panel of the event in use, or none.

@@ -93,8 +93,8 @@ TEST_F(SceneQuestTest, BackFromPartySelectionAsksNothing) {
 
 TEST_F(SceneQuestTest, AQuestGoesToPartySelectionWithTheWayBackToTheMap) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
-  Hub().QuestButtonCallback(kBattleQuest);
-  Hub().QuestButtonCallback(kStoryOnlyQuest);  // A second choice during the hand-off is ignored.
+  Hub().Flow().QuestButtonCallback(kBattleQuest);
+  Hub().Flow().QuestButtonCallback(kStoryOnlyQuest);  // A second choice during the hand-off is ignored.
   ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
   const auto selector = RecordingScene::received.As<SceneBattleSelectorArgs>();
   ASSERT_TRUE(selector);
@@ -105,7 +105,7 @@ TEST_F(SceneQuestTest, AQuestGoesToPartySelectionWithTheWayBackToTheMap) {
 
 TEST_F(SceneQuestTest, AStoryOnlyQuestWithABeforeStoryGoesToTheStoryScene) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
-  Hub().QuestButtonCallback(kStoryOnlyQuest);
+  Hub().Flow().QuestButtonCallback(kStoryOnlyQuest);
   ASSERT_TRUE(LeftFor(SceneName::SceneScenario));
   const auto story = RecordingScene::received.As<SceneScenarioArgs>();
   ASSERT_TRUE(story);
@@ -124,7 +124,7 @@ TEST_F(SceneQuestTest, AStoryOnlyQuestWithABeforeStoryGoesToTheStoryScene) {
 
 TEST_F(SceneQuestTest, AStoryOnlyQuestWithoutABeforeStoryGoesToPartySelection) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
-  Hub().QuestButtonCallback(kStoryOnlyWithoutStory);
+  Hub().Flow().QuestButtonCallback(kStoryOnlyWithoutStory);
   ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
   EXPECT_EQ(RecordingScene::received.As<SceneBattleSelectorArgs>()->selectQuestOneId, kStoryOnlyWithoutStory);
 }
@@ -140,7 +140,7 @@ TEST_F(SceneQuestTest, EachVisitStartsAfreshAndKeepsTheSelection) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
   const Shared<QuestUtil::SelectData> selection = Hub().State().selectData;
   selection->chapterId = 1001;
-  Hub().QuestButtonCallback(kBattleQuest);
+  Hub().Flow().QuestButtonCallback(kBattleQuest);
   ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
   auto back = MakeShared<SceneQuestArgs>();
   back->recordCameSceneName = SceneName::SceneBattleSelector;
@@ -149,7 +149,7 @@ TEST_F(SceneQuestTest, EachVisitStartsAfreshAndKeepsTheSelection) {
   EXPECT_EQ(selection->chapterId, 1001);
   EXPECT_EQ(selection->questOneId, 0) << "the chosen quest is forgotten at every entry";
   EXPECT_EQ(Hub().State().requestNextScene, SceneName::None);
-  Hub().QuestButtonCallback(kBattleQuest);
+  Hub().Flow().QuestButtonCallback(kBattleQuest);
   EXPECT_TRUE(LeftFor(SceneName::SceneBattleSelector)) << "a new hand-off runs on the second visit";
 }
 

@@ -11,6 +11,7 @@
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
+#include "quest/showings/chapter_change_effects.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/canvas_manager.h"
@@ -103,7 +104,9 @@ TEST_F(CharaStoryPanelTest, TheHubStepsOnlyThroughTheListedFriends) {
   HubPanels panels(state);
   HubMap map(state);
   HubFlow flow(state, map, panels);
-  const HubChapterHost host(state, panels, flow);
+  ChapterChangeEffects showings(state, GuiChapterChange(CanvasManager::HdlQuestWindowCtrl().At("ChapterChange"_path)),
+                                panels, map, state.difficulty);
+  const HubChapterHost host(state, panels, flow, showings);
   EXPECT_EQ(host.DispCharaIds(), std::vector{kPartner});
   EXPECT_EQ(host.HaveCharaIds(), std::vector{kPartner});
 }
