@@ -159,7 +159,6 @@ bool QuestTopMenu::PressStoryQuest() {
   const bool onStrip = page >= QuestTopRules::kPagePart1 && page <= QuestTopRules::kPagePart2;
   if (onStrip) select.questCategory = QuestTopRules::CategoryOfPage(page);
   panels_.EnterMainStory();
-  map_.DestroyMap();
   if (state_.IsQuestGuide()) HubTutorial::TakeMaskDown();
   map_.StartMapInstantiation(
       std::string(StoryLines::GetMainStoryMapPath(onStrip ? select.questCategory : Category::STORY)));

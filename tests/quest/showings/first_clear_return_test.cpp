@@ -11,6 +11,9 @@
 #include "data/user/user_option_data.h"
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
+#include "quest/chapters/story_lines.h"
+#include "quest/hub/hub_chapter_host.h"
+#include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/quest_hub_gui.h"
@@ -207,6 +210,36 @@ TEST_F(FirstClearReturnTest, TheLastChapterEndsTheLineForNowOrForGood) {
     EXPECT_THAT(Play(), testing::Contains(shown)) << EnumName(endType);
     EXPECT_EQ(state.requestNextScene, home) << EnumName(endType);
   }
+}
+
+// The chapter window's decision plays the change to its chapter on the line's own map; any other answer closes the
+// window and plays nothing.
+TEST_F(FirstClearReturnTest, TheChapterWindowsDecisionPlaysTheChangeToItsChapter) {
+  HubFlow flow(state, map, panels);
+  HubChapterHost host(state, panels, flow, *effects);
+  state.panelChange = {&requests, &PanelRequests::Ask};
+  host.InitChapterWindow();
+  host.OpenChapterChangeWindow(Category::STORY, 0, 1002);
+  RunFrames(30);
+  EXPECT_TRUE(host.OnQuestChapterChangeWindow(0));
+  EXPECT_FALSE(effects->chapterChangeEffect);
+  EXPECT_TRUE(host.OnQuestChapterChangeWindow(1));
+  EXPECT_TRUE(effects->chapterChangeEffect);
+  ASSERT_TRUE(RunUntil([&] { return !effects->IsPlaying(); }, 3000));
+  EXPECT_EQ(state.selectData->chapterId, 1002);
+  EXPECT_EQ(requests.last, panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect));
+  EXPECT_EQ(map.LoadAssetPath(), "") << "the window's own line keeps its map";
+}
+
+// A chapter of another line than the window's loads that line's map, and only then asks for the point select.
+TEST_F(FirstClearReturnTest, AChapterOfAnotherLineLoadsThatLinesMapFirst) {
+  state.mapBoxObject = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "MAP_BOX");
+  const Shared<QuestStaticChapter> chapter = DataManager::DmQuest().QuestStaticData->chapterDataMap.at(1002);
+  effects->Play(effects->chapterChangeEffect, effects->ChapterChangeEffect(chapter, Category::MABRIN));
+  ASSERT_TRUE(RunUntil([&] { return map.IsInstantiating(); }));
+  EXPECT_EQ(map.LoadAssetPath(), StoryLines::GetMainStoryMapPath(Category::STORY));
+  RunFrames(30);
+  EXPECT_FALSE(requests.last) << "the point select waits for the map";
 }
 
 TEST_F(FirstClearReturnTest, AFlaggedNoticeThatWasSeenIsNotShownAgain) {

@@ -376,7 +376,13 @@ TEST_F(QuestEventEntriesTest, TheBannersShowTheOpenEventsFirstAndAnnounceTheOneS
 TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOpensItsPage) {
   Play();
   Redraw();
+  EXPECT_FALSE(menu->Events().IsScenarioEvent());
+  // Its event selected, but its panel not made yet: not yet the story event in use.
+  select.questCategory = Category::EVENT;
+  select.eventId = 31;
+  EXPECT_FALSE(menu->Events().IsScenarioEvent());
   Tap(Slot(1).button->GetNode());
+  EXPECT_TRUE(menu->Events().IsScenarioEvent()) << "its panel is made and its event selected";
   ASSERT_TRUE(state.selEventScenarioCtrl);
   EXPECT_EQ(state.selEventScenarioCtrl->EventId(), 31);
   EXPECT_EQ(select.questCategory, Category::EVENT);
