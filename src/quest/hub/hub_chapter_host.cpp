@@ -119,15 +119,13 @@ void HubChapterHost::RefreshCharaStoryList() {
 bool HubChapterHost::IsUseSubAnim() const { return flow_.IsUseSubAnim(); }
 bool HubChapterHost::IsLargeScaleEvent() const { return state_.events->IsLargeEvent(); }
 
-bool HubChapterHost::HidesChapterChara() const {
+quest_hub::EventBoxes HubChapterHost::Boxes() const {
   const QuestEventEntries& events = *state_.events;
-  return events.IsCharaGrowEvent() || events.IsCoopEventNormalStage() || events.IsWildReleaseEvent();
+  return quest_hub::EventBoxesOf(events.EventInUse(), events.IsCoopEventBonusStage());
 }
 
-bool HubChapterHost::NamesCharaInEventBox() const {
-  const QuestEventEntries& events = *state_.events;
-  return events.IsScenarioEvent() || events.IsLargeEvent() || events.IsTowerEvent();
-}
+bool HubChapterHost::HidesChapterChara() const { return Boxes().hidesChara; }
+bool HubChapterHost::NamesCharaInEventBox() const { return Boxes().namesChara; }
 
 void HubChapterHost::SetEventBoxName(const std::string& name) {
   if (state_.events->locationEvent) state_.events->locationEvent->Txt_CharaName->SetText(name);
@@ -137,10 +135,7 @@ void HubChapterHost::SetEventBoxComment(const std::string& comment) {
   if (state_.events->locationEvent) state_.events->locationEvent->Txt_Serif->SetText(comment);
 }
 
-bool HubChapterHost::HidesLocationBoxes() const {
-  const QuestEventEntries& events = *state_.events;
-  return events.IsCharaGrowEvent() || events.IsCoopEvent() || events.IsWildReleaseEvent();
-}
+bool HubChapterHost::HidesLocationBoxes() const { return Boxes().hidesLocations; }
 
 bool HubChapterHost::ShowEventLocation() {
   const Shared<EventData> event = DataManager::DmEvent().GetEventData(state_.selectData->eventId);

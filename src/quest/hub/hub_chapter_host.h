@@ -8,6 +8,7 @@
 
 #include "engine/base/callback.h"
 #include "quest/chapters/chapter_select_ctrl.h"
+#include "quest/hub/event_boxes.h"
 #include "quest/hub/quest_hub_state.h"
 #include "quest/top/quest_chapter_change_window_ctrl.h"
 
@@ -57,6 +58,9 @@ class HubChapterHost : public ChapterSelectHost, public Tracked {
   bool OnQuestChapterChangeWindow(int index);
 
  private:
+  // What the chapter select shows beside the event in use.
+  quest_hub::EventBoxes Boxes() const;
+
   QuestHubState& state_;
   HubPanels& panels_;
   HubFlow& flow_;

@@ -227,6 +227,14 @@ bool QuestEventEntries::IsSelectedEvent(EventCategory category) const {
   return event && event->eventCategory == category;
 }
 
+std::optional<EventCategory> QuestEventEntries::EventInUse() const {
+  const QuestUtil::SelectData& select = *state_.selectData;
+  if (select.questCategory != QuestStaticChapter::Category::EVENT) return std::nullopt;
+  const auto event = DataManager::DmEvent().GetEventData(select.eventId);
+  if (!event || !panels_.IsEventPanelMade(event->eventCategory)) return std::nullopt;
+  return event->eventCategory;
+}
+
 bool QuestEventEntries::IsScenarioEvent() const { return IsSelectedEvent(EventCategory::Scenario); }
 bool QuestEventEntries::IsCharaGrowEvent() const { return IsSelectedEvent(EventCategory::Growth); }
 bool QuestEventEntries::IsLargeEvent() const { return IsSelectedEvent(EventCategory::Large); }

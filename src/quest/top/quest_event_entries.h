@@ -37,6 +37,8 @@ class QuestEventEntries : public Tracked {
   void OnUpdateItemEventAll(int index, Node& row);
 
   // The event predicates of the hub: the selection is an event of that kind and its panel exists.
+  // The kind of the selected event whose panel the hub has made; none on a story line.
+  std::optional<EventCategory> EventInUse() const;
   bool IsScenarioEvent() const;
   bool IsCharaGrowEvent() const;
   bool IsLargeEvent() const;

@@ -377,12 +377,15 @@ TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOp
   Play();
   Redraw();
   EXPECT_FALSE(menu->Events().IsScenarioEvent());
+  EXPECT_EQ(menu->Events().EventInUse(), std::nullopt);
   // Its event selected, but its panel not made yet: not yet the story event in use.
   select.questCategory = Category::EVENT;
   select.eventId = 31;
   EXPECT_FALSE(menu->Events().IsScenarioEvent());
+  EXPECT_EQ(menu->Events().EventInUse(), std::nullopt);
   Tap(Slot(1).button->GetNode());
   EXPECT_TRUE(menu->Events().IsScenarioEvent()) << "its panel is made and its event selected";
+  EXPECT_EQ(menu->Events().EventInUse(), EventCategory::Scenario);
   ASSERT_TRUE(state.selEventScenarioCtrl);
   EXPECT_EQ(state.selEventScenarioCtrl->EventId(), 31);
   EXPECT_EQ(select.questCategory, Category::EVENT);
