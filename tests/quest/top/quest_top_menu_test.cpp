@@ -285,6 +285,20 @@ TEST_F(QuestTopMenuTest, TheLockOfALockedLinesPageStaysOnItsPage) {
   EXPECT_TRUE(story.Btn_StoryQuest->ActEnable());
 }
 
+// An open button of the character stories makes their friend list and asks for it; a second press asks again.
+TEST_F(QuestTopMenuTest, TheCharacterStoriesOpenTheirFriendList) {
+  Play();
+  Redraw();
+  ASSERT_FALSE(menu->Gui().markLockCharaQuest->IsActive());
+  for (int press = 1; press <= 2; ++press) {
+    Tap(menu->Gui().Btn_CharQuest->GetNode());
+    ASSERT_EQ(hub.entered.size(), static_cast<std::size_t>(press));
+    EXPECT_EQ(hub.entered.back(), "kCharaSelect") << press;
+    EXPECT_EQ(select.questCategory, Category::CHARA);
+    EXPECT_TRUE(Closed());
+  }
+}
+
 TEST_F(QuestTopMenuTest, TheSideStoryShowsItsIntroductionOnce) {
   DataManager::DmServerMst().ModeReleaseDataList.push_back({Mode::BrisaDiary, 1111});
   Play();
@@ -371,6 +385,25 @@ TEST_F(QuestEventEntriesTest, TheBannersShowTheOpenEventsFirstAndAnnounceTheOneS
   EXPECT_FALSE(third->At("Mark_EventOpen"_path).IsActive());
   EXPECT_EQ(ValueOr(menu->Events().eventStartTimeMap, 330), Noon().AddMinutes(5));
   EXPECT_FALSE(menu->Events().eventStartTimeMap.contains(310));
+}
+
+// The redraw that registers the start of the event still ahead starts the hub's polling, which asks for the quests
+// again once, when that start has passed.
+TEST_F(QuestEventEntriesTest, TheStartOfTheEventAheadAsksForTheQuestsAgainOnce) {
+  server.AlwaysAnswer<QuestCmd>({});
+  state.events = &menu->Events();
+  const ScenePartList flowFrame{&flow};
+  PartStepper::Walk(flowFrame);
+  Play();
+  Redraw();
+  ASSERT_TRUE(menu->Events().eventStartTimeMap.contains(330));
+  RunFrames(30);
+  EXPECT_TRUE(server.Requests<QuestCmd>().empty()) << "not before its start";
+  ASSERT_TRUE(RunUntil([this] { return !server.Requests<QuestCmd>().empty(); }, TimeManager::DEF_FRAME_RATE * 400));
+  EXPECT_GE(TimeManager::Now(), Noon().AddMinutes(5));
+  EXPECT_FALSE(menu->Events().eventStartTimeMap.contains(330));
+  RunFrames(TimeManager::DEF_FRAME_RATE * 2);
+  EXPECT_EQ(server.Requests<QuestCmd>().size(), 1U);
 }
 
 TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOpensItsPage) {
