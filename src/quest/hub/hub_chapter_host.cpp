@@ -1,11 +1,7 @@
 #include "quest/hub/hub_chapter_host.h"
 
 #include "data/data_manager.h"
-#include "data/event/data_manager_event.h"
-#include "data/home/data_manager_home.h"
-#include "data/item/data_manager_item.h"
 #include "data/quest/data_manager_quest.h"
-#include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/panels/sel_main_story_ctrl.h"
@@ -113,50 +109,5 @@ std::vector<int> HubChapterHost::HaveCharaIds() const {
 void HubChapterHost::RefreshCharaStoryList() {
   if (panels_.IsNotNullCharaStoryObj() && state_.selCharaStoryCtrl->GuiData()) {
     state_.selCharaStoryCtrl->GuiData()->charaSelect.ScrollView->Refresh();
-  }
-}
-
-bool HubChapterHost::IsUseSubAnim() const { return flow_.IsUseSubAnim(); }
-bool HubChapterHost::IsLargeScaleEvent() const { return state_.events->IsLargeEvent(); }
-
-quest_hub::EventBoxes HubChapterHost::Boxes() const {
-  const QuestEventEntries& events = *state_.events;
-  return quest_hub::EventBoxesOf(events.EventInUse(), events.IsCoopEventBonusStage());
-}
-
-bool HubChapterHost::HidesChapterChara() const { return Boxes().hidesChara; }
-bool HubChapterHost::NamesCharaInEventBox() const { return Boxes().namesChara; }
-
-void HubChapterHost::SetEventBoxName(const std::string& name) {
-  if (state_.events->locationEvent) state_.events->locationEvent->Txt_CharaName->SetText(name);
-}
-
-void HubChapterHost::SetEventBoxComment(const std::string& comment) {
-  if (state_.events->locationEvent) state_.events->locationEvent->Txt_Serif->SetText(comment);
-}
-
-bool HubChapterHost::HidesLocationBoxes() const { return Boxes().hidesLocations; }
-
-bool HubChapterHost::ShowEventLocation() {
-  const Shared<EventData> event = DataManager::DmEvent().GetEventData(state_.selectData->eventId);
-  const std::optional<LocationEvent>& box = state_.events->locationEvent;
-  if (!event || !box) return false;
-  box->Show(*event);
-  return true;
-}
-
-void HubChapterHost::HideEventLocation() {
-  if (state_.events->locationEvent) state_.events->locationEvent->baseObj->SetActive(false);
-}
-
-void HubChapterHost::ShowGrowthItems(const std::vector<int>& dispItemIconId) {
-  const std::optional<CharaGrow>& block = state_.events->charaGrow;
-  if (!block) return;
-  for (int i = 0; i < Count(block->Icon_Item); ++i) {
-    const Ref<IconItemCtrl>& icon = block->Icon_Item.at(i);
-    const auto item =
-        HasIndex(dispItemIconId, i) ? DataManager::DmItem().GetItemStaticBase(dispItemIconId.at(i)) : nullptr;
-    icon->GetNode().SetActive(item != nullptr);
-    if (item) icon->Setup(item);
   }
 }

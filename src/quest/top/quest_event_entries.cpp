@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
 #include "engine/base/diagnostics.h"
@@ -233,6 +234,40 @@ std::optional<EventCategory> QuestEventEntries::EventInUse() const {
   const auto event = DataManager::DmEvent().GetEventData(select.eventId);
   if (!event || !panels_.IsEventPanelMade(event->eventCategory)) return std::nullopt;
   return event->eventCategory;
+}
+
+quest_hub::EventBoxes QuestEventEntries::Boxes() const {
+  return quest_hub::EventBoxesOf(EventInUse(), IsCoopEventBonusStage());
+}
+
+void QuestEventEntries::SetEventBoxName(const std::string& name) {
+  if (locationEvent) locationEvent->Txt_CharaName->SetText(name);
+}
+
+void QuestEventEntries::SetEventBoxComment(const std::string& comment) {
+  if (locationEvent) locationEvent->Txt_Serif->SetText(comment);
+}
+
+bool QuestEventEntries::ShowEventLocation() {
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(state_.selectData->eventId);
+  if (!event || !locationEvent) return false;
+  locationEvent->Show(*event);
+  return true;
+}
+
+void QuestEventEntries::HideEventLocation() {
+  if (locationEvent) locationEvent->baseObj->SetActive(false);
+}
+
+void QuestEventEntries::ShowGrowthItems(const std::vector<int>& dispItemIconId) {
+  if (!charaGrow) return;
+  for (int i = 0; i < Count(charaGrow->Icon_Item); ++i) {
+    const Ref<IconItemCtrl>& icon = charaGrow->Icon_Item.at(i);
+    const auto item =
+        HasIndex(dispItemIconId, i) ? DataManager::DmItem().GetItemStaticBase(dispItemIconId.at(i)) : nullptr;
+    icon->GetNode().SetActive(item != nullptr);
+    if (item) icon->Setup(item);
+  }
 }
 
 bool QuestEventEntries::IsScenarioEvent() const { return IsSelectedEvent(EventCategory::Scenario); }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/event/event_data.h"
 #include "engine/base/collections.h"
 #include "engine/base/date_time.h"
 #include "engine/base/routine.h"
+#include "quest/hub/event_boxes.h"
 #include "quest/top/quest_top_views.h"
 
 class HubFlow;
@@ -39,6 +41,15 @@ class QuestEventEntries : public Tracked {
   // The event predicates of the hub: the selection is an event of that kind and its panel exists.
   // The kind of the selected event whose panel the hub has made; none on a story line.
   std::optional<EventCategory> EventInUse() const;
+  // What the chapter select shows beside the event in use.
+  quest_hub::EventBoxes Boxes() const;
+  // The event location box beside the chapter select: the character's name and comment, the box filled for the
+  // selected event (false when it has no event data) or hidden; and the growth block's item icons of a map.
+  void SetEventBoxName(const std::string& name);
+  void SetEventBoxComment(const std::string& comment);
+  bool ShowEventLocation();
+  void HideEventLocation();
+  void ShowGrowthItems(const std::vector<int>& dispItemIconId);
   bool IsScenarioEvent() const;
   bool IsCharaGrowEvent() const;
   bool IsLargeEvent() const;

@@ -7,7 +7,6 @@
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
 #include "quest/hub/hub_chapter_host.h"
-#include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
@@ -103,10 +102,9 @@ TEST_F(CharaStoryPanelTest, TheHubStepsOnlyThroughTheListedFriends) {
   state.selCharaStoryCtrl = &panel;
   HubPanels panels(state);
   HubMap map(state);
-  HubFlow flow(state, map, panels);
   ChapterChangeEffects showings(state, GuiChapterChange(CanvasManager::HdlQuestWindowCtrl().At("ChapterChange"_path)),
                                 panels, map, state.difficulty);
-  const HubChapterHost host(state, panels, flow, showings);
+  const HubChapterHost host(state, panels, showings);
   EXPECT_EQ(host.DispCharaIds(), std::vector{kPartner});
   EXPECT_EQ(host.HaveCharaIds(), std::vector{kPartner});
 }

@@ -13,7 +13,6 @@
 #include "engine/templates/resources.h"
 #include "quest/chapters/story_lines.h"
 #include "quest/hub/hub_chapter_host.h"
-#include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/quest_hub_gui.h"
@@ -215,9 +214,7 @@ TEST_F(FirstClearReturnTest, TheLastChapterEndsTheLineForNowOrForGood) {
 // The chapter window's decision plays the change to its chapter on the line's own map; any other answer closes the
 // window and plays nothing.
 TEST_F(FirstClearReturnTest, TheChapterWindowsDecisionPlaysTheChangeToItsChapter) {
-  HubFlow flow(state, map, panels);
-  HubChapterHost host(state, panels, flow, *effects);
-  state.panelChange = {&requests, &PanelRequests::Ask};
+  HubChapterHost host(state, panels, *effects);
   host.InitChapterWindow();
   host.OpenChapterChangeWindow(Category::STORY, 0, 1002);
   RunFrames(30);
