@@ -8,6 +8,8 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_mission_args.h"
 #include "quest/chapters/quest_list_rules.h"
+#include "quest/hub/hub_flow.h"
+#include "quest/top/quest_event_entries.h"
 #include "render/chara/face_pack_data.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -46,13 +48,14 @@ auto* HardModeFlagOf(Flags& flags, Category category) {
 }  // namespace
 
 ChapterSelectCtrl::ChapterSelectCtrl(QuestHubState& state, ChapterSelect& chapterSelect, LocationInfo& locationInfo,
-                                     SideStory& sideStory, ChapterSelectHost& host)
+                                     SideStory& sideStory, ChapterSelectHost& host, HubFlow& flow)
     : difficulty(state.difficulty),
       state_(state),
       chapterSelect_(chapterSelect),
       locationInfo_(locationInfo),
       sideStory_(sideStory),
-      host_(host) {
+      host_(host),
+      flow_(flow) {
   for (const ChapterSelect::Parts& part : chapterSelect_.parts) {
     part.Txt_Serif->SetText("");
     part.Txt_CharaName->SetText("");
@@ -71,7 +74,7 @@ ChapterSelectCtrl::ChapterSelectCtrl(QuestHubState& state, ChapterSelect& chapte
 void ChapterSelectCtrl::SetChara(RenderTextureChara* texture, int charaId, int layer, const std::string& body,
                                  const std::string& face, const StoryLines::RenderTextureTransform& place) const {
   if (!texture) return;
-  texture->GetNode().SetActive(!host_.HidesChapterChara());
+  texture->GetNode().SetActive(!Events().Boxes().hidesChara);
   texture->postion = {place.position[0], place.position[1]};
   texture->rotation = {place.rotation[0], place.rotation[1], place.rotation[2]};
   texture->fieldOfView = place.fov;
@@ -83,7 +86,7 @@ void ChapterSelectCtrl::UpdateChapterChara(int groupQuestId) {
   const auto group = ValueOr(Tree().groupDataMap, groupQuestId);
   if (!group) return;
   const QuestUtil::SelectData& selection = *state_.selectData;
-  const bool visible = !host_.HidesChapterChara();
+  const bool visible = !Events().Boxes().hidesChara;
   const auto* first = FindWhere(group->CharaList, [](const auto& chara) { return chara.DispNum == 1; });
   const auto* second = FindWhere(group->CharaList, [](const auto& chara) { return chara.DispNum == 2; });
   const int charaId = first && group->targetCharaId == 0 ? first->Id : group->targetCharaId;
@@ -94,8 +97,8 @@ void ChapterSelectCtrl::UpdateChapterChara(int groupQuestId) {
   const auto chara =
       ItemDef::Id2Kind(charaId) == ItemDef::Kind::CHARA ? DataManager::DmChara().GetCharaStaticData(charaId) : nullptr;
   const auto showName = [&](const std::string& nickName, const std::string& name) {
-    if (host_.NamesCharaInEventBox()) {
-      host_.SetEventBoxName(name);
+    if (Events().Boxes().namesChara) {
+      Events().SetEventBoxName(name);
       return;
     }
     part.baseObj->SetActive(visible);
@@ -139,7 +142,7 @@ void ChapterSelectCtrl::UpdateChapterCharaText(int groupQuestId) {
   const auto group = ValueOr(Tree().groupDataMap, groupQuestId);
   if (!group) return;
   sideStory_.Txt_Info->SetText(group->charaComment);
-  host_.SetEventBoxComment(group->charaComment);
+  Events().SetEventBoxComment(group->charaComment);
   for (const ChapterSelect::Parts& part : chapterSelect_.parts) part.Txt_Serif->SetText(group->charaComment);
 }
 
@@ -149,10 +152,10 @@ void ChapterSelectCtrl::UpdateLocation() {
     for (const LocationInfo::Location& location : locationInfo_.location) location.baseObj->SetActive(false);
   };
   if (selection.questCategory == Category::EVENT) {
-    if (host_.HidesLocationBoxes()) {
-      host_.HideEventLocation();
+    if (Events().Boxes().hidesLocations) {
+      Events().HideEventLocation();
       locationInfo_.root->SetActive(false);
-    } else if (host_.ShowEventLocation()) {
+    } else if (Events().ShowEventLocation()) {
       locationInfo_.All->SetActive(false);
     }
   } else if (selection.questCategory == Category::CHARA) {
@@ -160,7 +163,7 @@ void ChapterSelectCtrl::UpdateLocation() {
     locationInfo_.Txt_CharaName->GetNode().SetActive(true);
     locationInfo_.Btn_MoreInfo->GetNode().SetActive(true);
     locationInfo_.All->SetActive(true);
-    host_.HideEventLocation();
+    Events().HideEventLocation();
   } else {
     hideLocations();
     const std::vector<int> maps = Quests().GetPlayableMapIdList(selection.questCategory);
@@ -169,12 +172,12 @@ void ChapterSelectCtrl::UpdateLocation() {
       const LocationInfo::Location& location = locationInfo_.LocationOf(selection.questCategory);
       location.baseObj->SetActive(true);
       location.Txt_Location->SetText(map->mapName);
-      if (selection.questCategory == Category::GROW) host_.ShowGrowthItems(map->dispItemIconId);
+      if (selection.questCategory == Category::GROW) Events().ShowGrowthItems(map->dispItemIconId);
     }
     locationInfo_.Txt_CharaName->GetNode().SetActive(false);
     locationInfo_.Btn_MoreInfo->GetNode().SetActive(false);
     locationInfo_.All->SetActive(true);
-    host_.HideEventLocation();
+    Events().HideEventLocation();
   }
   if (locationInfo_.root->IsActive()) locationInfo_.Mark_Hard->SetActive(QuestUtil::IsHardMode(selection));
 }
@@ -185,7 +188,7 @@ void ChapterSelectCtrl::UpdateButtonLR() {
   bool right = false;
   if (selection.questCategory == Category::CHARA && host_.HasCharaStoryPanel()) {
     left = right = Contains(host_.HaveCharaIds(), host_.SelectCharaId());
-  } else if (!host_.IsUseSubAnim() && !host_.IsLargeScaleEvent()) {
+  } else if (!flow_.IsUseSubAnim() && !Events().IsLargeEvent()) {
     std::vector<int> maps = Quests().GetPlayableMapIdList(selection.chapterId);
     if (!Contains(maps, selection.mapId) &&
         Contains(Quests().GetPlayableMapIdList(selection.questCategory), selection.mapId)) {

@@ -13,6 +13,8 @@
 #include "quest/hub/quest_hub_state.h"
 #include "ui/quest/i_map_data.h"
 
+class HubFlow;
+
 // What the chapter select asks of the hub's panels.
 class ChapterSelectHost {
  public:
@@ -46,23 +48,6 @@ class ChapterSelectHost {
   virtual std::vector<int> HaveCharaIds() const = 0;
   // Shows the list again, after the detail window may have changed a face.
   virtual void RefreshCharaStoryList() = 0;
-
-  // The chapter select plays its second clips (growth quests, most events), or shows a large event's map.
-  virtual bool IsUseSubAnim() const = 0;
-  virtual bool IsLargeScaleEvent() const = 0;
-  // The event kinds whose panels leave the character beside the list hidden: growth, co-op on a normal stage and
-  // wild release; and those that name her in the event location box: scenario, large and tower.
-  virtual bool HidesChapterChara() const = 0;
-  virtual bool NamesCharaInEventBox() const = 0;
-  virtual void SetEventBoxName(const std::string& name) = 0;
-  virtual void SetEventBoxComment(const std::string& comment) = 0;
-  // Growth, co-op and wild release: neither location box shows.
-  virtual bool HidesLocationBoxes() const = 0;
-  // Fills and shows the event location box for the selected event; false when it has no event data.
-  virtual bool ShowEventLocation() = 0;
-  virtual void HideEventLocation() = 0;
-  // The growth block's item icons of a map.
-  virtual void ShowGrowthItems(const std::vector<int>& dispItemIconId) = 0;
 };
 
 class ChapterSelectCtrl : public Tracked {
@@ -70,7 +55,7 @@ class ChapterSelectCtrl : public Tracked {
   using Category = QuestStaticChapter::Category;
 
   ChapterSelectCtrl(QuestHubState& state, ChapterSelect& chapterSelect, LocationInfo& locationInfo,
-                    SideStory& sideStory, ChapterSelectHost& host);
+                    SideStory& sideStory, ChapterSelectHost& host, HubFlow& flow);
 
   // The quest list's calls: the character and the comment of the group that became current (0 for none).
   void UpdateChapterChara(int groupQuestId);
@@ -112,5 +97,9 @@ class ChapterSelectCtrl : public Tracked {
   ChapterSelect& chapterSelect_;
   LocationInfo& locationInfo_;
   SideStory& sideStory_;
+  // The quest top's events: what shows beside an event's list, and its location box.
+  QuestEventEntries& Events() const { return *state_.events; }
+
   ChapterSelectHost& host_;
+  HubFlow& flow_;
 };

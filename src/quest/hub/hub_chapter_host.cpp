@@ -1,14 +1,11 @@
 #include "quest/hub/hub_chapter_host.h"
 
 #include "data/data_manager.h"
-#include "data/event/data_manager_event.h"
-#include "data/home/data_manager_home.h"
-#include "data/item/data_manager_item.h"
 #include "data/quest/data_manager_quest.h"
-#include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/panels/sel_main_story_ctrl.h"
+#include "quest/showings/chapter_change_effects.h"
 
 namespace {
 
@@ -73,7 +70,24 @@ Ref<CguiButtonCtrl> HubChapterHost::PointSelectMissionButton() const {
 }
 
 void HubChapterHost::OpenChapterChangeWindow(Category category, int selectDifficultCount, int chapterId) {
-  if (openChapterWindow) openChapterWindow(category, selectDifficultCount, chapterId);
+  chapterWindow_.CategoryByOpenWindow = category;
+  chapterWindow_.Setup(category, selectDifficultCount, chapterId);
+}
+
+void HubChapterHost::InitChapterWindow() {
+  chapterWindow_.Init(QuestChapterChangeWindowCtrl::CreateWindowObject(),
+                      {this, &HubChapterHost::OnQuestChapterChangeWindow});
+}
+
+bool HubChapterHost::OnQuestChapterChangeWindow(int index) {
+  constexpr int kDecide = 1;
+  if (index != kDecide) return true;
+  const Shared<QuestStaticChapter> chapter = chapterWindow_.GetCurrentChapterData();
+  if (!chapter) return true;
+  state_.difficulty.selectDifficultCount = chapterWindow_.selectDifficultCount;
+  showings_.Play(showings_.chapterChangeEffect,
+                 showings_.ChapterChangeEffect(chapter, chapterWindow_.CategoryByOpenWindow));
+  return true;
 }
 
 bool HubChapterHost::HasCharaStoryPanel() const { return panels_.IsNotNullCharaStoryObj(); }
@@ -95,55 +109,5 @@ std::vector<int> HubChapterHost::HaveCharaIds() const {
 void HubChapterHost::RefreshCharaStoryList() {
   if (panels_.IsNotNullCharaStoryObj() && state_.selCharaStoryCtrl->GuiData()) {
     state_.selCharaStoryCtrl->GuiData()->charaSelect.ScrollView->Refresh();
-  }
-}
-
-bool HubChapterHost::IsUseSubAnim() const { return flow_.IsUseSubAnim(); }
-bool HubChapterHost::IsLargeScaleEvent() const { return state_.events->IsLargeEvent(); }
-
-bool HubChapterHost::HidesChapterChara() const {
-  const QuestEventEntries& events = *state_.events;
-  return events.IsCharaGrowEvent() || events.IsCoopEventNormalStage() || events.IsWildReleaseEvent();
-}
-
-bool HubChapterHost::NamesCharaInEventBox() const {
-  const QuestEventEntries& events = *state_.events;
-  return events.IsScenarioEvent() || events.IsLargeEvent() || events.IsTowerEvent();
-}
-
-void HubChapterHost::SetEventBoxName(const std::string& name) {
-  if (state_.events->locationEvent) state_.events->locationEvent->Txt_CharaName->SetText(name);
-}
-
-void HubChapterHost::SetEventBoxComment(const std::string& comment) {
-  if (state_.events->locationEvent) state_.events->locationEvent->Txt_Serif->SetText(comment);
-}
-
-bool HubChapterHost::HidesLocationBoxes() const {
-  const QuestEventEntries& events = *state_.events;
-  return events.IsCharaGrowEvent() || events.IsCoopEvent() || events.IsWildReleaseEvent();
-}
-
-bool HubChapterHost::ShowEventLocation() {
-  const Shared<EventData> event = DataManager::DmEvent().GetEventData(state_.selectData->eventId);
-  const std::optional<LocationEvent>& box = state_.events->locationEvent;
-  if (!event || !box) return false;
-  box->Show(*event);
-  return true;
-}
-
-void HubChapterHost::HideEventLocation() {
-  if (state_.events->locationEvent) state_.events->locationEvent->baseObj->SetActive(false);
-}
-
-void HubChapterHost::ShowGrowthItems(const std::vector<int>& dispItemIconId) {
-  const std::optional<CharaGrow>& block = state_.events->charaGrow;
-  if (!block) return;
-  for (int i = 0; i < Count(block->Icon_Item); ++i) {
-    const Ref<IconItemCtrl>& icon = block->Icon_Item.at(i);
-    const auto item =
-        HasIndex(dispItemIconId, i) ? DataManager::DmItem().GetItemStaticBase(dispItemIconId.at(i)) : nullptr;
-    icon->GetNode().SetActive(item != nullptr);
-    if (item) icon->Setup(item);
   }
 }

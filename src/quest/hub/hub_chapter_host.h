@@ -1,5 +1,6 @@
-// HubChapterHost: what the chapter select asks of the hub, answered from the hub's panels, its quest top's events and
-// its main screen: the main story's point select and map, the character story's list, and the event blocks.
+// HubChapterHost: what the chapter select asks of the hub's panels, answered from them: the main story's point select
+// and map, and the character story's list. It keeps the chapter window, whose decision plays the change to the chosen
+// chapter.
 #pragma once
 
 #include <string>
@@ -8,17 +9,15 @@
 #include "engine/base/callback.h"
 #include "quest/chapters/chapter_select_ctrl.h"
 #include "quest/hub/quest_hub_state.h"
+#include "quest/top/quest_chapter_change_window_ctrl.h"
 
-class HubFlow;
+class ChapterChangeEffects;
 class HubPanels;
 
 class HubChapterHost : public ChapterSelectHost, public Tracked {
  public:
-  // Opens the chapter window of a main-story line, for a press count and a chapter.
-  using OpenChapterWindow = Callback<void(Category category, int selectDifficultCount, int chapterId)>;
-
-  HubChapterHost(QuestHubState& state, HubPanels& panels, HubFlow& flow)
-      : state_(state), panels_(panels), flow_(flow) {}
+  HubChapterHost(QuestHubState& state, HubPanels& panels, ChapterChangeEffects& showings)
+      : state_(state), panels_(panels), showings_(showings) {}
   HubChapterHost(const HubChapterHost&) = delete;
 
   Ref<Node> PointSelectPanel() const override;
@@ -40,21 +39,14 @@ class HubChapterHost : public ChapterSelectHost, public Tracked {
   std::vector<int> HaveCharaIds() const override;
   void RefreshCharaStoryList() override;
 
-  bool IsUseSubAnim() const override;
-  bool IsLargeScaleEvent() const override;
-  bool HidesChapterChara() const override;
-  bool NamesCharaInEventBox() const override;
-  void SetEventBoxName(const std::string& name) override;
-  void SetEventBoxComment(const std::string& comment) override;
-  bool HidesLocationBoxes() const override;
-  bool ShowEventLocation() override;
-  void HideEventLocation() override;
-  void ShowGrowthItems(const std::vector<int>& dispItemIconId) override;
-
-  OpenChapterWindow openChapterWindow;
+  // Makes the chapter window, once.
+  void InitChapterWindow();
+  // The chapter window's answer: its decision plays the change to the chosen chapter; any answer closes the window.
+  bool OnQuestChapterChangeWindow(int index);
 
  private:
   QuestHubState& state_;
   HubPanels& panels_;
-  HubFlow& flow_;
+  ChapterChangeEffects& showings_;
+  QuestChapterChangeWindowCtrl chapterWindow_;
 };

@@ -15,7 +15,7 @@
 #include "quest/chapters/chapter_select_views.h"
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
-#include "quest/hub/quest_hub.h"
+#include "quest/hub/hub_visit.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -130,8 +130,8 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   const QuestUtil::SelectData& selection = *state_.selectData;
   const quest_hub::HubPanelId next = panels_.PanelIdOf(nextSequence);
   if (QuestStaticChapter::IsMainStory(selection.questCategory)) {
-    if (next == quest_hub::HubPanelId::kMainStoryPointSelect) QuestHub::MainStoryPlayBGM();
-    if (next == quest_hub::HubPanelId::kQuestTop) QuestHub::DefaultPlayBGM();
+    if (next == quest_hub::HubPanelId::kMainStoryPointSelect) HubVisit::MainStoryPlayBGM();
+    if (next == quest_hub::HubPanelId::kQuestTop) HubVisit::DefaultPlayBGM();
   } else if (panels_.IsNotNullEtcetraStoryObj() && selection.questCategory == Category::ETCETERA &&
              next == quest_hub::HubPanelId::kEtceteraMapSelect) {
     CanvasManager::SetBgObj("PanelBg_CharaQuest");

@@ -5,7 +5,6 @@
 #include "data/quest/quest_util.h"
 #include "engine/base/waits.h"
 #include "quest/hub/map_drag.h"
-#include "quest/hub/quest_hub.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "ui/quest/i_map_data.h"
@@ -97,7 +96,7 @@ void HubMap::OnTouchMove(const ORVFW::Touch::Info& info) {
   if (!background || !background->HasRect()) return;
   const float factor = background->GetRect().SizeDelta().x * 0.5F / static_cast<float>(SafeAreaScaler::ScreenWidth());
   const Node& box = *state_.mapBoxObject;
-  const bool cutOut = QuestHub::IsiPhoneX(box);
+  const bool cutOut = IsiPhoneX(box);
   const float limit = quest_hub::MapLeftLimit(cutOut, box.HasRect() ? box.GetRect().OffsetMax().x : 0);
   const auto drag = [&](Node& layer) {
     const Vec3 at = layer.LocalPosition();
@@ -124,3 +123,5 @@ void HubMap::OnRegistTouchRelease() {
   Touch::RegisterRelease({this, &HubMap::OnTouchRelease});
 }
 void HubMap::OnReleaseTouchRelease() { Touch::UnRegisterRelease({this, &HubMap::OnTouchRelease}); }
+
+bool HubMap::IsiPhoneX(const Node& go) { return go.HasRect() && go.GetRect().OffsetMin().x < 0; }

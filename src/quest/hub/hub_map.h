@@ -27,6 +27,8 @@ class HubMap final : public ScenePart {
   // Party selection's show and hide of the hub that it keeps behind it: the main screen with the map.
   void SetActiveQuestMapData(bool flag);
   const std::string& LoadAssetPath() const { return loadAssetPath_; }
+  // Whether the safe area has moved the node's left edge in, as on a screen with a cut-out.
+  static bool IsiPhoneX(const Node& go);
 
   void OnTouchStart(const ORVFW::Touch::Info& info);
   void OnTouchMove(const ORVFW::Touch::Info& info);

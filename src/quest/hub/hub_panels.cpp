@@ -434,3 +434,56 @@ void HubPanels::OnClickButtonMenuReturn() {
   }
   if (!state_.reqNextSequence()) CanvasManager::HdlCmnMenu().AnimEndTitleBase();
 }
+
+void HubPanels::ReleasePointSelectDifficulty(const std::string& lockText) {
+  if (!IsNotNullMainStoryObj()) return;
+  const SelMainStoryCtrl::GuiPointSelect& pointSelect = state_.selMainStoryCtrl->GuiData()->pointSelect;
+  const QuestStaticChapter::Category category = state_.selectData->questCategory;
+  pointSelect.markLock->Setup(
+      {.releaseFlag = false,
+       .tagetObject = pointSelect.Btn_Sel_Difficult->GetNode(),
+       .text = lockText,
+       .updateConditionCallback = Unowned([category] { return Difficulty::IsHardModeReleased(category); })},
+      true);
+}
+
+bool HubPanels::IsEventPanelMade(EventCategory category) const {
+  if (category == EventCategory::Scenario) return IsNotNullEventScenarioObj();
+  return HasEventPanel(category);
+}
+
+void HubPanels::DestSelectionPanels() {
+  if (IsNotNullSideStoryObj()) state_.selSideStoryCtrl->Dest();
+  if (IsNotNullEtcetraStoryObj()) state_.selEtcetraStoryCtrl->Dest();
+  if (IsNotNullEventScenarioObj()) state_.selEventScenarioCtrl->Dest();
+  DestEventPanels();
+}
+
+void HubPanels::EnterMainStory() {
+  if (IsNotNullMainStoryObj()) {
+    state_.selMainStoryCtrl->Setup({});
+  } else {
+    InitMainStory();
+  }
+  Request(HubPanelId::kMainStoryPointSelect);
+}
+
+void HubPanels::EnterCharaStory() {
+  if (IsNotNullCharaStoryObj()) {
+    state_.selCharaStoryCtrl->Setup({});
+  } else {
+    InitCharaQuest();
+  }
+  Request(HubPanelId::kCharaSelect);
+}
+
+std::vector<HubPanelBase*> HubPanels::MadeStoryPanels() const {
+  std::vector<HubPanelBase*> panels;
+  for (HubPanelBase* panel : {static_cast<HubPanelBase*>(state_.selMainStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selSideStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selEtcetraStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selCharaStoryCtrl.Get())}) {
+    if (panel && panel->HasGuiData()) panels.push_back(panel);
+  }
+  return panels;
+}

@@ -2,6 +2,9 @@
 // refresh after each switch, and the menu bar's title and return button.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
 #include "engine/base/shared.h"
@@ -46,6 +49,8 @@ class HubPanels : public Tracked {
   // Another kind of event's press: its panel is made at the first opening of its kind, else set up again; the panels
   // of other events go first. False when no panel of that kind is built.
   bool EnterEventPanel(const Shared<EventData>& event);
+  // Each line's panel that has been made, for a hook that every one of them takes.
+  std::vector<HubPanelBase*> MadeStoryPanels() const;
   // Every event panel made, for the hub's leave and end.
   void DestEventPanels();
   // The panel of the event in use, or none.
@@ -53,10 +58,20 @@ class HubPanels : public Tracked {
   bool HasEventPanel(EventCategory category) const {
     return state_.EventPanelOf(EventPanelKindOf(category)) != nullptr;
   }
+  // The panel of that kind of event has been made, the story event's page among them.
+  bool IsEventPanelMade(EventCategory category) const;
   void DestroyEventPanels();
+  // The quest top's press closes the side, other and event panels that exist, in this order.
+  void DestSelectionPanels();
   // The side story's and the other stories' presses: the panel is made, or set up again, and asks for its map select.
   void EnterSideStory();
   void EnterEtcetraStory();
+  // The main story's and the character stories' presses: the panel is made, or set up again, and asks for its first
+  // page (the point select, the character list).
+  void EnterMainStory();
+  void EnterCharaStory();
+  // Asks for a panel, none while it does not exist.
+  void Request(quest_hub::HubPanelId panel);
 
   // The refresh after every switch: the main story's map, then the decorations of the panel shown.
   void UpdateSwitchSelector();
@@ -68,6 +83,8 @@ class HubPanels : public Tracked {
 
   // The main story's map drawn again for the selection, with the point taps.
   void UpdateMapdata();
+  // Lets the point select's difficulty button play its unlock, with that lock text; nothing without the panel.
+  void ReleasePointSelectDifficulty(const std::string& lockText);
 
   // The quest top's full redraw, which the refresh calls while the quest top shows.
   Callback<> updateQuestTopDecoration;
@@ -82,7 +99,6 @@ class HubPanels : public Tracked {
  private:
   // Makes an empty node that fills the main screen, for a panel's component.
   Node& PanelNode(std::string_view name) const;
-  void Request(quest_hub::HubPanelId panel);
   // A mode or map picked in an event panel's view: the chapter select of its map.
   void ToEventChapterSelect(EventPanel::Kind kind);
   // The back button over an event panel's view, or the chapter select of its event, as the panel says; false when

@@ -86,3 +86,12 @@ Routine HubTutorial::TutorialQuest2() {
   TutorialUtil::RequestNextSequence(state_.questArgs->tutorialSequence);
   Mask().SetEnable(false);
 }
+
+void HubTutorial::TakeMaskDown() {
+  TutorialMaskCtrl& mask = Mask();
+  mask.SetEnable(false);
+  mask.SetBlackMask(false);
+  mask.SetFrame(0, false, std::nullopt, true);
+  mask.SetFrame(1, false, std::nullopt, true);
+  mask.SetStickCursor(false);
+}

@@ -29,6 +29,9 @@ class HubTutorial final : public ScenePart {
   void StartTutorialQuest1() { Start(TutorialQuest1()); }
   void StartTutorialQuest2() { Start(TutorialQuest2()); }
 
+  // The main story's press during the quest guide: the mask comes down, with its holes and its cursor, for the map.
+  static void TakeMaskDown();
+
   // Points at the quest top's main-story button; it ends only when the flag is set again, by the second sequence.
   Routine TutorialQuest1();
   // Once the main story's chapter presentation has finished: the map, its first point, the first quest; the choice

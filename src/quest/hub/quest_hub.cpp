@@ -26,7 +26,6 @@
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/hub_tutorial.h"
 #include "quest/hub/quest_hub_gui.h"
-#include "quest/panels/main_story_rules.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/panels/sel_etcetra_story_ctrl.h"
 #include "quest/panels/sel_event_scenario_ctrl.h"
@@ -38,7 +37,6 @@
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
-#include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
 
@@ -46,91 +44,13 @@ namespace {
 
 using CanvasType = SceneManager::CanvasType;
 using Category = QuestStaticChapter::Category;
-using quest_hub::EntryPanel;
 
 constexpr std::string_view kMainScreen = "SceneQuest/GUI/Prefab/GUI_Quest_Main";
 constexpr std::string_view kMapBox = "prefab/CguiBaseTemplate";
-constexpr std::string_view kMainStoryBgm = "prd_bgm0009";
-constexpr std::string_view kDefaultBgm = "prd_bgm0007";
-
-// What the restore reads of the data and of the hub.
-quest_hub::EntryFacts FactsOf(const SceneQuestArgs* args, const QuestUtil::SelectData& selection,
-                              const HubPanels& panels) {
-  quest_hub::EntryFacts facts;
-  const DataManagerQuest& quests = DataManager::DmQuest();
-  const Shared<QuestOnePackData> pack =
-      args && args->selectQuestOneId != 0 ? quests.GetQuestOnePackData(args->selectQuestOneId) : nullptr;
-  int eventId = args ? args->selectEventId : 0;
-  if (pack && pack->questOne && pack->questMap && pack->questChapter && pack->questGroup) {
-    facts.quest = quest_hub::EntryQuest{
-        .questId = args->selectQuestOneId,
-        .mapId = pack->questMap->mapId,
-        .chapterId = pack->questChapter->chapterId,
-        .groupId = pack->questGroup->questGroupId,
-        .category = pack->questChapter->category,
-    };
-    if (facts.quest->category == Category::EVENT) {
-      facts.quest->eventId = GetEventId(args->selectQuestOneId, false);
-      if (facts.quest->eventId >= 1) eventId = facts.quest->eventId;
-    }
-    facts.playableMapIds = quests.GetPlayableMapIdList(facts.quest->chapterId);
-  } else {
-    facts.playableMapIds = quests.GetPlayableMapIdList(selection.chapterId);
-  }
-  if (eventId != 0) {
-    if (const Shared<EventData> event = DataManager::DmEvent().GetEventData(eventId)) {
-      facts.event = quest_hub::EntryEvent{.eventId = event->eventId,
-                                          .category = event->eventCategory,
-                                          .chapterOpen = event->IsEnableChapter(),
-                                          .eventChapterId = event->eventChapterId};
-    }
-  }
-  const QuestStaticData& statics = *quests.QuestStaticData;
-  if (const auto chapter = ValueOr(statics.chapterDataMap, selection.chapterId)) {
-    facts.selectedChapterCategory = chapter->category;
-  }
-  for (const int mapId : quests.GetPlayableMapIdList(Category::ETCETERA)) {
-    if (const auto map = ValueOr(statics.mapDataMap, mapId)) {
-      facts.firstEtceteraChapterId = map->chapterId;
-      break;
-    }
-  }
-  facts.sidePanelExists = panels.IsNotNullSideStoryObj();
-  facts.etceteraPanelExists = panels.IsNotNullEtcetraStoryObj();
-  facts.charaPanelExists = panels.IsNotNullCharaStoryObj();
-  facts.scenarioPanelExists = panels.IsNotNullEventScenarioObj();
-  facts.eventPanelExists = facts.event && panels.HasEventPanel(facts.event->category);
-  facts.mainStoryMapExists = false;
-  return facts;
-}
-
-// A character drawn into the panel, where the placement says, standing still.
-Ref<RenderTextureChara> PlaceChara(Node& parent, const StoryLines::RenderTextureTransform& at, int siblingIndex) {
-  RenderTextureChara& chara = RenderTextureChara::Create(parent);
-  chara.postion = {at.position[0], at.position[1]};
-  chara.rotation = {at.rotation[0], at.rotation[1], at.rotation[2]};
-  chara.fieldOfView = at.fov;
-  chara.SetAnimation(RenderTextureChara::ActKey::SCENARIO_STAND_BY, true);
-  chara.GetNode().SetSiblingIndex(siblingIndex);
-  return chara;
-}
-
-void DestroyChara(Ref<RenderTextureChara>& chara) {
-  if (chara) chara->GetNode().Destroy();
-  chara = nullptr;
-}
-
-constexpr StoryLines::RenderTextureTransform kQuestTopGuide = {{343, -150}, {0, 0, 0}, 18};
-constexpr int kGuideCharaId = 1;
 
 }  // namespace
 
-QuestHub::QuestHub()
-    : map_(state_),
-      panels_(state_),
-      flow_(state_, map_, panels_),
-      tutorial_(state_, {}),
-      chapterHost_(state_, panels_, flow_) {
+QuestHub::QuestHub() : map_(state_), panels_(state_), flow_(state_, map_, panels_), tutorial_(state_, {}) {
   state_.selectData = MakeShared<QuestUtil::SelectData>();
   BuildScreens();
 }
@@ -152,14 +72,6 @@ HubTutorial::Targets QuestHub::GuideTargets() {
   };
 }
 
-void QuestHub::MainStoryPlayBGM() { SoundManager::PlayBGM(std::string(kMainStoryBgm)); }
-void QuestHub::DefaultPlayBGM() { SoundManager::PlayBGM(std::string(kDefaultBgm)); }
-
-bool QuestHub::IsiPhoneX(const Node& go) { return go.HasRect() && go.GetRect().OffsetMin().x < 0; }
-
-void QuestHub::RequestQuestCmd() { flow_.StartRequestQuestCmd(); }
-void QuestHub::QuestButtonCallback(int questId) { flow_.QuestButtonCallback(questId); }
-
 void QuestHub::BuildScreens() {
   Node& mapBox = Resources::Instantiate(kMapBox);
   mapBox.SetName("MAP_BOX");
@@ -170,12 +82,12 @@ void QuestHub::BuildScreens() {
   SceneManager::AddPanelByBaseCanvas(CanvasType::FRONT, mainScreen, true);
   gui_.emplace(mainScreen);
   state_.guiData = &*gui_;
-  topMenu_.emplace(state_, *this, *gui_->questTopRoot);
+  const QuestWindowsView windows(CanvasManager::HdlQuestWindowCtrl());
+  showings_.emplace(state_, windows.chapterChange, panels_, map_, state_.difficulty);
+  topMenu_.emplace(state_, panels_, map_, *showings_, flow_, scheduleWindow_, *gui_->questTopRoot);
   topMenu_->Listen();
   state_.events = &topMenu_->Events();
   tutorial_.SetTargets(GuideTargets());
-  const QuestWindowsView windows(CanvasManager::HdlQuestWindowCtrl());
-  showings_.emplace(state_, windows.chapterChange, *this, state_.difficulty);
   // The guide goes on over the map once the main story's chapter presentation has ended.
   showings_->mainChapterChangeEnded = {this, [this] {
                                          if (state_.IsQuestGuide()) tutorial_.StartTutorialQuest2();
@@ -184,7 +96,8 @@ void QuestHub::BuildScreens() {
   gui_->chapterSelect.questButtonGroup->Init({&flow_, &HubFlow::QuestButtonCallback});
   map_.onMapReady = {&panels_, &HubPanels::UpdateMapdata};
   QuestHubGui& gui = *gui_;
-  chapters_.emplace(state_, gui.chapterSelect, gui.locationInfo, gui.sideStory, chapterHost_);
+  chapterHost_.emplace(state_, panels_, *showings_);
+  chapters_.emplace(state_, gui.chapterSelect, gui.locationInfo, gui.sideStory, *chapterHost_, flow_);
   decorations_.emplace(state_, panels_, *topMenu_);
   panels_.chapters = &*chapters_;
   state_.events->SetupChapterBlocks(*gui.locationEvent.root, *gui.charaGrow.root);
@@ -199,180 +112,14 @@ void QuestHub::BuildScreens() {
   SetupWindows(windows);
   gui_->DeactivateGameObject();
   gui_->SetActive(false);
-}
-
-void QuestHub::Enter(const Shared<SceneQuestArgs>& args) {
-  state_.RequestNextScene(SceneName::None);
-  state_.questArgs = args;
-  state_.TouchMoving = false;
-  ChapterSelect& chapterSelect = gui_->chapterSelect;
-  chapterSelect.renderTextureChara =
-      PlaceChara(*chapterSelect.CharaPlace, StoryLines::DEFAULT_RENDER_TEXTURE_TRANSFORM, 1);
-  chapterSelect.renderTextureChara2 =
-      PlaceChara(*chapterSelect.CharaPlace, StoryLines::DEFAULT_RENDER_TEXTURE_TRANSFORM, 1);
-  chapterSelect.renderTextureChara2->GetNode().SetActive(false);
-  if (!state_.questArgs || state_.questArgs->recordCameSceneName != SceneName::SceneBattleSelector) {
-    DataManager::DmQuest().RequestGetUserQuestInfo();
-  }
-  state_.selectData->questOneId = 0;
-  state_.IsPlayingAnim = false;
-  state_.events->eventStartTimeMap.clear();
-}
-
-Routine QuestHub::Arrive() {
-  // A refusal has been told by the request gate, which reloads the scene; until then the hub restores from what the
-  // quest data hold. The restore comes in the frame after the answer, as the hub's clips have always been timed.
-  co_await RequestsAnswered();
-  co_await NextFrame();
-  QuestTop& top = topMenu_->Gui();
-  top.renderTextureChara = PlaceChara(*top.baseObj, kQuestTopGuide, 3);
-  if (QuestUtil::IsDispTavi()) {
-    top.renderTextureChara->SetupEnableTouch(kGuideCharaId, 0, false);
-  } else {
-    top.renderTextureChara->GetNode().SetActive(false);
-  }
-  state_.TimeStampInScene = TimeManager::Now();
-  RestoreFromArgs();
-}
-
-void QuestHub::RestoreFromArgs() {
-  QuestUtil::SelectData& selection = *state_.selectData;
-  const SceneQuestArgs* args = state_.questArgs.Get();
-  const quest_hub::EntryRestore restore = quest_hub::RestoreOf(args, selection, FactsOf(args, selection, panels_));
-
-  Ref<Node> panel = RestoredPanel(restore.panel);
-  if (!panel) panel = gui_->questTopRoot;
-  // The first frame of control shows it.
-  state_.currentSequence = panel;
-  state_.RequestNextSequence(panel);
-
-  if (restore.questCategory) selection.questCategory = *restore.questCategory;
-  if (restore.chapterId) selection.chapterId = *restore.chapterId;
-  if (restore.mapId) selection.mapId = *restore.mapId;
-  if (restore.questGroupId) selection.questGroupId = *restore.questGroupId;
-  if (restore.event) {
-    state_.events->currentEnableEventData = DataManager::DmEvent().GetEventData(restore.event->eventId);
-    selection.eventId = restore.event->eventId;
-    selection.chapterId = restore.event->eventChapterId;
-    selection.questCategory = Category::EVENT;
-    // The panel that the player left shows again.
-    const Shared<EventData>& event = state_.events->currentEnableEventData;
-    if (EventPanel* left = event ? state_.EventPanelOf(EventPanelKindOf(event->eventCategory)) : nullptr) {
-      left->Setup({.eventData = event});
-    }
-  }
-  if (restore.mainStoryBgm) {
-    MainStoryPlayBGM();
-  } else {
-    DefaultPlayBGM();
-  }
-  if (restore.createCharaPanel) panels_.InitCharaQuest();
-  // Back from a screen that the detail window led to: the window opens again on her.
-  if (restore.detailCharaId != 0 && state_.selCharaStoryCtrl) {
-    state_.selCharaStoryCtrl->SelectCharaId = restore.detailCharaId;
-    if (const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(restore.detailCharaId)) {
-      CanvasManager::HdlCharaWindowCtrl().Open(
-          chara, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_SCENARIO));
-    }
-  }
-  if (restore.loadMainStoryMap && QuestStaticChapter::IsMainStory(selection.questCategory)) {
-    panels_.InitMainStory();
-    map_.StartMapInstantiation(std::string(StoryLines::GetMainStoryMapPath(selection.questCategory)));
-  }
-  PlayRestoredEffect(restore.effect);
-  if (restore.startTutorialQuest1) tutorial_.StartTutorialQuest1();
-  ShowRestoredPanel(restore);
-  QuestUtil::SetupBG(args ? args->selectQuestOneId : 0, args ? args->category : Category::INVALID,
-                     args ? args->selectEventId : 0);
-}
-
-Ref<Node> QuestHub::RestoredPanel(EntryPanel panel) {
-  switch (panel) {
-    case EntryPanel::kChapterSelect:
-      return gui_->chapterSelectRoot;
-    case EntryPanel::kBackSequence:
-      return state_.questArgs->backSequenceGameObject;
-    case EntryPanel::kMainStoryPointSelect:
-      panels_.InitMainStory();
-      return panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
-    case EntryPanel::kSideStoryMapSelect:
-      panels_.InitSideStory();
-      return panels_.RootOf(quest_hub::HubPanelId::kSideStoryMapSelect);
-    case EntryPanel::kEtceteraMapSelect:
-      panels_.InitEtcetraStory();
-      return panels_.RootOf(quest_hub::HubPanelId::kEtceteraMapSelect);
-    default:
-      return nullptr;
-  }
-}
-
-void QuestHub::PlayRestoredEffect(quest_hub::EntryEffect effect) {
-  ChapterChangeEffects& showings = *showings_;
-  switch (effect) {
-    case quest_hub::EntryEffect::kMainChapterChange:
-      showings.Play(showings.mainChapterChangeEffect, showings.MainChapterChangeEffect());
-      break;
-    case quest_hub::EntryEffect::kSideStoryChapterChange:
-      showings.Play(showings.sideStoryChapterChangeEffect, showings.SideStoryChapterChangeEffect());
-      break;
-    case quest_hub::EntryEffect::kCharaStory:
-      showings.Play(showings.charaStoryEffect, showings.CharaStoryEffect());
-      break;
-    default:
-      break;
-  }
-}
-
-void QuestHub::ShowRestoredPanel(const quest_hub::EntryRestore& restore) {
-  IMapData* map = panels_.MainStoryMapData();
-  gui_->SetActive(true, map);
-  QuestHubGui::SetupSwitchSelectorParam param{
-      .enableBlur = restore.blur,
-      .isMapNeedQuest = restore.mapNeeded,
-      .updateCb = {&panels_, &HubPanels::UpdateSwitchSelector},
-      .mapDataGameObj = map,
-      .pointSelectObj = panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect),
-      .selectData = state_.selectData,
-  };
-  gui_->SwitchSelector(param);
-}
-
-void QuestHub::Leave() {
-  IMapData* map = panels_.MainStoryMapData();
-  if (state_.selectData->questOneId != 0 && QuestStaticChapter::IsMainStory(state_.selectData->questCategory)) {
-    // The map stays behind party selection, which shows, hides or discards it.
-    gui_->basePanel->SetActive(false);
-    if (map && map->baseObj) map->baseObj->SetActive(true);
-  } else {
-    gui_->SetActive(false, map);
-    state_.mapBoxObject->SetActive(false);
-  }
-  if (panels_.IsNotNullMainStoryObj()) state_.selMainStoryCtrl->RemoveTouchEventTriggger();
-  for (HubPanelBase* panel : StoryPanels()) panel->Dest();
-  panels_.DestEventPanels();
-  gui_->locationInfoRoot->SetActive(false);
-  DestroyChara(topMenu_->Gui().renderTextureChara);
-  DestroyChara(gui_->chapterSelect.renderTextureChara);
-  DestroyChara(gui_->chapterSelect.renderTextureChara2);
-  AssetManager::UnLoadByList(AssetManager::OWNER::QuestSelector, "", true);
-}
-
-std::vector<HubPanelBase*> QuestHub::StoryPanels() const {
-  std::vector<HubPanelBase*> panels;
-  for (HubPanelBase* panel : {static_cast<HubPanelBase*>(state_.selMainStoryCtrl.Get()),
-                              static_cast<HubPanelBase*>(state_.selSideStoryCtrl.Get()),
-                              static_cast<HubPanelBase*>(state_.selEtcetraStoryCtrl.Get()),
-                              static_cast<HubPanelBase*>(state_.selCharaStoryCtrl.Get())}) {
-    if (panel && panel->HasGuiData()) panels.push_back(panel);
-  }
-  return panels;
+  visit_.emplace(state_, gui, panels_, map_, tutorial_, *showings_, *topMenu_);
 }
 
 QuestHub::~QuestHub() {
   map_.OnReleaseTouchStart();
   map_.OnReleaseTouchMove();
   map_.OnReleaseTouchRelease();
-  for (HubPanelBase* panel : StoryPanels()) panel->Destroy();
+  for (HubPanelBase* panel : panels_.MadeStoryPanels()) panel->Destroy();
   panels_.DestroyEventPanels();
   map_.DestroyMap();
   if (gui_) gui_->Destroy();
@@ -382,103 +129,12 @@ QuestHub::~QuestHub() {
   if (state_.mapBoxObject) state_.mapBoxObject->Destroy();
 }
 
-void QuestHub::RequestChapterSelect() { state_.RequestNextSequence(gui_->chapterSelectRoot); }
-
-void QuestHub::DestSelectionPanels() {
-  if (panels_.IsNotNullSideStoryObj()) state_.selSideStoryCtrl->Dest();
-  if (panels_.IsNotNullEtcetraStoryObj()) state_.selEtcetraStoryCtrl->Dest();
-  if (panels_.IsNotNullEventScenarioObj()) state_.selEventScenarioCtrl->Dest();
-  panels_.DestEventPanels();
-}
-
-void QuestHub::EnterMainStory(Category /*category*/, std::string_view mapPath) {
-  if (panels_.IsNotNullMainStoryObj()) {
-    state_.selMainStoryCtrl->Setup({});
-  } else {
-    panels_.InitMainStory();
-  }
-  state_.RequestNextSequence(panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect));
-  map_.DestroyMap();
-  if (state_.IsQuestGuide()) {
-    TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
-    mask.SetEnable(false);
-    mask.SetBlackMask(false);
-    mask.SetFrame(0, false, std::nullopt, true);
-    mask.SetFrame(1, false, std::nullopt, true);
-    mask.SetStickCursor(false);
-  }
-  map_.StartMapInstantiation(std::string(mapPath));
-  showings_->Play(showings_->mainChapterChangeEffect, showings_->MainChapterChangeEffect());
-}
-
-void QuestHub::EnterSideStory() {
-  panels_.EnterSideStory();
-  showings_->Play(showings_->sideStoryChapterChangeEffect, showings_->SideStoryChapterChangeEffect());
-}
-
-void QuestHub::EnterCharaStory() {
-  if (panels_.IsNotNullCharaStoryObj()) {
-    state_.selCharaStoryCtrl->Setup({});
-  } else {
-    panels_.InitCharaQuest();
-  }
-  state_.RequestNextSequence(panels_.RootOf(quest_hub::HubPanelId::kCharaSelect));
-}
-
-void QuestHub::EnterEtcetraStory() { panels_.EnterEtcetraStory(); }
-
-void QuestHub::EnterScenarioEvent(const Shared<EventData>& event) { panels_.EnterScenarioEvent(event); }
-bool QuestHub::EnterEventPanel(const Shared<EventData>& event) { return panels_.EnterEventPanel(event); }
-bool QuestHub::HasEventPanel(EventCategory category) const {
-  if (category == EventCategory::Scenario) return panels_.IsNotNullEventScenarioObj();
-  return panels_.HasEventPanel(category);
-}
-void QuestHub::OpenQuestScheduleWindow() { scheduleWindow_.Setup({}); }
-
-Ref<Node> QuestHub::PointSelectPanel() const { return panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect); }
-Ref<Node> QuestHub::SideStoryMapSelectPanel() const {
-  return panels_.RootOf(quest_hub::HubPanelId::kSideStoryMapSelect);
-}
-
-std::vector<std::string> QuestHub::ChapterAddFiles(Category category) const {
-  const MainStoryRules::ChapterAddFiles files =
-      category == Category::MABRIN   ? MainStoryRules::MabrinQuestChapterAddFiles()
-      : category == Category::STORY2 ? MainStoryRules::MainStory2ChapterAddFiles()
-                                     : MainStoryRules::MainStoryChapterAddFiles();
-  return {files.begin(), files.end()};
-}
-
-void QuestHub::LoadLineMap(Category category) {
-  panels_.InitMainStory();
-  map_.StartMapInstantiation(std::string(StoryLines::GetMainStoryMapPath(category)));
-}
-
-bool QuestHub::IsLoadingMap() const { return map_.IsInstantiating(); }
-
-void QuestHub::ReleasePointSelectDifficulty(const std::string& lockText) {
-  if (!panels_.IsNotNullMainStoryObj()) return;
-  MarkLockCtrl& lock = *state_.selMainStoryCtrl->GuiData()->pointSelect.markLock;
-  const Category category = state_.selectData->questCategory;
-  lock.Setup({.releaseFlag = false,
-              .tagetObject = state_.selMainStoryCtrl->GuiData()->pointSelect.Btn_Sel_Difficult->GetNode(),
-              .text = lockText,
-              .updateConditionCallback = Unowned([category] { return Difficulty::IsHardModeReleased(category); })},
-             true);
-}
-
-QuestStaticChapter::Category QuestHub::CategoryByOpenWindow() const { return chapterWindow_.CategoryByOpenWindow; }
-
 void QuestHub::SetupWindows(const QuestWindowsView& windows) {
   itemInfoWindow_.Init(*windows.Window_ItemInfo);
   itemInfoWindowAfter_.Init(*windows.Window_ItemInfo_After);
   scheduleWindow_.Init(*windows.Window_Schedule);
 
-  Node& chapterWindow = QuestChapterChangeWindowCtrl::CreateWindowObject();
-  chapterWindow_.Init(chapterWindow, {this, &QuestHub::OnChapterWindowAnswer});
-  chapterHost_.openChapterWindow = {this, [this](Category category, int count, int chapterId) {
-                                      chapterWindow_.CategoryByOpenWindow = category;
-                                      chapterWindow_.Setup(category, count, chapterId);
-                                    }};
+  chapterHost_->InitChapterWindow();
 
   // A reward icon of the point select shows what its quest gives, or once cleared what it gave.
   panels_.reqRewardsCB = {this, [this] {
@@ -493,15 +149,4 @@ void QuestHub::SetupWindows(const QuestWindowsView& windows) {
                                    }
                                  }});
                           }};
-}
-
-bool QuestHub::OnChapterWindowAnswer(int index) {
-  constexpr int kDecide = 1;
-  if (index != kDecide) return true;
-  const Shared<QuestStaticChapter> chapter = chapterWindow_.GetCurrentChapterData();
-  if (!chapter) return true;
-  state_.difficulty.selectDifficultCount = chapterWindow_.selectDifficultCount;
-  ChapterChangeEffects& showings = *showings_;
-  showings.Play(showings.chapterChangeEffect, showings.ChapterChangeEffect(chapter));
-  return true;
 }

@@ -47,6 +47,17 @@ ChapterAddFiles MainStory2ChapterAddFiles() {
   return files;
 }
 
+ChapterAddFiles ChapterAddFilesOf(Category category) {
+  switch (category) {
+    case Category::MABRIN:
+      return MabrinQuestChapterAddFiles();
+    case Category::STORY2:
+      return MainStory2ChapterAddFiles();
+    default:
+      return MainStoryChapterAddFiles();
+  }
+}
+
 std::string_view MapNamePrefix(Category category) {
   if (category == Category::MABRIN) return MabrinMapNamePrefix;
   if (category == Category::STORY2) return MainStory2MapNamePrefix;

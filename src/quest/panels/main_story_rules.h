@@ -29,6 +29,8 @@ using ChapterAddFiles = std::array<std::string, kChapterAddFiles>;
 ChapterAddFiles MainStoryChapterAddFiles();
 ChapterAddFiles MabrinQuestChapterAddFiles();
 ChapterAddFiles MainStory2ChapterAddFiles();
+// The decorations that a line's chapter presentations use: Mabrin's and part 2's their own, every other line part 1's.
+ChapterAddFiles ChapterAddFilesOf(Category category);
 
 // The prefix that names every chapter map of the line in the map art.
 std::string_view MapNamePrefix(Category category);

@@ -12,6 +12,9 @@
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "quest/chapters/story_lines.h"
+#include "quest/hub/hub_map.h"
+#include "quest/hub/hub_panels.h"
+#include "quest/panels/main_story_rules.h"
 #include "quest/showings/chapter_change_rules.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -45,9 +48,9 @@ bool Plays(const Ref<CguiAECtrl>& ae) { return ae && ae->IsPlaying(); }
 
 }  // namespace
 
-ChapterChangeEffects::ChapterChangeEffects(QuestHubState& state, GuiChapterChange gui, ChapterChangeHost& host,
+ChapterChangeEffects::ChapterChangeEffects(QuestHubState& state, GuiChapterChange gui, HubPanels& panels, HubMap& map,
                                            const Difficulty::DifficultyState& difficulty)
-    : state_(state), gui_(std::move(gui)), host_(host), difficulty_(difficulty) {
+    : state_(state), gui_(std::move(gui)), panels_(panels), map_(map), difficulty_(difficulty) {
   gui_.HideAll();
 }
 
@@ -176,7 +179,7 @@ int ChapterChangeEffects::NextChapter(int endedChapterId) const {
 }
 
 Task<Ref<Node>> ChapterChangeEffects::ChapterAdd(Category category, std::optional<int> index, Ref<Node> holder) {
-  const std::vector<std::string> files = host_.ChapterAddFiles(category);
+  const MainStoryRules::ChapterAddFiles files = MainStoryRules::ChapterAddFilesOf(category);
   if (!index || !HasIndex(files, *index)) co_return nullptr;
   const std::string path = files[*index];
   co_await AssetManager::Load(path, AssetManager::OWNER::QuestSelector);
@@ -248,7 +251,7 @@ Routine ChapterChangeEffects::MainChapterChangeEffect() {
 
   if (openedHardLine) {
     const auto release = Difficulty::GetQuestOnePackDataForReleaseIdStoryHardMode(*openedHardLine);
-    host_.ReleasePointSelectDifficulty(Difficulty::HardModeLockText(release ? &*release : nullptr));
+    panels_.ReleasePointSelectDifficulty(Difficulty::HardModeLockText(release ? &*release : nullptr));
   }
   gui_.endMain.baseObj->SetActive(false);
   gui_.start.baseObj->SetActive(false);
@@ -264,12 +267,12 @@ Routine ChapterChangeEffects::MainChapterStart(int nextChapterId, Shared<QuestSt
   start.Window_Num_Chapter->SetText(nextChapter->chapterTitle);
   gui_.baseObj->SetActive(true);
   start.baseObj->SetActive(true);
-  const int length = Count(host_.ChapterAddFiles(selection.questCategory));
+  const int length = Count(MainStoryRules::ChapterAddFilesOf(selection.questCategory));
   const Ref<Node> added = co_await ChapterAdd(
       selection.questCategory, ChapterChangeRules::ChapterAddIndex(selection.questCategory, nextChapterId, length),
       start.Null_AEImage_ChapterAdd);
   selection.chapterId = nextChapterId;
-  state_.RequestNextSequence(host_.PointSelectPanel());
+  state_.RequestNextSequence(panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect));
   const std::vector<int> maps = Quests().GetPlayableMapIdList(nextChapterId);
   if (!maps.empty()) Quests().RequestActionUpdateLastPlayQuestByMap(maps.front());
   const bool mabrin = StoryLines::IsMainStoryPart1_5(selection.questCategory);
@@ -335,7 +338,7 @@ Routine ChapterChangeEffects::SideStoryChapterChangeEffect() {
     endSub.Txt_ChapterName->SetText(nextChapter->chapterTitle);
     selection.chapterId = nextChapterId;
     selection.mapId = nextMaps.front();
-    state_.RequestNextSequence(host_.SideStoryMapSelectPanel());
+    state_.RequestNextSequence(panels_.RootOf(quest_hub::HubPanelId::kSideStoryMapSelect));
     Quests().RequestActionUpdateLastPlayQuestByMap(selection.mapId);
     co_await endSub.AEImage_ChapterEnd->Play(AmimeType::START);
     co_await endSub.AEImage_ChapterEnd->Play(AmimeType::END);
@@ -374,7 +377,7 @@ Routine ChapterChangeEffects::EventLargeScaleEffect() {
   ClearAfterBattle();
 }
 
-Routine ChapterChangeEffects::ChapterChangeEffect(Shared<QuestStaticChapter> chapterData) {
+Routine ChapterChangeEffects::ChapterChangeEffect(Shared<QuestStaticChapter> chapterData, Category windowCategory) {
   const Category category = chapterData->category;
   const StoryLines::ChapterMode mode =
       Difficulty::IsNormalMode(difficulty_.selectDifficultCount) ? StoryLines::kNormalMode : StoryLines::kHardMode;
@@ -394,7 +397,7 @@ Routine ChapterChangeEffects::ChapterChangeEffect(Shared<QuestStaticChapter> cha
   const bool mainLine = StoryLines::IsMainStory(category);
   const Ref<Node> added = co_await ChapterAdd(
       category,
-      mainLine ? ChapterChangeRules::ChapterChangeAddIndex(position, Count(host_.ChapterAddFiles(category)))
+      mainLine ? ChapterChangeRules::ChapterChangeAddIndex(position, Count(MainStoryRules::ChapterAddFilesOf(category)))
                : std::optional<int>(0),
       change.Null_AEImage_ChapterAdd);
   change.Null_AEImage_ChapterAdd->SetActive(true);
@@ -405,11 +408,12 @@ Routine ChapterChangeEffects::ChapterChangeEffect(Shared<QuestStaticChapter> cha
 
   state_.selectData->chapterId = chapterData->chapterId;
   state_.selectData->questCategory = category;
-  if (category != host_.CategoryByOpenWindow()) {
-    host_.LoadLineMap(category);
-    co_await Until([this] { return !host_.IsLoadingMap(); });
+  if (category != windowCategory) {
+    panels_.InitMainStory();
+    map_.StartMapInstantiation(std::string(StoryLines::GetMainStoryMapPath(category)));
+    co_await Until([this] { return !map_.IsInstantiating(); });
   }
-  state_.RequestNextSequence(host_.PointSelectPanel());
+  state_.RequestNextSequence(panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect));
   co_await Until([&change] { return !Plays(change.Bg) && !Plays(change.AEImage_ChapterStart); });
   change.baseObj->SetActive(false);
   gui_.baseObj->SetActive(false);

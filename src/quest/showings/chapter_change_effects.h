@@ -19,35 +19,18 @@
 #include "quest/showings/chapter_change_views.h"
 #include "quest/showings/quest_first_clear_event.h"
 
-// What the presentations ask of the hub's other collaborators.
-class ChapterChangeHost {
- public:
-  using Category = QuestStaticChapter::Category;
-
-  virtual ~ChapterChangeHost() = default;
-  // The panels that a chapter start asks for: the main story's point select and the side story's map list.
-  virtual Ref<Node> PointSelectPanel() const = 0;
-  virtual Ref<Node> SideStoryMapSelectPanel() const = 0;
-  // The chapter-add animations of a main-story line (ten each), or arc 1's for any other category.
-  virtual std::vector<std::string> ChapterAddFiles(Category category) const = 0;
-  // Discards the map and starts loading the line's in its place; IsLoadingMap holds until it is in.
-  virtual void LoadLineMap(Category category) = 0;
-  virtual bool IsLoadingMap() const = 0;
-  // Lets the point select's difficulty button play its unlock, with that lock text.
-  virtual void ReleasePointSelectDifficulty(const std::string& lockText) = 0;
-  // The line for which the chapter change window was opened.
-  virtual Category CategoryByOpenWindow() const = 0;
-};
+class HubMap;
+class HubPanels;
 
 // A part of the hub's frame: its presentations are its routines, which step before its Update, in the order in which
-// they began.
+// they began. A chapter start asks the panels for the panel it shows and the map for the line it moves to.
 class ChapterChangeEffects final : public ScenePart {
  public:
   using Category = QuestStaticChapter::Category;
   using JustBeforeBattle = SceneQuestArgs::JustBeforeBattle;
 
   // `difficulty` is the hub's: a chapter change lists the chapters of the mode in force.
-  ChapterChangeEffects(QuestHubState& state, GuiChapterChange gui, ChapterChangeHost& host,
+  ChapterChangeEffects(QuestHubState& state, GuiChapterChange gui, HubPanels& panels, HubMap& map,
                        const Difficulty::DifficultyState& difficulty);
 
   // Begins a presentation in its slot, in place of the one there.
@@ -58,7 +41,9 @@ class ChapterChangeEffects final : public ScenePart {
   Routine SideStoryChapterChangeEffect();
   Routine CharaStoryEffect();
   Routine EventLargeScaleEffect();
-  Routine ChapterChangeEffect(Shared<QuestStaticChapter> chapterData);
+  // The change to a chapter picked in the chapter change window, opened for the line `windowCategory`: a chapter of
+  // another line loads that line's map first.
+  Routine ChapterChangeEffect(Shared<QuestStaticChapter> chapterData, Category windowCategory);
   // The mode end's own sequence (GuiChapterChange.ModeEnd.SequenceCtrl).
   Routine ModeEndSequenceCtrl(QuestUtil::SelectData selectData);
   // The after-battle item windows.
@@ -111,7 +96,8 @@ class ChapterChangeEffects final : public ScenePart {
 
   QuestHubState& state_;
   GuiChapterChange gui_;
-  ChapterChangeHost& host_;
+  HubPanels& panels_;
+  HubMap& map_;
   const Difficulty::DifficultyState& difficulty_;
   std::unique_ptr<QuestFirstClearEvent> firstClear_;
   bool mainChapterChanging_ = false;

@@ -5,11 +5,14 @@
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/geometry.h"
 #include "engine/base/waits.h"
+#include "quest/hub/hub_flow.h"
+#include "quest/hub/hub_panels.h"
 #include "quest/hub/quest_hub_state.h"
 #include "quest/showings/hub_item_windows.h"
 #include "quest/top/quest_top_rules.h"
@@ -55,8 +58,9 @@ bool IsEventCategoryWildRelease(const EventData* event) {
   return event && event->eventCategory == EventCategory::WildRelease;
 }
 
-QuestEventEntries::QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui)
-    : state_(state), host_(host), gui_(gui) {}
+QuestEventEntries::QuestEventEntries(QuestHubState& state, HubPanels& panels, HubFlow& flow,
+                                     QuestScheduleWindowCtrl& schedule, QuestTop& gui)
+    : state_(state), panels_(panels), flow_(flow), schedule_(schedule), gui_(gui) {}
 
 void QuestEventEntries::SetupChapterBlocks(Node& locationEventRoot, Node& charaGrowRoot) {
   locationEvent.emplace(locationEventRoot);
@@ -96,7 +100,7 @@ void QuestEventEntries::UpdateEventList() {
       gui_.eventPartsList.at(slot).button->GetNode().SetActive(false);
     }
   }
-  host_.RequestQuestCmd();
+  flow_.StartRequestQuestCmd();
 }
 
 std::optional<std::string> QuestEventEntries::TermText(const EventData& event) {
@@ -201,16 +205,16 @@ bool QuestEventEntries::EnterEvent(const CguiButtonCtrl& button) {
   select.questCategory = QuestStaticChapter::Category::EVENT;
   switch (event->eventCategory) {
     case EventCategory::Scenario:
-      host_.EnterScenarioEvent(event);
+      panels_.EnterScenarioEvent(event);
       return false;
     case EventCategory::Large:
-      host_.EnterEventPanel(event);
+      panels_.EnterEventPanel(event);
       return true;
     case EventCategory::Growth:
     case EventCategory::Tower:
     case EventCategory::Coop:
     case EventCategory::WildRelease:
-      host_.EnterEventPanel(event);
+      panels_.EnterEventPanel(event);
       return false;
     default:
       return false;
@@ -219,9 +223,51 @@ bool QuestEventEntries::EnterEvent(const CguiButtonCtrl& button) {
 
 bool QuestEventEntries::IsSelectedEvent(EventCategory category) const {
   const QuestUtil::SelectData& select = *state_.selectData;
-  if (select.questCategory != QuestStaticChapter::Category::EVENT || !host_.HasEventPanel(category)) return false;
+  if (select.questCategory != QuestStaticChapter::Category::EVENT || !panels_.IsEventPanelMade(category)) return false;
   const auto event = DataManager::DmEvent().GetEventData(select.eventId);
   return event && event->eventCategory == category;
+}
+
+std::optional<EventCategory> QuestEventEntries::EventInUse() const {
+  const QuestUtil::SelectData& select = *state_.selectData;
+  if (select.questCategory != QuestStaticChapter::Category::EVENT) return std::nullopt;
+  const auto event = DataManager::DmEvent().GetEventData(select.eventId);
+  if (!event || !panels_.IsEventPanelMade(event->eventCategory)) return std::nullopt;
+  return event->eventCategory;
+}
+
+quest_hub::EventBoxes QuestEventEntries::Boxes() const {
+  return quest_hub::EventBoxesOf(EventInUse(), IsCoopEventBonusStage());
+}
+
+void QuestEventEntries::SetEventBoxName(const std::string& name) {
+  if (locationEvent) locationEvent->Txt_CharaName->SetText(name);
+}
+
+void QuestEventEntries::SetEventBoxComment(const std::string& comment) {
+  if (locationEvent) locationEvent->Txt_Serif->SetText(comment);
+}
+
+bool QuestEventEntries::ShowEventLocation() {
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(state_.selectData->eventId);
+  if (!event || !locationEvent) return false;
+  locationEvent->Show(*event);
+  return true;
+}
+
+void QuestEventEntries::HideEventLocation() {
+  if (locationEvent) locationEvent->baseObj->SetActive(false);
+}
+
+void QuestEventEntries::ShowGrowthItems(const std::vector<int>& dispItemIconId) {
+  if (!charaGrow) return;
+  for (int i = 0; i < Count(charaGrow->Icon_Item); ++i) {
+    const Ref<IconItemCtrl>& icon = charaGrow->Icon_Item.at(i);
+    const auto item =
+        HasIndex(dispItemIconId, i) ? DataManager::DmItem().GetItemStaticBase(dispItemIconId.at(i)) : nullptr;
+    icon->GetNode().SetActive(item != nullptr);
+    if (item) icon->Setup(item);
+  }
 }
 
 bool QuestEventEntries::IsScenarioEvent() const { return IsSelectedEvent(EventCategory::Scenario); }
@@ -256,5 +302,5 @@ void QuestEventEntries::OnClickEventInfoBanner() { QuestUtil::OpenBannerWebViewW
 
 void QuestEventEntries::OnClickButtonCharaGrow(CguiButtonCtrl& button) {
   if (!charaGrow || &button != charaGrow->Btn_Schedule.Get()) return;
-  host_.OpenQuestScheduleWindow();
+  schedule_.Setup({});
 }

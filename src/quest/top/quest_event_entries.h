@@ -4,20 +4,27 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/event/event_data.h"
 #include "engine/base/collections.h"
 #include "engine/base/date_time.h"
 #include "engine/base/routine.h"
-#include "quest/top/quest_top_host.h"
+#include "quest/hub/event_boxes.h"
 #include "quest/top/quest_top_views.h"
 
+class HubFlow;
+class HubPanels;
+class QuestScheduleWindowCtrl;
 struct QuestHubState;
 
 class QuestEventEntries : public Tracked {
  public:
-  QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui);
+  // An event's press opens its panel through the hub's panels; a start that comes during the visit asks the flow to
+  // ask for the quests again; the growth event's schedule opens in the hub's window.
+  QuestEventEntries(QuestHubState& state, HubPanels& panels, HubFlow& flow, QuestScheduleWindowCtrl& schedule,
+                    QuestTop& gui);
 
   // In the quest top's redraw: the list, the banners, and the quest refresh once an announced event starts.
   void UpdateEventList();
@@ -32,6 +39,17 @@ class QuestEventEntries : public Tracked {
   void OnUpdateItemEventAll(int index, Node& row);
 
   // The event predicates of the hub: the selection is an event of that kind and its panel exists.
+  // The kind of the selected event whose panel the hub has made; none on a story line.
+  std::optional<EventCategory> EventInUse() const;
+  // What the chapter select shows beside the event in use.
+  quest_hub::EventBoxes Boxes() const;
+  // The event location box beside the chapter select: the character's name and comment, the box filled for the
+  // selected event (false when it has no event data) or hidden; and the growth block's item icons of a map.
+  void SetEventBoxName(const std::string& name);
+  void SetEventBoxComment(const std::string& comment);
+  bool ShowEventLocation();
+  void HideEventLocation();
+  void ShowGrowthItems(const std::vector<int>& dispItemIconId);
   bool IsScenarioEvent() const;
   bool IsCharaGrowEvent() const;
   bool IsLargeEvent() const;
@@ -70,7 +88,9 @@ class QuestEventEntries : public Tracked {
   bool IsSelectedEvent(EventCategory category) const;
 
   QuestHubState& state_;
-  QuestTopHost& host_;
+  HubPanels& panels_;
+  HubFlow& flow_;
+  QuestScheduleWindowCtrl& schedule_;
   QuestTop& gui_;
   bool listReady_ = false;
 };

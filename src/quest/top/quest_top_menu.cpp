@@ -10,8 +10,12 @@
 #include "quest/chapters/difficulty.h"
 #include "quest/chapters/story_lines.h"
 #include "quest/hub/hub_flow.h"
+#include "quest/hub/hub_map.h"
+#include "quest/hub/hub_panels.h"
+#include "quest/hub/hub_tutorial.h"
 #include "quest/hub/quest_hub_state.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
+#include "quest/showings/chapter_change_effects.h"
 #include "quest/top/quest_top_buttons.h"
 #include "quest/top/quest_top_rules.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
@@ -52,11 +56,14 @@ void ShowNewMark(CguiNestPrefab& mark, bool show) {
 
 }  // namespace
 
-QuestTopMenu::QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui)
+QuestTopMenu::QuestTopMenu(QuestHubState& state, HubPanels& panels, HubMap& map, ChapterChangeEffects& showings,
+                           HubFlow& flow, QuestScheduleWindowCtrl& schedule, Node& gui)
     : state_(state),
-      host_(host),
+      panels_(panels),
+      map_(map),
+      showings_(showings),
       gui_(gui),
-      events_(state, host, gui_),
+      events_(state, panels, flow, schedule, gui_),
       campaignStory_(gui_.storyQuestParts.CampaignStoryQuest),
       campaignGrow_(gui_.CampaignGrowQuest),
       campaignChara_(gui_.CampaignCharQuest),
@@ -93,7 +100,7 @@ void QuestTopMenu::OnClickButtonQuestTop(CguiButtonCtrl& button) {
     return;
   }
   if (state_.IsPlayingAnim) return;
-  host_.DestSelectionPanels();
+  panels_.DestSelectionPanels();
   events_.currentEnableEventData = nullptr;
   const Category before = state_.selectData->questCategory;
   bool reuse = false;
@@ -110,15 +117,15 @@ bool QuestTopMenu::Press(const QuestTopButton& row, CguiButtonCtrl& button) {
   QuestUtil::SelectData& select = *state_.selectData;
   switch (row.press) {
     case QuestTopPress::kGrowQuest:
-      host_.RequestChapterSelect();
+      panels_.Request(quest_hub::HubPanelId::kChapterSelect);
       select.questCategory = row.line;
       return false;
     case QuestTopPress::kEtceteraQuest:
-      host_.EnterEtcetraStory();
+      panels_.EnterEtcetraStory();
       select.questCategory = row.line;
       return true;
     case QuestTopPress::kCharQuest:
-      host_.EnterCharaStory();
+      panels_.EnterCharaStory();
       select.questCategory = row.line;
       return false;
     case QuestTopPress::kStoryQuest:
@@ -127,7 +134,8 @@ bool QuestTopMenu::Press(const QuestTopButton& row, CguiButtonCtrl& button) {
       OnClickStorySelect(button);
       return false;
     case QuestTopPress::kAnotherStory:
-      host_.EnterSideStory();
+      panels_.EnterSideStory();
+      showings_.Play(showings_.sideStoryChapterChangeEffect, showings_.SideStoryChapterChangeEffect());
       select.questCategory = row.line;
       ShowBrisaIntroduction();
       return true;
@@ -150,8 +158,11 @@ bool QuestTopMenu::PressStoryQuest() {
   QuestUtil::SelectData& select = *state_.selectData;
   const bool onStrip = page >= QuestTopRules::kPagePart1 && page <= QuestTopRules::kPagePart2;
   if (onStrip) select.questCategory = QuestTopRules::CategoryOfPage(page);
-  host_.EnterMainStory(select.questCategory,
-                       StoryLines::GetMainStoryMapPath(onStrip ? select.questCategory : Category::STORY));
+  panels_.EnterMainStory();
+  if (state_.IsQuestGuide()) HubTutorial::TakeMaskDown();
+  map_.StartMapInstantiation(
+      std::string(StoryLines::GetMainStoryMapPath(onStrip ? select.questCategory : Category::STORY)));
+  showings_.Play(showings_.mainChapterChangeEffect, showings_.MainChapterChangeEffect());
   return true;
 }
 

@@ -16,8 +16,13 @@
 #include "quest/top/quest_event_entries.h"
 #include "quest/top/quest_top_buttons.h"
 #include "quest/top/quest_top_campaign.h"
-#include "quest/top/quest_top_host.h"
 #include "quest/top/quest_top_views.h"
+
+class ChapterChangeEffects;
+class HubFlow;
+class HubMap;
+class HubPanels;
+class QuestScheduleWindowCtrl;
 
 class QuestTopMenu final : public ScenePart {
  public:
@@ -25,8 +30,11 @@ class QuestTopMenu final : public ScenePart {
   using LockStatus = UserFlagData::ReleaseMode::LockStatus;
   using Flag = LockStatus UserFlagData::ReleaseMode::*;
 
-  // `gui` is the hub's "QuestTop" node; the state and the host outlive the menu.
-  QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui);
+  // `gui` is the hub's "QuestTop" node. A press hands its work to the part that does it: the panels open the line's
+  // panel, the map loads the main story's, the presentations play its chapter change; the state and the parts
+  // outlive the menu.
+  QuestTopMenu(QuestHubState& state, HubPanels& panels, HubMap& map, ChapterChangeEffects& showings, HubFlow& flow,
+               QuestScheduleWindowCtrl& schedule, Node& gui);
 
   // Registers OnClickButtonQuestTop on every button of the panel.
   void Listen();
@@ -101,7 +109,9 @@ class QuestTopMenu final : public ScenePart {
   QuestTopCampaign* CampaignOf(Category category);
 
   QuestHubState& state_;
-  QuestTopHost& host_;
+  HubPanels& panels_;
+  HubMap& map_;
+  ChapterChangeEffects& showings_;
   QuestTop gui_;
   QuestEventEntries events_;
   void OnTouchReward(Node& icon);

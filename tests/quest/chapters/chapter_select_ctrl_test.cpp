@@ -8,6 +8,11 @@
 #include "data/scene_args/scene_quest_args.h"
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
+#include "quest/hub/hub_flow.h"
+#include "quest/hub/hub_map.h"
+#include "quest/hub/hub_panels.h"
+#include "quest/showings/hub_item_windows.h"
+#include "quest/top/quest_event_entries.h"
 #include "tests/quest/panel_requests.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
@@ -39,16 +44,6 @@ class FakeHost : public ChapterSelectHost {
   std::vector<int> DispCharaIds() const override { return shown; }
   std::vector<int> HaveCharaIds() const override { return held; }
   void RefreshCharaStoryList() override {}
-  bool IsUseSubAnim() const override { return false; }
-  bool IsLargeScaleEvent() const override { return false; }
-  bool HidesChapterChara() const override { return false; }
-  bool NamesCharaInEventBox() const override { return false; }
-  void SetEventBoxName(const std::string& /*name*/) override {}
-  void SetEventBoxComment(const std::string& /*comment*/) override {}
-  bool HidesLocationBoxes() const override { return false; }
-  bool ShowEventLocation() override { return false; }
-  void HideEventLocation() override {}
-  void ShowGrowthItems(const std::vector<int>& /*dispItemIconId*/) override {}
 
   Ref<Node> pointSelect = Node::Create("PointSelect");
   bool charaPanel = false;
@@ -104,7 +99,12 @@ class ChapterSelectCtrlTest : public ShellTest {
     sideStory.emplace(chapterSelect->root->At("Left/BrisaQuest"_path));
     state.selectData = MakeShared<QuestUtil::SelectData>(
         QuestUtil::SelectData{.chapterId = 1001, .mapId = 10011, .questCategory = Category::STORY});
-    ctrl.emplace(state, *chapterSelect, *locationInfo, *sideStory, host);
+    // The quest top's events, none of them in use: what shows beside an event's list comes from them.
+    Node& top = Resources::Instantiate(kQuestTopTemplate, panel);
+    questTop.emplace(top);
+    events.emplace(state, panels, flow, schedule, *questTop);
+    state.events = &*events;
+    ctrl.emplace(state, *chapterSelect, *locationInfo, *sideStory, host, flow);
   }
 
   CguiButtonCtrl& Left() const { return *chapterSelect->Btn_Yaji_Left; }
@@ -112,6 +112,13 @@ class ChapterSelectCtrlTest : public ShellTest {
   bool Shows(const CguiButtonCtrl& arrow) const { return arrow.GetNode().IsActive(); }
 
   QuestHubState state;
+  HubPanels panels{state};
+  HubMap map{state};
+  HubFlow flow{state, map, panels};
+  QuestScheduleWindowCtrl schedule;
+  std::optional<QuestTop> questTop;
+  std::optional<QuestEventEntries> events;
+  // After the flow, which would take the panel requests otherwise.
   PanelRequests requests{state};
   FakeHost host;
   std::optional<ChapterSelect> chapterSelect;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "quest/hub/event_boxes.h"
 #include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_large_map.h"
 #include "quest/hub/hub_menu_rules.h"
@@ -211,6 +212,37 @@ TEST(ReturnButtonTest, FollowsTheRowsInTheirOrder) {
       {"no panel", {.shown = kNone}, nothing},
   };
   for (const Case& c : cases) EXPECT_EQ(quest_hub::ReturnOf(c.facts), c.expected) << c.name;
+}
+
+// Beside an event's quest list: the story, large and tower events name their character in the location box; the
+// growth and wild-release events hide her and both boxes; a co-op event hides both boxes and, but on its bonus stage,
+// her too. A story line, or an event whose panel is not made, changes nothing.
+TEST(EventBoxesTest, EachKindOfEventShowsItsOwnBoxes) {
+  using quest_hub::EventBoxes;
+  const struct {
+    std::optional<EventCategory> inUse;
+    bool bonusStage;
+    EventBoxes boxes;
+  } cases[] = {
+      {std::nullopt, false, {}},
+      {std::nullopt, true, {}},
+      {EventCategory::Scenario, false, {.namesChara = true}},
+      {EventCategory::Large, false, {.namesChara = true}},
+      {EventCategory::Tower, false, {.namesChara = true}},
+      {EventCategory::Growth, false, {.hidesChara = true, .hidesLocations = true}},
+      {EventCategory::WildRelease, false, {.hidesChara = true, .hidesLocations = true}},
+      {EventCategory::Coop, false, {.hidesChara = true, .hidesLocations = true}},
+      {EventCategory::Coop, true, {.hidesLocations = true}},
+      {EventCategory::Mission, false, {}},
+      {EventCategory::SpecialPvp, false, {}},
+  };
+  for (const auto& c : cases) {
+    const EventBoxes got = quest_hub::EventBoxesOf(c.inUse, c.bonusStage);
+    const std::string kind = c.inUse ? std::string(EnumName(*c.inUse)) : "none";
+    EXPECT_EQ(got.hidesChara, c.boxes.hidesChara) << kind << " " << c.bonusStage;
+    EXPECT_EQ(got.namesChara, c.boxes.namesChara) << kind << " " << c.bonusStage;
+    EXPECT_EQ(got.hidesLocations, c.boxes.hidesLocations) << kind << " " << c.bonusStage;
+  }
 }
 
 }  // namespace

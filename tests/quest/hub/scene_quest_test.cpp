@@ -93,8 +93,8 @@ TEST_F(SceneQuestTest, BackFromPartySelectionAsksNothing) {
 
 TEST_F(SceneQuestTest, AQuestGoesToPartySelectionWithTheWayBackToTheMap) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
-  Hub().QuestButtonCallback(kBattleQuest);
-  Hub().QuestButtonCallback(kStoryOnlyQuest);  // A second choice during the hand-off is ignored.
+  Hub().Flow().QuestButtonCallback(kBattleQuest);
+  Hub().Flow().QuestButtonCallback(kStoryOnlyQuest);  // A second choice during the hand-off is ignored.
   ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
   const auto selector = RecordingScene::received.As<SceneBattleSelectorArgs>();
   ASSERT_TRUE(selector);
@@ -105,7 +105,7 @@ TEST_F(SceneQuestTest, AQuestGoesToPartySelectionWithTheWayBackToTheMap) {
 
 TEST_F(SceneQuestTest, AStoryOnlyQuestWithABeforeStoryGoesToTheStoryScene) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
-  Hub().QuestButtonCallback(kStoryOnlyQuest);
+  Hub().Flow().QuestButtonCallback(kStoryOnlyQuest);
   ASSERT_TRUE(LeftFor(SceneName::SceneScenario));
   const auto story = RecordingScene::received.As<SceneScenarioArgs>();
   ASSERT_TRUE(story);
@@ -124,7 +124,7 @@ TEST_F(SceneQuestTest, AStoryOnlyQuestWithABeforeStoryGoesToTheStoryScene) {
 
 TEST_F(SceneQuestTest, AStoryOnlyQuestWithoutABeforeStoryGoesToPartySelection) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
-  Hub().QuestButtonCallback(kStoryOnlyWithoutStory);
+  Hub().Flow().QuestButtonCallback(kStoryOnlyWithoutStory);
   ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
   EXPECT_EQ(RecordingScene::received.As<SceneBattleSelectorArgs>()->selectQuestOneId, kStoryOnlyWithoutStory);
 }
@@ -140,7 +140,7 @@ TEST_F(SceneQuestTest, EachVisitStartsAfreshAndKeepsTheSelection) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
   const Shared<QuestUtil::SelectData> selection = Hub().State().selectData;
   selection->chapterId = 1001;
-  Hub().QuestButtonCallback(kBattleQuest);
+  Hub().Flow().QuestButtonCallback(kBattleQuest);
   ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
   auto back = MakeShared<SceneQuestArgs>();
   back->recordCameSceneName = SceneName::SceneBattleSelector;
@@ -149,7 +149,7 @@ TEST_F(SceneQuestTest, EachVisitStartsAfreshAndKeepsTheSelection) {
   EXPECT_EQ(selection->chapterId, 1001);
   EXPECT_EQ(selection->questOneId, 0) << "the chosen quest is forgotten at every entry";
   EXPECT_EQ(Hub().State().requestNextScene, SceneName::None);
-  Hub().QuestButtonCallback(kBattleQuest);
+  Hub().Flow().QuestButtonCallback(kBattleQuest);
   EXPECT_TRUE(LeftFor(SceneName::SceneBattleSelector)) << "a new hand-off runs on the second visit";
 }
 
@@ -159,7 +159,7 @@ TEST_F(SceneQuestTest, TheCharacterStoriesShowTheirListEachTime) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
   const QuestHubState& state = Hub().State();
   for (int visit = 0; visit < 2; ++visit) {
-    Hub().EnterCharaStory();
+    Hub().Panels().EnterCharaStory();
     ASSERT_TRUE(state.selCharaStoryCtrl);
     const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
     ASSERT_TRUE(RunUntil([&] { return state.currentSequence == list && !state.IsPlayingAnim; })) << visit;
@@ -176,7 +176,7 @@ TEST_F(SceneQuestTest, ATapBeginsThePanelChangeAtOnce) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
   const QuestHubState& state = Hub().State();
   EXPECT_EQ(state.status(), Status::POLLING_REQUEST);
-  Hub().EnterCharaStory();
+  Hub().Panels().EnterCharaStory();
   const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
   EXPECT_EQ(state.status(), Status::CHANGING_SCENE);
   EXPECT_EQ(state.reqNextSequence(), list);
@@ -194,7 +194,7 @@ TEST_F(SceneQuestTest, ATapBeginsThePanelChangeAtOnce) {
   EXPECT_EQ(state.reqNextSequence(), state.guiData->questTopRoot);
   RunFrames();
   EXPECT_EQ(title(), "選擇關卡模式");
-  Hub().EnterCharaStory();
+  Hub().Panels().EnterCharaStory();
   EXPECT_EQ(state.reqNextSequence(), state.guiData->questTopRoot);
   ASSERT_TRUE(RunUntil([&] { return state.status() == Status::POLLING_REQUEST; }));
   EXPECT_EQ(state.currentSequence, state.guiData->questTopRoot);

@@ -7,10 +7,10 @@
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
 #include "quest/hub/hub_chapter_host.h"
-#include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
+#include "quest/showings/chapter_change_effects.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/canvas_manager.h"
@@ -102,8 +102,9 @@ TEST_F(CharaStoryPanelTest, TheHubStepsOnlyThroughTheListedFriends) {
   state.selCharaStoryCtrl = &panel;
   HubPanels panels(state);
   HubMap map(state);
-  HubFlow flow(state, map, panels);
-  const HubChapterHost host(state, panels, flow);
+  ChapterChangeEffects showings(state, GuiChapterChange(CanvasManager::HdlQuestWindowCtrl().At("ChapterChange"_path)),
+                                panels, map, state.difficulty);
+  const HubChapterHost host(state, panels, showings);
   EXPECT_EQ(host.DispCharaIds(), std::vector{kPartner});
   EXPECT_EQ(host.HaveCharaIds(), std::vector{kPartner});
 }

@@ -50,6 +50,23 @@ TEST_F(MainStoryRulesTest, TheChapterDecorationsFollowTheChapterNumbers) {
   EXPECT_EQ(second.at(9), "SceneQuest/GUI/Prefab/AE/Chapter02/AEImage_Chapter02Add09");
 }
 
+// The presentations of a line take its own decorations; every line without its own takes part 1's.
+TEST_F(MainStoryRulesTest, EachLinesPresentationsTakeItsOwnChapterDecorations) {
+  const struct {
+    Category category;
+    std::string_view first;
+  } cases[] = {
+      {Category::STORY, "SceneQuest/GUI/Prefab/AE/Chapter/AEImage_ChapterAdd01"},
+      {Category::MABRIN, "SceneQuest/GUI/Prefab/AE/ChapterMabrinn/AEImage_ChapterMabrinnAdd01"},
+      {Category::STORY2, "SceneQuest/GUI/Prefab/AE/Chapter02/AEImage_Chapter02Add00"},
+      {Category::SIDE_STORY, "SceneQuest/GUI/Prefab/AE/Chapter/AEImage_ChapterAdd01"},
+      {Category::EVENT, "SceneQuest/GUI/Prefab/AE/Chapter/AEImage_ChapterAdd01"},
+      {Category::INVALID, "SceneQuest/GUI/Prefab/AE/Chapter/AEImage_ChapterAdd01"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MainStoryRules::ChapterAddFilesOf(c.category).front(), c.first) << EnumName(c.category);
+}
+
 TEST_F(MainStoryRulesTest, TheChaptersWeatherWaitsUntilItsLastMapIsPlayedThrough) {
   struct Case {
     std::vector<Protocol::Quest> progress;

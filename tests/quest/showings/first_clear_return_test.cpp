@@ -11,6 +11,12 @@
 #include "data/user/user_option_data.h"
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
+#include "quest/chapters/story_lines.h"
+#include "quest/hub/hub_chapter_host.h"
+#include "quest/hub/hub_map.h"
+#include "quest/hub/hub_panels.h"
+#include "quest/hub/quest_hub_gui.h"
+#include "quest/panels/sel_main_story_ctrl.h"
 #include "quest/showings/chapter_change_effects.h"
 #include "tests/quest/panel_requests.h"
 #include "tests/quest/part_stepper.h"
@@ -24,22 +30,6 @@ using Category = QuestStaticChapter::Category;
 using ModeCategory = DataManagerServerMst::ModeReleaseData::ModeCategory;
 
 constexpr int kClearedQuest = 10011101;
-
-class FakeHost : public ChapterChangeHost {
- public:
-  Ref<Node> PointSelectPanel() const override { return pointSelect; }
-  Ref<Node> SideStoryMapSelectPanel() const override { return mapSelect; }
-  std::vector<std::string> ChapterAddFiles(Category /*category*/) const override { return {}; }
-  void LoadLineMap(Category category) override { loaded.push_back(category); }
-  bool IsLoadingMap() const override { return false; }
-  void ReleasePointSelectDifficulty(const std::string& lockText) override { released.push_back(lockText); }
-  Category CategoryByOpenWindow() const override { return Category::STORY; }
-
-  Ref<Node> pointSelect = Node::Create("PointSelect");
-  Ref<Node> mapSelect = Node::Create("MapSelect");
-  std::vector<Category> loaded;
-  std::vector<std::string> released;
-};
 
 // Arc 1 of the main story: chapter 1 ("1章", hard twin 2001) and chapter 2. The first quest of the twin needs 10011101,
 // so its first clear opens hard mode; it also opens the growth quests and the tree house, and its row for the training
@@ -76,7 +66,13 @@ class FirstClearReturnTest : public ShellTest {
     window = CanvasManager::HdlQuestWindowCtrl();
     state.selectData = MakeShared<QuestUtil::SelectData>(
         QuestUtil::SelectData{.chapterId = 1001, .mapId = 10011, .questCategory = Category::STORY});
-    effects.emplace(state, GuiChapterChange(window->At("ChapterChange"_path)), host, difficulty);
+    // The hub's main screen with the main story's point select, whose lock and panel a chapter start asks for.
+    Node& mainScreen = Resources::Instantiate(QuestHubGui::kPlaces[0].templatePath);
+    SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, mainScreen, false);
+    gui.emplace(mainScreen);
+    state.guiData = &*gui;
+    panels.InitMainStory();
+    effects.emplace(state, GuiChapterChange(window->At("ChapterChange"_path)), panels, map, difficulty);
     frame = std::make_unique<ScenePartList>(std::initializer_list<ScenePart*>{&*effects});
     PartStepper::Walk(*frame);
   }
@@ -126,7 +122,9 @@ class FirstClearReturnTest : public ShellTest {
 
   QuestHubState state;
   PanelRequests requests{state};
-  FakeHost host;
+  std::optional<QuestHubGui> gui;
+  HubPanels panels{state};
+  HubMap map{state};
   Difficulty::DifficultyState difficulty;
   Ref<Node> window;
   std::optional<ChapterChangeEffects> effects;
@@ -140,8 +138,8 @@ TEST_F(FirstClearReturnTest, AFirstClearThatEndsAChapterShowsEachFollowUpOnceAnd
                                   "HARD模式解放", "start 2 風鈴響起的港口"));
   EXPECT_FALSE(state.questArgs->justBeforeBattle);
   EXPECT_EQ(state.selectData->chapterId, 1002);
-  EXPECT_EQ(requests.last, host.pointSelect);
-  EXPECT_THAT(host.released, ElementsAre("1章第3話通關"));
+  EXPECT_EQ(requests.last, panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect));
+  EXPECT_EQ(state.selMainStoryCtrl->GuiData()->pointSelect.markLock->GetText(), "1章第3話通關");
   // The server keeps the cleared map's first quest as the main story's last played.
   const auto sent = server.Requests<OptionSetCmd>();
   EXPECT_TRUE(std::ranges::any_of(sent, [](const auto& request) {
@@ -211,6 +209,34 @@ TEST_F(FirstClearReturnTest, TheLastChapterEndsTheLineForNowOrForGood) {
     EXPECT_THAT(Play(), testing::Contains(shown)) << EnumName(endType);
     EXPECT_EQ(state.requestNextScene, home) << EnumName(endType);
   }
+}
+
+// The chapter window's decision plays the change to its chapter on the line's own map; any other answer closes the
+// window and plays nothing.
+TEST_F(FirstClearReturnTest, TheChapterWindowsDecisionPlaysTheChangeToItsChapter) {
+  HubChapterHost host(state, panels, *effects);
+  host.InitChapterWindow();
+  host.OpenChapterChangeWindow(Category::STORY, 0, 1002);
+  RunFrames(30);
+  EXPECT_TRUE(host.OnQuestChapterChangeWindow(0));
+  EXPECT_FALSE(effects->chapterChangeEffect);
+  EXPECT_TRUE(host.OnQuestChapterChangeWindow(1));
+  EXPECT_TRUE(effects->chapterChangeEffect);
+  ASSERT_TRUE(RunUntil([&] { return !effects->IsPlaying(); }, 3000));
+  EXPECT_EQ(state.selectData->chapterId, 1002);
+  EXPECT_EQ(requests.last, panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect));
+  EXPECT_EQ(map.LoadAssetPath(), "") << "the window's own line keeps its map";
+}
+
+// A chapter of another line than the window's loads that line's map, and only then asks for the point select.
+TEST_F(FirstClearReturnTest, AChapterOfAnotherLineLoadsThatLinesMapFirst) {
+  state.mapBoxObject = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "MAP_BOX");
+  const Shared<QuestStaticChapter> chapter = DataManager::DmQuest().QuestStaticData->chapterDataMap.at(1002);
+  effects->Play(effects->chapterChangeEffect, effects->ChapterChangeEffect(chapter, Category::MABRIN));
+  ASSERT_TRUE(RunUntil([&] { return map.IsInstantiating(); }));
+  EXPECT_EQ(map.LoadAssetPath(), StoryLines::GetMainStoryMapPath(Category::STORY));
+  RunFrames(30);
+  EXPECT_FALSE(requests.last) << "the point select waits for the map";
 }
 
 TEST_F(FirstClearReturnTest, AFlaggedNoticeThatWasSeenIsNotShownAgain) {

@@ -14,8 +14,16 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
+#include "quest/hub/hub_flow.h"
+#include "quest/hub/hub_map.h"
+#include "quest/hub/hub_panels.h"
+#include "quest/hub/quest_hub_gui.h"
 #include "quest/hub/quest_hub_state.h"
+#include "quest/panels/sel_event_scenario_ctrl.h"
 #include "quest/panels/sel_main_story_ctrl.h"
+#include "quest/panels/sel_side_story_ctrl.h"
+#include "quest/showings/chapter_change_effects.h"
+#include "quest/showings/hub_item_windows.h"
 #include "quest/top/quest_top_rules.h"
 #include "tests/quest/part_stepper.h"
 #include "tests/support/problems.h"
@@ -30,29 +38,11 @@ using Category = QuestStaticChapter::Category;
 using Mode = DataManagerServerMst::ModeReleaseData::ModeCategory;
 using LockStatus = UserFlagData::ReleaseMode::LockStatus;
 
-// The hub's side, as far as the quest top asks for it.
-class FakeHub : public QuestTopHost {
- public:
-  void DestSelectionPanels() override { ++closed; }
-  void RequestChapterSelect() override { entered.emplace_back("chapter select"); }
-  void EnterMainStory(Category category, std::string_view mapPath) override {
-    entered.push_back(fmt::format("{} {}", EnumName(category), mapPath));
-  }
-  void EnterSideStory() override { entered.emplace_back("side"); }
-  void EnterCharaStory() override { entered.emplace_back("chara"); }
-  void EnterEtcetraStory() override { entered.emplace_back("etcetera"); }
-  void EnterScenarioEvent(const Shared<EventData>& event) override {
-    entered.push_back(fmt::format("event {}", event->eventId));
-  }
-  bool EnterEventPanel(const Shared<EventData>& event) override {
-    entered.push_back(fmt::format("event panel {}", event->eventId));
-    return true;
-  }
-  bool HasEventPanel(EventCategory /*category*/) const override { return false; }
-  void OpenQuestScheduleWindow() override { entered.emplace_back("schedule"); }
-  void RequestQuestCmd() override {}
-
-  int closed = 0;
+// Stands for the hub's panel change: the panels asked for, by name.
+struct OpenedPanels : Tracked {
+  explicit OpenedPanels(const HubPanels& panels) : panels(panels) {}
+  void Ask(Ref<Node> panel) { entered.emplace_back(EnumName(panels.PanelIdOf(panel))); }
+  const HubPanels& panels;
   std::vector<std::string> entered;
 };
 
@@ -74,9 +64,23 @@ class QuestTopMenuTest : public ShellTest {
     server.AlwaysAnswer<NewFlgUpdateCmd>();
     DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
 
-    Node& top = Resources::Instantiate(kQuestTopTemplate);
-    SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, top, false);
-    menu.emplace(state, hub, top);
+    // The hub's main screen, whose quest top the menu is, and the parts that its presses hand their work to.
+    Node& mainScreen = Resources::Instantiate(QuestHubGui::kPlaces[0].templatePath);
+    SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, mainScreen, false);
+    gui.emplace(mainScreen);
+    state.guiData = &*gui;
+    state.mapBoxObject = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "MAP_BOX");
+    showings.emplace(state, GuiChapterChange(CanvasManager::HdlQuestWindowCtrl().At("ChapterChange"_path)), panels, map,
+                     state.difficulty);
+    state.panelChange = {&hub, &OpenedPanels::Ask};
+    // A side panel open before the press, which every press that opens nothing of its own closes too; its node is
+    // hidden, so that it takes no tap from the quest top.
+    panels.InitSideStory();
+    state.selSideStoryCtrl->GetNode().SetActive(false);
+    gui->SwitchSelector({.nextObj = gui->questTopRoot, .selectData = state.selectData});
+    state.selSideStoryCtrl->GuiData()->mapSelect.baseObj->SetActive(true);
+    hub.entered.clear();
+    menu.emplace(state, panels, map, *showings, flow, schedule, *gui->questTopRoot);
     menu->Listen();
     frame.emplace(std::initializer_list<ScenePart*>{&*menu});
     PartStepper::Walk(*frame);
@@ -112,10 +116,19 @@ class QuestTopMenuTest : public ShellTest {
         .Text();
   }
 
-  // What the quest top shares with the rest of the hub.
+  // The side panel is closed.
+  bool Closed() const { return !state.selSideStoryCtrl->GuiData()->mapSelect.baseObj->IsActive(); }
+
+  // What the quest top shares with the rest of the hub, and the parts that do the work of its presses.
   QuestHubState state;
-  FakeHub hub;
   QuestUtil::SelectData& select = *(state.selectData = MakeShared<QuestUtil::SelectData>());
+  std::optional<QuestHubGui> gui;
+  HubPanels panels{state};
+  HubMap map{state};
+  HubFlow flow{state, map, panels};
+  QuestScheduleWindowCtrl schedule;
+  std::optional<ChapterChangeEffects> showings;
+  OpenedPanels hub{panels};
   std::optional<QuestTopMenu> menu;
   std::optional<ScenePartList> frame;
 };
@@ -129,7 +142,7 @@ TEST_F(QuestTopMenuTest, AClosedMenuSaysSoAndLeavesEverythingAsItWas) {
   Tap(menu->Gui().Btn_CharQuest->GetNode());
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "目前無法使用");
-  EXPECT_EQ(hub.closed, 0);
+  EXPECT_FALSE(Closed());
   EXPECT_TRUE(hub.entered.empty());
   EXPECT_EQ(select.mapId, 21);
 }
@@ -175,7 +188,7 @@ TEST_F(QuestTopMenuTest, ALockedModeExplainsItsReleaseQuestAndOpensNothing) {
   EXPECT_EQ(ReleaseWindowLine(), "1章森林入口通關");
   EXPECT_TRUE(hub.entered.empty());
   // The press still closes the side panels and presets the selection of the kind selected before it.
-  EXPECT_EQ(hub.closed, 1);
+  EXPECT_TRUE(Closed());
   EXPECT_EQ(select.questCategory, Category::STORY);
   EXPECT_EQ(select.mapId, 11);
   EXPECT_EQ(select.chapterId, 1);
@@ -192,7 +205,7 @@ TEST_F(QuestTopMenuTest, AModeOpensItsLockOnceItsReleaseQuestIsClearedAndRemembe
   EXPECT_TRUE(menu->Gui().Btn_GrowQuest->ActEnable());
 
   Tap(menu->Gui().Btn_GrowQuest->GetNode());
-  EXPECT_THAT(hub.entered, testing::ElementsAre("chapter select"));
+  EXPECT_THAT(hub.entered, testing::ElementsAre("kChapterSelect"));
   EXPECT_EQ(select.questCategory, Category::GROW);
   EXPECT_EQ(select.mapId, 201);
 }
@@ -210,7 +223,7 @@ TEST_F(QuestTopMenuTest, AnOpenTrainingButtonLeadsToTheDojoAndPresetsTheSelectio
   EXPECT_TRUE(hub.entered.empty());
   EXPECT_EQ(state.requestNextScene, SceneName::SceneTraining);
   EXPECT_FALSE(ReleaseWindowOpen());
-  EXPECT_EQ(hub.closed, 1);
+  EXPECT_TRUE(Closed());
   EXPECT_EQ(select.questCategory, Category::STORY);
   EXPECT_EQ(select.mapId, 11);
   EXPECT_EQ(select.chapterId, 1);
@@ -223,7 +236,7 @@ TEST_F(QuestTopMenuTest, ALockedTrainingButtonOpensNothingAndPresetsTheSelection
   select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
   Tap(menu->Gui().Btn_Training->GetNode());
   EXPECT_TRUE(hub.entered.empty());
-  EXPECT_EQ(hub.closed, 1);
+  EXPECT_TRUE(Closed());
   EXPECT_EQ(select.questCategory, Category::STORY);
   EXPECT_EQ(select.mapId, 11);
   EXPECT_EQ(select.chapterId, 1);
@@ -238,7 +251,9 @@ TEST_F(QuestTopMenuTest, TheMainStoryOpensOnItsLinesMapAndReusesTheLastPlayedQue
   EXPECT_EQ(menu->StoryQuestSwitchCount(), 0);
 
   Tap(menu->Gui().storyQuestParts.Btn_StoryQuest->GetNode());
-  EXPECT_THAT(hub.entered, testing::ElementsAre("STORY Gui/QuestMap/GUI_Map_StoryQuest"));
+  EXPECT_THAT(hub.entered, testing::ElementsAre("kMainStoryPointSelect"));
+  EXPECT_EQ(map.LoadAssetPath(), "Gui/QuestMap/GUI_Map_StoryQuest");
+  EXPECT_TRUE(showings->mainChapterChangeEffect);
   EXPECT_EQ(select.questCategory, Category::STORY);
   EXPECT_EQ(select.mapId, 11);
   EXPECT_EQ(state.difficulty.selectDifficultCount, 0);
@@ -270,6 +285,20 @@ TEST_F(QuestTopMenuTest, TheLockOfALockedLinesPageStaysOnItsPage) {
   EXPECT_TRUE(story.Btn_StoryQuest->ActEnable());
 }
 
+// An open button of the character stories makes their friend list and asks for it; a second press asks again.
+TEST_F(QuestTopMenuTest, TheCharacterStoriesOpenTheirFriendList) {
+  Play();
+  Redraw();
+  ASSERT_FALSE(menu->Gui().markLockCharaQuest->IsActive());
+  for (int press = 1; press <= 2; ++press) {
+    Tap(menu->Gui().Btn_CharQuest->GetNode());
+    ASSERT_EQ(hub.entered.size(), static_cast<std::size_t>(press));
+    EXPECT_EQ(hub.entered.back(), "kCharaSelect") << press;
+    EXPECT_EQ(select.questCategory, Category::CHARA);
+    EXPECT_TRUE(Closed());
+  }
+}
+
 TEST_F(QuestTopMenuTest, TheSideStoryShowsItsIntroductionOnce) {
   DataManager::DmServerMst().ModeReleaseDataList.push_back({Mode::BrisaDiary, 1111});
   Play();
@@ -278,7 +307,8 @@ TEST_F(QuestTopMenuTest, TheSideStoryShowsItsIntroductionOnce) {
   Redraw();
   ASSERT_FALSE(menu->Gui().markLockAnotherStoryQuest->IsActive());
   Tap(menu->Gui().Btn_AnotherStory->GetNode());
-  EXPECT_THAT(hub.entered, testing::ElementsAre("side"));
+  EXPECT_THAT(hub.entered, testing::ElementsAre("kSideStoryMapSelect"));
+  EXPECT_TRUE(showings->sideStoryChapterChangeEffect);
   RunFrames(30);
   EXPECT_EQ(Flag(&UserFlagData::ReleaseMode::BrisaDiaryOpen), LockStatus::Released);
   EXPECT_FALSE(CanvasManager::HdlCmnFeedPageWindowCtrl().FinishedClose());
@@ -357,20 +387,51 @@ TEST_F(QuestEventEntriesTest, TheBannersShowTheOpenEventsFirstAndAnnounceTheOneS
   EXPECT_FALSE(menu->Events().eventStartTimeMap.contains(310));
 }
 
+// The redraw that registers the start of the event still ahead starts the hub's polling, which asks for the quests
+// again once, when that start has passed.
+TEST_F(QuestEventEntriesTest, TheStartOfTheEventAheadAsksForTheQuestsAgainOnce) {
+  server.AlwaysAnswer<QuestCmd>({});
+  state.events = &menu->Events();
+  const ScenePartList flowFrame{&flow};
+  PartStepper::Walk(flowFrame);
+  Play();
+  Redraw();
+  ASSERT_TRUE(menu->Events().eventStartTimeMap.contains(330));
+  RunFrames(30);
+  EXPECT_TRUE(server.Requests<QuestCmd>().empty()) << "not before its start";
+  ASSERT_TRUE(RunUntil([this] { return !server.Requests<QuestCmd>().empty(); }, TimeManager::DEF_FRAME_RATE * 400));
+  EXPECT_GE(TimeManager::Now(), Noon().AddMinutes(5));
+  EXPECT_FALSE(menu->Events().eventStartTimeMap.contains(330));
+  RunFrames(TimeManager::DEF_FRAME_RATE * 2);
+  EXPECT_EQ(server.Requests<QuestCmd>().size(), 1U);
+}
+
 TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOpensItsPage) {
   Play();
   Redraw();
+  EXPECT_FALSE(menu->Events().IsScenarioEvent());
+  EXPECT_EQ(menu->Events().EventInUse(), std::nullopt);
+  // Its event selected, but its panel not made yet: not yet the story event in use.
+  select.questCategory = Category::EVENT;
+  select.eventId = 31;
+  EXPECT_FALSE(menu->Events().IsScenarioEvent());
+  EXPECT_EQ(menu->Events().EventInUse(), std::nullopt);
   Tap(Slot(1).button->GetNode());
-  EXPECT_THAT(hub.entered, testing::ElementsAre("event 31"));
+  EXPECT_TRUE(menu->Events().IsScenarioEvent()) << "its panel is made and its event selected";
+  EXPECT_EQ(menu->Events().EventInUse(), EventCategory::Scenario);
+  ASSERT_TRUE(state.selEventScenarioCtrl);
+  EXPECT_EQ(state.selEventScenarioCtrl->EventId(), 31);
   EXPECT_EQ(select.questCategory, Category::EVENT);
   EXPECT_EQ(select.eventId, 31);
   EXPECT_EQ(select.chapterId, 310);
   EXPECT_EQ(menu->Events().currentEnableEventData->eventId, 31);
 
+  const std::vector<std::string> entered = hub.entered;
   Tap(menu->Gui().Btn_EventAll->GetNode(), 30);
   Tap(*menu->Gui().ScrollView->Items().at(2));
   EXPECT_THAT(opened, testing::ElementsAre("https://news.test/33"));
-  EXPECT_THAT(hub.entered, testing::ElementsAre("event 31"));
+  EXPECT_EQ(state.selEventScenarioCtrl->EventId(), 31);
+  EXPECT_EQ(hub.entered, entered);
 }
 
 }  // namespace
