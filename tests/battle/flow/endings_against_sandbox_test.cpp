@@ -30,6 +30,7 @@
 #include "data/user/tutorial_steps.h"
 #include "data/user/tutorial_util.h"
 #include "engine/base/random.h"
+#include "engine/base/routine_host.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -69,7 +70,9 @@ class EndingsAgainstSandbox : public SampleWorld {
     ASSERT_TRUE(Answered());
     ASSERT_THAT(setup.CreateScene(), testing::IsEmpty());
     parts.emplace(state, setup);
-    ASSERT_TRUE(RunUntil([this] { return setup.OnCreateSceneWait() && offer().OnCreateSceneWait(); }));
+    RoutineHost loads;
+    const RoutineHandle parameters = loads.Start(setup.LoadParameters());
+    ASSERT_TRUE(RunUntil([&] { return !parameters && setup.SceneEffectsLoaded() && offer().OnCreateSceneWait(); }));
   }
 
   // The scene's parts that the ends play on, made once the canvases are there.
