@@ -102,9 +102,10 @@ class EndingsAgainstSandbox : public SampleWorld {
     PauseOverlays pauses;
     ContinueOffer offer;
     Endings endings;
-    // The offer's share of the scene's frame, which steps its routines; and the scene's walk of the leave, which runs
-    // the offer's and the endings' conclusions. Last, so that they end those first.
-    ScenePartList offerFrame{&offer};
+    // The offer's and the endings' share of the scene's frame, which steps their routines before the step; and the
+    // scene's walk of the leave, which runs the offer's and the endings' conclusions. Last, so that they end those
+    // first.
+    ScenePartList offerFrame{&offer, &endings};
     ScenePartList leave{&offer, &endings};
   };
   ContinueOffer& offer() { return parts->offer; }
