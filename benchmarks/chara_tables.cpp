@@ -7,6 +7,7 @@
 #include "data/mst/mst_manager.h"
 #include "engine/scene/world.h"
 #include "tests/support/data/fake_parameter_assets.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void CharaTables(benchmark::State& state) {
     mst.cacheMst(table);
   for (auto _ : state) {
     root.Initialize();
-    for (Routine build = root.InitializeMstData(); build;) build.Step();
+    for (Routine build = root.InitializeMstData(); build;) StepsRoutines::Step(build);
   }
   state.SetComplexityN(state.range());
 }

@@ -8,6 +8,7 @@
 #include "engine/base/waits.h"
 #include "engine/platform/http.h"
 #include "tests/support/Modules/captured_log.h"
+#include "tests/support/engine/base/steps_routines.h"
 #include "tests/support/engine/platform/local_server.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/problems.h"
@@ -27,7 +28,7 @@ class FrameworkTest : public WorldTest {
         url, R"({"token":"s3cret"})",
         Unowned([answer](HttpResult code, const std::string& text) { answer.Set({code, text}); }));
     auto waiting = answer.Get();
-    EXPECT_TRUE(RunUntil([&] { return !waiting.Step(); }));
+    EXPECT_TRUE(RunUntil([&] { return !StepsRoutines::Step(waiting); }));
     return waiting.Result();
   }
 
@@ -134,11 +135,11 @@ TEST_F(FrameworkTest, StatesRunInOrderUntilOneFails) {
     Process process;
     process.OnFinish.Add([](int status, Process& ended) { ended.ran += std::to_string(status); });
     Routine run = process.Start({MakeShared<Step>(0), MakeShared<Step>(second), MakeShared<Step>(0)});
-    EXPECT_TRUE(RunUntil([&] { return !run.Step(); }));
+    EXPECT_TRUE(RunUntil([&] { return !StepsRoutines::Step(run); }));
     EXPECT_EQ(process.ran, ran);
     EXPECT_EQ(static_cast<bool>(process.CurrentState), second != 0);
   }
-  EXPECT_THROW(Process().Start({}).Step(), std::invalid_argument);
+  EXPECT_THROW(StepsRoutines::Step(Process().Start({})), std::invalid_argument);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "tests/support/data/data_test.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 namespace {
 
@@ -12,9 +13,9 @@ class TutorialNameCheckTest : public DataTest {
     const auto before = DataManager::DmUserInfo().GetUpdateNameResult();
     DataManager::DmUserInfo().RequestActionUpdateUserName(name);
     Task<bool> check = IsNameAccepted(before);
-    if (!RunUntil([&] { return !check.Step() || shell.window; })) return std::nullopt;
+    if (!RunUntil([&] { return !StepsRoutines::Step(check) || shell.window; })) return std::nullopt;
     if (shell.window) shell.Press(0);
-    if (!RunUntil([&] { return !check.Step(); })) return std::nullopt;
+    if (!RunUntil([&] { return !StepsRoutines::Step(check); })) return std::nullopt;
     return check.Result();
   }
 };

@@ -2,6 +2,7 @@
 #include "account/AuthSystem/web_config/web_config_setting.h"
 #include "engine/platform/settings.h"
 #include "tests/support/Modules/captured_log.h"
+#include "tests/support/engine/base/steps_routines.h"
 #include "tests/support/engine/platform/local_server.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/net/real_sandbox.h"
@@ -46,14 +47,14 @@ class WebConfigTest : public WorldTest {
 
 TEST_F(WebConfigTest, LaterFilesWinAndTheUpdatersHearOfIt) {
   const auto setting = WebConfigSetting::Instance();
-  EXPECT_FALSE(WebConfigHelper::LoadWebConfig().Step()) << "skipped by default";
+  EXPECT_FALSE(StepsRoutines::Step(WebConfigHelper::LoadWebConfig())) << "skipped by default";
   const auto updater = MakeShared<Updater>();
   setting->AddUpdater(updater);
   setting->SetSkipWebConfig(false);
   setting->SetSkipWebConfig(false);
   setting->WebConfigIndexFileUrl = server.Url("/index");
   Routine load = WebConfigHelper::LoadWebConfig();
-  ASSERT_TRUE(RunUntil([&] { return !load.Step(); }));
+  ASSERT_TRUE(RunUntil([&] { return !StepsRoutines::Step(load); }));
   EXPECT_FALSE(WebConfigHelper::HasError());
   EXPECT_EQ(setting->RuntimeConfig()->Name, "Remote");
   EXPECT_EQ(setting->RuntimeConfig()->WebConfig->BundleUrl, "first");
@@ -61,7 +62,7 @@ TEST_F(WebConfigTest, LaterFilesWinAndTheUpdatersHearOfIt) {
 
   setting->WebConfigIndexFileUrl = server.Url("/missing");
   load = WebConfigHelper::LoadWebConfig();
-  ASSERT_TRUE(RunUntil([&] { return !load.Step(); }));
+  ASSERT_TRUE(RunUntil([&] { return !StepsRoutines::Step(load); }));
   EXPECT_TRUE(WebConfigHelper::HasError());
   EXPECT_EQ(updater->builds, (std::vector{0, 2}));
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/services/push_messaging.h"
 #include "engine/platform/settings.h"
 #include "net/login/login_manager.h"
+#include "tests/support/engine/base/steps_routines.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/net/real_sandbox.h"
 #include "tests/support/temporary_folder.h"
@@ -47,7 +48,7 @@ class AfterTitleTest : public WorldTest {
 
   bool RunAfterTitle() {
     Routine routine = DataInitializeResolver::InitializeActionAfterTitle();
-    return RunUntil([&] { return !routine.Step(); });
+    return RunUntil([&] { return !StepsRoutines::Step(routine); });
   }
 
   TemporaryFolder dataFolder;

@@ -17,6 +17,13 @@ class Noting final : public ScenePart {
 
   void Begin() { StartRoutine(Steps()); }
 
+  // The first wait of the scene's creation begins a load of `loadFrames` steps, when there are any.
+  int loadFrames = 0;
+  bool OnCreateSceneWait() override {
+    Note("createWait");
+    if (!std::exchange(made_, true) && loadFrames > 0) PrepareCreation(Loading(loadFrames));
+    return ready;
+  }
   bool OnEnableSceneWait() override { return Note("enableWait"), ready; }
   void OnStartSceneFadeWait() override { Note("fadeWait"); }
   void OnStartControl() override { Note("control"); }
@@ -25,6 +32,14 @@ class Noting final : public ScenePart {
 
  private:
   void Note(std::string_view hook) const { trace_ += name_ + "." + std::string(hook) + " "; }
+  Routine Loading(int frames) {
+    const ScopeGuard ended([this] { Note("loaded"); });
+    for (int frame = 1; frame < frames; ++frame) {
+      Note("load");
+      co_await NextFrame();
+    }
+    Note("load");
+  }
   Routine Steps() {
     const ScopeGuard ended([this] { Note("ended"); });
     for (;; co_await NextFrame()) Note("step");
@@ -32,6 +47,7 @@ class Noting final : public ScenePart {
 
   std::string name_;
   std::string& trace_;
+  bool made_ = false;
 };
 
 class ScenePartWalk : public testing::Test {
@@ -61,6 +77,39 @@ TEST_F(ScenePartWalk, AWaitStopsAtTheFirstPartThatIsNotReady) {
   first.ready = true;
   EXPECT_TRUE(walk.OnEnableSceneWait());
   EXPECT_EQ(Taken(), "a.enableWait b.enableWait ");
+}
+
+TEST_F(ScenePartWalk, ACreationsPreparationStepsInTheWaitThatBeganItAndHoldsThePartUntilItEnds) {
+  first.loadFrames = 3;
+  EXPECT_FALSE(walk.OnCreateSceneWait());
+  EXPECT_EQ(Taken(), "a.createWait a.load ") << "its first step comes in the call that began it";
+  EXPECT_FALSE(walk.OnCreateSceneWait());
+  EXPECT_EQ(Taken(), "a.createWait a.load ");
+  EXPECT_TRUE(walk.OnCreateSceneWait());
+  EXPECT_EQ(Taken(), "a.createWait a.load a.loaded b.createWait ") << "made in the step in which it ends";
+  EXPECT_TRUE(walk.OnCreateSceneWait());
+  EXPECT_EQ(Taken(), "a.createWait b.createWait ");
+}
+
+TEST_F(ScenePartWalk, APartIsMadeOnlyWhenItsOwnWaitSaysSoToo) {
+  first.loadFrames = 1;
+  first.ready = false;
+  EXPECT_FALSE(walk.OnCreateSceneWait());
+  EXPECT_EQ(Taken(), "a.createWait a.load a.loaded ") << "the load has ended, the part's own wait has not";
+  first.ready = true;
+  EXPECT_TRUE(walk.OnCreateSceneWait());
+  EXPECT_EQ(Taken(), "a.createWait b.createWait ");
+}
+
+TEST_F(ScenePartWalk, ACreationThatRunsEndsWithTheWalk) {
+  auto part = std::make_unique<Noting>("c", trace);
+  part->loadFrames = 5;
+  {
+    const ScenePartList visit{part.get()};
+    EXPECT_FALSE(visit.OnCreateSceneWait());
+    EXPECT_EQ(Taken(), "c.createWait c.load ");
+  }
+  EXPECT_EQ(Taken(), "c.loaded ") << "ended while the part could still note it";
 }
 
 TEST_F(ScenePartWalk, APartsRoutinesStepBeforeItsFrameAndEndWithItsDisable) {

@@ -3,6 +3,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "net/protocol/account.h"
 #include "tests/support/data/data_test.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(DataRootTest, TablesAndPlayerDataLastFromTheLoginToTheNextInitialize) {
   EXPECT_EQ(acorns(), 5);
 
   Routine rebuild = root.ReInitializeMstData();
-  ASSERT_TRUE(RunUntil([&] { return !rebuild.Step(); }));
+  ASSERT_TRUE(RunUntil([&] { return !StepsRoutines::Step(rebuild); }));
   EXPECT_TRUE(DataManager::IsFinishCreateByMst());
   EXPECT_TRUE(DataManager::DmItem().GetUserItemMap().empty());
   EXPECT_EQ(DataManager::DmUserInfo().userName, "旅人");

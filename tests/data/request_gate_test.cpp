@@ -3,6 +3,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/device.h"
 #include "tests/support/data/data_test.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class RequestGateTest : public DataTest {
     Settle();
   }
   void Settle() {
-    ASSERT_TRUE(RunUntil([this] { return !outcome.Step() || shell.window; }));
+    ASSERT_TRUE(RunUntil([this] { return !StepsRoutines::Step(outcome) || shell.window; }));
   }
   void SendRefused(ActionTypeMask type) {
     server.Refuse<PlayVideoCmd>(type, 42);
@@ -75,9 +76,9 @@ TEST_F(RequestGateTest, ARefreshAroundABattleLeadsToTheQuestsAndCountsUntilTheNe
   shell.scene = SceneName::SceneBattleResult;
   SendRefused(ActionTypeMask::REFRESH);
   Task<bool> awaitedLate = RequestsAnswered();
-  awaitedLate.Step();
+  StepsRoutines::Step(awaitedLate);
   shell.Press(0);
-  awaitedLate.Step();
+  StepsRoutines::Step(awaitedLate);
   EXPECT_FALSE(awaitedLate.Result());
   EXPECT_EQ(shell.requested, SceneName::SceneQuest);
   EXPECT_EQ(DataManager::GetServerErrorType(), ActionTypeMask::REFRESH);
@@ -206,7 +207,7 @@ TEST_F(RequestGateTest, AnAnswerToAReplacedManagerChangesNothing) {
   server.Answer<OptionGetCmd>();
   DataManager::DmUserInfo().RequestGetUserOption();
   outcome = RequestsAnswered();
-  outcome.Step();
+  StepsRoutines::Step(outcome);
   root.Initialize();
   Settle();
   EXPECT_FALSE(outcome.Result());

@@ -16,6 +16,7 @@
 #include "engine/base/files.h"
 #include "engine/scene/world.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 namespace fuzz {
 
@@ -64,7 +65,7 @@ struct SampleClient {
     Routine build = root->InitializeMstData();
     for (int frame = 0; frame < kMostFrames; ++frame) {
       try {
-        if (!build.Step()) return;
+        if (!StepsRoutines::Step(build)) return;
       } catch (const std::exception&) {
         return;
       }

@@ -9,6 +9,7 @@
 #include "home/notices/home_notices.h"
 #include "home/notices/pass_reminder.h"
 #include "tests/support/data/sample_world.h"
+#include "tests/support/engine/base/steps_routines.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 
@@ -100,7 +101,7 @@ TEST_F(Notices, FollowALoginBonusInTheirOrder) {
   EXPECT_TRUE(Flags().InformationsFlag.DisableMonthlyPackInfo1);
   EXPECT_TRUE(Flags().TutorialFinishFlag.FirstAssetDownload);
 
-  EXPECT_FALSE(notices->Run(true).Step()) << "the next visit has nothing to say";
+  EXPECT_FALSE(StepsRoutines::Step(notices->Run(true))) << "the next visit has nothing to say";
 }
 
 TEST_F(Notices, TheHelperPointsAreCappedAndShownOnce) {

@@ -8,6 +8,7 @@
 #include "net/launcher/dmm_help_manager.h"
 #include "net/launcher/dmm_helper.h"
 #include "net/launcher/launcher_windows.h"
+#include "tests/support/engine/base/steps_routines.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace {
@@ -50,7 +51,7 @@ class LauncherTest : public WorldTest, public Tracked {
   bool HandOver(std::vector<std::string> arguments = {"viewer_id=12", "onetime_token=o", "access_token=a"}) {
     platform::Device::Current().launchArguments = std::move(arguments);
     Routine handOver = manager.ResolveinItialize();
-    return RunUntil([&] { return !handOver.Step(); }, 30);
+    return RunUntil([&] { return !StepsRoutines::Step(handOver); }, 30);
   }
 
   // Test programs that run side by side must not meet on one port.

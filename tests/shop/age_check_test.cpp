@@ -3,6 +3,7 @@
 #include "data/purchase/data_manager_purchase.h"
 #include "engine/scene/engine_path.h"
 #include "net/protocol/player.h"
+#include "tests/support/engine/base/steps_routines.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/windows/birthday_window_ctrl.h"
 
@@ -21,7 +22,7 @@ class AgeCheck : public ShellTest {
  protected:
   void Type(const std::string& year, const std::string& month, std::string_view button) {
     check = RequestSolutionAgeAuthentic();
-    World::Current().On(FramePhase::kInput).Add(&life, [this] { check.Step(); });
+    World::Current().On(FramePhase::kInput).Add(&life, [this] { StepsRoutines::Step(check); });
     Choose("ButtonR");
     RunFrames(15);
     const BirthdayWindowCtrl::GUI gui(CanvasManager::SystemMiddleArea().At("GUI_Cmn_Window_Age(Clone)"_path));

@@ -58,13 +58,14 @@ void LoadRoutine::Add(Shared<LoadJob> job) {
   dataList_.push_back(std::move(job));
 }
 
-void LoadRoutine::Step() {
-  if (!busy_ && IsReady()) run_ = Run();
-  run_.Run();
+Routine LoadRoutine::Serve() {
+  for (;;) {
+    co_await Until([this] { return IsReady(); });
+    co_await Run();
+  }
 }
 
 void LoadRoutine::Clear() {
-  run_ = nullptr;
   dataList_.clear();
   loadedCounter_ = loadIndex_ = 0;
   progress_ = 0;
@@ -75,8 +76,6 @@ void LoadRoutine::Abort() {
   abort_ = true;
   pause_ = false;
   for (const Shared<LoadJob>& job : dataList_) job->ended = true;
-  // Dropping the run cancels its transfer and puts the entry back.
-  run_ = nullptr;
 }
 
 void LoadRoutine::Retry() { error_ = pause_ = false; }

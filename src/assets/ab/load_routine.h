@@ -23,10 +23,13 @@ class LoadRoutine : public Tracked {
   // `retryNum` attempts for each entry; below 1, without end.
   void Setup(float timeout, int retryNum);
   void Add(Shared<LoadJob> job);
-  // Once a frame: starts a run when there is work, and advances it.
-  void Step();
+  // Its owner's routine for as long as it has it: a run begins in the step in which there is work, and goes through the
+  // queue; the next run begins once work has come again.
+  Routine Serve();
 
+  // With no run under way: forgets the queue and the failures.
   void Clear();
+  // Marks the queue's jobs ended; the owner then drops the run, which cancels its transfer and puts the entry back.
   void Abort();
   void Exit() { Abort(); }
   // After a failure: goes on with the next entry, or tries the failed one again.
@@ -83,7 +86,6 @@ class LoadRoutine : public Tracked {
   bool retry_ = false;
   bool error_ = false;
   bool pause_ = false;
-  OwnedRoutine run_;
 };
 
 }  // namespace ORVFW::Ab

@@ -2,6 +2,7 @@
 
 #include "assets/ab/manager.h"
 #include "engine/base/collections.h"
+#include "engine/base/together.h"
 
 namespace ORVFW::Ab {
 
@@ -17,7 +18,17 @@ void Loader::Setup(float timeout, int retryNum) {
     routine.onFailedRead.Add(this, &Loader::OnFailedRead);
     routine.onFailedWrite.Add(this, &Loader::OnFailedWrite);
   }
+  StartWork();
 }
+
+Routine Loader::Work() {
+  std::vector<Routine> serving;
+  for (LoadRoutine& routine : routine_) serving.push_back(routine.Serve());
+  co_await Together(std::move(serving));
+}
+
+// Begun anew, it drops the runs that were under way.
+void Loader::StartWork() { SetBeforeUpdate(work_, Work()); }
 
 void Loader::Request(const Shared<Data>& data, Completed dlgt, bool dl_only) {
   Ab::DataList group = Manager::GetDependencyData(data);
@@ -48,6 +59,7 @@ void Loader::Queue(const Shared<Data>& entry, Completed completed, bool download
 void Loader::Abort() {
   if (jobs_.empty()) return;
   for (LoadRoutine& routine : routine_) routine.Abort();
+  StartWork();
 }
 
 void Loader::Retry() { std::ranges::for_each(routine_, &LoadRoutine::Retry); }
@@ -71,8 +83,9 @@ DataList Loader::DataList() const {
 }
 
 void Loader::Update() {
+  // A run that threw has ended the work of all five; they begin again from the next frame.
+  if (!work_) StartWork();
   if (jobs_.empty()) return;
-  std::ranges::for_each(routine_, &LoadRoutine::Step);
   if (Any(&LoadRoutine::IsBusy) || IsReady()) return;
   std::ranges::for_each(routine_, &LoadRoutine::Clear);
   jobs_.clear();

@@ -49,12 +49,16 @@ class Loader : public Component {
   static constexpr int kRoutineCount = 5;
 
   bool Any(bool (LoadRoutine::*test)() const) const;
+  // The five side by side, stepped just before the Update, which reads in the same frame what they have done.
+  Routine Work();
+  void StartWork();
   void Queue(const Shared<Data>& entry, Completed completed, bool downloadOnly);
   void OnFailedRead(const std::string& url, const Shared<Data>& entry, const Exception& exception);
   void OnFailedWrite(const std::string& path, const Shared<Data>& entry, const Exception& exception);
 
   std::array<LoadRoutine, kRoutineCount> routine_;
   std::vector<Shared<LoadJob>> jobs_;
+  RoutineHandle work_;
 };
 
 }  // namespace ORVFW::Ab

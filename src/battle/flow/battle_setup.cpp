@@ -157,14 +157,10 @@ std::vector<std::string> BattleSetup::CreateScene() {
       missing.push_back(path);
   }
   for (const std::string& eff : kCommonEffects) effects.LoadEffect(eff, kSceneLevel);
-  parameterLoad_ = LoadParameters();
   return missing;
 }
 
-bool BattleSetup::OnCreateSceneWait() {
-  parameterLoad_.Run();
-  return !parameterLoad_ && effects.Loaded(kSceneLevel, EffectManager::IsLoadFinishEffect);
-}
+bool BattleSetup::SceneEffectsLoaded() const { return effects.Loaded(kSceneLevel, EffectManager::IsLoadFinishEffect); }
 
 Routine BattleSetup::LoadParameters() {
   std::vector<std::string> parties{FixedPartyPath(false), FixedPartyPath(true), std::string(kFixedOpponentPath)};
@@ -410,7 +406,6 @@ void BattleSetup::LoadProductions(Battle& b) {
   pvpAuthName = ProductionPaths(b.pvpBattle, b.friendsBattle, b.friendWild, b.trainingBattle);
   for (const std::string& path : pvpAuthName) AssetManager::LoadAssetData(path, kOwner);
   trainingVoice_ = b.trainingBattle;
-  if (trainingVoice_) trainingVoiceLoad_ = SoundManager::LoadCueSheetWithDownload(BattleVoice::trainingVoiceSheet);
 }
 
 void BattleSetup::SetupWave(Battle& b, int wav) {
@@ -469,9 +464,11 @@ void BattleSetup::FillScreen(const Battle& b) {
   screen.goldNum = questOne ? questOne->goldNum : 0;
 }
 
-bool BattleSetup::Loaded() {
-  trainingVoiceLoad_.Run();
-  if (trainingVoiceLoad_) return false;
+Routine BattleSetup::LoadTrainingVoice() const {
+  return trainingVoice_ ? SoundManager::LoadCueSheetWithDownload(BattleVoice::trainingVoiceSheet) : nullptr;
+}
+
+bool BattleSetup::Loaded() const {
   const auto assetLoaded = [](const std::string& path) { return AssetManager::IsLoadFinishAssetData(path); };
   return (stageName.empty() || assetLoaded(stageName)) && std::ranges::all_of(pvpAuthName, assetLoaded) &&
          std::ranges::all_of(waveAuthName, assetLoaded) &&
@@ -486,7 +483,6 @@ void BattleSetup::Release() {
   for (const std::string& path : pvpAuthName) AssetManager::UnloadAssetData(path, kOwner);
   for (const std::string& path : waveAuthName) AssetManager::UnloadAssetData(path, kOwner);
   waveAuthName.clear();
-  trainingVoiceLoad_ = {};
   if (std::exchange(trainingVoice_, false)) SoundManager::UnloadCueSheet(BattleVoice::trainingVoiceSheet);
 }
 

@@ -39,12 +39,14 @@ class BattleSetup {
 
   BattleSetup();
 
-  // Scene creation: every template, the shared effects at level 0, and the loading of the battle's tuning and of the
-  // authored parties with their wave sets. Gives the paths of the templates that are missing, which the caller
-  // reports as one error.
+  // Scene creation: every template and the shared effects at level 0. Gives the paths of the templates that are
+  // missing, which the caller reports as one error.
   std::vector<std::string> CreateScene();
-  // Scene creation's wait, asked once a frame: steps the parameter loading and tells whether it and level 0 are done.
-  bool OnCreateSceneWait();
+  // The rest of the scene's creation, which the scene's creation waits for: the battle's tuning, and the authored
+  // parties with their wave sets.
+  Routine LoadParameters();
+  // Scene creation's wait: the effects at level 0 are loaded.
+  bool SceneEffectsLoaded() const;
 
   // The start record: `args` when it is one (another object counts as empty arguments), the stored snapshot when
   // there are none. Writes the snapshot for a start from arguments, as the rules of the snapshot say.
@@ -52,9 +54,10 @@ class BattleSetup {
   // A new battle from the chosen record: the decks, the helper and the quest, the mode flags, both parties, every
   // wave and the first, the switches; and the stage, effect and production requests.
   void Build(Battle& b);
-  // The battle's own loads have finished: the stage pack, the level 1 and 2 effects, the productions and the dojo
-  // hosts' voices of a training battle.
-  bool Loaded();
+  // The dojo hosts' cue sheet of a training battle, which the battle's entry waits for; nothing for another battle.
+  Routine LoadTrainingVoice() const;
+  // The battle's own loads have finished: the stage pack, the level 1 and 2 effects and the productions.
+  bool Loaded() const;
   // Releases what the battle loaded, when the scene is disabled.
   void Release();
 
@@ -93,12 +96,8 @@ class BattleSetup {
   void RequestEffects(const Battle& b);
   void FillScreen(const Battle& b);
 
-  Routine LoadParameters();
-
   std::vector<Shared<Template>> templates_;
-  OwnedRoutine parameterLoad_;
-  // The dojo hosts' cue sheet, downloaded for a training battle; whether this battle holds it.
-  OwnedRoutine trainingVoiceLoad_;
+  // This battle holds the dojo hosts' cue sheet, downloaded for a training battle.
   bool trainingVoice_ = false;
   Shared<BattleParam> battleParam_;
 };

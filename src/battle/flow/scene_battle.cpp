@@ -168,11 +168,12 @@ void SceneBattle::CreateParts() {
                        p.timeline,    p.opening,       p.pauses,  p.continueOffer, p.endings,          p.guide,
                        p.productions, p.trainingScore, p.results, p.info,          p.balloons,         p.restart,
                        p.turns,       p.enemyTurn};
-  // The frame: the overlays that may hold it before its step, then the continue offer; the step; the presentation (the
-  // effects and motions, the models, the camera, the HUD); the late victory voice, the pop-ups and the way out.
+  // The frame: the overlays that may hold it before its step, then the continue offer; the ends' wait for a report,
+  // whose step reads in the same frame that it has ended; the step; the presentation (the effects and motions, the
+  // models, the camera, the HUD); the late victory voice, the pop-ups and the way out.
   AddToWalk(ScenePhase::kVisit, visit);
-  AddToWalk(ScenePhase::kFrame, {p.pauses, p.continueOffer, p.stepMachine, p.upkeep, p.hud.HugeModels(), p.productions,
-                                 p.camera, p.hud, p.balloons, p.lateVoice, p.popUps, p.leave});
+  AddToWalk(ScenePhase::kFrame, {p.pauses, p.continueOffer, p.endings, p.stepMachine, p.upkeep, p.hud.HugeModels(),
+                                 p.productions, p.camera, p.hud, p.balloons, p.lateVoice, p.popUps, p.leave});
   AddToWalk(ScenePhase::kLeave, visit);
 }
 

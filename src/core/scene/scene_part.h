@@ -58,14 +58,28 @@ class ScenePart : public Tracked {
   void Prepare(Routine routine) { preparation_ = std::move(routine); }
   // True while the preparation runs.
   bool Preparing() const { return static_cast<bool>(preparation_); }
+  // What the part waits for before the scene is made, begun in its OnCreateSceneWait by a part that makes its share of
+  // the scene there: the walk steps it right after each time it asks the part, the first time in the very call that
+  // began it, and the part is made once both its wait and this have ended.
+  //
+  //   bool OnCreateSceneWait() override {
+  //     if (!std::exchange(made_, true)) { MakeField(); PrepareCreation(LoadTables()); }
+  //     return EffectsLoaded();
+  //   }
+  void PrepareCreation(Routine routine) { creation_ = std::move(routine); }
 
  private:
   friend class ScenePartList;
 
+  bool Created() {
+    const bool made = OnCreateSceneWait();
+    return !creation_.Step() && made;
+  }
   bool Ready() { return !preparation_.Step() && OnEnableSceneWait(); }
   bool Left() { return !conclusion_.Step() && OnDisableSceneWait(); }
   void EndRoutines() {
     routines_.Clear();
+    creation_ = nullptr;
     preparation_ = nullptr;
   }
   void EndAllRoutines() {
@@ -74,6 +88,7 @@ class ScenePart : public Tracked {
   }
 
   RoutineList routines_;
+  Routine creation_;
   Routine preparation_;
   Routine conclusion_;
 };
@@ -93,7 +108,10 @@ class ScenePartList {
     for (ScenePart* part : parts_) part->EndAllRoutines();
   }
 
-  bool OnCreateSceneWait() const { return All(&ScenePart::OnCreateSceneWait); }
+  // Asks in order, and stops at the first that is not made; a part whose creation's preparation runs is not.
+  bool OnCreateSceneWait() const {
+    return std::ranges::all_of(parts_, [](ScenePart* part) { return part->Created(); });
+  }
   void OnEnableScene() const { Each(&ScenePart::OnEnableScene); }
   // Asks in order, and stops at the first that is not ready; a part whose preparation runs is not.
   bool OnEnableSceneWait() const {
@@ -135,9 +153,6 @@ class ScenePartList {
  private:
   void Each(void (ScenePart::*hook)()) const {
     for (ScenePart* part : parts_) (part->*hook)();
-  }
-  bool All(bool (ScenePart::*hook)()) const {
-    return std::ranges::all_of(parts_, [hook](ScenePart* part) { return (part->*hook)(); });
   }
 
   std::vector<ScenePart*> parts_;

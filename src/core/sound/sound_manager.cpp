@@ -214,7 +214,7 @@ void SoundManager::StopBGM(int fadeOutTime) {
 }
 
 void SoundManager::CheckPlayBGM() {
-  if (loadBGM_.Step() || !nextBGM_ || !bgmPlayer_) return;
+  if (loadBGM_.Run() || !nextBGM_ || !bgmPlayer_) return;
   if (nextBGM_->bgmName != currentBgm_ || nextBGM_->fadeInStartOffset < 0) {
     const Shared<audio::CueSheet> sheet = Mixer::Current().FindCueSheet(nextBGM_->bgmName);
     if (!sheet) {

@@ -13,6 +13,7 @@
 #include "core/singleton.h"
 #include "core/sound/sound_def.h"
 #include "engine/audio/music_player.h"
+#include "engine/base/routine_host.h"
 
 namespace audio {
 class Source;
@@ -132,5 +133,6 @@ class SoundManager : public ORVFW::Common::Singleton<SoundManager> {
   std::optional<audio::MusicPlayer> bgmPlayer_;
   std::optional<NextBGM> nextBGM_;
   float preVolume_ = 1;
-  Routine loadBGM_;
+  // The download of the next music's sheet, which CheckPlayBGM runs before it looks for the sheet.
+  OwnedRoutine loadBGM_;
 };

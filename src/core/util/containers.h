@@ -4,40 +4,43 @@
 #include <deque>
 #include <vector>
 
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 
 namespace Project::Lib {
 
+// Holds one routine, which its owner runs at a point of its own frame.
 class Task {
  public:
   void Play(Routine task) { task_ = std::move(task); }
   void Clear() { task_ = nullptr; }
   bool IsEnd() const { return !task_; }
-  void Execute() { task_.Step(); }
+  void Execute() { task_.Run(); }
 
  private:
-  Routine task_;
+  OwnedRoutine task_;
 };
 
 // Runs its routines one after the other.
 class TaskList {
  public:
-  void Add(Routine task) { taskList_.push_back(std::move(task)); }
-  void AddRange(std::vector<Routine> tasks) { std::ranges::move(tasks, std::back_inserter(taskList_)); }
+  void Add(Routine task) { taskList_.emplace_back(std::move(task)); }
+  void AddRange(std::vector<Routine> tasks) {
+    for (Routine& task : tasks) Add(std::move(task));
+  }
   void Clear() { taskList_.clear(); }
   bool IsEnd() const { return taskList_.empty(); }
   int Count() const { return static_cast<int>(taskList_.size()); }
 
   // When one ends, the next gets its first step in the same call.
   void Execute() {
-    while (!IsEnd() && !taskList_.front().Step()) {
+    while (!IsEnd() && !taskList_.front().Run()) {
       // The routine may have cleared the list, and even filled it again.
       if (!IsEnd() && !taskList_.front()) taskList_.pop_front();
     }
   }
 
  private:
-  std::deque<Routine> taskList_;
+  std::deque<OwnedRoutine> taskList_;
 };
 
 template <class T>

@@ -10,7 +10,7 @@
 #include "data/purchase/purchase_product.h"
 #include "data/purchase/store_types.h"
 #include "engine/base/collections.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "net/protocol/player.h"
 #include "net/protocol/quest.h"
 
@@ -112,5 +112,6 @@ class DataManagerPurchase : public DomainManager {
   bool isFinishPurchase_ = false;
   std::optional<DateTime> birthday_;
   Shared<PurchaseResult> lastPurchaseResult_;
-  Routine currentEnumerator_;
+  // The flow under way, which the data manager runs in its update.
+  OwnedRoutine currentEnumerator_;
 };

@@ -55,10 +55,10 @@ void DataManagerPurchase::SolutionPurchase(int productId) { StartFlow(Purchase(p
 
 void DataManagerPurchase::StartFlow(Routine flow) {
   if (!currentEnumerator_) currentEnumerator_ = std::move(flow);
-  currentEnumerator_.Step();
+  currentEnumerator_.Run();
 }
 
-void DataManagerPurchase::UpdateByDataManager() { currentEnumerator_.Step(); }
+void DataManagerPurchase::UpdateByDataManager() { currentEnumerator_.Run(); }
 
 Routine DataManagerPurchase::Setup() {
   purchaseProductList_.reset();

@@ -14,6 +14,10 @@
 
 namespace detail {
 
+// The engine's waits that step routines of their own: Together's and FinishedBefore's.
+struct RunsTogether;
+struct RunsUntilGivenUp;
+
 // What a suspended routine waits for. It lives in the routine's frame.
 class Wait {
  public:
@@ -77,8 +81,10 @@ struct Outcome<void> {
 
 }  // namespace detail
 
-// A coroutine that starts at its first Step, or when another routine awaits it; an awaited one runs inside its
-// caller's steps and hands back its result or its exception.
+// A coroutine that starts at its first step, or when another routine awaits it; an awaited one runs inside its
+// caller's steps and hands back its result or its exception. Only the engine's drivers step one: the hosts behind a
+// component's StartRoutine and StartBeforeUpdate, the lists of a scene and its parts, the waits that run routines side
+// by side, and the scene change; a screen starts its routines on them and never steps one itself.
 //
 // The Task owns the coroutine. Dropping or replacing it stops the coroutine and destroys its locals; a routine that
 // does so to itself runs on to its next co_await, which never returns. A lambda is never a coroutine and parameters
@@ -105,13 +111,6 @@ class [[nodiscard]] Task {
   // True from creation until the routine has ended or been stopped.
   explicit operator bool() const { return state_ && !state_->finished && !state_->stopped; }
 
-  // Runs up to the next wait and tells whether there is more to do; what the routine throws ends it and comes out here.
-  // Stepping an empty, finished or currently running routine does nothing.
-  bool Step() {
-    const std::shared_ptr<detail::RoutineState> state = state_;
-    return state && state->Step();
-  }
-
   // The value of the latest co_yield, when it is a V.
   template <class V>
   const V* Yielded() const {
@@ -130,10 +129,26 @@ class [[nodiscard]] Task {
   auto operator co_await() && { return Nested{{}, std::move(*this)}; }
 
  private:
+  // The drivers. The engine's: the hosts, the lists, the owner's point, and the waits that run routines side by side.
   friend class RoutineHost;
   friend class RoutineList;
   friend class OwnedRoutine;
+  friend struct detail::RunsTogether;
+  friend struct detail::RunsUntilGivenUp;
+  // The scene's: a part's preparations and conclusion, the scene change's holds, the scene manager's change.
+  friend class ScenePart;
+  friend class SceneChange;
+  friend class SceneManager;
+  // The tests', which step a routine and look at it between the steps.
+  friend struct StepsRoutines;
   using Handle = std::coroutine_handle<promise_type>;
+
+  // Runs up to the next wait and tells whether there is more to do; what the routine throws ends it and comes out here.
+  // Stepping an empty, finished or currently running routine does nothing.
+  bool Step() {
+    const std::shared_ptr<detail::RoutineState> state = state_;
+    return state && state->Step();
+  }
 
   struct Nested : std::suspend_always {
     template <class P>

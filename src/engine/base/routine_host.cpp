@@ -10,7 +10,8 @@ namespace {
 
 struct HostedRoutine {
   Routine routine;
-  const detail::RoutineState* state = nullptr;
+  // The routine's, which it steps: the host keeps the routine alive through the step.
+  std::shared_ptr<detail::RoutineState> state;
   Callback<std::string()> describe;
   std::int64_t steppedFrame = 0;
 
@@ -18,7 +19,7 @@ struct HostedRoutine {
 
   void Step() {
     steppedFrame = FrameTime::Frame();
-    Guarded([this] { routine.Step(); }, [this] { return describe ? describe() : "a routine"; });
+    Guarded([this] { state->Step(); }, [this] { return describe ? describe() : "a routine"; });
   }
 };
 
@@ -45,8 +46,8 @@ RoutineHandle RoutineHost::Start(Routine routine) {
   std::erase_if(started_, [](const RoutineHandle& earlier) { return !earlier; });
   started_.push_back(handle);
 
-  const detail::RoutineState* state = routine.state_.get();
-  const auto hosted = Share(HostedRoutine{std::move(routine), state, describe_});
+  std::shared_ptr<detail::RoutineState> state = routine.state_;
+  const auto hosted = Share(HostedRoutine{std::move(routine), std::move(state), describe_});
   Hosted().push_back(hosted);
   hosted->Step();
   return handle;

@@ -6,7 +6,7 @@
 
 namespace detail {
 
-Routine RunTogether(std::vector<Routine> routines) {
+Routine RunsTogether::All(std::vector<Routine> routines) {
   for (;;) {
     // Each goes on while the others wait; one that throws leaves this frame, whose end drops the rest.
     for (Routine& routine : routines) routine.Step();
@@ -15,10 +15,7 @@ Routine RunTogether(std::vector<Routine> routines) {
   }
 }
 
-namespace {
-
-// Steps each while the condition holds, and tells whether the whole goes on.
-bool StepEachWhile(std::vector<Routine>& routines, const Callback<bool()>& keepOn) {
+bool RunsTogether::StepEachWhile(std::vector<Routine>& routines, const Callback<bool()>& keepOn) {
   for (Routine& routine : routines) {
     if (!keepOn()) return false;
     routine.Step();
@@ -26,9 +23,7 @@ bool StepEachWhile(std::vector<Routine>& routines, const Callback<bool()>& keepO
   return std::ranges::any_of(routines, [](const Routine& routine) { return static_cast<bool>(routine); });
 }
 
-}  // namespace
-
-Routine RunTogetherWhile(Callback<bool()> keepOn, std::vector<Routine> routines) {
+Routine RunsTogether::While(Callback<bool()> keepOn, std::vector<Routine> routines) {
   while (StepEachWhile(routines, keepOn)) co_await NextFrame();
   // Those that still wait are released as the whole ends, not when its owner drops it.
   routines.clear();

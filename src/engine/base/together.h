@@ -10,8 +10,14 @@
 
 namespace detail {
 
-Routine RunTogether(std::vector<Routine> routines);
-Routine RunTogetherWhile(Callback<bool()> keepOn, std::vector<Routine> routines);
+struct RunsTogether {
+  static Routine All(std::vector<Routine> routines);
+  static Routine While(Callback<bool()> keepOn, std::vector<Routine> routines);
+
+ private:
+  // Steps each while the condition holds, and tells whether the whole goes on.
+  static bool StepEachWhile(std::vector<Routine>& routines, const Callback<bool()>& keepOn);
+};
 
 }  // namespace detail
 
@@ -27,11 +33,11 @@ Routine Together(Routine first, Routine second, More... more) {
   routines.push_back(std::move(first));
   routines.push_back(std::move(second));
   (routines.push_back(Routine(std::move(more))), ...);
-  return detail::RunTogether(std::move(routines));
+  return detail::RunsTogether::All(std::move(routines));
 }
 
 // As many as a list holds, as the sound sheets that a story asks for: none ends at once.
-inline Routine Together(std::vector<Routine> routines) { return detail::RunTogether(std::move(routines)); }
+inline Routine Together(std::vector<Routine> routines) { return detail::RunsTogether::All(std::move(routines)); }
 
 // As Together, for as long as `keepOn` holds: it is asked before each of them is stepped, and the whole ends, dropping
 // them all, at the first that it does not. So a routine that the first of them ends is never stepped again in that
@@ -44,5 +50,5 @@ Routine TogetherWhile(Callback<bool()> keepOn, Routine first, More... more) {
   routines.reserve(1 + sizeof...(more));
   routines.push_back(std::move(first));
   (routines.push_back(Routine(std::move(more))), ...);
-  return detail::RunTogetherWhile(std::move(keepOn), std::move(routines));
+  return detail::RunsTogether::While(std::move(keepOn), std::move(routines));
 }

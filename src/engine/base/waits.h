@@ -84,16 +84,18 @@ Routine AsRoutine(Awaitable wait) {
   }
 }
 
-template <class Condition>
-Task<bool> FinishedBefore(Routine wait, Condition giveUp) {
-  // The wait is stepped before the condition is tested, so one that is over at once, or in the frame in which the
-  // condition comes true, counts as finished.
-  while (wait.Step()) {
-    if (giveUp()) co_return false;
-    co_await NextFrame();
+struct RunsUntilGivenUp {
+  template <class Condition>
+  static Task<bool> Run(Routine wait, Condition giveUp) {
+    // The wait is stepped before the condition is tested, so one that is over at once, or in the frame in which the
+    // condition comes true, counts as finished.
+    while (wait.Step()) {
+      if (giveUp()) co_return false;
+      co_await NextFrame();
+    }
+    co_return true;
   }
-  co_return true;
-}
+};
 
 }  // namespace detail
 
@@ -104,7 +106,7 @@ Task<bool> FinishedBefore(Routine wait, Condition giveUp) {
 //   if (!co_await FinishedBefore(model.PlayToEnd(spin), [&] { return skipped; })) model.SkipToEnd();
 template <class Awaitable, class Condition>
 Task<bool> FinishedBefore(Awaitable wait, Condition giveUp) {
-  return detail::FinishedBefore(detail::AsRoutine(std::move(wait)), std::move(giveUp));
+  return detail::RunsUntilGivenUp::Run(detail::AsRoutine(std::move(wait)), std::move(giveUp));
 }
 
 // As FinishedBefore, with a limit in seconds of game time, which follows the time scale and counts from this call.

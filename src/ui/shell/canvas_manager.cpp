@@ -36,7 +36,7 @@ struct CanvasManager::Shell {
   Ref<TouchMask> cmnTouchMask = windows.GetNode(WindowId::TouchMask).Add<TouchMask>();
   Ref<Node> touchEffectObj = Node::CreatePanel("TouchEffect", windows.GetNode(WindowId::OverlayWindowPanel));
   SceneFade fade{windows.GetNode(WindowId::FadeMask)};
-  SceneBackground background;
+  SceneBackground background{*CanvasManager::Instance()};
   StorageNotice storage;
 };
 
@@ -190,7 +190,6 @@ void CanvasManager::Update() {
   FollowScreen();
   if (!shell_) return;
   shell_->fade.Update();
-  shell_->background.Update();
   shell_->storage.Update();
 }
 

@@ -37,15 +37,15 @@ void Centre(const CguiRawImageCtrl& picture, Vec2 size) {
 
 }  // namespace
 
-SceneBackground::SceneBackground()
-    : bgBoxObject_(SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "BG_BOX")) {
+SceneBackground::SceneBackground(Component& host)
+    : host_(host), bgBoxObject_(SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "BG_BOX")) {
   Node& simple = Resources::Instantiate("Cmn/GUI/Prefab/" + PANEL_BG_SIMPLE, bgBoxObject_);
   simple.SetName(PANEL_BG_SIMPLE);
   BgObjectPoolList_ = {simple};
   bgRawImage_ = simple.GetInChildren<CguiRawImageCtrl>();
 }
 
-void SceneBackground::Start(Change change) { changeBgObjFunc_.Start(Run(std::move(change))); }
+void SceneBackground::Start(Change change) { host_.StartBeforeUpdate(changeBgObjFunc_, Run(std::move(change))); }
 
 Routine SceneBackground::Run(Change change) {
   if (!change.enable) co_return SetShown(false);

@@ -25,12 +25,14 @@ class SceneBackground {
     Shared<gfx::Texture> texture;
   };
 
-  // Makes its box on the back canvas.
-  SceneBackground();
+  // Makes its box on the back canvas. Its changes run before the update of `host`, which outlives it.
+  explicit SceneBackground(Component& host);
+  SceneBackground(const SceneBackground&) = delete;
+  SceneBackground& operator=(const SceneBackground&) = delete;
+  ~SceneBackground() { changeBgObjFunc_.Stop(); }
 
   // Drops the change that is under way, and with it that one's hold on the scene's fade-in.
   void Start(Change change);
-  void Update() { changeBgObjFunc_.Run(); }
   void SetShown(bool shown) const { bgBoxObject_->SetActive(shown); }
   // Destroys the least recently used templates; the simple panel counts as the first and always stays.
   void TrimPool(std::size_t keep);
@@ -42,10 +44,11 @@ class SceneBackground {
   Ref<Node> MakePanel(const std::string& name) const;
   Routine ShowOnSimplePanel(Change change);
 
+  Component& host_;
   Ref<Node> bgBoxObject_;
   Ref<CguiRawImageCtrl> bgRawImage_;
   std::vector<Ref<Node>> BgObjectPoolList_;
   // The one picture that stays loaded.
   std::string heldTexture_;
-  OwnedRoutine changeBgObjFunc_;
+  RoutineHandle changeBgObjFunc_;
 };

@@ -46,7 +46,7 @@ TEST_F(BattleEntryTest, MeasuresTheWalkInBeforeItIsReadyAndWalksThePartyIn) {
   int frames = 0;
   ASSERT_TRUE(RunUntil([&] {
     ++frames;
-    return entry.OnEnableSceneWait();
+    return visit.OnEnableSceneWait();
   }));
   // Two frames of measuring at the least, each member's depths behind it.
   EXPECT_GE(frames, 3);

@@ -6,6 +6,7 @@
 
 #include "battle/flow/setup_rules.h"
 #include "engine/base/random.h"
+#include "engine/base/routine_host.h"
 #include "tests/support/data/sample_world.h"
 
 namespace battle {
@@ -19,7 +20,9 @@ class BattleSetupTest : public SampleWorld {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Enter());
     EXPECT_THAT(setup.CreateScene(), IsEmpty());
-    ASSERT_TRUE(RunUntil([this] { return setup.OnCreateSceneWait(); }));
+    RoutineHost loads;
+    const RoutineHandle parameters = loads.Start(setup.LoadParameters());
+    ASSERT_TRUE(RunUntil([&] { return !parameters && setup.SceneEffectsLoaded(); }));
   }
 
   // A new battle from the arguments, once its loads have finished.

@@ -30,6 +30,7 @@
 #include "data/user/tutorial_steps.h"
 #include "data/user/tutorial_util.h"
 #include "engine/base/random.h"
+#include "engine/base/routine_host.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -69,7 +70,9 @@ class EndingsAgainstSandbox : public SampleWorld {
     ASSERT_TRUE(Answered());
     ASSERT_THAT(setup.CreateScene(), testing::IsEmpty());
     parts.emplace(state, setup);
-    ASSERT_TRUE(RunUntil([this] { return setup.OnCreateSceneWait() && offer().OnCreateSceneWait(); }));
+    RoutineHost loads;
+    const RoutineHandle parameters = loads.Start(setup.LoadParameters());
+    ASSERT_TRUE(RunUntil([&] { return !parameters && setup.SceneEffectsLoaded() && offer().OnCreateSceneWait(); }));
   }
 
   // The scene's parts that the ends play on, made once the canvases are there.
@@ -99,9 +102,10 @@ class EndingsAgainstSandbox : public SampleWorld {
     PauseOverlays pauses;
     ContinueOffer offer;
     Endings endings;
-    // The offer's share of the scene's frame, which steps its routines; and the scene's walk of the leave, which runs
-    // the offer's and the endings' conclusions. Last, so that they end those first.
-    ScenePartList offerFrame{&offer};
+    // The offer's and the endings' share of the scene's frame, which steps their routines before the step; and the
+    // scene's walk of the leave, which runs the offer's and the endings' conclusions. Last, so that they end those
+    // first.
+    ScenePartList offerFrame{&offer, &endings};
     ScenePartList leave{&offer, &endings};
   };
   ContinueOffer& offer() { return parts->offer; }

@@ -3,6 +3,7 @@
 #include "battle/flow/hits/hit_timeline.h"
 #include "engine/scene/engine_path.h"
 #include "tests/support/battle/field_world.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 namespace battle {
 namespace {
@@ -12,7 +13,7 @@ class HitReactionsTest : public FieldWorld {};
 TEST_F(HitReactionsTest, AVersusHitShowsItsEffectOnTheStruckMember) {
   ASSERT_NO_FATAL_FAILURE(Open());
   Routine load = EffectManager::Load("Ef_info_pvp_hit", AssetManager::OWNER::Battle);
-  ASSERT_TRUE(RunUntil([&] { return !load.Step(); }));
+  ASSERT_TRUE(RunUntil([&] { return !StepsRoutines::Step(load); }));
   b().pvpBattle = true;
   Friends& struck = *b().player.front();
   Enemy& striker = *b().emyWave.front();

@@ -21,6 +21,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/random.h"
+#include "engine/base/routine_host.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -276,7 +277,9 @@ class SceneOnAuto : public SampleWorld {
   Outcome PlayedByTheRules(const Shared<SceneBattleArgs>& args, std::array<int, 3>& errors) {
     BattleSetup setup;
     EXPECT_THAT(setup.CreateScene(), testing::IsEmpty());
-    EXPECT_TRUE(RunUntil([&] { return setup.OnCreateSceneWait(); }));
+    RoutineHost loads;
+    const RoutineHandle parameters = loads.Start(setup.LoadParameters());
+    EXPECT_TRUE(RunUntil([&] { return !parameters && setup.SceneEffectsLoaded(); }));
     SeededRandom random(RulesSeed());
     Presenter silent;
     Battle b(random, silent);

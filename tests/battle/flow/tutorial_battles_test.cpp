@@ -12,6 +12,7 @@
 #include "data/user/tutorial_steps.h"
 #include "data/user/tutorial_util.h"
 #include "engine/base/random.h"
+#include "engine/base/routine_host.h"
 #include "engine/templates/record_asset.h"
 #include "engine/templates/resources.h"
 #include "tests/support/battle/rules/battle_driver.h"
@@ -184,7 +185,9 @@ class TutorialBattles : public SampleWorld {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Enter());
     EXPECT_TRUE(setup.CreateScene().empty());
-    ASSERT_TRUE(RunUntil([this] { return setup.OnCreateSceneWait(); }));
+    RoutineHost loads;
+    const RoutineHandle parameters = loads.Start(setup.LoadParameters());
+    ASSERT_TRUE(RunUntil([&] { return !parameters && setup.SceneEffectsLoaded(); }));
   }
 
   // The battle of `step`, with the local data and the start record that the tutorial gives it.

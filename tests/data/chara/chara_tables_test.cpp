@@ -3,6 +3,7 @@
 #include "data/item/data_manager_item.h"
 #include "data/mst/mst_event.h"
 #include "tests/support/data/chara_world.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ using CharaTablesTest = CharaWorld;
 TEST_F(CharaTablesTest, WaitsForTheBundlesAndReleasesThemLater) {
   assets->isLoaded = false;
   Routine build = root.InitializeMstData();
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(build.Step());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(StepsRoutines::Step(build));
   EXPECT_THAT(Charas().CharaStaticDataList(), IsEmpty());
   assets->isLoaded = true;
-  ASSERT_TRUE(RunUntil([&] { return !build.Step(); }));
+  ASSERT_TRUE(RunUntil([&] { return !StepsRoutines::Step(build); }));
   EXPECT_THAT(Ids(Charas().CharaStaticDataList()), ElementsAre(1, 2, 3, 4, 6));
 
   root.Initialize();

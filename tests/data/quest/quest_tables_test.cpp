@@ -4,6 +4,7 @@
 #include "data/item/item_statics.h"
 #include "tests/data/quest/quest_fixture.h"
 #include "tests/support/data/fake_parameter_assets.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 namespace {
 
@@ -48,11 +49,11 @@ TEST_F(QuestTest, WaitsForItsParameterFilesAndLetsGoOfThem) {
   AddRows<MstQuestTextinfoData>({{7, 1, 2, "first"}, {8}, {7, 0, 0, "second"}});
   assets->isLoaded = false;
   Routine build = Quests().InitializeMstData(MstManager::Instance(), {});
-  EXPECT_FALSE(RunUntil([&] { return !build.Step(); }, 3));
+  EXPECT_FALSE(RunUntil([&] { return !StepsRoutines::Step(build); }, 3));
   EXPECT_TRUE(Tree().oneDataList.empty());
 
   assets->isLoaded = true;
-  EXPECT_FALSE(build.Step());
+  EXPECT_FALSE(StepsRoutines::Step(build));
   EXPECT_THAT(Select(Quests().GetWaveTextInfoDataList(7), &WaveTextInfoData::InfoText), ElementsAre("first", "second"));
   Quests().Destory();
   EXPECT_THAT(assets->unloaded, ElementsAre("Quest/Parameter/questparam"));

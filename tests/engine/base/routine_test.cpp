@@ -3,6 +3,7 @@
 #include "engine/base/routine_host.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 // Steps a list as the scene manager does.
 struct StepsRoutineLists {
@@ -96,58 +97,58 @@ class RoutineTest : public testing::Test {
 TEST_F(RoutineTest, NestsYieldsAndReturnsWithoutLosingAFrame) {
   Task<int> task = Outer(20);
   EXPECT_EQ(log, "");
-  EXPECT_TRUE(task.Step());
+  EXPECT_TRUE(StepsRoutines::Step(task));
   EXPECT_EQ(*task.Yielded<std::string>(), "yielded");
   EXPECT_EQ(task.Yielded<int>(), nullptr);
   EXPECT_THROW(task.Result(), Error);
-  EXPECT_FALSE(task.Step());
-  EXPECT_FALSE(task.Step());
+  EXPECT_FALSE(StepsRoutines::Step(task));
+  EXPECT_FALSE(StepsRoutines::Step(task));
   EXPECT_EQ(task.Result(), 41);
   EXPECT_EQ(log, "inner ~inner back ~outer ");
 }
 
 TEST_F(RoutineTest, AnExceptionReachesTheAwaiterOrElseTheOwner) {
   Task<std::string> catching = Catching();
-  while (catching.Step()) continue;
+  while (StepsRoutines::Step(catching)) continue;
   EXPECT_EQ(catching.Result(), "negative");
 
   Task<int> failing = Outer(-1);
-  failing.Step();
-  EXPECT_THROW(failing.Step(), Error);
-  EXPECT_FALSE(failing.Step());
+  StepsRoutines::Step(failing);
+  EXPECT_THROW(StepsRoutines::Step(failing), Error);
+  EXPECT_FALSE(StepsRoutines::Step(failing));
 }
 
 TEST_F(RoutineTest, DroppingOneInMidWaitReleasesItsGuardsInnermostFirst) {
   Task<int> task = Outer(1);
-  task.Step();
+  StepsRoutines::Step(task);
   task = nullptr;
   EXPECT_EQ(log, "inner ~inner ~outer ");
 }
 
 TEST_F(RoutineTest, OneThatReplacesItselfStopsAtItsNextAwait) {
   routine = Doing(Unowned([this] { routine = Waiting(0); }));
-  EXPECT_FALSE(routine.Step());
+  EXPECT_FALSE(StepsRoutines::Step(routine));
   EXPECT_EQ(log, "called ~doing ");
   ASSERT_TRUE(routine);
-  routine.Step();
+  StepsRoutines::Step(routine);
   EXPECT_EQ(log, "called ~doing 0");
 }
 
 TEST_F(RoutineTest, SteppingOneFromInsideItselfDoesNothing) {
-  routine = Doing(Unowned([this] { EXPECT_TRUE(routine.Step()); }));
-  EXPECT_FALSE(routine.Step());
+  routine = Doing(Unowned([this] { EXPECT_TRUE(StepsRoutines::Step(routine)); }));
+  EXPECT_FALSE(StepsRoutines::Step(routine));
   EXPECT_EQ(log, "called awaited after ~doing ");
 }
 
 TEST_F(RoutineTest, AWindowMayAnswerBeforeOrAfterItsRoutineHasGone) {
   Callback<void(int)> window;
   routine = Choosing(&window);
-  routine.Step();
+  StepsRoutines::Step(routine);
   window(2);
-  EXPECT_FALSE(routine.Step());
+  EXPECT_FALSE(StepsRoutines::Step(routine));
 
   routine = Choosing(&window);
-  routine.Step();
+  StepsRoutines::Step(routine);
   routine = nullptr;
   window(3);
   EXPECT_EQ(log, "2");
@@ -243,7 +244,7 @@ TEST_F(RoutineTest, AWaitThatMayBeAbandonedTellsWhetherItFinished) {
     int steps = 0;
     for (; steps < 10; ++steps) {
       giveUp = steps >= test.giveUpAtStep;
-      if (!routine.Step()) break;
+      if (!StepsRoutines::Step(routine)) break;
     }
     EXPECT_EQ(steps + 1, test.steps) << test.frames << " " << test.giveUpAtStep;
     EXPECT_EQ(log, test.log) << test.frames << " " << test.giveUpAtStep;
@@ -253,8 +254,8 @@ TEST_F(RoutineTest, AWaitThatMayBeAbandonedTellsWhetherItFinished) {
 TEST_F(RoutineTest, DroppingTheOwnerOfAnAbandonableWaitReleasesTheWait) {
   const bool never = false;
   routine = GivingUp(5, &never);
-  routine.Step();
-  routine.Step();
+  StepsRoutines::Step(routine);
+  StepsRoutines::Step(routine);
   EXPECT_EQ(log, "");
   routine = nullptr;
   EXPECT_EQ(log, "released ");

@@ -4,6 +4,7 @@
 
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class TogetherTest : public testing::Test {
   // Steps until the routine ends, at most `limit` times, and tells how many steps it took.
   static int StepsToEnd(Routine& routine, int limit = 10) {
     int steps = 1;
-    while (routine.Step() && steps < limit) ++steps;
+    while (StepsRoutines::Step(routine) && steps < limit) ++steps;
     return steps;
   }
 
@@ -85,17 +86,17 @@ TEST_F(TogetherTest, WhatOneThrowsReleasesTheOtherAndReachesTheAwaiter) {
 
   // Without an awaiter it comes out of the step; the other never steps again, and goes with the whole.
   Routine whole = Together(Counting("b", 2), Throwing(0));
-  EXPECT_THROW(whole.Step(), Error);
+  EXPECT_THROW(StepsRoutines::Step(whole), Error);
   EXPECT_FALSE(whole);
-  EXPECT_FALSE(whole.Step());
+  EXPECT_FALSE(StepsRoutines::Step(whole));
   whole = nullptr;
   EXPECT_EQ(Taken(), "b0 ~b ");
 }
 
 TEST_F(TogetherTest, DroppingTheWholeReleasesBothInMidWait) {
   Routine whole = Together(Counting("a", 5), Counting("b", 5));
-  whole.Step();
-  whole.Step();
+  StepsRoutines::Step(whole);
+  StepsRoutines::Step(whole);
   EXPECT_EQ(Taken(), "a0 b0 a1 b1 ");
   whole = nullptr;
   EXPECT_EQ(Taken(), "~a ~b ");
@@ -120,9 +121,9 @@ TEST_F(TogetherTest, WhileTheConditionHoldsEachStepsInTurnAndTheWholeEndsAtTheFi
 
   firstOver = false;
   Routine other = TogetherWhile(keepOn, Counting("c", 5), Counting("d", 5));
-  other.Step();
+  StepsRoutines::Step(other);
   torn = true;
-  EXPECT_FALSE(other.Step());
+  EXPECT_FALSE(StepsRoutines::Step(other));
   EXPECT_EQ(Taken(), "c0 d0 ~c ~d ");
 
   // While it holds, it is Together: the whole ends with the later of them.

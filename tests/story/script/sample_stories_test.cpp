@@ -8,6 +8,7 @@
 #include "story/script/scenario_script_loader.h"
 #include "tests/support/assets/served_assets.h"
 #include "tests/support/data/sample_world.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(SampleWorld, PlaysEveryStoryThatAQuestNames) {
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     Task<Shared<ScenarioScriptData>> loading = ScenarioScriptLoader::Load(name, AssetManager::OWNER::Scenario);
-    ASSERT_TRUE(RunUntil([&] { return !loading.Step(); }));
+    ASSERT_TRUE(RunUntil([&] { return !StepsRoutines::Step(loading); }));
     const Shared<ScenarioScriptData> script = loading.Result();
     ASSERT_TRUE(script);
     EXPECT_FALSE(script->mTitleName.empty());

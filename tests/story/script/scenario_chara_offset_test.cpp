@@ -5,6 +5,7 @@
 #include "engine/templates/record_asset.h"
 #include "story/script/scenario_define.h"
 #include "tests/support/assets/served_assets.h"
+#include "tests/support/engine/base/steps_routines.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace {
@@ -19,7 +20,7 @@ class SamplePlacement : public WorldTest {
 TEST_F(SamplePlacement, GivesEveryPlaceUnderThePathThatThePlayerAsks) {
   assets.Start(clock);
   Routine loading = AssetManager::Load(ScenarioCharaOffset::PATH, AssetManager::OWNER::Scenario);
-  ASSERT_TRUE(RunUntil([&] { return !loading.Step(); }));
+  ASSERT_TRUE(RunUntil([&] { return !StepsRoutines::Step(loading); }));
   const auto asset = AssetManager::GetAssetData<RecordAsset<ScenarioCharaOffset>>(ScenarioCharaOffset::PATH);
   ASSERT_TRUE(asset);
   const auto& positions = asset->data.mCharaPosition;

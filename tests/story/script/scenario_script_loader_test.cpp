@@ -4,6 +4,7 @@
 
 #include "story/script/scenario_script_check.h"
 #include "tests/support/assets/served_assets.h"
+#include "tests/support/engine/base/steps_routines.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/problems.h"
 
@@ -37,7 +38,7 @@ class ScriptAssets : public WorldTest {
   Shared<ScenarioScriptData> Load(const std::string& name) {
     assets.Start(clock);
     Task<Shared<ScenarioScriptData>> loading = ScenarioScriptLoader::Load(name, kOwner);
-    EXPECT_TRUE(RunUntil([&] { return !loading.Step(); }));
+    EXPECT_TRUE(RunUntil([&] { return !StepsRoutines::Step(loading); }));
     return loading.Result();
   }
 
@@ -101,7 +102,7 @@ TEST_F(ScriptAssets, GivesNothingForAScriptThatIsMissingDamagedOrOfAnotherKind) 
     SCOPED_TRACE(cases[i].what);
     ExpectedProblems problems;
     Task<Shared<ScenarioScriptData>> loading = ScenarioScriptLoader::Load(fmt::format("Broken{}", i), kOwner);
-    ASSERT_TRUE(RunUntil([&] { return !loading.Step(); }));
+    ASSERT_TRUE(RunUntil([&] { return !StepsRoutines::Step(loading); }));
     EXPECT_FALSE(loading.Result());
     ASSERT_EQ(problems.texts.size(), 1);
     EXPECT_THAT(problems.texts[0], HasSubstr(cases[i].reported));

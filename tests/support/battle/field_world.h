@@ -10,6 +10,7 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
+#include "core/scene/scene_part.h"
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
 #include "data/scene_args/scene_battle_args.h"
@@ -38,7 +39,7 @@ class FieldWorld : public SampleWorld {
     AssetManager::LoadAssetDataByCategory(AssetManager::ASSET_CATEGORY_FACE_PACK, kShared);
     ASSERT_TRUE(RunUntil(&ORVFW::Ab::Manager::IsDone));
     state.view.SetModels(models);
-    ASSERT_TRUE(RunUntil([this] { return entry.OnCreateSceneWait(); }));
+    ASSERT_TRUE(RunUntil([this] { return visit.OnCreateSceneWait(); }));
   }
   void TearDown() override {
     if (state.battle) Disable();
@@ -53,7 +54,7 @@ class FieldWorld : public SampleWorld {
     entry.OnEnableScene();
   }
   bool WaitReady() {
-    return RunUntil([this] { return entry.OnEnableSceneWait(); });
+    return RunUntil([this] { return visit.OnEnableSceneWait(); });
   }
   // The battle as it stands once the fade has started, with its models shown.
   void Open() {
@@ -64,7 +65,7 @@ class FieldWorld : public SampleWorld {
   void Disable() {
     upkeep.OnDisableScene();
     camera.OnDisableScene();
-    entry.OnDisableScene();
+    visit.OnDisableScene();
     state.fighters.Reset();
     state.battle.reset();
   }
@@ -87,6 +88,8 @@ class FieldWorld : public SampleWorld {
   FieldUpkeep upkeep{state, camera};
   FighterModels models{state, setup, upkeep};
   BattleEntry entry{state, setup, models, camera, upkeep};
+  // The scene's walk of the entry, which steps what it waits for; after it, so that it goes first.
+  ScenePartList visit{&entry};
 };
 
 }  // namespace battle

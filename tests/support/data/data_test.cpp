@@ -7,6 +7,7 @@
 #include "core/thread/thread_pool.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
+#include "tests/support/engine/base/steps_routines.h"
 
 using ORVFW::Thread::ThreadPool;
 
@@ -46,10 +47,10 @@ std::int64_t DataTest::ServerTime(DateTime time) { return PrjUtil::ConvertTicksT
 void DataTest::BuildTables() {
   root.Initialize();
   Routine build = root.InitializeMstData();
-  ASSERT_TRUE(RunUntil([&] { return !build.Step(); }));
+  ASSERT_TRUE(RunUntil([&] { return !StepsRoutines::Step(build); }));
 }
 
 bool DataTest::Answered() {
   Task<bool> answered = RequestsAnswered();
-  return RunUntil([&] { return !answered.Step() || shell.window; }) && !answered && answered.Result();
+  return RunUntil([&] { return !StepsRoutines::Step(answered) || shell.window; }) && !answered && answered.Result();
 }

@@ -4,6 +4,7 @@
 #include "render/effects/effect_manager.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/assets/served_assets.h"
+#include "tests/support/engine/base/steps_routines.h"
 #include "tests/support/engine/scene/world_test.h"
 
 class FieldTest : public WorldTest {
@@ -19,7 +20,7 @@ class FieldTest : public WorldTest {
   }
 
   void Finish(Routine routine) {
-    ASSERT_TRUE(RunUntil([&] { return !routine.Step(); }));
+    ASSERT_TRUE(RunUntil([&] { return !StepsRoutines::Step(routine); }));
   }
   StagePresetCtrl& LoadStage(const std::string& name) {
     Finish(AssetManager::Load(StagePresetCtrl::PackDataPath + name, kOwner));

@@ -1,5 +1,6 @@
 #include "engine/scene/engine_path.h"
 #include "engine/ui/canvas_group.h"
+#include "tests/support/engine/base/steps_routines.h"
 #include "tests/support/ui/widget_test.h"
 #include "ui/ae/ae_layer_constraint.h"
 #include "ui/ae/ae_util.h"
@@ -94,7 +95,7 @@ TEST_F(AEImageTest, ACallbackMayStartTheNextSegment) {
 }
 
 TEST_F(AEImageTest, WhatIsWaitedForEnds) {
-  const auto ends = [&](Routine wait) { return RunUntil([&] { return wait.Step(), !wait; }, 90); };
+  const auto ends = [&](Routine wait) { return RunUntil([&] { return StepsRoutines::Step(wait), !wait; }, 90); };
   EXPECT_TRUE(ends(control.Play(LOOP)));
   image.SetSourceClip(nullptr);
   EXPECT_TRUE(ends(control.Play(START)));

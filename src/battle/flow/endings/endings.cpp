@@ -75,7 +75,7 @@ void Endings::StartVersusDefeat() {
   if (state_.b().pvpBattle && !state_.resultArgs->debug) {
     machine.subStep = SUBSTEP::Confirm;
     ReportPvpEnd(false);
-    versusDefeatReport_ = ConfirmVersusDefeat();
+    versusDefeatReport_ = StartRoutine(ConfirmVersusDefeat());
   } else {
     machine.subStep = SUBSTEP::Term;
   }
@@ -84,7 +84,6 @@ void Endings::StartVersusDefeat() {
 
 Routine Endings::ConfirmVersusDefeat() {
   co_await RequestsAnswered();
-  state_.machine.subStep = SUBSTEP::Term;
   // A refused end leaves no answer and the snapshot, from which the battle is resumed at its end and reports it again.
   if (!DataManager::DmPvp().lastPvPEndResponse) co_return;
   if (state_.results) state_.results->SetPvpCoin();
@@ -115,7 +114,7 @@ void Endings::RunStep(STEP step) {
 
 void Endings::OnEnableScene() {
   debugDataReload = {};
-  versusDefeatReport_ = nullptr;
+  versusDefeatReport_ = {};
   sentReport_ = EndReport::kNone;
   reportQueued_ = false;
   pvpEndSent_ = false;
@@ -516,7 +515,7 @@ void Endings::GameLose() {
       return;
     }
     case SUBSTEP::Confirm:
-      versusDefeatReport_.Run();
+      if (!versusDefeatReport_) machine.subStep = SUBSTEP::Term;
       return;
     default: {
       if (!machine.IsTimeOut()) return;
@@ -548,7 +547,7 @@ void Endings::Retire() {
       state_.reqCamera = CameraType::GameLose;
       return;
     case SUBSTEP::Confirm:
-      versusDefeatReport_.Run();
+      if (!versusDefeatReport_) machine.subStep = SUBSTEP::Term;
       return;
     default: {
       if (!machine.IsTimeOut()) return;

@@ -102,8 +102,9 @@ class Endings final : public StepOwner {
   Ref<Node> resultLokPos_;
   // The reload of the master data after a battle of the authored parties, which the exit waits for.
   Routine debugDataReload;
-  // The PvP defeat's wait for its report, run by its step.
-  OwnedRoutine versusDefeatReport_;
+  // The PvP defeat's wait for its report, which the frame steps just before the step machine; its step goes on once
+  // it has ended.
+  RoutineHandle versusDefeatReport_;
   // What the closing scene reported and still has to store, as the battle ended; the battle is gone by the wait.
   EndReport sentReport_ = EndReport::kNone;
   bool reportQueued_ = false;

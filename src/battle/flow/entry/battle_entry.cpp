@@ -17,6 +17,8 @@
 #include "core/time/time_manager.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/random.h"
+#include "engine/base/together.h"
+#include "engine/base/waits.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
@@ -82,8 +84,9 @@ bool BattleEntry::OnCreateSceneWait() {
     const Ref<gfx::Camera> main = FieldView(*field).camera;
     main->GetNode().GetOrAdd<FieldCameraScaler>();
     camera_.Setup(main);
+    PrepareCreation(setup_.LoadParameters());
   }
-  return setup_.OnCreateSceneWait();
+  return setup_.SceneEffectsLoaded();
 }
 
 void BattleEntry::OnEnableScene() {
@@ -101,9 +104,16 @@ void BattleEntry::OnEnableScene() {
   resumed_ = false;
   stageFallback_ = false;
   stage = nullptr;
+  Prepare(Arrive());
 }
 
-bool BattleEntry::OnEnableSceneWait() {
+Routine BattleEntry::Arrive() { co_await Together(AwaitArrival(), setup_.LoadTrainingVoice()); }
+
+Routine BattleEntry::AwaitArrival() {
+  co_await Until([this] { return Arrived(); });
+}
+
+bool BattleEntry::Arrived() {
   Battle& b = state_.b();
   bool ready = std::ranges::all_of(setup_.pvpAuthName, AssetManager::IsLoadFinishAssetData);
   for (Friends* member : b.player) ready = MeasureEntry(*member, true) && ready;

@@ -36,7 +36,6 @@ class BattleEntry final : public ScenePart {
 
   bool OnCreateSceneWait() override;
   void OnEnableScene() override;
-  bool OnEnableSceneWait() override;
   void OnStartSceneFade() override;
   void OnStartSceneFadeWait() override;
   void OnStartControl() override;
@@ -52,6 +51,11 @@ class BattleEntry final : public ScenePart {
   Ref<StagePresetCtrl> stage;
 
  private:
+  // The entry's wait: the dojo hosts' voices of a training battle load beside the rest, which is asked once a frame.
+  Routine Arrive();
+  Routine AwaitArrival();
+  // Whether the models, icons, productions, the battle's loads and the stage are ready, measuring the walk-ins.
+  bool Arrived();
   // Each answers whether its share is ready.
   bool MeasureEntry(Friends& member, bool party);
   bool TakeIcon(FighterView& view) const;
