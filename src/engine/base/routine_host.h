@@ -8,6 +8,14 @@
 #include "engine/base/callback.h"
 #include "engine/base/routine.h"
 
+namespace Project::Lib {
+class Task;
+class TaskList;
+}  // namespace Project::Lib
+class SoundManager;
+class DataManagerPurchase;
+struct StepsRoutines;
+
 // Names a hosted routine without owning it.
 class RoutineHandle {
  public:
@@ -52,10 +60,10 @@ class RoutineHost {
   std::vector<RoutineHandle> started_;
 };
 
-// One routine that its owner holds and runs at a point of its own frame, where the work before or after it depends on
-// the order: a character's walk reads the crowding that the room has just worked out, and the room sees in the same
-// frame that she has gone. Started, it runs its first step at once, as every owner does; set, it waits for the owner's
-// point. It drops the routine once it has ended, so that `if (!routine)` tells that none runs.
+// One routine that its owner holds and runs at a point of its own frame, for the few drivers whose step has its place
+// in an update of their own: a held task and a queue of tasks, the music's load inside the sound manager's update, and
+// the purchase flow in the data root's frame. Started, it runs its first step at once, as every owner does; set, it
+// waits for the owner's point. It drops the routine once it has ended, so that `if (!routine)` tells that none runs.
 class OwnedRoutine {
  public:
   OwnedRoutine() = default;
@@ -67,13 +75,21 @@ class OwnedRoutine {
 
   // Runs the first step at once and tells whether it goes on; the routine may have dropped its owner when it has not.
   bool Start(Routine routine);
-  // The owner's point: runs the routine up to its next wait and tells whether it goes on. What it throws comes out
-  // here. The routine may destroy its owner, or put another routine in its place, in the step.
-  bool Run();
 
   explicit operator bool() const { return static_cast<bool>(routine_); }
 
  private:
+  // Only these drivers reach their point; a screen starts its routines on a component, a part or a host instead.
+  friend class Project::Lib::Task;
+  friend class Project::Lib::TaskList;
+  friend class SoundManager;
+  friend class DataManagerPurchase;
+  friend struct StepsRoutines;
+
+  // The owner's point: runs the routine up to its next wait and tells whether it goes on. What it throws comes out
+  // here. The routine may destroy its owner, or put another routine in its place, in the step.
+  bool Run();
+
   Routine routine_;
 };
 

@@ -178,15 +178,15 @@ TEST_F(RoutineTest, AnOwnedRoutineRunsAtItsOwnersPointAndIsDroppedOnceItHasEnded
   const auto record = std::make_shared<int>(0);
   OwnedRoutine owned = Keeping(record);
   EXPECT_EQ(log, "");
-  EXPECT_TRUE(owned.Run());
+  EXPECT_TRUE(StepsRoutines::Run(owned));
   EXPECT_TRUE(owned);
-  EXPECT_FALSE(owned.Run());
+  EXPECT_FALSE(StepsRoutines::Run(owned));
   EXPECT_EQ(log, "kept ");
   // Its frame is freed as it ends, not when the next routine takes its place: a record that holds its own routine
   // holds itself no longer.
   EXPECT_EQ(record.use_count(), 1);
   EXPECT_FALSE(owned);
-  EXPECT_FALSE(owned.Run());
+  EXPECT_FALSE(StepsRoutines::Run(owned));
 
   log.clear();
   owned.Start(Holding(0));
@@ -194,31 +194,31 @@ TEST_F(RoutineTest, AnOwnedRoutineRunsAtItsOwnersPointAndIsDroppedOnceItHasEnded
   EXPECT_FALSE(owned);
 
   owned = Doing(Unowned([] { Fail("thrown"); }));
-  EXPECT_THROW(owned.Run(), Error);
+  EXPECT_THROW(StepsRoutines::Run(owned), Error);
   EXPECT_FALSE(owned);
 }
 
 TEST_F(RoutineTest, AnOwnedRoutineMayReplaceOrDestroyItsOwnerInItsStep) {
   OwnedRoutine owned;
   owned = Doing(Unowned([&] { owned = Waiting(0); }));
-  EXPECT_FALSE(owned.Run());
+  EXPECT_FALSE(StepsRoutines::Run(owned));
   // The routine put in its place is kept, to run at the next point.
   ASSERT_TRUE(owned);
-  EXPECT_FALSE(owned.Run());
+  EXPECT_FALSE(StepsRoutines::Run(owned));
   EXPECT_EQ(log, "called ~doing 0");
 
   // One that puts another in its place as its last act leaves that one there.
   log.clear();
   owned = Replacing(&owned);
-  EXPECT_FALSE(owned.Run());
+  EXPECT_FALSE(StepsRoutines::Run(owned));
   ASSERT_TRUE(owned);
-  EXPECT_FALSE(owned.Run());
+  EXPECT_FALSE(StepsRoutines::Run(owned));
   EXPECT_EQ(log, "replaced 0");
 
   log.clear();
   auto holder = std::make_unique<OwnedRoutine>();
   *holder = Doing(Unowned([&] { holder.reset(); }));
-  EXPECT_FALSE(holder->Run());
+  EXPECT_FALSE(StepsRoutines::Run(*holder));
   EXPECT_EQ(holder, nullptr);
   EXPECT_EQ(log, "called ~doing ");
 }

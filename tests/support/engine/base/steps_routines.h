@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 
 struct StepsRoutines {
   // Runs up to the next wait and tells whether there is more to do, as the drivers' step does.
@@ -18,4 +19,6 @@ struct StepsRoutines {
   static bool Step(Task<T>&& routine) {
     return routine.Step();
   }
+  // An owned routine at its owner's point.
+  static bool Run(OwnedRoutine& owned) { return owned.Run(); }
 };
