@@ -1,0 +1,30 @@
+#include "battle/flow/deck_on_field.h"
+
+#include "battle/view/deck/command_deck.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
+#include "battle/view/hud/battle_gui.h"
+#include "battle/view/hud/battle_hud.h"
+
+namespace battle {
+
+void HandDeckToField(BattleHud& hud, const CommandDeck& deck, FieldUpkeep& upkeep, BattleCamera& camera) {
+  upkeep.charaCamera = deck.CharaCamera();
+  upkeep.backChara = deck.BackChara();
+  upkeep.bgCamera = deck.BgCamera();
+  upkeep.HugeFadeAE = hud.banners().HugeFadeAE;
+
+  const DeckView& front = hud.deck();
+  const BackGUI& back = hud.backGui();
+  upkeep.DeckAllAE = front.DeckAllAE;
+  upkeep.deckCard = front.Chara.front().Card.root;
+  upkeep.backBlank.clear();
+  upkeep.backBg.clear();
+  for (const BackSlotView& slot : back.Chara) {
+    upkeep.backBlank.push_back(slot.Blank);
+    upkeep.backBg.push_back(slot.Bg->GetNode());
+  }
+  camera.backDeckAll = back.DeckAll;
+}
+
+}  // namespace battle
