@@ -1,5 +1,8 @@
 #include "battle/flow/deck_on_field.h"
 
+#include <utility>
+#include <vector>
+
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
@@ -18,12 +21,15 @@ void HandDeckToField(BattleHud& hud, const CommandDeck& deck, FieldUpkeep& upkee
   const BackGUI& back = hud.backGui();
   upkeep.DeckAllAE = front.DeckAllAE;
   upkeep.deckCard = front.Chara.front().Card.root;
-  upkeep.backBlank.clear();
-  upkeep.backBg.clear();
+  // A second hand-over replaces the pictures of the first.
+  std::vector<Ref<Node>> blank;
+  std::vector<Ref<Node>> bg;
   for (const BackSlotView& slot : back.Chara) {
-    upkeep.backBlank.push_back(slot.Blank);
-    upkeep.backBg.push_back(slot.Bg->GetNode());
+    blank.push_back(slot.Blank);
+    bg.push_back(slot.Bg->GetNode());
   }
+  upkeep.backBlank = std::move(blank);
+  upkeep.backBg = std::move(bg);
   camera.backDeckAll = back.DeckAll;
 }
 
