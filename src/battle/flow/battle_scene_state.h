@@ -89,6 +89,9 @@ struct BattleSceneState {
   int autoInfo = 0;
   // Seconds since a card last joined the row of chosen cards, which the deck shows.
   float selectCardTime = 0;
+  // Where the first slot's card stood once the slots had come in: while the deck closes, the back pictures follow the
+  // card by how far it has moved from there.
+  float deckPosY = 0;
 
   // A developer's switch, never set in play: the battle runs at speed 10.
   bool superSpeed = false;

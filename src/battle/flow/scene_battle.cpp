@@ -7,6 +7,7 @@
 #include "battle/flow/command/command_phase.h"
 #include "battle/flow/command/command_view.h"
 #include "battle/flow/command/hud_input.h"
+#include "battle/flow/deck_on_field.h"
 #include "battle/flow/endings/continue_offer.h"
 #include "battle/flow/endings/endings.h"
 #include "battle/flow/endings/opening_steps.h"
@@ -70,8 +71,8 @@ struct SceneBattle::Parts {
                          }};
   }
 
-  // Once the entry has made the field: what the deck, the gauges and the pop-ups place on it, and the deck's cameras
-  // that the field's upkeep follows.
+  // Once the entry has made the field: what the deck, the gauges and the pop-ups place on it, and what the field's
+  // upkeep and the camera follow of the deck.
   class FieldWiring final : public ScenePart {
    public:
     explicit FieldWiring(Parts& parts) : parts_(parts) {}
@@ -82,10 +83,7 @@ struct SceneBattle::Parts {
                    *p.entry.field, p.camera.camera);
       p.gauges.Setup(*p.hud.frontPanel(), p.camera.camera);
       p.popUps.Setup(p.hud.notices());
-      p.upkeep.charaCamera = p.deck.CharaCamera();
-      p.upkeep.backChara = p.deck.BackChara();
-      p.upkeep.bgCamera = p.deck.BgCamera();
-      p.upkeep.HugeFadeAE = p.hud.banners().HugeFadeAE;
+      HandDeckToField(p.hud, p.deck, p.upkeep, p.camera);
       return true;
     }
 

@@ -1,12 +1,14 @@
 // The command deck, the field gauges and the pop-ups on the battle's built-in templates: the life of an order card's
 // objects (made, dealt, chosen, taken back, parked), the deck's opening and closing by its clip, the notice lanes, the
 // damage numbers and their names, and the queue of pop-up lines.
+#include <algorithm>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/command/command_view.h"
+#include "battle/flow/deck_on_field.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_views.h"
 #include "battle/view/deck/field_gauges.h"
@@ -19,6 +21,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "tests/support/battle/view/deck_stage.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -116,6 +120,77 @@ TEST_F(DeckTest, ADeckThatTheCameraLeavesWhileItOpensClosesFromTheEndOfItsOpenin
   EXPECT_EQ(deck.State(), DeckState::Closing);
   EXPECT_GE(gui().deck.DeckAllAE->playTime(), kDeckOpenOut);
   EXPECT_FLOAT_EQ(gui().deck.DeckAllAE->playOutTime(), kDeckCloseOut);
+}
+
+// The deck over the field as the scene hands it over: the field's upkeep and the camera follow what the deck shows.
+class DeckOverFieldTest : public DeckTest {
+ protected:
+  void SetUp() override {
+    director.Setup(camera);
+    HandDeckToField(*hud, deck, upkeep, director);
+  }
+  // A frame as the scene runs it: the camera, the HUD's refresh with the deck, then the late step.
+  void FieldFrame() {
+    director.SetCamera();
+    Frame();
+    upkeep.LateUpdate();
+  }
+  const Node& fieldCamera() const { return camera->GetNode(); }
+
+  FieldUpkeep upkeep{state, director};
+};
+
+// While the deck closes, each slot's back picture (the stage picture of a member's slot, the blank of an empty one)
+// goes with the first card, by its move from where it stood when the slots came in, and fades with it; the battle
+// camera holds its start pose until the deck is gone, then sets off.
+TEST_F(DeckOverFieldTest, TheBackPicturesFollowTheClosingCardsAndTheCameraHoldsWhileTheDeckShows) {
+  Member(1, {});
+  Member(2, {});
+  state.reqCamera = CameraType::Command;
+  while (deck.State() != DeckState::Open) FieldFrame();
+  const BackGUI& back = hud->backGui();
+  Node& card = *gui().deck.Chara.front().Card.root;
+  const float openY = card.LocalPosition().y;
+  EXPECT_FLOAT_EQ(state.deckPosY, openY);
+  ASSERT_NE(openY, 0) << "a card at 0 would hide a missing start place";
+  // The card sinks and fades as a closing clip takes it.
+  ui::CanvasGroup& fade = card.Add<ui::CanvasGroup>();
+
+  state.reqCamera = CameraType::Battle;
+  FieldFrame();
+  ASSERT_EQ(deck.State(), DeckState::Closing);
+  const Vec3 held = fieldCamera().Position();
+  int closingFrames = 0;
+  while (deck.State() == DeckState::Closing) {
+    ++closingFrames;
+    SCOPED_TRACE(closingFrames);
+    card.SetLocalPosition(card.LocalPosition() - Vec3(0, 8, 0));
+    fade.alpha = std::max(0.0F, fade.alpha - 0.05F);
+    upkeep.LateUpdate();
+    const Vec3 at{0, card.LocalPosition().y - openY, 0};
+    for (std::size_t i = 0; i < back.Chara.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(back.Chara[i].Blank->LocalPosition(), at);
+      EXPECT_EQ(back.Chara[i].Bg->GetNode().LocalPosition(), at);
+      EXPECT_FLOAT_EQ(back.Chara[i].Blank->Require<ui::Graphic>().GetColor().a, fade.alpha);
+      EXPECT_FLOAT_EQ(back.Chara[i].Bg->GetRawImage().GetColor().a, fade.alpha);
+    }
+    FieldFrame();
+    if (deck.State() == DeckState::Closing) EXPECT_EQ(fieldCamera().Position(), held);
+    ASSERT_LT(closingFrames, 100);
+  }
+  EXPECT_GT(closingFrames, 10);
+  EXPECT_EQ(deck.State(), DeckState::Closed);
+  // The next opening puts the pictures back in their slots, in full colour.
+  FieldFrame();
+  EXPECT_NE(fieldCamera().Position(), held);
+  card.SetLocalPosition({0, openY, 0});
+  fade.alpha = 1;
+  state.reqCamera = CameraType::Command;
+  FieldFrame();
+  ASSERT_EQ(deck.State(), DeckState::Opening);
+  EXPECT_EQ(back.Chara[0].Bg->GetNode().LocalPosition(), Vec3());
+  EXPECT_FLOAT_EQ(back.Chara[0].Bg->GetRawImage().GetColor().a, 1);
 }
 
 TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {

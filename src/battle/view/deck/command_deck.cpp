@@ -183,6 +183,7 @@ void CommandDeck::OnEnableScene() {
   rowViews_.clear();
   cardsMade_ = false;
   chainCount_ = 0;
+  state_.deckPosY = 0;
 }
 
 void CommandDeck::OnDisableScene() {
@@ -382,6 +383,8 @@ void CommandDeck::SlideIn() {
     if (SlotComesIn(static_cast<int>(i), open.autoPlay, open.playTime()))
       ComeIn(static_cast<int>(i), MemberAt(static_cast<int>(i)));
   }
+  // The field's late step moves the back pictures by the first card's move from here as the deck closes.
+  state_.deckPosY = deck_->Chara.front().Card.root->LocalPosition().y;
 }
 
 void CommandDeck::ShowArtsMarks() {

@@ -421,10 +421,10 @@ void FieldUpkeep::SetCamouflageEffect(const Shared<EffectData>& eff) {
 
 void FieldUpkeep::LateUpdate() {
   if (camera_.cameraType != CameraType::Command && camera_.backDeckAll && camera_.backDeckAll->IsActive() &&
-      DeckAllAE && DeckAllAE->GetImage().autoPlay && deckCard) {
+      DeckAllAE && DeckAllAE->autoPlay && deckCard) {
     const Ref<ui::CanvasGroup> group = deckCard->Get<ui::CanvasGroup>();
     const float alpha = group ? group->alpha : 1;
-    const Vec3 at{0, deckCard->LocalPosition().y - deckPosY, 0};
+    const Vec3 at{0, deckCard->LocalPosition().y - state_.deckPosY, 0};
     for (const std::vector<Ref<Node>>* row : {&backBlank, &backBg}) {
       for (const Ref<Node>& node : *row) {
         if (!node) continue;

@@ -13,6 +13,9 @@
 #include "engine/base/ref.h"
 #include "render/effects/effect_data.h"
 
+namespace AEAuth3 {
+class AEImage;
+}
 class CguiAECtrl;
 class Node;
 namespace gfx {
@@ -113,12 +116,12 @@ class FieldUpkeep final : public ScenePart, public Presenter {
   std::vector<Ref<Node>> backChara;
   std::vector<Ref<gfx::Camera>> bgCamera;
   // The deck's: its clip, the first party card's "Card", and the blank slots and backgrounds of its back overlay (the
-  // camera's `backDeckAll`), which follow that card `deckPosY` lower while the deck opens or closes.
-  Ref<CguiAECtrl> DeckAllAE;
+  // camera's `backDeckAll`), which follow that card's move from where it stood when the slots came in (the state's
+  // `deckPosY`) while the deck closes.
+  Ref<AEAuth3::AEImage> DeckAllAE;
   Ref<Node> deckCard;
   std::vector<Ref<Node>> backBlank;
   std::vector<Ref<Node>> backBg;
-  float deckPosY = 0;
   // The action timeline's: whether a command is striking now, while which its actor shows its attack accessory.
   std::function<bool(const Action&)> attacking;
 
