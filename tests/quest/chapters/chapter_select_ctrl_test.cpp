@@ -28,6 +28,7 @@
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 
 namespace {
 
@@ -171,6 +172,9 @@ class ChapterSelectCtrlTest : public ChapterSelectParts<ShellTest> {
 };
 
 TEST_F(ChapterSelectCtrlTest, TheMapArrowsStopAtTheChaptersEnds) {
+  // The friend list, made on an earlier press, leaves the story's arrows alone.
+  CanvasManager::HdlOpenWindowSortFilter().Initialize();
+  panels.InitCharaQuest();
   ctrl->UpdateButtonLR();
   EXPECT_FALSE(Shows(Left()));
   EXPECT_TRUE(Shows(Right()));
@@ -390,6 +394,28 @@ class ChapterSelectFriendsTest : public ChapterSelectParts<CharaWorld> {
     return Select(list, [](const Shared<CharaPackData>& chara) { return chara->id; });
   }
 };
+
+// The location box's button opens the chosen friend's details, as first met for one still to meet; no other button
+// opens them.
+TEST_F(ChapterSelectFriendsTest, TheLocationButtonOpensTheChosenFriendsDetails) {
+  Own({.chara_id = kPartner, .level = 1});
+  Own({.chara_id = kPartnerVariant, .level = 1});
+  SelCharaStoryCtrl& friends = OpenFriends();
+  CharaWindowCtrl& window = CanvasManager::HdlCharaWindowCtrl();
+  friends.SelectCharaId = kPartnerVariant;
+  ctrl->OnClickButtonLocation(*chapterSelect->Btn_Info);
+  RunFrames(5);
+  EXPECT_FALSE(window.IsActive());
+  for (const int chosen : {kPartnerVariant, kHero}) {
+    friends.SelectCharaId = chosen;
+    ctrl->OnClickButtonLocation(*locationInfo->Btn_MoreInfo);
+    ASSERT_TRUE(RunUntil([&] { return window.IsActive() && window.FinishedOpen(); })) << chosen;
+    ASSERT_TRUE(window.CurrentChara());
+    EXPECT_EQ(window.CurrentChara()->id, chosen);
+    window.Close();
+    ASSERT_TRUE(RunUntil([&] { return !window.IsActive(); })) << chosen;
+  }
+}
 
 TEST_F(ChapterSelectFriendsTest, TheFriendArrowsDoNothingWhileNoFriendIsListed) {
   SelCharaStoryCtrl& friends = OpenFriends();
