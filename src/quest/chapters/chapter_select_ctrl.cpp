@@ -8,7 +8,11 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_mission_args.h"
 #include "quest/chapters/quest_list_rules.h"
+#include "quest/hub/hub_chapter_host.h"
 #include "quest/hub/hub_flow.h"
+#include "quest/hub/hub_panels.h"
+#include "quest/panels/sel_chara_story_ctrl.h"
+#include "quest/panels/sel_main_story_ctrl.h"
 #include "quest/top/quest_event_entries.h"
 #include "render/chara/face_pack_data.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
@@ -23,6 +27,17 @@ DataManagerQuest& Quests() { return DataManager::DmQuest(); }
 const QuestStaticData& Tree() { return *Quests().QuestStaticData; }
 
 int IdOfName(const Node& node) { return QuestListRules::IdOfName(node.Name()); }
+
+// The ids of a list of friends. The chapter select takes the list as sorted and filtered, without the empty packs that
+// fill the grid's last row: they are nobody to step to or to show.
+std::vector<int> IdsOf(const SelCharaStoryCtrl::CharaList& list) {
+  std::vector<int> ids;
+  ids.reserve(list.size());
+  for (const Shared<CharaPackData>& chara : list) {
+    if (chara) ids.push_back(chara->id);
+  }
+  return ids;
+}
 
 void Show(const Ref<CguiButtonCtrl>& button, bool shown) {
   if (!button) return;
@@ -48,13 +63,15 @@ auto* HardModeFlagOf(Flags& flags, Category category) {
 }  // namespace
 
 ChapterSelectCtrl::ChapterSelectCtrl(QuestHubState& state, ChapterSelect& chapterSelect, LocationInfo& locationInfo,
-                                     SideStory& sideStory, ChapterSelectHost& host, HubFlow& flow)
+                                     SideStory& sideStory, HubPanels& panels, HubChapterHost& chapterWindow,
+                                     HubFlow& flow)
     : difficulty(state.difficulty),
       state_(state),
       chapterSelect_(chapterSelect),
       locationInfo_(locationInfo),
       sideStory_(sideStory),
-      host_(host),
+      panels_(panels),
+      chapterWindow_(chapterWindow),
       flow_(flow) {
   for (const ChapterSelect::Parts& part : chapterSelect_.parts) {
     part.Txt_Serif->SetText("");
@@ -186,8 +203,8 @@ void ChapterSelectCtrl::UpdateButtonLR() {
   const QuestUtil::SelectData& selection = *state_.selectData;
   bool left = false;
   bool right = false;
-  if (selection.questCategory == Category::CHARA && host_.HasCharaStoryPanel()) {
-    left = right = Contains(host_.HaveCharaIds(), host_.SelectCharaId());
+  if (const SelCharaStoryCtrl* friends = Friends(); selection.questCategory == Category::CHARA && friends) {
+    left = right = Contains(IdsOf(friends->HaveCharaPackList()), friends->SelectCharaId);
   } else if (!flow_.IsUseSubAnim() && !Events().IsLargeEvent()) {
     std::vector<int> maps = Quests().GetPlayableMapIdList(selection.chapterId);
     if (!Contains(maps, selection.mapId) &&
@@ -207,13 +224,13 @@ void ChapterSelectCtrl::OnClickButtonLR(CguiButtonCtrl& button) {
   if (IsBusy()) return;
   QuestUtil::SelectData& selection = *state_.selectData;
   const bool isLeft = &button == &*chapterSelect_.Btn_Yaji_Left;
-  if (selection.questCategory == Category::CHARA && host_.HasCharaStoryPanel()) {
-    const std::vector<int> shown = host_.DispCharaIds();
+  if (SelCharaStoryCtrl* friends = Friends(); selection.questCategory == Category::CHARA && friends) {
+    const std::vector<int> shown = IdsOf(friends->OriginalDispCharaPackList());
     // A filter may have left no character to step to.
     if (shown.empty()) return;
-    const int position = std::max(IndexOf(shown, host_.SelectCharaId()), 0);
+    const int position = std::max(IndexOf(shown, friends->SelectCharaId), 0);
     const int next = QuestListRules::PositiveModulo(position + (isLeft ? -1 : 1), Count(shown));
-    host_.SetSelectCharaId(shown[next]);
+    friends->SelectCharaId = shown[next];
     const auto* map = FindWhere(Tree().mapDataList, [&](const Shared<QuestStaticMap>& candidate) {
       return candidate->questCharaId() == shown[next];
     });
@@ -241,11 +258,13 @@ void ChapterSelectCtrl::OnClickMapButtonLR(bool left) {
   const std::vector<int> maps = Quests().GetPlayableMapIdList(chapterId);
   selection.mapId = maps.empty() ? 0 : maps.back();
   selection.chapterId = chapterId;
-  host_.ShowPointSelectCampaign(selection.questCategory, chapterId);
-  host_.UpdateMainStoryMap(chapterId, selection.questCategory,
-                           {this, [this](Node& point) { OnClickButtonPointSelect(point); }});
+  if (SelMainStoryCtrl* pointSelect = PointSelect()) {
+    pointSelect->GuiData()->pointSelect.UpdateCampaignInfoCategory(selection.questCategory, chapterId);
+    pointSelect->UpdateMapdata(chapterId, selection.questCategory,
+                               {this, [this](Node& point) { OnClickButtonPointSelect(point); }});
+  }
   const int lastIndex = maps.empty() ? 0 : Count(maps) - 1;
-  MoveCarTo(std::min(lastIndex, Count(host_.MapPoints()) - 1));
+  MoveCarTo(std::min(lastIndex, Count(MapPoints()) - 1));
 }
 
 void ChapterSelectCtrl::OnClickButtonPointSelect(Node& point) {
@@ -281,10 +300,14 @@ void ChapterSelectCtrl::OnClickButtonPointSelect(Node& point) {
 
 void ChapterSelectCtrl::OnClickButtonPointSelect(CguiButtonCtrl& button) {
   if (IsBusy()) return;
+  const SelMainStoryCtrl* panel = PointSelect();
+  if (!panel) return;
+  const SelMainStoryCtrl::GuiPointSelect& pointSelect = panel->GuiData()->pointSelect;
   const QuestUtil::SelectData& selection = *state_.selectData;
-  if (&button == &*host_.PointSelectChapterChangeButton()) {
-    host_.OpenChapterChangeWindow(selection.questCategory, difficulty.selectDifficultCount, selection.chapterId);
-  } else if (&button == &*host_.PointSelectMissionButton()) {
+  if (&button == &*pointSelect.Btn_ChapterChange) {
+    chapterWindow_.OpenChapterChangeWindow(selection.questCategory, difficulty.selectDifficultCount,
+                                           selection.chapterId);
+  } else if (&button == &*pointSelect.Btn_Mission) {
     auto back = MakeShared<SceneQuestArgs>();
     back->initialMap = true;
     back->category = selection.questCategory;
@@ -292,39 +315,70 @@ void ChapterSelectCtrl::OnClickButtonPointSelect(CguiButtonCtrl& button) {
     missions->returnSceneName = SceneName::SceneQuest;
     missions->resultNextSceneArgs = back;
     state_.RequestNextScene(SceneName::SceneMission, missions);
-  } else if (&button == &*host_.PointSelectDifficultButton()) {
+  } else if (&button == &*pointSelect.Btn_Sel_Difficult) {
     OnClickPointSelectDifficult();
   }
 }
 
 void ChapterSelectCtrl::OnClickButtonLocation(CguiButtonCtrl& button) {
-  if (!host_.HasCharaStoryPanel() || &button != &*locationInfo_.Btn_MoreInfo) return;
+  SelCharaStoryCtrl* friends = Friends();
+  if (!friends || &button != &*locationInfo_.Btn_MoreInfo) return;
   // The window pages through the friends of the list: her own record, or as first met for one still to meet.
   DetailParamSetting::CharaList shown;
-  for (const int charaId : host_.DispCharaIds()) {
+  for (const int charaId : IdsOf(friends->OriginalDispCharaPackList())) {
     Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(charaId);
     shown.push_back(chara ? chara : CharaPackData::MakeInitial(charaId));
   }
-  const int selected = host_.SelectCharaId();
+  const int selected = friends->SelectCharaId;
   const auto* found =
       FindWhere(shown, [selected](const Shared<CharaPackData>& chara) { return chara->id == selected; });
   const Shared<CharaPackData> chara = found ? *found : CharaPackData::MakeInitial(selected);
   CanvasManager::HdlCharaWindowCtrl().Open(
       chara, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_SCENARIO, shown),
-      {this, [this] { host_.RefreshCharaStoryList(); }});
+      {this, [this] {
+         // The list shows again, as the window may have changed a face.
+         if (SelCharaStoryCtrl* list = Friends(); list && list->GuiData()) {
+           list->GuiData()->charaSelect.ScrollView->Refresh();
+         }
+       }});
 }
 
 void ChapterSelectCtrl::UpdateMapdata() {
-  if (!host_.PointSelectPanel()) return;
+  SelMainStoryCtrl* pointSelect = PointSelect();
+  if (!pointSelect) return;
   const QuestUtil::SelectData& selection = *state_.selectData;
-  host_.UpdateMainStoryMap(selection.chapterId, selection.questCategory,
-                           {this, [this](Node& point) { OnClickButtonPointSelect(point); }});
+  pointSelect->UpdateMapdata(selection.chapterId, selection.questCategory,
+                             {this, [this](Node& point) { OnClickButtonPointSelect(point); }});
+}
+
+SelMainStoryCtrl* ChapterSelectCtrl::PointSelect() const {
+  return panels_.IsNotNullMainStoryObj() ? &*state_.selMainStoryCtrl : nullptr;
+}
+
+SelCharaStoryCtrl* ChapterSelectCtrl::Friends() const {
+  return panels_.IsNotNullCharaStoryObj() ? &*state_.selCharaStoryCtrl : nullptr;
+}
+
+std::vector<Ref<Node>> ChapterSelectCtrl::MapPoints() const {
+  std::vector<Ref<Node>> points;
+  const SelMainStoryCtrl* pointSelect = PointSelect();
+  const SelMainStoryCtrl::GuiMapData* map = pointSelect ? pointSelect->MapData() : nullptr;
+  if (!map) return points;
+  // The filled points carry their map's id as their name.
+  for (const int mapId : Quests().GetPlayableMapIdList(state_.selectData->chapterId)) {
+    const std::string name = std::to_string(mapId);
+    const auto* point = FindWhere(map->mapPointList, [&name](const SelMainStoryCtrl::MapPoint& candidate) {
+      return candidate.pointObj && candidate.pointObj->Name() == name;
+    });
+    points.push_back(point ? point->pointObj : nullptr);
+  }
+  return points;
 }
 
 void ChapterSelectCtrl::MoveCarTo(int pointIndex) const {
-  IMapData* map = host_.MainStoryMap();
+  const IMapData* map = panels_.MainStoryMapData();
   if (!StoryLines::IsMainStory(state_.selectData->questCategory) || !map || !map->mapCar) return;
-  const std::vector<Ref<Node>> points = host_.MapPoints();
+  const std::vector<Ref<Node>> points = MapPoints();
   if (!HasIndex(points, pointIndex) || !points[pointIndex]) return;
   map->mapCar->GetNode().SetPosition(points[pointIndex]->Position());
 }
@@ -337,7 +391,9 @@ void ChapterSelectCtrl::ShowDifficultFaces(const Ref<Node>& normalFace, const Re
 
 void ChapterSelectCtrl::SwitchDifficultButton() {
   chapterSelect_.Btn_SortFilterOnOff->GetNode().SetActive(true);
-  const Ref<CguiButtonCtrl> pointSelectButton = host_.PointSelectDifficultButton();
+  const SelMainStoryCtrl* panel = PointSelect();
+  const SelMainStoryCtrl::GuiPointSelect* pointSelect = panel ? &panel->GuiData()->pointSelect : nullptr;
+  const Ref<CguiButtonCtrl> pointSelectButton = pointSelect ? pointSelect->Btn_Sel_Difficult : nullptr;
   if (!StoryLines::IsMainStory(state_.selectData->questCategory)) {
     chapterSelect_.Btn_Sel_Difficult->GetNode().SetActive(false);
     if (pointSelectButton) pointSelectButton->GetNode().SetActive(false);
@@ -348,8 +404,8 @@ void ChapterSelectCtrl::SwitchDifficultButton() {
   if (pointSelectButton) pointSelectButton->GetNode().SetActive(true);
   chapterSelect_.Btn_SortFilterOnOff->GetNode().SetActive(IsNormalMode());
   ShowDifficultFaces(chapterSelect_.Mode_Normal, chapterSelect_.Mode_Hard);
-  const auto [normalFace, hardFace] = host_.PointSelectDifficultFaces();
-  ShowDifficultFaces(normalFace, hardFace);
+  // Either face may be missing from the point select's template.
+  if (pointSelect) ShowDifficultFaces(pointSelect->Mode_Normal, pointSelect->Mode_Hard);
 }
 
 void ChapterSelectCtrl::SetupDifficultLock(MarkLockCtrl& lock, Ref<Node> target) const {
@@ -380,7 +436,9 @@ void ChapterSelectCtrl::OpenHardModeConditions() const {
 }
 
 void ChapterSelectCtrl::OnClickPointSelectDifficult() {
-  const Ref<MarkLockCtrl> lock = host_.PointSelectDifficultLock();
+  const SelMainStoryCtrl* pointSelect = PointSelect();
+  if (!pointSelect) return;
+  const Ref<MarkLockCtrl> lock = pointSelect->GuiData()->pointSelect.markLock;
   if (lock && lock->IsActive()) {
     OpenHardModeConditions();
     return;
@@ -391,9 +449,9 @@ void ChapterSelectCtrl::OnClickPointSelectDifficult() {
   Difficulty::SwitchDifficulty(Tree(), difficulty, place);
   selection.chapterId = place.chapterId;
   selection.mapId = place.mapId;
-  IMapData* map = host_.MainStoryMap();
+  IMapData* map = pointSelect->MapData();
   if (map && map->baseObj && map->baseObj->IsActiveInHierarchy()) map->OutAnim();
-  state_.RequestNextSequence(host_.PointSelectPanel());
+  state_.RequestNextSequence(pointSelect->GuiData()->pointSelect.baseObj);
 }
 
 void ChapterSelectCtrl::OnClickChapterSelectDifficult() {

@@ -11,51 +11,21 @@
 #include "quest/chapters/chapter_select_views.h"
 #include "quest/chapters/difficulty.h"
 #include "quest/hub/quest_hub_state.h"
-#include "ui/quest/i_map_data.h"
 
+class HubChapterHost;
 class HubFlow;
-
-// What the chapter select asks of the hub's panels.
-class ChapterSelectHost {
- public:
-  using Category = QuestStaticChapter::Category;
-  using PointHandler = Callback<void(Node& point)>;
-
-  virtual ~ChapterSelectHost() = default;
-
-  // The main story's point select: its root, its map (none until loaded) and its buttons.
-  virtual Ref<Node> PointSelectPanel() const = 0;
-  virtual IMapData* MainStoryMap() const = 0;
-  // The map point objects in the order of the chapter's playable maps.
-  virtual std::vector<Ref<Node>> MapPoints() const = 0;
-  virtual void UpdateMainStoryMap(int chapterId, Category category, PointHandler pointHandler) = 0;
-  virtual void ShowPointSelectCampaign(Category category, int chapterId) = 0;
-  virtual Ref<CguiButtonCtrl> PointSelectDifficultButton() const = 0;
-  // The point select's difficulty button's two faces, either of which its template may lack.
-  virtual std::pair<Ref<Node>, Ref<Node>> PointSelectDifficultFaces() const = 0;
-  virtual Ref<MarkLockCtrl> PointSelectDifficultLock() const = 0;
-  virtual Ref<CguiButtonCtrl> PointSelectChapterChangeButton() const = 0;
-  virtual Ref<CguiButtonCtrl> PointSelectMissionButton() const = 0;
-  virtual void OpenChapterChangeWindow(Category category, int selectDifficultCount, int chapterId) = 0;
-
-  // The character story's panel, when it has been made.
-  virtual bool HasCharaStoryPanel() const = 0;
-  virtual int SelectCharaId() const = 0;
-  virtual void SetSelectCharaId(int charaId) = 0;
-  // The characters the panel lists, sorted and filtered but not filled up to whole rows, and those of them the player
-  // holds.
-  virtual std::vector<int> DispCharaIds() const = 0;
-  virtual std::vector<int> HaveCharaIds() const = 0;
-  // Shows the list again, after the detail window may have changed a face.
-  virtual void RefreshCharaStoryList() = 0;
-};
+class HubPanels;
+class SelCharaStoryCtrl;
+class SelMainStoryCtrl;
 
 class ChapterSelectCtrl : public Tracked {
  public:
   using Category = QuestStaticChapter::Category;
 
+  // The point select and the friend list are the hub's panels, asked for as they are made; the chapter window is
+  // the hub's.
   ChapterSelectCtrl(QuestHubState& state, ChapterSelect& chapterSelect, LocationInfo& locationInfo,
-                    SideStory& sideStory, ChapterSelectHost& host, HubFlow& flow);
+                    SideStory& sideStory, HubPanels& panels, HubChapterHost& chapterWindow, HubFlow& flow);
 
   // The quest list's calls: the character and the comment of the group that became current (0 for none).
   void UpdateChapterChara(int groupQuestId);
@@ -92,6 +62,11 @@ class ChapterSelectCtrl : public Tracked {
                 const StoryLines::RenderTextureTransform& place) const;
   bool IsBusy() const { return state_.IsPlayingAnim; }
   void OpenHardModeConditions() const;
+  // The main story's point select and the character story's list, none until the hub has made them.
+  SelMainStoryCtrl* PointSelect() const;
+  SelCharaStoryCtrl* Friends() const;
+  // The point select's map points in the order of the chapter's playable maps, none for a map without its point.
+  std::vector<Ref<Node>> MapPoints() const;
 
   QuestHubState& state_;
   ChapterSelect& chapterSelect_;
@@ -100,6 +75,7 @@ class ChapterSelectCtrl : public Tracked {
   // The quest top's events: what shows beside an event's list, and its location box.
   QuestEventEntries& Events() const { return *state_.events; }
 
-  ChapterSelectHost& host_;
+  HubPanels& panels_;
+  HubChapterHost& chapterWindow_;
   HubFlow& flow_;
 };

@@ -96,8 +96,8 @@ void QuestHub::BuildScreens() {
   gui_->chapterSelect.questButtonGroup->Init({&flow_, &HubFlow::QuestButtonCallback});
   map_.onMapReady = {&panels_, &HubPanels::UpdateMapdata};
   QuestHubGui& gui = *gui_;
-  chapterHost_.emplace(state_, panels_, *showings_);
-  chapters_.emplace(state_, gui.chapterSelect, gui.locationInfo, gui.sideStory, *chapterHost_, flow_);
+  chapterHost_.emplace(state_, *showings_);
+  chapters_.emplace(state_, gui.chapterSelect, gui.locationInfo, gui.sideStory, panels_, *chapterHost_, flow_);
   decorations_.emplace(state_, panels_, *topMenu_);
   panels_.chapters = &*chapters_;
   state_.events->SetupChapterBlocks(*gui.locationEvent.root, *gui.charaGrow.root);

@@ -6,11 +6,7 @@
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
-#include "quest/hub/hub_chapter_host.h"
-#include "quest/hub/hub_map.h"
-#include "quest/hub/hub_panels.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
-#include "quest/showings/chapter_change_effects.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/canvas_manager.h"
@@ -91,22 +87,6 @@ TEST_F(CharaStoryPanelTest, OwnedFriendsWithAStoryComeFirstAndAFriendWithoutOneO
   EXPECT_EQ(panel.SelectCharaId, kHero) << "the first friend still to meet";
   EXPECT_FALSE(root.IsActive()) << "the panel hides, leaving the hub on its empty page, as it always has";
   EXPECT_EQ(asked, std::vector{311}) << "a friend without a story map asks for none";
-}
-
-// The story map's arrows and the detail window take the hub's friends: the empty packs that fill the grid's last row
-// are none of them, or the window would page onto a friend without a record.
-TEST_F(CharaStoryPanelTest, TheHubStepsOnlyThroughTheListedFriends) {
-  SelCharaStoryCtrl& panel = Build();
-  ASSERT_EQ(panel.DispCharaPackList().size(), 3U);
-  QuestHubState state;
-  state.selCharaStoryCtrl = &panel;
-  HubPanels panels(state);
-  HubMap map(state);
-  ChapterChangeEffects showings(state, GuiChapterChange(CanvasManager::HdlQuestWindowCtrl().At("ChapterChange"_path)),
-                                panels, map, state.difficulty);
-  const HubChapterHost host(state, panels, showings);
-  EXPECT_EQ(host.DispCharaIds(), std::vector{kPartner});
-  EXPECT_EQ(host.HaveCharaIds(), std::vector{kPartner});
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ TEST_F(FirstClearReturnTest, TheLastChapterEndsTheLineForNowOrForGood) {
 // The chapter window's decision plays the change to its chapter on the line's own map; any other answer closes the
 // window and plays nothing.
 TEST_F(FirstClearReturnTest, TheChapterWindowsDecisionPlaysTheChangeToItsChapter) {
-  HubChapterHost host(state, panels, *effects);
+  HubChapterHost host(state, *effects);
   host.InitChapterWindow();
   host.OpenChapterChangeWindow(Category::STORY, 0, 1002);
   RunFrames(30);
