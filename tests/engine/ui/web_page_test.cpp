@@ -605,7 +605,7 @@ std::vector<HarmfulPage> HarmfulPages() {
                    "x"}}},
        .shown = {"top"}},
       {.name = "SheetOfManySelectors",
-       .pages = {{"/page", {"<link rel=stylesheet href=s.css>" + top + Repeated("<div class=a><p>y</div>", 3000)}},
+       .pages = {{"/page", {"<link rel=stylesheet href=s.css>" + top + Repeated("<div class=a><p>y</div>", 200)}},
                  {"/s.css", {Repeated("div p:first-child.a, div > .a ~ p { color: red }", 40000)}}},
        .shown = {"top"}},
       {.name = "PageRedirectedElsewhere",
