@@ -80,7 +80,12 @@ void HomeMenus::OnEnableScene() {
   if (state_.isQuestGuide) SetupMenu();
 }
 
-void HomeMenus::OnStartSceneFade() { view_.treeHouseBadge->SetActive(IsTreeHouseBadge()); }
+void HomeMenus::OnStartSceneFade() {
+  view_.treeHouseBadge->SetActive(IsTreeHouseBadge());
+  // The pass's waiting rewards are counted again from the home's check, which has been answered by now.
+  monthly_.Reset();
+  monthly_.ChkMonthly();
+}
 
 void HomeMenus::SetupMenu() {
   banner_->BannerRefresh();
