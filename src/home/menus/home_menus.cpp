@@ -82,9 +82,8 @@ void HomeMenus::OnEnableScene() {
 
 void HomeMenus::OnStartSceneFade() {
   view_.treeHouseBadge->SetActive(IsTreeHouseBadge());
-  // The pass's waiting rewards are counted again from the home's check, which has been answered by now.
+  // The pass's waiting rewards were counted before the home's check was answered; the next frame counts them again.
   monthly_.Reset();
-  monthly_.ChkMonthly();
 }
 
 void HomeMenus::SetupMenu() {
