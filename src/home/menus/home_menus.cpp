@@ -80,7 +80,11 @@ void HomeMenus::OnEnableScene() {
   if (state_.isQuestGuide) SetupMenu();
 }
 
-void HomeMenus::OnStartSceneFade() { view_.treeHouseBadge->SetActive(IsTreeHouseBadge()); }
+void HomeMenus::OnStartSceneFade() {
+  view_.treeHouseBadge->SetActive(IsTreeHouseBadge());
+  // The pass's waiting rewards were counted before the home's check was answered; the next frame counts them again.
+  monthly_.Reset();
+}
 
 void HomeMenus::SetupMenu() {
   banner_->BannerRefresh();
