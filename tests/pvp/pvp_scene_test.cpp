@@ -1,6 +1,6 @@
 // The PvP lobby in its scene: the special season's first visit, with the story of quest 10 and the pages, the
 // special form that a later visit opens on with its card and reward tiers, the top screen after a season, and the
-// party screen's choice.
+// party screen's choice, and the hostess of the special form answering a touch.
 #include <gmock/gmock.h>
 
 #include "chara/party/sel_chara_deck_ctrl.h"
@@ -27,6 +27,7 @@
 #include "net/protocol/shop.h"
 #include "pvp/lobby/scene_pvp.h"
 #include "pvp/lobby/scene_pvp_deck.h"
+#include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -329,6 +330,21 @@ TEST_F(PvpSceneTest, ASpecialSeasonTellsItsDefenceDaysButNoNewSeason) {
   RunFrames(60);
   EXPECT_FALSE(CanvasManager::SystemMiddleArea().FindDescendant("Info_01"_path)) << "no new-season window";
   EXPECT_TRUE(Shown("EnemySpecial")->IsActiveInHierarchy());
+}
+
+TEST_F(PvpSceneTest, TheHostessJumpsAtATouchOnceSheHasComeInAndThenTakesUpHerPoseAgain) {
+  using ActKey = RenderTextureChara::ActKey;
+  Visited(true);
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  ASSERT_TRUE(RunUntil([] { return Shown("InfoSpecial").Get() != nullptr; }));
+  const Ref<Node> base = Shown("InfoSpecial")->Find("RenderChara_Left"_path);
+  ASSERT_TRUE(base);
+  ASSERT_TRUE(RunUntil([&] { return base->GetInChildren<RenderTextureChara>().Get() != nullptr; }));
+  const Ref<RenderTextureChara> hostess = base->GetInChildren<RenderTextureChara>();
+  ASSERT_TRUE(RunUntil([&] { return hostess->IsCurrentAnimation(ActKey::SPECIAL); }));
+  Tap(hostess->GetNode(), 1);
+  EXPECT_TRUE(hostess->IsCurrentAnimation(ActKey::BIRD_OUT));
+  ASSERT_TRUE(RunUntil([&] { return hostess->IsCurrentAnimation(ActKey::SPECIAL); }));
 }
 
 }  // namespace

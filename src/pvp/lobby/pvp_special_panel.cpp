@@ -140,15 +140,25 @@ bool PvpSpecialPanel::OnSelectGUISpecialTab(int index) {
 void PvpSpecialPanel::Greet(const std::string& cue) {
   if (!renderTexture) {
     renderTexture = RenderTextureChara::Create(view_.renderTextureBase);
-    renderTexture->AddOnTouchCharaModelListener(
-        {this, [this] { PlayVoice(kLobbyVoiceNames.at(ToInt(LobbyVoice::Touch))); }},
-        {this, [this] { PlayVoice(kLobbyVoiceNames.at(ToInt(LobbyVoice::Touch))); }});
+    renderTexture->AddOnTouchCharaModelListener({this, &PvpSpecialPanel::OnTouchCharaModel},
+                                                {this, &PvpSpecialPanel::OnTouchCharaModel});
   }
   using ActKey = RenderTextureChara::ActKey;
   renderTexture->Setup(kHostess, kHostessLayer, ActKey::JUMP_IN, 0, false, false,
                        {this, [this] { renderTexture->SetAnimation(ActKey::SPECIAL, true); }}, false, nullptr, 0,
                        nullptr, true, true);
   PlayVoice(cue);
+}
+
+void PvpSpecialPanel::OnTouchCharaModel() {
+  using ActKey = RenderTextureChara::ActKey;
+  // Only once she has come in and said what she had to say: a touch neither cuts her short nor starts over.
+  if (!renderTexture || !renderTexture->IsCurrentAnimation(ActKey::SPECIAL) || playingVoice.IsPlaying()) return;
+  renderTexture->SetAnimation(ActKey::BIRD_OUT, false, {this, [this] {
+                                                          if (renderTexture)
+                                                            renderTexture->SetAnimation(ActKey::SPECIAL, true);
+                                                        }});
+  PlayVoice(kLobbyVoiceNames.at(ToInt(LobbyVoice::Touch)));
 }
 
 void PvpSpecialPanel::PlayVoice(const std::string& cue) {

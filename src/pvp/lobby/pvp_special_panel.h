@@ -46,6 +46,8 @@ class PvpSpecialPanel : public Tracked {
  private:
   bool OnSelectGUISpecialTab(int index);
   void ShowParty(const PvpPackData& pack);
+  // A touch on the hostess: she jumps and speaks.
+  void OnTouchCharaModel();
   void PlayVoice(const std::string& cue);
 
   PvpSpecialView view_;

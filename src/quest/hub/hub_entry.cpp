@@ -14,6 +14,7 @@ bool Contains(const std::vector<int>& ids, int id) { return std::ranges::find(id
 void RestoreEvent(const SceneQuestArgs& args, const EntryFacts& facts, EntryRestore& restore) {
   if (!facts.event || !facts.event->chapterOpen) return;
   restore.event = facts.event;
+  restore.blur = BlursBehindChapterSelect(Category::EVENT, facts.event->category);
   // Without its panel the panel chosen so far stays.
   const bool panelExists =
       facts.event->category == EventCategory::Scenario ? facts.scenarioPanelExists : facts.eventPanelExists;
@@ -122,6 +123,11 @@ void RestoreLine(const SceneQuestArgs& args, const QuestUtil::SelectData& select
 }
 
 }  // namespace
+
+bool BlursBehindChapterSelect(Category category, std::optional<EventCategory> event) {
+  if (QuestStaticChapter::IsMainStory(category)) return true;
+  return category == Category::EVENT && (event == EventCategory::Large || event == EventCategory::Coop);
+}
 
 EntryRestore RestoreOf(const SceneQuestArgs* args, const QuestUtil::SelectData& selection, const EntryFacts& facts) {
   EntryRestore restore;

@@ -88,6 +88,10 @@ struct EntryRestore {
   std::optional<EntryEvent> event;
 };
 
+// Whether the back canvas blurs behind the chapter select of a line: the main story's map, and a large event's map or a
+// co-op event's picture (`event` is the category of the event in use, for the event line).
+bool BlursBehindChapterSelect(Category category, std::optional<EventCategory> event);
+
 // `args` is none without arguments of the hub's kind. `selection` is the selection before the entry.
 EntryRestore RestoreOf(const SceneQuestArgs* args, const QuestUtil::SelectData& selection, const EntryFacts& facts);
 

@@ -13,6 +13,7 @@
 #include "engine/base/waits.h"
 #include "quest/chapters/chapter_select_ctrl.h"
 #include "quest/chapters/chapter_select_views.h"
+#include "quest/hub/hub_entry.h"
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/hub_visit.h"
@@ -143,6 +144,9 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   co_await CurrentAnimOut();
 
   const bool mainStory = QuestStaticChapter::IsMainStory(selection.questCategory);
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(selection.eventId);
+  const bool blur = quest_hub::BlursBehindChapterSelect(selection.questCategory,
+                                                        event ? std::optional(event->eventCategory) : std::nullopt);
   const Ref<Node> mainPointSelect = panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
   // A large event's side panel lets the taps through to its map as the main story's point select does.
   const EventPanel* large = state_.EventPanelOf(EventPanel::Kind::kLargeScale);
@@ -151,7 +155,7 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   QuestHubGui::SetupSwitchSelectorParam param{
       .nextObj = nextSequence,
       .currentObj = state_.currentSequence,
-      .enableBlur = mainStory,
+      .enableBlur = blur,
       .isMapNeedQuest = mainStory,
       .updateCb = {&panels_, &HubPanels::UpdateSwitchSelector},
       .touchRegistCb = {&map_, &HubMap::OnRegistTouchMove},

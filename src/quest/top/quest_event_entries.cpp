@@ -65,7 +65,11 @@ QuestEventEntries::QuestEventEntries(QuestHubState& state, HubPanels& panels, Hu
 void QuestEventEntries::SetupChapterBlocks(Node& locationEventRoot, Node& charaGrowRoot) {
   locationEvent.emplace(locationEventRoot);
   locationEvent->Clear();
+  locationEvent->Btn_ShopEvent->AddOnClickListener(
+      CguiButtonCtrl::OnClick{this, &QuestEventEntries::OnClickButtonQuestEvent});
   charaGrow.emplace(charaGrowRoot);
+  charaGrow->Btn_Schedule->AddOnClickListener(
+      CguiButtonCtrl::OnClick{this, &QuestEventEntries::OnClickButtonCharaGrow});
 }
 
 void QuestEventEntries::UpdateEventList() {

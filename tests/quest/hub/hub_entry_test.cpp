@@ -158,6 +158,42 @@ TEST(HubEntryTest, AnEventOfAnotherKindOpensItsPanelOnceMade) {
   EXPECT_EQ(RestoreOf(&args, {}, facts).panel, EntryPanel::kChapterSelect) << "back from one of its quests";
 }
 
+// Behind the chapter select the back canvas blurs the main story's map, a large event's map and a co-op event's
+// picture, and nothing of the other lines; the entry back into an event's chapter select blurs as its panel change
+// does.
+TEST(HubEntryTest, TheChapterSelectBlursTheMapsAndTheCoopPictureBehindIt) {
+  struct Case {
+    Category category;
+    std::optional<EventCategory> event;
+    bool blurs;
+  };
+  for (const Case& each :
+       {Case{Category::STORY, std::nullopt, true}, Case{Category::MABRIN, std::nullopt, true},
+        Case{Category::STORY2, std::nullopt, true}, Case{Category::GROW, std::nullopt, false},
+        Case{Category::CHARA, std::nullopt, false}, Case{Category::SIDE_STORY, std::nullopt, false},
+        Case{Category::ETCETERA, std::nullopt, false}, Case{Category::EVENT, std::nullopt, false},
+        Case{Category::EVENT, EventCategory::Large, true}, Case{Category::EVENT, EventCategory::Coop, true},
+        Case{Category::EVENT, EventCategory::Scenario, false}, Case{Category::EVENT, EventCategory::Growth, false},
+        Case{Category::EVENT, EventCategory::Tower, false}, Case{Category::EVENT, EventCategory::WildRelease, false},
+        Case{Category::GROW, EventCategory::Large, false}}) {
+    EXPECT_EQ(quest_hub::BlursBehindChapterSelect(each.category, each.event), each.blurs)
+        << EnumName(each.category) << " " << (each.event ? EnumName(*each.event) : "none");
+  }
+
+  SceneQuestArgs args = QuestArgs();
+  args.category = Category::EVENT;
+  args.selectEventId = 6;
+  EntryFacts facts;
+  facts.eventPanelExists = facts.scenarioPanelExists = true;
+  for (const EventCategory kind : {EventCategory::Large, EventCategory::Coop, EventCategory::Tower,
+                                   EventCategory::Scenario, EventCategory::WildRelease}) {
+    facts.event = quest_hub::EntryEvent{.eventId = 6, .category = kind, .chapterOpen = true, .eventChapterId = 5006};
+    const auto restore = RestoreOf(&args, {}, facts);
+    EXPECT_EQ(restore.panel, EntryPanel::kChapterSelect) << EnumName(kind);
+    EXPECT_EQ(restore.blur, kind == EventCategory::Large || kind == EventCategory::Coop) << EnumName(kind);
+  }
+}
+
 TEST(HubEntryTest, TheGuideStartsOnlyWithoutAQuest) {
   SceneQuestArgs args;
   args.tutorialSequence = TutorialUtil::Sequence::QUEST_GUIDE;
