@@ -15,6 +15,7 @@
 #include "data/mission/data_manager_mission.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
+#include "data/user/data_manager_user_info.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
@@ -35,6 +36,7 @@
 #include "quest/showings/hub_item_windows.h"
 #include "quest/top/quest_chapter_change_window_ctrl.h"
 #include "quest/top/quest_top_menu.h"
+#include "quest/top/quest_top_views.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -217,6 +219,8 @@ void HubVisit::RestoreFromArgs() {
   ShowRestoredPanel(restore);
   QuestUtil::SetupBG(args ? args->selectQuestOneId : 0, args ? args->category : Category::INVALID,
                      args ? args->selectEventId : 0);
+  ShowSeenStoryFaces(gui_.chapterSelect.Btn_SortFilterOnOff->GetNode(),
+                     DataManager::DmUserInfo().optionData->secondScenarioSkip);
 }
 
 Ref<Node> HubVisit::RestoredPanel(EntryPanel panel) {

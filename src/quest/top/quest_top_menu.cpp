@@ -532,14 +532,17 @@ void QuestTopMenu::OnTouchReward(Node& icon) {
   if (touched && openRewardWindow_) openRewardWindow_(*touched->second.quest, touched->second.cleared());
 }
 
+void ShowSeenStoryFaces(Node& seenStorySwitch, bool skipsSeenStories) {
+  const SeenStorySwitchView faces(seenStorySwitch);
+  faces.On->SetActive(!skipsSeenStories);
+  faces.Off->SetActive(skipsSeenStories);
+}
+
 bool QuestTopMenu::OnSelectOpenWindowButtonCallback(int index, CguiButtonCtrl& sortFilterOnOff) {
   if (index != 1) return true;
   const UserOptionData& options = *DataManager::DmUserInfo().optionData;
   const bool old = options.secondScenarioSkip;
-  // The switch shows the state before the change, as it always has: On while seen stories play again.
-  const SeenStorySwitchView faces(sortFilterOnOff.GetNode());
-  if (faces.On) faces.On->SetActive(old);
-  if (faces.Off) faces.Off->SetActive(!old);
+  ShowSeenStoryFaces(sortFilterOnOff.GetNode(), !old);
   UserOptionData changed = options.Clone();
   changed.secondScenarioSkip = !old;
   DataManager::DmUserInfo().RequestActionUpdateUserOption(changed);

@@ -41,15 +41,18 @@ struct QuestTopCampaignView : View<QuestTopCampaignView> {
   Ref<CguiTextCtrl> dojoText = BindOptional<CguiTextCtrl>("Campaign/Popup_Campaign_Doujou/Txt_Campaign");
 };
 
-// The seen-story switch's two faces, which a template may lack.
+// The seen-story switch's two faces.
 struct SeenStorySwitchView : View<SeenStorySwitchView> {
   // The chapter list's switch, which the answer to the question of seen stories changes.
   static constexpr ViewPlace kPlaces[] = {{kChapterSelectTemplate, "Right/OffsetGameObject/Btn_SortFilterOnOff"}};
   using View::View;
 
-  Ref<Node> On = BindOptional("BaseImage/On");
-  Ref<Node> Off = BindOptional("BaseImage/Off");
+  Ref<Node> On = Bind("BaseImage/On");
+  Ref<Node> Off = Bind("BaseImage/Off");
 };
+
+// The switch's face for the option: On while seen stories play again, Off while they are skipped.
+void ShowSeenStoryFaces(Node& seenStorySwitch, bool skipsSeenStories);
 
 struct QuestTop : View<QuestTop> {
   static constexpr ViewPlace kPlaces[] = {{kQuestTopTemplate, ""}};

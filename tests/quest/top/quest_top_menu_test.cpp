@@ -442,8 +442,8 @@ TEST_F(QuestTopMenuTest, TheSeenStoryWindowsOkFlipsWhetherSeenStoriesPlayAgain) 
   server.AlwaysAnswer<OptionSetCmd>();
   Node& chapterSelect = Resources::Instantiate("SceneQuest/GUI/Prefab/ChapterSelect");
   Node& button = chapterSelect.At("Right/OffsetGameObject/Btn_SortFilterOnOff"_path);
-  Node& on = Node::Create("On", button.At("BaseImage"_path));
-  Node& off = Node::Create("Off", button.At("BaseImage"_path));
+  Node& on = button.At("BaseImage/On"_path);
+  Node& off = button.At("BaseImage/Off"_path);
 
   // Cancel closes the window and changes nothing.
   EXPECT_TRUE(menu->OnSelectOpenWindowButtonCallback(0, button.Require<CguiButtonCtrl>()));
