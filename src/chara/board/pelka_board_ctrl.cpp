@@ -104,6 +104,8 @@ void PelkaBoardCtrl::Init() {
   PlaceLines();
 
   guiData->ShopStone->Setup(DataManager::DmItem().GetItemStaticBase(kShopStoneItem));
+  // The stone only shows what the shop takes: a touch on it is one on the button that it lies on.
+  guiData->ShopStone->SetRaycastTargetIconItem(false);
   GetNode().SetActive(false);
   winPanel->root->SetActive(false);
 }
