@@ -326,6 +326,30 @@ TEST_F(BattleTutorialTest, KeepsTheLastLineOfTheSkillLessonUpWhileItFramesTheBut
   EXPECT_TRUE(Mask().IsEnableStick());
 }
 
+// The master skill's steps name the buttons that they point at as the screen shows them: the window's answer that uses
+// the skill, then the skill panel's button that confirms the swap.
+TEST_F(BattleTutorialTest, NamesTheButtonsThatItPointsAtAsTheyRead) {
+  Node& front = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, front);
+  const GUI gui(front);
+  TutorialWidgets widgets = TutorialWidgetsOf(gui.deck, gui.masterSkill, gui.actGauge, gui.bar);
+  widgets.cards = cards;
+  widgets.arts = arts;
+  tutorial->SetWidgets(widgets);
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBasic();
+  window.Setup("確認", "要使用隊長技能嗎？", CguiOpenWindowCtrl::PresetType::NO_YES, false);
+  const std::string yes = window.choiceR().GetInChildren<ui::Label>()->Text();
+  ASSERT_FALSE(yes.empty());
+
+  Raise(MASTER3_2_1);
+  ASSERT_EQ(b().tutorialStep, MASTER3_2_2);
+  EXPECT_THAT(Speech(), testing::HasSubstr(fmt::format("「{}」", yes)));
+  Raise(MASTER3_2_3);
+  ASSERT_EQ(b().tutorialStep, MASTER3_2_4);
+  EXPECT_THAT(Speech(), testing::HasSubstr("「決定」"));
+  front.Destroy();
+}
+
 TEST_F(BattleTutorialTest, TurnsTheSpecialMovesPageWhenTheThirdMembersCardIsTouched) {
   Raise(BATTLE3_5_1);
   EXPECT_EQ(b().tutorialStep, INFO3_6_1);

@@ -2,6 +2,7 @@
 // director's small decisions, against the walk-throughs of the four tutorial battles.
 #include "battle/flow/tutorial/tutorial_script.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace battle {
@@ -65,12 +66,43 @@ TEST(TutorialScript, SaysWhatToTapInEveryStepThatWaitsForOneTap) {
   } rows[] = {{ACTION1_2_1, "Action"}, {TRY1_2_2, "Try"},       {BEAT1_2_3, "Beat"},     {BEAT2_2_2, "Beat"},
               {ACTION2_7_4, "Action"}, {ACTION3_4_3, "Action"}, {ACTION3_7_2, "Action"}, {TRY3_7_3, "Try"},
               {ORDER4_2_1, "Action"},  {ORDER4_2_2, "Beat"},    {ORDER4_2_3, "Try"},     {ADD2_5_1, "追加行動"},
-              {MASTER3_2_2, "決定"},   {BEATARTS3_7_1, "丁技"}};
+              {BEATARTS3_7_1, "丁技"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(EnumName(row.step));
     EXPECT_THAT(TutorialCaptionOf(row.step, kNames)->lines.front(), HasSubstr(row.said));
   }
   EXPECT_THAT(TutorialCaptionOf(BEATARTS3_7_1, kNames)->lines.front(), HasSubstr("丙伴"));
+}
+
+// Words that name a button name the one that the step points at, as it reads: the window's answer that uses the
+// master skill, then the skill's panel's button that confirms the swap. No other step's words name a button.
+TEST(TutorialScript, NamesOnlyTheButtonThatTheStepPointsAtAsItReads) {
+  const std::string_view buttons[] = {"是", "決定"};
+  for (int value = ToInt(START1) + 1; value <= ToInt(END4); ++value) {
+    const auto step = static_cast<TutorialStep>(value);
+    SCOPED_TRACE(EnumName(step));
+    const TutorialMark cursor = TutorialActionOf(step).cursor;
+    const bool pointsAtAButton = cursor == TutorialMark::SkillButton || cursor == TutorialMark::SkillInfoButton ||
+                                 cursor == TutorialMark::WindowYes;
+    for (const std::string_view button : buttons) {
+      const std::optional<TutorialInfo> caption = TutorialCaptionOf(step, kNames, button);
+      if (!caption) continue;
+      const std::string& line = caption->lines.front();
+      const std::string named = fmt::format("「{}」", button);
+      EXPECT_EQ(line.find(named) != std::string::npos, pointsAtAButton) << line;
+      EXPECT_EQ(line.find("「"), line.find(named)) << line;
+    }
+  }
+  const struct {
+    TutorialStep step;
+    std::string_view button;
+    std::string_view said;
+  } rows[] = {{MASTER3_2_2, "是", "按下「是」，\n就能使用隊長技能喔！"},
+              {MASTER3_2_4, "決定", "按下「決定」，\n就能交換指令喔！"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(EnumName(row.step));
+    EXPECT_EQ(TutorialCaptionOf(row.step, kNames, row.button)->lines.front(), row.said);
+  }
 }
 
 TEST(TutorialScript, ShowsTheSixPanelsInTheirSteps) {

@@ -10,6 +10,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/templates/record_asset.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/label.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -35,6 +36,13 @@ struct LessonTargetsView : View<LessonTargetsView> {
 
 void SetActive(const Ref<Node>& node, bool active) {
   if (node) node->SetActive(active);
+}
+
+// What the button that the guide points at reads: its first label.
+std::string LabelOf(const Ref<Node>& node) {
+  if (!node) return {};
+  const Ref<ui::Label> label = node->GetInChildren<ui::Label>();
+  return label ? label->PlainText() : std::string();
 }
 
 }  // namespace
@@ -248,7 +256,10 @@ void BattleTutorial::Act(const TutorialAction& action) {
     if (const Ref<Node> node = MarkOf(action.cursor, 0)) mask.SetStickCursor(*node);
   }
   if (action.hideCursor) mask.SetStickCursor(false);
-  if (const std::optional<TutorialInfo> caption = TutorialCaptionOf(b().tutorialStep, names_)) ShowCaption(*caption);
+  if (const std::optional<TutorialInfo> caption =
+          TutorialCaptionOf(b().tutorialStep, names_, LabelOf(MarkOf(action.cursor, 0)))) {
+    ShowCaption(*caption);
+  }
   if (action.next != Tutorial::NONE) state_.machine.SetTimer(action.timer);
   state_.tutorial = action.next;
 }

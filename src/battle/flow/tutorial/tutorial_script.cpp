@@ -20,7 +20,8 @@ constexpr const char* kTeacher = "0022";
 constexpr const char* kPartnerIcon = "0002";
 
 // Each step's entry, in the order of the battles. In the lines `{teacher}`, `{guide}` and `{partner}` stand for the
-// names of the three, `{move}` for the special move and `{chain}` for the chain.
+// names of the three, `{move}` for the special move, `{chain}` for the chain and `{button}` for the label of the
+// button that the step points at.
 struct StepEntry {
   TutorialStep step;
   TutorialInfo info;
@@ -102,9 +103,9 @@ const std::vector<StepEntry>& Captions() {
       {ACTION2_7_2, {.icon = kTeacher, .lines = {"再點一次這位朋友的Action卡！"}}},
       {ACTION2_7_3, {.icon = kTeacher, .lines = {"接著點這張Action卡。"}}},
       {ACTION2_7_4, {.icon = kTeacher, .lines = {"最後也點Action卡，\n讓『{chain}』連起來吧！"}}},
-      {MASTER3_2_2, {.icon = kGuide, .lines = {"按下「決定」，\n就能交換指令喔！"}}},
+      {MASTER3_2_2, {.icon = kGuide, .lines = {"按下「{button}」，\n就能使用隊長技能喔！"}}},
       {MASTER3_2_3, {.icon = kGuide, .lines = {"點這張卡，\n換掉下達給{partner}的指令吧！"}}},
-      {MASTER3_2_4, {.icon = kGuide, .lines = {"按這裡，\n就能看看技能的說明喔！"}}},
+      {MASTER3_2_4, {.icon = kGuide, .lines = {"按下「{button}」，\n就能交換指令喔！"}}},
       {ACTION3_4_1, {.icon = kTeacher, .lines = {"點這張Action卡。"}}},
       {ACTION3_4_2, {.icon = kTeacher, .lines = {"再點這張Action卡。"}}},
       {ACTION3_4_3, {.icon = kTeacher, .lines = {"最後點{partner}的Action卡，\n發動『{chain}』吧！"}}},
@@ -119,13 +120,14 @@ const std::vector<StepEntry>& Captions() {
 }
 
 std::optional<TutorialInfo> EntryOf(const std::vector<StepEntry>& entries, TutorialStep step,
-                                    const TutorialBattleNames& n) {
+                                    const TutorialBattleNames& n, std::string_view button = {}) {
   const auto found = std::ranges::find(entries, step, &StepEntry::step);
   if (found == entries.end()) return std::nullopt;
   TutorialInfo info = found->info;
   for (std::string& line : info.lines) {
     line = fmt::format(fmt::runtime(line), fmt::arg("teacher", n.teacher), fmt::arg("guide", n.guide),
-                       fmt::arg("partner", n.partner), fmt::arg("move", n.specialMove), fmt::arg("chain", n.chain));
+                       fmt::arg("partner", n.partner), fmt::arg("move", n.specialMove), fmt::arg("chain", n.chain),
+                       fmt::arg("button", button));
   }
   return info;
 }
@@ -135,8 +137,9 @@ std::optional<TutorialInfo> EntryOf(const std::vector<StepEntry>& entries, Tutor
 std::optional<TutorialInfo> TutorialInfoOf(TutorialStep step, const TutorialBattleNames& names) {
   return EntryOf(Script(), step, names);
 }
-std::optional<TutorialInfo> TutorialCaptionOf(TutorialStep step, const TutorialBattleNames& names) {
-  return EntryOf(Captions(), step, names);
+std::optional<TutorialInfo> TutorialCaptionOf(TutorialStep step, const TutorialBattleNames& names,
+                                              std::string_view button) {
+  return EntryOf(Captions(), step, names, button);
 }
 
 std::string TutorialPanelPath(std::string_view panel) {

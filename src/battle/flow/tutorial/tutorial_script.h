@@ -39,7 +39,10 @@ struct TutorialInfo {
 std::optional<TutorialInfo> TutorialInfoOf(TutorialStep step, const TutorialBattleNames& names);
 // The words of a step that waits for one tap and has no entry of its own: who says it and the line that tells what to
 // tap. They show until the step is over, and wait for no touch. None for the steps that keep the words before them.
-std::optional<TutorialInfo> TutorialCaptionOf(TutorialStep step, const TutorialBattleNames& names);
+// `button` is the label of the button that the step points at: words that name a button take its name from there, so
+// that they name the button that the pointer shows.
+std::optional<TutorialInfo> TutorialCaptionOf(TutorialStep step, const TutorialBattleNames& names,
+                                              std::string_view button = {});
 std::string TutorialPanelPath(std::string_view panel);
 std::string TutorialIconPath(std::string_view icon);
 
