@@ -43,6 +43,34 @@ TEST_F(HudInput, EverySlotHasItsCardArtsAndWaitingSkillTouches) {
   EXPECT_TRUE(widgets.TouchActGage && widgets.BtnPlayerSkill && widgets.BtnMenu && widgets.btnRetire);
 }
 
+// A member's order card stands above its slot: a tap on the card, as on the slot below it, chooses it.
+TEST_F(HudInput, ATapOnAMembersOrderCardTouchesItsSlot) {
+  for (int k = 0; k < 3; ++k) {
+    hud->DispGui();
+    RunFrames();
+  }
+  const std::vector<Ref<Node>>& slots = input.GetWidgets().TouchChara;
+  // The deck as a turn's selection shows it.
+  for (Ref<Node> node = slots.front(); node; node = node->Parent()) node->SetActive(true);
+  for (const Ref<Node>& touch : slots) touch->Parent()->SetActive(true);
+  RunFrames();
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+    SCOPED_TRACE(slot);
+    Node& card = slots.at(slot)->Parent()->At("Card/OrderCard"_path);
+    const Rect place = ui::ScreenRect(card);
+    const Rect below = ui::ScreenRect(*slots.at(slot)->Parent());
+    ASSERT_FALSE(below.Contains(place.Center()));
+    for (const Vec2& point : {place.Center(), below.Center()}) {
+      platform::Input::Current().PressTouch(point);
+      RunFrames();
+      platform::Input::Current().ReleaseTouch(point);
+      RunFrames();
+      EXPECT_EQ(state.currentTouch, slots.at(slot)) << point.x << " " << point.y;
+      state.ClearTouch();
+    }
+  }
+}
+
 TEST_F(HudInput, TheMenuButtonOpensTheMenu) {
   // The first refreshes in play bring the command bar in.
   for (int k = 0; k < 3; ++k) {
