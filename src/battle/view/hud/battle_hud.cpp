@@ -280,7 +280,9 @@ void BattleHud::HideCounters() {
 }
 
 void BattleHud::ShowWaveCounter(const Battle& b) {
-  const std::optional<std::string> counter = WaveCounterOf(b.currentWave, b.numberWave, b.trainingBattle);
+  // Until its first wave starts, a battle stands set up in that wave: the counters of the panels, which the last
+  // battle left at its own wave, show the first.
+  const std::optional<std::string> counter = WaveCounterOf(std::max(b.currentWave, 1), b.numberWave, b.trainingBattle);
   if (!counter) return;
   menuValues_.wave = *counter;
   menuGui_->values.Show(menuValues_);

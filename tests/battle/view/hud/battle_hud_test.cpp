@@ -351,6 +351,22 @@ TEST_F(BattleHudTest, AResumedBattleShowsTheWaveThatItWasStoredIn) {
   EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "2/3");
 }
 
+// A new battle fades in before its first wave starts: the counters show that wave, not the last one of the battle
+// before, which the panels kept.
+TEST_F(BattleHudTest, ANewBattleFadesInWithItsFirstWaveCounted) {
+  b().numberWave = 2;
+  b().currentWave = 2;
+  hud->ShowWaveCounter(b());
+  hud->OnEnableScene();
+  b().currentWave = 0;
+  hud->OnStartSceneFade();
+  EXPECT_EQ(gui().bar.numWave->Text(), "WAVE 1/2");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "1/2");
+  b().currentWave = 1;
+  hud->ShowWaveCounter(b());
+  EXPECT_EQ(gui().bar.numWave->Text(), "WAVE 1/2");
+}
+
 TEST_F(BattleHudTest, ARefreshWithoutChangeChangesNothing) {
   b().addAction = 120;
   b().addCount = 0;
