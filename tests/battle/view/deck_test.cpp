@@ -466,6 +466,34 @@ TEST_F(DeckTest, DamageNumbersTakeTheSlotsOfTheirGaugeInTurnAndGoWhenTheyEnd) {
   EXPECT_EQ(numDamage()->Child(0).Name(), "Enemy11-0301_1");
 }
 
+// However many hits one gauge takes at once, no two of its numbers stand in one place: a sixth hit takes the first's
+// place, which gives way, and a total the place of the total before it.
+TEST_F(DeckTest, NumbersOfOneGaugeNeverPileInOnePlace) {
+  Enemy& enemy = b().NewChara<Enemy>();
+  enemy.type = CharaDef::Type::ENEMY;
+  enemy.wave = enemy.number = 1;
+  enemy.maxHp = enemy.nowHp = 100000;
+  b().enemy.push_back(&enemy);
+  b().emyWave.push_back(&enemy);
+  gauges.CreateWaveGauges(b());
+  const auto shownTexts = [this] {
+    std::vector<std::string> texts;
+    for (const Ref<Node>& number : numDamage()->Children()) {
+      texts.push_back(number->Name() + " " + DamageNumberView(*number).Num->Text());
+    }
+    return texts;
+  };
+  for (int i = 0; i < 7; ++i) gauges.ShowDamage(enemy, {.dmg = 3204});
+  EXPECT_THAT(shownTexts(), ElementsAre("Enemy11-0000_3 3204", "Enemy11-0000_4 3204", "Enemy11-0000_5 3204",
+                                        "Enemy11-0000_1 3204", "Enemy11-0000_2 3204"));
+  for (Ref<Node> number : numDamage()->Children()) number->Destroy();
+  RunFrames(1);
+  // Three commands of a chain, each the last hit of its action with the action's total.
+  for (int i = 0; i < 3; ++i) gauges.ShowDamage(enemy, {.dmg = 1068, .total = 3204});
+  EXPECT_THAT(shownTexts(),
+              ElementsAre("Enemy11-0000_1 1068", "Enemy11-0000_2 1068", "Enemy11-0000_3 1068", "Enemy11-0000_1 3204"));
+}
+
 TEST_F(DeckTest, EachWavesEnemiesGetTheirGaugesAndTheLastWavesGo) {
   Friends& one = Member(1, {});
   const auto wave = [this](int number) {

@@ -112,6 +112,8 @@ struct FieldGauges::Number {
   const Chara* chr = nullptr;
   // The digit that ends its name.
   int digit = 0;
+  // A hit's total, which stands above the hits' places in a look of its own.
+  bool total = false;
 };
 
 struct FieldGauges::Templates {
@@ -656,13 +658,19 @@ std::string FieldGauges::GetDmgName(const Node& gage) {
   return DmgNameOf(gage.Name(), slot);
 }
 
-Node& FieldGauges::NewNumber(const Template& look, const Gauge& gauge, std::string name) {
+Node& FieldGauges::NewNumber(const Template& look, const Gauge& gauge, std::string name, bool total) {
+  // One number to a place of a gauge: the one that still shows there gives way, so that none piles on another.
+  std::erase_if(numbers_, [&](const Number& number) {
+    if (!number.node || number.chr != gauge.chr || number.total != total || number.node->Name() != name) return false;
+    number.node->Destroy();
+    return true;
+  });
   Node& node = look.Instantiate(numDamageHolder_);
   node.SetName(name);
   node.SetActive(true);
   DamageNumberView view(node);
   view.anim->PlayAnimation(CguiAECtrl::AmimeType::START);
-  numbers_.push_back({.node = node, .anim = view.anim, .chr = gauge.chr, .digit = name.back() - '0'});
+  numbers_.push_back({.node = node, .anim = view.anim, .chr = gauge.chr, .digit = name.back() - '0', .total = total});
   return node;
 }
 
@@ -705,7 +713,7 @@ void FieldGauges::ShowDamage(const Chara& chr, const DamageNumber& number) {
   showLabel(view, total < 1);
   if (number.per < 1 && total > 0) {
     const std::string_view totalKind = DamageTotalKindOf(number.brk, a);
-    Node& sum = NewNumber(templates_->Number(totalKind), *gauge, DmgNameOf(gauge->hpGage->Name(), 1));
+    Node& sum = NewNumber(templates_->Number(totalKind), *gauge, DmgNameOf(gauge->hpGage->Name(), 1), true);
     const DamageNumberView sumView(sum);
     sumView.Num->SetText(std::to_string(total));
     if (sumView.Chain) sumView.Chain->GetNode().SetActive(false);

@@ -138,7 +138,7 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   void Place(Gauge& gauge, const GuiFrame& frame, float height, std::optional<float> lineZ, bool huge);
   void FillHp(Gauge& gauge);
   void FillMp(Gauge& gauge);
-  Node& NewNumber(const Template& look, const Gauge& gauge, std::string name);
+  Node& NewNumber(const Template& look, const Gauge& gauge, std::string name, bool total = false);
 
   BattleSceneState& state_;
   const CommandDeck& deck_;
