@@ -11,6 +11,7 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
 #include "ui/tutorial/holed_sheet.h"
+#include "ui/tutorial/stick_pose.h"
 #include "ui/tutorial/tutorial_event_trigger.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -36,9 +37,10 @@ constexpr std::int64_t InvalidMessageSkipTickInterval = 2'000'000;
 constexpr float kDarkening = 0.5F;
 // Half of the guide's panel.
 const Vec2 kSerifOffset(360, 72);
-const Vec3 kStickTilt(0, 0, 50);
-// Where on an element the pointer's tip rests, in shares of its size.
-const Vec2 kStickSpot(0.25F, 1 / 1.5F);
+// How far the pointer pokes out beyond its own length.
+constexpr float kStickPoke = 18;
+// The frame of the guide's panel beyond its place.
+constexpr float kSerifFrame = 12;
 // The rounding of the kit's buttons, panels and cards, which a hole takes so that no square corner of what lies behind
 // them shows undarkened.
 constexpr float kHoleCornerRadius = 22;
@@ -170,6 +172,7 @@ void TutorialMaskCtrl::SetCharaInfo(CharaInfoParameter param) {
   messageStep_ = 0;
   touchNextObj_->SetActive(false);
   serifRT_->SetActive(true);
+  if (stickTarget_ && stickRT_->IsActive()) PlaceStick();
   ShowMessage();
   if (type == IN) {
     tutorialSerifAnime_->ExPlayAnimation(ExCguiStatus::START, {this, &TutorialMaskCtrl::AwaitTouchOrFinish});
@@ -204,14 +207,40 @@ void TutorialMaskCtrl::OnTouchMask() {
 }
 
 void TutorialMaskCtrl::SetStickCursor(bool isDisp, std::optional<Vec2> position, std::optional<Vec3> angles,
-                                      std::optional<Vec2> offset) const {
+                                      std::optional<Vec2> offset) {
+  stickTarget_ = nullptr;
+  ShowStick(isDisp, position, angles, offset);
+}
+
+void TutorialMaskCtrl::ShowStick(bool isDisp, std::optional<Vec2> position, std::optional<Vec3> angles,
+                                 std::optional<Vec2> offset) const {
   stickRT_->SetActive(isDisp);
   RectTransform& rect = stickRT_->GetRect();
   rect.SetAnchoredPosition(position.value_or(rect.AnchoredPosition()) + offset.value_or(Vec2()));
   if (angles) stickRT_->SetLocalEuler(*angles);
 }
 
-void TutorialMaskCtrl::SetStickCursor(const Node& element, float scaleX) const {
-  const Vec2 spot(scaleX < 0 ? scaleX : kStickSpot.x, kStickSpot.y);
-  SetStickCursor(true, CornerOf(element), kStickTilt, element.GetRect().Size() * spot);
+void TutorialMaskCtrl::SetStickCursor(const Node& element, float scaleX) {
+  stickTarget_ = element;
+  stickScale_ = scaleX;
+  PlaceStick();
+}
+
+void TutorialMaskCtrl::PlaceStick() {
+  const Node& element = *stickTarget_;
+  const Vec2 size = element.GetRect().Size();
+  const Vec2 corner = CornerOf(element);
+  const Rect target = Rect::Between(corner, corner + size);
+  StickPose pose = StickPoseFor(target, Rect::Between(Vec2(), GetNode().GetRect().Size()), WordsPlace(),
+                                stickRT_->GetRect().Size() + Vec2(0, kStickPoke));
+  // A negative scale names the share of the width left of the corner, where the pointer leans in the guide's way.
+  if (stickScale_ < 0) pose = {kStickPoses[0].tilt, {stickScale_, kStickPoses[0].spot.y}};
+  ShowStick(true, target.Min(), Vec3(0, 0, pose.tilt), size * pose.spot);
+}
+
+std::optional<Rect> TutorialMaskCtrl::WordsPlace() const {
+  if (!serifRT_->IsActive()) return std::nullopt;
+  const RectTransform& rect = serifRT_->GetRect();
+  const Vec2 half = rect.Size() / 2.0F + kSerifFrame;
+  return Rect::Between(rect.AnchoredPosition() - half, rect.AnchoredPosition() + half);
 }

@@ -54,8 +54,9 @@ class TutorialMaskCtrl final : public Component {
   void OnTouchMask();
 
   void SetStickCursor(bool isDisp, std::optional<Vec2> position = std::nullopt,
-                      std::optional<Vec3> angles = std::nullopt, std::optional<Vec2> offset = std::nullopt) const;
-  void SetStickCursor(const Node& element, float scaleX = 1) const;
+                      std::optional<Vec3> angles = std::nullopt, std::optional<Vec2> offset = std::nullopt);
+  // At the element; with a scale of 0 or more it comes the way that shows it whole, clear of the guide's words.
+  void SetStickCursor(const Node& element, float scaleX = 1);
   bool IsEnableStick() const { return stickRT_->IsActive(); }
 
   void OnCreate() override;
@@ -76,6 +77,11 @@ class TutorialMaskCtrl final : public Component {
   bool HasHole(int index) const;
   void OpenHole(int index, const Hole& hole, bool isCollThrough);
   Vec2 CornerOf(const Node& element) const;
+  // Where the guide's words stand while they show.
+  std::optional<Rect> WordsPlace() const;
+  void PlaceStick();
+  void ShowStick(bool isDisp, std::optional<Vec2> position, std::optional<Vec3> angles,
+                 std::optional<Vec2> offset) const;
   void ShowMessage();
   void AwaitTouchOrFinish();
   void Finish();
@@ -85,6 +91,9 @@ class TutorialMaskCtrl final : public Component {
   std::vector<Hole> holes_;
   Ref<Node> serifRT_;
   Ref<Node> stickRT_;
+  // What the pointer points at, when it was given an element: it comes another way when the words move.
+  Ref<const Node> stickTarget_;
+  float stickScale_ = 1;
   Ref<ExAnimator> tutorialSerifAnime_;
   Ref<CguiRawImageCtrl> infoCharaImage_;
   Ref<CguiTextCtrl> infoMessageText_;

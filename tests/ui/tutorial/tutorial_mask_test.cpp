@@ -122,4 +122,32 @@ TEST_F(TutorialMaskTest, TouchesAdvanceMessagesAndTheLastMayStartTheNext) {
   EXPECT_FALSE(mask.GetNode().At("Serif"_path).IsActive());
 }
 
+// A pointer at a button by the screen's left edge, or under the guide's words, shows whole beside it and clear of them.
+TEST_F(TutorialMaskTest, APointerShowsWholeBesideItsButtonAndClearOfTheWords) {
+  const Rect overlay = ui::ScreenRect(mask.GetNode());
+  const auto pointer = [this] { return ui::ScreenRect(mask.GetNode().At("Stick/Arrow"_path)); };
+  const auto inside = [&overlay](const Rect& rect) {
+    return rect.x >= overlay.x - 1 && rect.Max().x <= overlay.Max().x + 1 && rect.y >= overlay.y - 1 &&
+           rect.Max().y <= overlay.Max().y + 1;
+  };
+  button->GetRect().SetLayout(
+      {.anchorMin = {0, 0.5F}, .anchorMax = {0, 0.5F}, .anchoredPosition = {60, 0}, .sizeDelta = {96, 96}});
+  RunFrames();
+  mask.SetStickCursor(*button);
+  RunFrames();
+  EXPECT_TRUE(mask.IsEnableStick());
+  EXPECT_TRUE(inside(pointer())) << pointer().x;
+
+  // The words come in over the pointer's way after it was placed: it moves out from under them.
+  button->GetRect().SetLayout(
+      {.anchorMin = {0.5F, 0}, .anchorMax = {0.5F, 0}, .anchoredPosition = {0, 200}, .sizeDelta = {200, 60}});
+  RunFrames();
+  mask.SetStickCursor(*button);
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{280, 268}, .messageList = {"按這裡"}});
+  RunFrames();
+  const Rect words = ui::ScreenRect(mask.GetNode().At("Serif"_path));
+  EXPECT_FALSE(pointer().Overlaps(words));
+  EXPECT_TRUE(inside(pointer()));
+}
+
 }  // namespace
