@@ -34,6 +34,16 @@ using DispType = PopUpData::DispType;
 
 using DeckTest = DeckStage;
 
+// The first enemy of the first wave, with that much HP, in the wave's list.
+Enemy& FirstEnemy(Battle& b, int hp) {
+  Enemy& enemy = b.NewChara<Enemy>();
+  enemy.type = CharaDef::Type::ENEMY;
+  enemy.wave = enemy.number = 1;
+  enemy.maxHp = enemy.nowHp = hp;
+  b.emyWave.push_back(&enemy);
+  return enemy;
+}
+
 TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterIt) {
   state.fighters.Of(Member(1, {{CharaDef::OrderCardType::BEAT, 10}})).iconNameInf =
       "Texture2D/Icon_Chara/Chara/icon_chara_0001";
@@ -469,12 +479,7 @@ TEST_F(DeckTest, DamageNumbersTakeTheSlotsOfTheirGaugeInTurnAndGoWhenTheyEnd) {
 // However many hits one gauge takes at once, no two of its numbers stand in one place: a sixth hit takes the first's
 // place, which gives way, and a total the place of the total before it.
 TEST_F(DeckTest, NumbersOfOneGaugeNeverPileInOnePlace) {
-  Enemy& enemy = b().NewChara<Enemy>();
-  enemy.type = CharaDef::Type::ENEMY;
-  enemy.wave = enemy.number = 1;
-  enemy.maxHp = enemy.nowHp = 100000;
-  b().enemy.push_back(&enemy);
-  b().emyWave.push_back(&enemy);
+  Enemy& enemy = FirstEnemy(b(), 100000);
   gauges.CreateWaveGauges(b());
   const auto shownTexts = [this] {
     std::vector<std::string> texts;
@@ -522,11 +527,7 @@ TEST_F(DeckTest, EachWavesEnemiesGetTheirGaugesAndTheLastWavesGo) {
 }
 
 TEST_F(DeckTest, AnImmuneTargetsGaugeShowsItsMarkerUntilItsClipEnds) {
-  Enemy& enemy = b().NewChara<Enemy>();
-  enemy.type = CharaDef::Type::ENEMY;
-  enemy.wave = enemy.number = 1;
-  enemy.maxHp = enemy.nowHp = 10;
-  b().emyWave.push_back(&enemy);
+  Enemy& enemy = FirstEnemy(b(), 10);
   gauges.CreateWaveGauges(b());
   EXPECT_FALSE(gauges.HpGageStat(enemy, CameraType::Battle));
   gauges.ShowImmune(enemy);

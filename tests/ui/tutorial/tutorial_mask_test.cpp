@@ -150,4 +150,25 @@ TEST_F(TutorialMaskTest, APointerShowsWholeBesideItsButtonAndClearOfTheWords) {
   EXPECT_TRUE(inside(pointer()));
 }
 
+// A negative scale puts the tip that share of the button's width left of its corner, leaning in the guide's own way;
+// a pointer placed by hand stays where it was put when the words come in.
+TEST_F(TutorialMaskTest, APointerLeftOfItsButtonOrPlacedByHandKeepsItsPlace) {
+  const Node& stick = mask.GetNode().At("Stick"_path);
+  const Rect overlay = ui::ScreenRect(mask.GetNode());
+  const Rect place = ui::ScreenRect(*button);
+  mask.SetStickCursor(*button, -1);
+  RunFrames();
+  const Vec2 tip =
+      overlay.Min() + stick.GetRect().AnchoredPosition() * overlay.Size() / mask.GetNode().GetRect().Size();
+  EXPECT_NEAR(tip.x, place.x - place.width, 0.5);
+  EXPECT_NEAR(tip.y, place.y + place.height / 1.5F, 0.5);
+  EXPECT_NEAR(stick.LocalEuler().z, 50, 0.01);
+
+  mask.SetStickCursor(true, Vec2{300, 200}, Vec3(0, 0, 230));
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{200, 160}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_EQ(stick.GetRect().AnchoredPosition(), Vec2(300, 200));
+  EXPECT_NEAR(stick.LocalEuler().z, 230, 0.01);
+}
+
 }  // namespace
