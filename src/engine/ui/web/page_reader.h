@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/record.h"
+
 namespace ui {
 
 // What of the parsed tree is kept. The parser's own work grows with the nesting of what it reads, so it too is bounded,
@@ -30,6 +32,7 @@ struct ReadPage {
   std::string html;
   // Of the head, as written; empty when the title runs to the end of the page without being closed.
   std::string title;
+  RECORD(outcome, html, title);
 };
 
 ReadPage ReadPageWithin(std::string_view html, const PageBounds& bounds = {});
