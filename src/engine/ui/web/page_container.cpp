@@ -16,6 +16,7 @@
 #include "engine/ui/text_layout.h"
 #include "engine/ui/web/page_sheet.h"
 #include "engine/ui/web/page_style.h"
+#include "engine/ui/web/page_text.h"
 
 namespace ui {
 namespace {
@@ -35,20 +36,6 @@ Color ColorOf(litehtml::web_color color) { return Color::FromBytes(color.red, co
 
 PageBox BoxOf(const litehtml::position& position) { return {position.x, position.y, position.width, position.height}; }
 
-// Calls `each` with every code point, and stops at a byte that is not UTF-8.
-template <class Each>
-void ForEachCodePoint(std::string_view text, Each&& each) {
-  auto at = text.begin();
-  try {
-    while (at != text.end()) {
-      const auto start = at;
-      const char32_t code = utf8::next(at, text.end());
-      each(code, std::string_view(start, at));
-    }
-  } catch (const utf8::exception&) {
-  }
-}
-
 // Its sheet is only read once loaded, by each document that is read, on whichever thread. A document keeps a pointer to
 // it, and one that is no longer wanted may end while the program does, so it is never freed.
 litehtml::context& PageContext() {
@@ -59,8 +46,6 @@ litehtml::context& PageContext() {
   }();
   return *context;
 }
-
-bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\f'; }
 
 // Leaves out the boxes nested past the bounds, as the page's styles have made them, before anything is laid out. The
 // tree is walked without recursion, as deep as it is.
@@ -468,30 +453,13 @@ void PageContainer::get_language(litehtml::tstring& language, litehtml::tstring&
 
 void PageContainer::split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                                const std::function<void(const litehtml::tchar_t*)>& on_space) {
-  std::string word;
-  int letters = 0;
-  char32_t last = ' ';
   // Each piece is an element of the engine's, and past the most of them the text ends.
-  const auto piece = [&](const auto& make, const std::string& bytes) {
-    if (++textPieces_ <= kMostTextPieces) make(bytes.c_str());
+  const auto piece = [&](const std::function<void(const litehtml::tchar_t*)>& make, std::string_view bytes) {
+    if (++textPieces_ <= kMostTextPieces) make(std::string(bytes).c_str());
   };
-  const auto endWord = [&] {
-    if (!word.empty()) piece(on_word, word);
-    word.clear();
-    letters = 0;
-  };
-  ForEachCodePoint(text ? text : "", [&](char32_t code, std::string_view bytes) {
-    if (IsSpace(code)) {
-      endWord();
-      piece(on_space, std::string(bytes));
-    } else {
-      if ((!IsSpace(last) && MayBreakLineBetween(last, code)) || letters == kLongestWord) endWord();
-      word += bytes;
-      ++letters;
-    }
-    last = code;
-  });
-  endWord();
+  SplitPageText(
+      text ? text : "", [&](std::string_view word) { piece(on_word, word); },
+      [&](std::string_view space) { piece(on_space, space); });
 }
 
 PageDocument::PageDocument(PageResources& resources, Font& letters)

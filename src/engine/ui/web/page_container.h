@@ -43,10 +43,8 @@ struct PageBoxBounds {
 // Style sheets that import others are followed no deeper than this, the page's own being the first.
 inline constexpr int kDeepestImport = 4;
 // The engine makes an element of each word and each space of the text, of the page's own and of the content that its
-// styles add before and after elements; past this many, the rest of the text is left out. A word of more letters than
-// this is split, as a line too narrow for it breaks it.
+// styles add before and after elements (page_text.h); past this many, the rest of the text is left out.
 inline constexpr int kMostTextPieces = 120000;
-inline constexpr int kLongestWord = 256;
 
 // A page laid out by the HTML engine, drawn through the game's font as paints in page pixels. Lengths are design units,
 // so a page looks alike at every window size. It is read and laid out in the page's own process (page_work.h), whose

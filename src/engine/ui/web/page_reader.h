@@ -16,10 +16,10 @@ struct PageBounds {
   // Elements nested deeper than this are left out, with all that follows them, so that laying out cannot run out of
   // stack.
   int depth = 192;
-  // Elements, and the words and letters of the text, past these counts end the page there, so that neither the engine's
-  // elements nor its lines can fill the memory.
+  // Elements, and the words and spaces of the text (each an element of the engine's, page_text.h), past these counts
+  // end the page there, so that neither the engine's elements nor its lines can fill the memory.
   int elements = 10000;
-  int words = 60000;
+  int words = 80000;
   std::chrono::milliseconds time{1500};
   std::size_t memory = std::size_t{96} << 20;
 };
