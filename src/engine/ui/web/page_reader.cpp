@@ -133,20 +133,35 @@ std::string OneSpaceARun(std::string_view text) {
   return single;
 }
 
-// The browsers' bounds of the cells that a table's cell spans: past them a table would lay out a grid larger than any
+// The browsers' bound of the columns that a table's cell spans: past it a table would lay out a grid larger than any
 // screen shows.
 constexpr long kMostColumnsSpanned = 1000;
-constexpr long kMostRowsSpanned = 65534;
 
-// A cell's span as browsers read it: its leading digits, within their bounds; one across, where they are none.
-std::string SpanWithin(std::string_view value, bool isAcross) {
+// The rows of its section from the cell's own down, which it spans at most, as browsers read it.
+long RowsLeft(const GumboNode& cell) {
+  const GumboNode* row = cell.parent;
+  const GumboNode* section = row ? row->parent : nullptr;
+  if (!section || section->type != GUMBO_NODE_ELEMENT) return 1;
+  const GumboVector& rows = section->v.element.children;
+  long left = 0;
+  for (unsigned i = row->index_within_parent; i < rows.length; ++i) {
+    const auto& each = *static_cast<const GumboNode*>(rows.data[i]);
+    left += each.type == GUMBO_NODE_ELEMENT && each.v.element.tag == GUMBO_TAG_TR ? 1 : 0;
+  }
+  return std::max(left, 1L);
+}
+
+// A cell's span as browsers read it: its leading digits, within their bounds; one where there are none, or none
+// across. Down, none is every row left in its section, and no span reaches past them.
+std::string SpanWithin(std::string_view value, bool isAcross, long rowsLeft) {
   value = Trim(value);
   std::size_t digits = 0;
   while (digits < value.size() && value[digits] >= '0' && value[digits] <= '9') ++digits;
   long span = 0;
-  for (std::size_t i = 0; i < digits && span <= kMostRowsSpanned; ++i) span = span * 10 + (value[i] - '0');
+  for (std::size_t i = 0; i < digits && span <= kMostColumnsSpanned + rowsLeft; ++i)
+    span = span * 10 + (value[i] - '0');
   if (isAcross) return std::to_string(digits == 0 || span == 0 ? 1 : std::min(span, kMostColumnsSpanned));
-  return std::to_string(digits == 0 ? 1 : std::min(span, kMostRowsSpanned));
+  return std::to_string(digits == 0 ? 1 : span == 0 ? rowsLeft : std::min(span, rowsLeft));
 }
 
 // Writes the tree again from its document down, an element at a time, so that no depth of it reaches the stack.
@@ -206,7 +221,7 @@ class Writer {
         break;
       }
       case GUMBO_NODE_ELEMENT:
-        WriteElement(node.v.element);
+        WriteElement(node);
         break;
       // What a template holds is never shown, drawings and formulas are not drawn, and comments say nothing.
       default:
@@ -214,7 +229,8 @@ class Writer {
     }
   }
 
-  void WriteElement(const GumboElement& element) {
+  void WriteElement(const GumboNode& node) {
+    const GumboElement& element = node.v.element;
     if (element.tag_namespace != GUMBO_NAMESPACE_HTML) return;
     const std::string name = element.tag == GUMBO_TAG_PLAINTEXT ? "pre" : NameOf(element);
     // A title that is never closed holds the rest of the page, which is not a title.
@@ -232,7 +248,8 @@ class Writer {
       html += fmt::format(" {}=\"", attribute.name);
       const std::string_view attributeName = attribute.name;
       const bool isSpan = (name == "td" || name == "th") && (attributeName == "colspan" || attributeName == "rowspan");
-      html += isSpan ? SpanWithin(attribute.value, attributeName == "colspan") : EscapeHtml(attribute.value);
+      html += isSpan ? SpanWithin(attribute.value, attributeName == "colspan", RowsLeft(node))
+                     : EscapeHtml(attribute.value);
       html += '"';
     }
     html += '>';

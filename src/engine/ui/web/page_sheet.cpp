@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+
+#include "engine/ui/web/page_text.h"
 
 namespace ui {
 namespace {
@@ -115,11 +118,39 @@ std::string SheetReader::Within(std::string_view sheet) {
       ++open;
       continue;
     }
-    // A rule, or an at-rule of another kind or nested past the bounds, which is kept or left out whole.
+    // A rule, or an at-rule of another kind or nested past the bounds, which is kept or left out whole. A rule's
+    // declarations hold no blocks.
     const Block block = PastBlock(sheet, end);
     const bool isWithin = block.depth + open <= bounds_.nesting && !HoldsRules(prelude);
-    if (isWithin && (prelude.starts_with('@') || Keeps(prelude))) kept += sheet.substr(at, block.past - at);
+    if (isWithin && prelude.starts_with('@')) {
+      kept += sheet.substr(at, block.past - at);
+    } else if (isWithin && block.depth == 1 && Keeps(prelude)) {
+      kept += prelude;
+      kept += Declarations(sheet.substr(end, block.past - end));
+    }
     at = block.past;
+  }
+  return kept;
+}
+
+std::string SheetReader::Declarations(std::string_view block) const {
+  std::string kept;
+  kept.reserve(block.size());
+  std::size_t at = 0;
+  while (at < block.size()) {
+    const std::size_t end = std::min(FindOutside(block, at, ";}") + 1, block.size());
+    const std::string_view declaration = block.substr(at, end - at);
+    const std::size_t colon = FindOutside(declaration, 0, ":");
+    std::string name(declaration.substr(0, colon));
+    std::erase_if(name, [](char letter) { return IsSpace(letter) || letter == '{'; });
+    std::ranges::transform(name, name.begin(), [](char letter) { return static_cast<char>(std::tolower(letter)); });
+    std::string_view value = colon < declaration.size() ? declaration.substr(colon + 1) : "";
+    if (value.ends_with(';') || value.ends_with('}')) value.remove_suffix(1);
+    const bool isPast = name == "content" && PiecesOf(value) > bounds_.generated;
+    // What is left out leaves its separator, or the block's end.
+    kept += isPast ? (declaration.starts_with('{') ? "{" : "") + std::string(declaration.ends_with('}') ? "}" : ";")
+                   : std::string(declaration);
+    at = end;
   }
   return kept;
 }

@@ -17,6 +17,9 @@ struct SheetBounds {
   // Blocks inside one another: of the at-rules that hold rules, with the braces inside a rule's block. A block nested
   // deeper is left out whole, so that the engine, which reads a nested block by a call of its own, never meets one.
   int nesting = 16;
+  // Of the content that a rule adds before or after each element that it matches, the words and spaces (each an element
+  // of the engine's, page_text.h). A longer content is left out, since the engine makes it again for every element.
+  int generated = 32;
 };
 
 // One page's sheets, read in turn: the bound on the selectors holds for them all.
@@ -29,6 +32,8 @@ class SheetReader {
 
  private:
   bool Keeps(std::string_view selectors);
+  // A rule's block of declarations less those past the bounds.
+  std::string Declarations(std::string_view block) const;
 
   SheetBounds bounds_;
   int selectors_ = 0;

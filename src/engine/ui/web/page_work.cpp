@@ -105,8 +105,12 @@ std::string AnswerOrder(std::string_view text) {
   page.isLeftOut = document.Read(html);
   document.LayOut(order.viewSize.x, order.viewSize.y);
   page.layout = document.Layout();
-  page.askedSheets.assign(resources.askedSheets.begin(), resources.askedSheets.end());
-  page.askedPictures.assign(resources.askedPictures.begin(), resources.askedPictures.end());
+  // The view fetches no more than kMostResources of them in all.
+  for (const auto& [asked, into] : {std::pair{&resources.askedSheets, &page.askedSheets},
+                                    std::pair{&resources.askedPictures, &page.askedPictures}}) {
+    into->assign(asked->begin(),
+                 std::next(asked->begin(), static_cast<std::ptrdiff_t>(std::min(asked->size(), kMostAsked))));
+  }
   return ToJson(page);
 }
 
