@@ -114,18 +114,22 @@ std::string AnswerOrder(std::string_view text) {
   return ToJson(page);
 }
 
-LaidOutPage LayOutPage(const PageWork& work, PageProcess& process) {
-  const Underway underway;
-  const std::optional<std::string> answer = process.Run(OrderOf(work));
-  if (!answer) return {.fault = "its process ended before it answered"};
+LaidOutPage ReadAnswer(std::string_view answer) {
   LaidOutPage page;
   try {
-    ReadJson(*answer, Value::Of(page), UnknownKeys::kFail);
+    ReadJson(answer, Value::Of(page), UnknownKeys::kFail);
   } catch (const Error& error) {
     return {.fault = fmt::format("its process answered what is not a page's layout: {}", error.what())};
   }
   if (std::optional<std::string> fault = FaultOfAnswer(page)) return {.fault = std::move(fault)};
   return page;
+}
+
+LaidOutPage LayOutPage(const PageWork& work, PageProcess& process) {
+  const Underway underway;
+  const std::optional<std::string> answer = process.Run(OrderOf(work));
+  if (!answer) return {.fault = "its process ended before it answered"};
+  return ReadAnswer(*answer);
 }
 
 int PageWorksUnderway() { return worksUnderway.load(); }

@@ -78,6 +78,8 @@ std::string AnswerOrder(std::string_view order);
 // Runs the work in `process`, beside the frames, and checks its answer: what comes back is either a layout within the
 // bounds of what the view takes, or the fault. Any thread may run it.
 LaidOutPage LayOutPage(const PageWork& work, PageProcess& process);
+// What a page's process answered, or the fault that keeps the view from taking it.
+LaidOutPage ReadAnswer(std::string_view answer);
 
 // Works under way, those given up among them, each until its process has ended.
 int PageWorksUnderway();
