@@ -797,7 +797,7 @@ std::vector<HarmfulPage> HarmfulPages() {
        .shown = {"top", "※"},
        .hidden = {"詞"}},
       {.name = "ManyPicturesAnsweredWithText",
-       .pages = PicturesAnsweredWithText(2000, std::size_t{64} << 10),
+       .pages = PicturesAnsweredWithText(2000, std::size_t{4} << 10),
        .shown = {"top"},
        .mostFetched = static_cast<int>(kMostResources),
        .showsPictures = false},
