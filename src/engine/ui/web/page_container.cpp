@@ -36,6 +36,19 @@ Color ColorOf(litehtml::web_color color) { return Color::FromBytes(color.red, co
 
 PageBox BoxOf(const litehtml::position& position) { return {position.x, position.y, position.width, position.height}; }
 
+// Calls `each` with every code point, and stops at a byte that is not UTF-8.
+template <class Each>
+void ForEachCodePoint(std::string_view text, Each&& each) {
+  auto at = text.begin();
+  try {
+    while (at != text.end()) {
+      const char32_t code = utf8::next(at, text.end());
+      each(code);
+    }
+  } catch (const utf8::exception&) {
+  }
+}
+
 // Its sheet is only read once loaded, by each document that is read, on whichever thread. A document keeps a pointer to
 // it, and one that is no longer wanted may end while the program does, so it is never freed.
 litehtml::context& PageContext() {
@@ -269,7 +282,7 @@ int PageContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr 
   const PageFontStyle* font = FontOf(hFont);
   if (!font || !text) return 0;
   float ems = 0;
-  ForEachCodePoint(text, [&](char32_t code, std::string_view) { ems += letters_->Advance(code, font->bold); });
+  ForEachCodePoint(text, [&](char32_t code) { ems += letters_->Advance(code, font->bold); });
   return RoundToInt(std::ceil(ems * font->size));
 }
 

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include <sys/types.h>
-
 namespace ui {
 
 // Its address space. The program, its libraries and its stacks take about 40 MB of it, the font files that it measures
@@ -38,7 +36,7 @@ class PageProcess {
  private:
   std::mutex lock_;
   // Of the program while it runs and has not been waited for, so that the number is never another's.
-  pid_t pid_ = 0;
+  int pid_ = 0;
   bool isEnded_ = false;
 };
 

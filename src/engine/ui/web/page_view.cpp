@@ -186,20 +186,25 @@ void PageView::Fetch(const std::string& url, Wanted wanted) {
   const bool isPast = fetched_.size() >= kMostResources || !platform::IsLoopbackUrl(url);
   fetched_[url] = {.wanted = wanted, .isQueued = !isPast, .isMissing = isPast};
   needsWork_ = needsWork_ || isPast;
+  StartTransfers();
+}
+
+void PageView::StartTransfers() {
+  int underway = static_cast<int>(
+      std::ranges::count_if(fetched_, [](const auto& each) { return static_cast<bool>(each.second.transfer); }));
+  for (auto& [url, fetched] : fetched_) {
+    if (underway >= kTransfersAtOnce) return;
+    if (!fetched.isQueued) continue;
+    fetched.isQueued = false;
+    fetched.transfer = platform::Http::Current().Send(RequestOf(url));
+    ++underway;
+  }
 }
 
 void PageView::TakeArrivals() {
   if (page_ && page_->IsDone()) TakePage(*std::exchange(page_, nullptr));
-  int underway = static_cast<int>(
-      std::ranges::count_if(fetched_, [](const auto& each) { return static_cast<bool>(each.second.transfer); }));
-  for (auto& [url, fetched] : fetched_) {
-    if (fetched.isQueued && underway < kTransfersAtOnce) {
-      fetched.isQueued = false;
-      fetched.transfer = platform::Http::Current().Send(RequestOf(url));
-      ++underway;
-    }
-    TakeResource(fetched);
-  }
+  for (auto& [url, fetched] : fetched_) TakeResource(fetched);
+  StartTransfers();
 }
 
 void PageView::TakePage(platform::HttpTransfer& page) {

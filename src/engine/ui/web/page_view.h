@@ -105,6 +105,8 @@ class PageView final : public platform::WebView, public Tracked {
   };
 
   void Fetch(const std::string& url, Wanted wanted);
+  // Of those waiting, as many as are free of the transfers at once.
+  void StartTransfers();
   // The page's reading and laying out and its pictures' decoding, which end beside the frames once they are not wanted.
   void ForgetWork();
   void TakeArrivals();
