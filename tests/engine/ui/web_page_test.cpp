@@ -981,6 +981,10 @@ TEST(WebPageReaderTest, SpacesAndSpansReadAsBrowsersShowThem) {
     const std::size_t start = read.html.find("<body>") + 6;
     EXPECT_EQ(read.html.substr(start, read.html.rfind("</body>") - start), body) << html;
   }
+  // Bytes that are not text are no page, whatever else they hold.
+  EXPECT_EQ(ReadPageWithin(std::string("<p>a\0b", 7)).outcome, ReadPage::Outcome::kNotAPage);
+  EXPECT_EQ(ReadPageWithin("<p>\xff\xfe</p>").outcome, ReadPage::Outcome::kNotAPage);
+  EXPECT_EQ(ReadPageWithin("<p>星露</p>").outcome, ReadPage::Outcome::kWhole);
   // Each space counts as the element that the engine makes of it, as each word does.
   const PageBounds bounds{.words = 8};
   EXPECT_EQ(ReadPageWithin("<pre>a      b</pre>", bounds).outcome, ReadPage::Outcome::kWhole);

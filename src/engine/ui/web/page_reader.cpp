@@ -9,6 +9,7 @@
 #include <gumbo.h>
 
 #include "engine/base/text.h"
+#include "engine/base/utf16.h"
 #include "engine/ui/web/page_sheet.h"
 #include "engine/ui/web/page_text.h"
 
@@ -283,6 +284,8 @@ class Writer {
 }  // namespace
 
 ReadPage ReadPageWithin(std::string_view html, const PageBounds& bounds) {
+  if (html.find('\0') != std::string_view::npos || ToValidUtf8(html) != html)
+    return {.outcome = ReadPage::Outcome::kNotAPage};
   Arena arena(bounds.memory, Clock::now() + bounds.time);
   const GumboOutput* parsed = Parse(arena, html);
   if (!parsed) return {.outcome = ReadPage::Outcome::kTooHeavy};

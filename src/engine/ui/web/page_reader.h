@@ -25,7 +25,8 @@ struct PageBounds {
 };
 
 struct ReadPage {
-  enum class Outcome { kWhole, kCut, kTooHeavy };
+  // kNotAPage for bytes that are not text: a NUL, or what is not UTF-8.
+  enum class Outcome { kWhole, kCut, kTooHeavy, kNotAPage };
 
   Outcome outcome = Outcome::kWhole;
   // What the layout engine reads: the kept tree, every element closed, the text escaped.

@@ -213,10 +213,9 @@ void PageView::TakePage(platform::HttpTransfer& page) {
   } else if (page.IsError()) {
     const bool isTooLong = page.ErrorText().find("longer than") != std::string::npos;
     ShowMessage(isTooLong ? kTooLarge : page.Status() >= kFirstMissingStatus ? kNotFound : kNotLoaded);
-  } else if (!IsPage(page.Body())) {
-    ShowMessage(kNotAPage);
   } else {
-    // The parser's work grows with what it reads, so it reads in the page's process, with the layout.
+    // The parser's work grows with what it reads, so it reads in the page's process, with the layout, which also tells
+    // what is not a page: the frame reads none of it.
     html_ = MakeShared<const std::string>(page.TakeBody());
     isRead_ = false;
     isMessage_ = false;
@@ -337,6 +336,10 @@ void PageView::TakeWork() {
       return;
     }
     ShowMessage(kBroken);
+    return;
+  }
+  if (page.outcome == ReadPage::Outcome::kNotAPage) {
+    ShowMessage(kNotAPage);
     return;
   }
   if (page.outcome == ReadPage::Outcome::kTooHeavy) {

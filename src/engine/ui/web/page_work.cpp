@@ -39,8 +39,8 @@ constexpr std::size_t kMostAsked = 256;
 bool IsValidUtf8(std::string_view text) { return ToValidUtf8(text) == text; }
 
 std::optional<std::string> FaultOfAnswer(const LaidOutPage& page) {
-  if (page.outcome != ReadPage::Outcome::kWhole && page.outcome != ReadPage::Outcome::kCut &&
-      page.outcome != ReadPage::Outcome::kTooHeavy) {
+  using enum ReadPage::Outcome;
+  if (page.outcome != kWhole && page.outcome != kCut && page.outcome != kTooHeavy && page.outcome != kNotAPage) {
     return "an outcome of no kind";
   }
   if (page.read && (!IsValidUtf8(page.read->html) || !IsValidUtf8(page.read->title))) return "a reading not in UTF-8";
@@ -92,7 +92,9 @@ std::string AnswerOrder(std::string_view text) {
   if (!order.isRead) {
     ReadPage read = ReadPageWithin(html);
     page.outcome = read.outcome;
-    if (read.outcome == ReadPage::Outcome::kTooHeavy) return ToJson(page);
+    if (read.outcome == ReadPage::Outcome::kTooHeavy || read.outcome == ReadPage::Outcome::kNotAPage) {
+      return ToJson(page);
+    }
     html = read.html;
     page.read = std::move(read);
   }
