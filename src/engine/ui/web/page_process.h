@@ -10,9 +10,10 @@
 
 namespace ui {
 
-// Its address space. The program, its libraries and its stacks take about 40 MB of it, the font files that it measures
-// letters with are mapped in it (about 40 MB), and a page at the reading's bounds, laid out with its sheets and its
-// answer written, takes about 150 MB more; past that a page is one that the view could not show anyway.
+// Its address space. The program, its libraries, its stacks and the font files that it measures letters with, mapped,
+// take 70 MB of it before any page, and the largest page that the reading's bounds let through (2 MB of Chinese text)
+// is laid out and answered within 200 MB; the rest is room for a heavy page's sheets. A page past that is one that the
+// view could not show anyway.
 inline constexpr std::size_t kPageProcessMemory = std::size_t{384} << 20;
 // Of processor time, a little past the view's give-up, in case the game could not end it.
 inline constexpr int kPageProcessSeconds = 4;
