@@ -6,6 +6,8 @@
 // WebPage/WorstFrame does so with the page that once held a frame longest, tables nested 24 deep, read and laid out
 // beside the frames.
 // WebPage/LargeFrame draws a frame of a page of nearly 2 MB as WebPage/Frame does the notice's.
+// WebPage/Work lays the notice out again, from the start of its work to the frame that shows it, as a view that changes
+// its width does: the page and what it names have come, so it is the work alone, its process's start among it.
 #include <chrono>
 #include <thread>
 
@@ -148,6 +150,20 @@ void LargeFrame(benchmark::State& state) {
   }
 }
 
+void Work(benchmark::State& state) {
+  NoticeWorld notice;
+  if (!notice.Open()) return state.SkipWithError("the notice does not show");
+  platform::WebView::Margins margins = kMargins;
+  for ([[maybe_unused]] auto iteration : state) {
+    margins.right = margins.right == kMargins.right ? kMargins.right + 8 : kMargins.right;
+    notice.View().margins = margins;
+    // The frame that starts the work, and those until it shows.
+    notice.Frame();
+    notice.Settle();
+    if (notice.View().PageHeight() <= kPageArea.y) return state.SkipWithError("the notice no longer shows");
+  }
+}
+
 BENCHMARK(Frame)->Name("WebPage/Frame")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Layout)->Name("WebPage/Load")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(HeavyFrame)
@@ -160,6 +176,7 @@ BENCHMARK(WorstFrame)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(Work)->Name("WebPage/Work")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeFrame)
     ->Name("WebPage/LargeFrame")
     ->MeasureProcessCPUTime()

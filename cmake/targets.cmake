@@ -123,11 +123,15 @@ function(quorrel_library_of out objects)
 endfunction()
 
 # Links the rooms from the top down to `last`, or all of them when `last` cannot stand without the later ones.
+# What links the web view gets the page program built beside it, which lays out its pages (engine/ui/web/page_process.h).
 function(quorrel_link_rooms target last)
   foreach(room ${QUORREL_ROOMS})
     string(REPLACE "/" "_" objects ${room})
     quorrel_library_of(library ${objects})
     target_link_libraries(${target} PRIVATE ${library})
+    if(room STREQUAL "src/engine/ui" AND NOT target STREQUAL "quorrel-page")
+      add_dependencies(${target} quorrel-page)
+    endif()
     if(room STREQUAL last AND room IN_LIST QUORREL_SEPARABLE_ROOMS)
       break()
     endif()

@@ -95,6 +95,9 @@ foreach(test test-core test-render test-ui test-story test-battle test-quest tes
 endforeach()
 
 target_link_libraries(test-core PRIVATE PkgConfig::IMGUI)
+# Their pictures' tests write JPEG files as other programs write them (tests/support/engine/render/picture_files.h).
+target_link_libraries(test-engine-render PRIVATE PkgConfig::SDL2_IMAGE)
+target_link_libraries(test-engine-ui PRIVATE PkgConfig::SDL2_IMAGE)
 
 # The views of the sources that name their templates, which the offline template test compares with those that list
 # themselves as the program loads (tools/scripts/list-views).

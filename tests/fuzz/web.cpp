@@ -1,5 +1,7 @@
-// A web page as the web view shows it: fetched from a server on this machine, laid out, drawn, tapped and scrolled.
-// Every picture and style sheet that the page names is answered with the same bytes.
+// A web page as the web view shows it: fetched from a server on this machine, laid out in its own process, drawn,
+// tapped and scrolled. Every picture and style sheet that the page names is answered with the same bytes. The same
+// bytes are then what a page's process might answer: the view takes them only once checked, and then draws and taps
+// them.
 //
 // Input: the page's bytes.
 
@@ -14,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/web/page_layer.h"
 #include "engine/ui/web/page_view.h"
+#include "engine/ui/web/page_work.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/support/engine/platform/local_server.h"
 
@@ -104,5 +107,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzExpect(view.ScrollOffset() == 0, "the page did not scroll back to its top");
   Settle(*stage);
   CheckPaints(*stage->host);
+
+  const ui::LaidOutPage answered = ui::ReadAnswer(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!answered.fault) {
+    const ui::PageLayout& layout = answered.layout;
+    for (const ui::PagePaint& paint : layout.Paint({0, 0, 1056, layout.height}).scrolled) {
+      FuzzExpect(ToValidUtf8(paint.text) == paint.text, "a text paint that was taken is not UTF-8");
+    }
+    for (int y = 0; y < 528; y += 48) {
+      if (const std::optional<std::string> url = layout.LinkAt(y * 2, y, 0)) {
+        FuzzExpect(ToValidUtf8(*url) == *url, "a link that was taken is not UTF-8");
+      }
+    }
+  }
   return 0;
 }

@@ -1,9 +1,13 @@
 #include "engine/render/picture.h"
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
 
 #include "engine/base/error.h"
 #include "engine/base/numbers.h"
@@ -32,51 +36,50 @@ std::uint8_t ToByte(float fraction) { return RoundToInt<std::uint8_t>(fraction *
 constexpr std::string_view kPngStart = "\x89PNG";
 constexpr std::string_view kJpegStart = "\xFF\xD8";
 
-int BigEndianAt(std::string_view bytes, std::size_t at, int count) {
-  int value = 0;
-  for (int i = 0; i < count; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
-
-// A PNG begins with its signature and then its header chunk, whose first eight bytes are the width and height.
+// The header as the PNG library reads it, which is how the decoder will.
 std::optional<Vec2Int> PngSize(std::string_view file) {
-  constexpr std::size_t kHeaderAt = 8;
-  constexpr std::size_t kWidthAt = kHeaderAt + 8;
-  if (file.size() < kWidthAt + 8 || file.substr(kHeaderAt + 4, 4) != "IHDR") return std::nullopt;
-  const Vec2Int size(BigEndianAt(file, kWidthAt, 4), BigEndianAt(file, kWidthAt + 4, 4));
-  return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+  struct Reading {
+    std::string_view file;
+    std::size_t at = 0;
+  } reading{file};
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::optional<Vec2Int> size;
+  // Nothing here has a destructor to run, so that the library's jump out of a damaged header leaves nothing half done.
+  if (info && setjmp(png_jmpbuf(png)) == 0) {
+    png_set_read_fn(png, &reading, [](png_structp from, png_bytep into, png_size_t count) {
+      auto& read = *static_cast<Reading*>(png_get_io_ptr(from));
+      if (count > read.file.size() - read.at) png_error(from, "the file ends");
+      std::memcpy(into, read.file.data() + read.at, count);
+      read.at += count;
+    });
+    png_read_info(png, info);
+    size = Vec2Int(static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)));
+  }
+  png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+  return size && size->x > 0 && size->y > 0 ? size : std::nullopt;
 }
 
-// A JPEG is a run of marked segments; the first start of a frame gives the height and width.
+// The header as the JPEG library reads it, which is how the decoder will: its markers, and the frame's size.
 std::optional<Vec2Int> JpegSize(std::string_view file) {
-  constexpr unsigned kMark = 0xFF;
-  constexpr unsigned kFirstFrame = 0xC0;
-  constexpr unsigned kLastFrame = 0xCF;
-  // Among the frame markers, those that are tables of another kind.
-  constexpr unsigned kHuffmanTables = 0xC4;
-  constexpr unsigned kExtension = 0xC8;
-  constexpr unsigned kArithmeticTables = 0xCC;
-  std::size_t at = kJpegStart.size();
-  while (at + 4 <= file.size()) {
-    if (static_cast<unsigned char>(file[at]) != kMark) return std::nullopt;
-    const unsigned marker = static_cast<unsigned char>(file[at + 1]);
-    if (marker == kMark) {
-      ++at;
-      continue;
+  struct Failing : jpeg_error_mgr {
+    std::jmp_buf back{};
+  } failing{};
+  jpeg_decompress_struct jpeg{};
+  jpeg.err = jpeg_std_error(&failing);
+  failing.error_exit = [](j_common_ptr of) { std::longjmp(static_cast<Failing*>(of->err)->back, 1); };
+  // Its warnings about a damaged file are not the game's to print.
+  failing.output_message = [](j_common_ptr) {};
+  std::optional<Vec2Int> size;
+  if (setjmp(failing.back) == 0) {
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(file.data()), static_cast<unsigned long>(file.size()));
+    if (jpeg_read_header(&jpeg, TRUE) == JPEG_HEADER_OK) {
+      size = Vec2Int(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
     }
-    const int length = BigEndianAt(file, at + 2, 2);
-    const bool isFrame = marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTables &&
-                         marker != kExtension && marker != kArithmeticTables;
-    if (isFrame) {
-      // Length, precision, height, width.
-      if (at + 9 > file.size()) return std::nullopt;
-      const Vec2Int size(BigEndianAt(file, at + 7, 2), BigEndianAt(file, at + 5, 2));
-      return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
-    }
-    if (length < 2) return std::nullopt;
-    at += 2 + static_cast<std::size_t>(length);
   }
-  return std::nullopt;
+  jpeg_destroy_decompress(&jpeg);
+  return size && size->x > 0 && size->y > 0 ? size : std::nullopt;
 }
 
 }  // namespace
@@ -110,7 +113,9 @@ std::optional<Picture> Picture::Decode(std::string_view file, std::int64_t mostP
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   const Surface loaded = Own(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
   SDL_RWclose(stream);
-  const Surface rgba = Own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  // What the decoder made is the picture that its header gave, or it is not taken.
+  if (!loaded || Vec2Int(loaded->w, loaded->h) != *size) return std::nullopt;
+  const Surface rgba = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return std::nullopt;
 
   Picture picture = Blank({rgba->w, rgba->h});

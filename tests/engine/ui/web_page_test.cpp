@@ -1,6 +1,13 @@
 #include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <mutex>
 #include <numbers>
 #include <thread>
+
+#include <unistd.h>
 
 #include "engine/base/text.h"
 #include "engine/base/utf16.h"
@@ -8,9 +15,11 @@
 #include "engine/render/texture.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/web/page_layer.h"
+#include "engine/ui/web/page_text.h"
 #include "engine/ui/web/page_view.h"
 #include "tests/engine/ui/ui_test.h"
 #include "tests/support/engine/platform/local_server.h"
+#include "tests/support/engine/render/picture_files.h"
 
 namespace ui {
 namespace {
@@ -31,7 +40,11 @@ class WebPageTest : public UiTest {
   // What the server answers at each path, and how often each was asked for.
   LocalServer::Answer Answer(const LocalServer::Request& request) {
     const std::string path = request.target.substr(0, request.target.find('?'));
-    ++asked[path];
+    {
+      // The server answers on threads of its own, several at once.
+      const std::scoped_lock hold(askedLock);
+      ++asked[path];
+    }
     const auto found = pages.find(path);
     return found == pages.end() ? LocalServer::Answer{.status = 404} : found->second;
   }
@@ -81,6 +94,7 @@ class WebPageTest : public UiTest {
   float ScrollerY() const { return host.At("WebPage/Scroll"_path).GetRect().AnchoredPosition().y; }
 
   std::map<std::string, LocalServer::Answer> pages;
+  std::mutex askedLock;
   std::map<std::string, int> asked;
   LocalServer server{[this](const LocalServer::Request& request) { return Answer(request); }};
   Node& host = AddBox(root, kHost, "Host");
@@ -432,6 +446,87 @@ TEST_F(WebPageTest, BadPagesShowWhatTheyCanOrSaySo) {
   EXPECT_THAT(AllText(), testing::HasSubstr("這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。"));
 }
 
+// The page programs that this process started and that still run.
+std::vector<pid_t> PagePrograms() {
+  std::vector<pid_t> programs;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string pid;
+    std::string command;
+    std::string state;
+    pid_t parent = 0;
+    stat >> pid >> command >> state >> parent;
+    if (parent == getpid() && command == "(quorrel-page)") programs.push_back(std::stoi(pid));
+  }
+  return programs;
+}
+
+// A page whose sheet keeps its process busy for seconds, long enough to end it part way.
+std::string BusySheet() {
+  std::string sheet = "p{";
+  for (int i = 0; i < 150000; ++i) sheet += "color:red;";
+  return sheet + "}";
+}
+std::string BusyPage() {
+  std::string page = "<link rel=stylesheet href=s.css>";
+  for (int i = 0; i < 3000; ++i) page += "<p>busy</p>";
+  return page;
+}
+
+TEST_F(WebPageTest, APageWhoseProcessDiesSaysSoAndTheNextPageShows) {
+  pages["/busy"] = {BusyPage()};
+  pages["/s.css"] = {BusySheet()};
+  pages["/next"] = {"<p>next</p>"};
+  // The frames wait for the work on the stepped clock, so the process dies by another thread's hand.
+  std::atomic<int> killed = 0;
+  std::thread killer([&] {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::map<pid_t, std::chrono::steady_clock::time_point> seen;
+    while (killed == 0 && std::chrono::steady_clock::now() < end) {
+      for (const pid_t program : PagePrograms()) {
+        const auto first = seen.emplace(program, std::chrono::steady_clock::now()).first->second;
+        if (std::chrono::steady_clock::now() - first > std::chrono::milliseconds(300)) {
+          kill(program, SIGKILL);
+          ++killed;
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  Open("/busy");
+  killer.join();
+  ASSERT_EQ(killed, 1);
+  EXPECT_THAT(AllText(), testing::HasSubstr("這個網頁無法正確讀取，無法顯示。"));
+  EXPECT_EQ(PageProcessesRunning(), 0);
+
+  Open("/next");
+  EXPECT_THAT(AllText(), testing::HasSubstr("next"));
+}
+
+TEST(PageProcessTest, AWorkEndedPartWayLeavesNoProcessWithinASecond) {
+  PageWork work{.address = "http://127.0.0.1/page",
+                .html = MakeShared<const std::string>(BusyPage()),
+                .viewSize = {600, 400},
+                .sheets = {{"http://127.0.0.1/s.css", MakeShared<const std::string>(BusySheet())}}};
+  PageProcess process;
+  std::future<LaidOutPage> laidOut = std::async(std::launch::async, [&] { return LayOutPage(work, process); });
+  const auto started = std::chrono::steady_clock::now();
+  while (PageProcessesRunning() == 0 && std::chrono::steady_clock::now() < started + std::chrono::seconds(10)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(laidOut.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "laid out too soon to end";
+  const auto ended = std::chrono::steady_clock::now();
+  process.End();
+  ASSERT_EQ(laidOut.wait_for(std::chrono::seconds(1)), std::future_status::ready);
+  EXPECT_LT(std::chrono::steady_clock::now() - ended, std::chrono::seconds(1));
+  EXPECT_TRUE(laidOut.get().fault);
+  EXPECT_EQ(PageProcessesRunning(), 0);
+  EXPECT_TRUE(PagePrograms().empty());
+}
+
 TEST_F(WebPageTest, BoxesNestedToTheirBoundsShowAndDeeperOnesAreLeftOut) {
   const auto nested = [](std::initializer_list<std::pair<std::string_view, int>> boxes) {
     std::string page = "<p>top</p>";
@@ -509,6 +604,8 @@ struct HarmfulPage {
   // Of the paths, how often each may be asked for at most, and at least.
   std::map<std::string, int> mostAsked;
   std::map<std::string, int> leastAsked;
+  // Of all the paths but the page's, how many may be asked for at most.
+  std::optional<int> mostFetched;
   std::optional<std::string> title;
   bool showsPictures = true;
   // Tapped once the page shows, after which the page is this far down.
@@ -529,7 +626,21 @@ std::string Repeated(std::string_view text, int times) {
 
 constexpr std::string_view kElsewhereText = "這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。";
 constexpr std::string_view kTooHeavyText = "這個網頁太複雜，無法顯示。";
+constexpr std::string_view kBrokenText = "這個網頁無法正確讀取，無法顯示。";
 const std::string kTopOrTooHeavy = fmt::format("top|{}", kTooHeavyText);
+const std::string kTopOrWhy = fmt::format("top|{}|{}", kTooHeavyText, kBrokenText);
+
+// Pictures of many names, each answered by the same words.
+std::map<std::string, LocalServer::Answer> PicturesAnsweredWithText(int count, std::size_t size) {
+  std::map<std::string, LocalServer::Answer> pages;
+  std::string page = "<p>top</p>";
+  for (int i = 0; i < count; ++i) {
+    page += fmt::format("<img src=p{}.png>", i);
+    pages[fmt::format("/p{}.png", i)] = {std::string(size, 'w')};
+  }
+  pages["/page"] = {page};
+  return pages;
+}
 const std::string kRedirect = "http://example.test/moved";
 
 LocalServer::Answer Moved() { return {.status = 302, .headers = {{"Location", kRedirect}}}; }
@@ -654,6 +765,61 @@ std::vector<HarmfulPage> HarmfulPages() {
        .pages = {{"/page",
                   {top + Repeated("<p>星露落下的夜裡，小鎮的燈一盞一盞亮起來，旅人在橋邊停下腳步。</p>", 20000)}}},
        .shown = {"top"}},
+      {.name = "StyleAndMediaWrittenOverAndOver",
+       .pages = {{"/page", {top + Repeated("<style>@media{", 13000)}}},
+       .shown = {kTopOrWhy}},
+      {.name = "MediaNestedDeeplyInAStyleElement",
+       .pages = {{"/page",
+                  {top + "<style>" + Repeated("@media screen{", 20000) + "p{color:red}" + Repeated("}", 20000) +
+                   "</style><p>after</p>"}}},
+       .shown = {"top", "after"}},
+      {.name = "MediaNestedWithoutEndInASheet",
+       .pages = {{"/page", {"<link rel=stylesheet href=s.css>" + top}}, {"/s.css", {Repeated("@media{", 100000)}}},
+       .shown = {"top"}},
+      {.name = "SupportsNestedWithoutEnd",
+       .pages = {{"/page", {top + "<style>" + Repeated("@supports(a:b){", 100000)}}},
+       .shown = {"top"}},
+      {.name = "BlocksNestedInsideARule",
+       .pages = {{"/page", {top + "<style>p{" + Repeated("a{", 50000) + "</style><p>after</p>"}}},
+       .shown = {"top", "after"}},
+      {.name = "CellSpanningColumnsWithoutEnd",
+       .pages = {{"/page", {top + "<table><tr><td colspan=2000000000>wide</td><td>next</td></tr></table>"}}},
+       .shown = {"top", "wide", "next"}},
+      {.name = "CellSpanningRowsWithoutEnd",
+       .pages = {{"/page",
+                  {top + "<table><tr><td rowspan=2000000000>tall</td><td "
+                         "rowspan=0>next</td></tr><tr><td>below</td></tr></table>"}}},
+       .shown = {"top", "tall", "next", "below"}},
+      {.name = "ContentBeforeEveryParagraph",
+       .pages = {{"/page",
+                  {"<style>p::before{content:\"※\"} p::after{color:red;content:\"" + Repeated("詞 ", 2000) +
+                   "\";color:blue}</style>" + top + Repeated("<p>x</p>", 5000)}}},
+       .shown = {"top", "※"},
+       .hidden = {"詞"}},
+      {.name = "ManyPicturesAnsweredWithText",
+       .pages = PicturesAnsweredWithText(2000, std::size_t{4} << 10),
+       .shown = {"top"},
+       .mostFetched = static_cast<int>(kMostResources),
+       .showsPictures = false},
+      {.name = "SheetOfOneBlockOfManyDeclarations",
+       .pages = {{"/page", {"<link rel=stylesheet href=s.css>" + top + Repeated("<p>y</p>", 3000)}},
+                 {"/s.css", {"p{" + Repeated("color:red;", 199000) + "}"}}},
+       .shown = {kTopOrWhy}},
+      {.name = "SpacesWithoutEnd",
+       .pages = {{"/page", {top + std::string((std::size_t{2} << 20) - 64, ' ') + "<p>after</p>"}}},
+       .shown = {"top", "after"}},
+      {.name = "SpacesWithoutEndPreformatted",
+       .pages = {{"/page", {top + "<pre>" + std::string(std::size_t{1} << 20, ' ') + "x</pre>"}}},
+       .shown = {"top"}},
+      {.name = "OneWordWithoutEnd",
+       .pages = {{"/page", {top + std::string((std::size_t{2} << 20) - 64, 'a')}}},
+       .shown = {"top"}},
+      {.name = "HyphensWithoutEnd", .pages = {{"/page", {top + Repeated("a-", 1000000)}}}, .shown = {"top"}},
+      {.name = "JpegWhoseHeaderMisleadsAReader",
+       .pages = {{"/page", {"<img src=big.jpg><p>after</p>"}},
+                 {"/big.jpg", {gfx::JpegMisreadAsOnePixel(gfx::JpegFile({2100, 2100}))}}},
+       .shown = {"after"},
+       .showsPictures = false},
       {.name = "TitleOnSeveralLines",
        .pages = {{"/page", {"<title>\n  公告\n\n  第二行\t</title><p>after</p>"}}},
        .shown = {"after"},
@@ -701,20 +867,27 @@ TEST_P(WebPageHarmTest, APageShowsWhatItCanSoonOrSaysWhy) {
   for (const std::string& hidden : page.hidden) EXPECT_EQ(text.find(hidden), std::string::npos) << hidden;
   for (const auto& [path, most] : page.mostAsked) EXPECT_LE(asked[path], most) << path;
   for (const auto& [path, least] : page.leastAsked) EXPECT_GE(asked[path], least) << path;
+  if (page.mostFetched) {
+    int fetched = 0;
+    for (const auto& [path, count] : asked) fetched += path == "/page" ? 0 : count;
+    EXPECT_LE(fetched, *page.mostFetched);
+  }
   if (page.title) EXPECT_EQ(view.Title(), *page.title);
   if (!page.showsPictures) {
     EXPECT_FALSE(std::ranges::any_of(Painted(), [](const PagePaint& paint) {
       return paint.kind == PagePaint::Kind::kPicture;
     })) << "a picture that the view should refuse is shown";
   }
-  // What the view gave up goes on beside the frames until it ends within its own bounds, which must be soon, or it
-  // holds a core for as long as the game runs.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (PageWorksUnderway() > 0 && std::chrono::steady_clock::now() < end) {
+  // What the view gave up is ended at once, its process gone within a second, or it would hold a core for as long as
+  // the game runs.
+  const auto shown = std::chrono::steady_clock::now();
+  while ((PageWorksUnderway() > 0 || PageProcessesRunning() > 0) &&
+         std::chrono::steady_clock::now() < shown + std::chrono::seconds(1)) {
     RunFrames();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(PageWorksUnderway(), 0) << "a page's work is still running";
+  EXPECT_EQ(PageProcessesRunning(), 0) << "a page's process is still running";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WebPageHarmTest, testing::ValuesIn(HarmfulPages()),
@@ -784,6 +957,41 @@ TEST(WebPageReaderTest, APageIsCutWhereItsTreeIsPastTheBounds) {
     EXPECT_EQ(read.html.substr(start, read.html.rfind("</body>") - start), body) << html;
     EXPECT_EQ(read.outcome, outcome) << html;
   }
+}
+
+TEST(WebPageReaderTest, SpacesAndSpansReadAsBrowsersShowThem) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      // A run of spaces shows as one, but where the page keeps them.
+      {"<p>a  \n\t b</p>", "<p>a b</p>"},
+      {"<pre>a \n b</pre><textarea>c  d</textarea>", "<pre>a \n b</pre><textarea>c  d</textarea>"},
+      // Spans within the browsers' bounds: across, a thousand columns; down, the rows left in the cell's section, as
+      // many as none asks for. A span of nothing is one.
+      {"<table><tr><td colspan=2000000000 rowspan=99999>a",
+       "<table><tbody><tr><td colspan=\"1000\" rowspan=\"1\">a</td></tr></tbody></table>"},
+      {"<table><tr><td colspan=0 rowspan=0>a<tr><td rowspan=9>b<tr><td>c",
+       "<table><tbody><tr><td colspan=\"1\" rowspan=\"3\">a</td></tr><tr><td "
+       "rowspan=\"2\">b</td></tr><tr><td>c</td></tr>"
+       "</tbody></table>"},
+      {"<table><tr><th colspan=' 3x' rowspan=-2>a",
+       "<table><tbody><tr><th colspan=\"3\" rowspan=\"1\">a</th></tr></tbody></table>"},
+      {"<div colspan=2000000000>a", "<div colspan=\"2000000000\">a</div>"},
+  };
+  for (const auto& [html, body] : cases) {
+    const ReadPage read = ReadPageWithin(html);
+    const std::size_t start = read.html.find("<body>") + 6;
+    EXPECT_EQ(read.html.substr(start, read.html.rfind("</body>") - start), body) << html;
+  }
+  // Bytes that are not text are no page, whatever else they hold.
+  EXPECT_EQ(ReadPageWithin(std::string("<p>a\0b", 7)).outcome, ReadPage::Outcome::kNotAPage);
+  EXPECT_EQ(ReadPageWithin("<p>\xff\xfe</p>").outcome, ReadPage::Outcome::kNotAPage);
+  EXPECT_EQ(ReadPageWithin("<p>星露</p>").outcome, ReadPage::Outcome::kWhole);
+  // Each space counts as the element that the engine makes of it, as each word does.
+  const PageBounds bounds{.words = 8};
+  EXPECT_EQ(ReadPageWithin("<pre>a      b</pre>", bounds).outcome, ReadPage::Outcome::kWhole);
+  EXPECT_EQ(ReadPageWithin("<pre>a       b</pre>", bounds).outcome, ReadPage::Outcome::kCut);
+  EXPECT_EQ(ReadPageWithin("<p>a          b</p>", bounds).outcome, ReadPage::Outcome::kWhole);
+  EXPECT_EQ(ReadPageWithin(std::string(600, 'a'), bounds).outcome, ReadPage::Outcome::kWhole);
+  EXPECT_EQ(ReadPageWithin(std::string(kLongestWord * 8 + 1, 'a'), bounds).outcome, ReadPage::Outcome::kCut);
 }
 
 TEST(WebPageReaderTest, AParseThatRunsPastItsTimeOrMemoryIsRefused) {

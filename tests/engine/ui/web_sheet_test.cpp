@@ -5,8 +5,8 @@
 namespace ui {
 namespace {
 
-// Of three parts at most, and four selectors in all.
-constexpr SheetBounds kSmall{.parts = 3, .selectors = 4};
+// Of three parts at most, four selectors in all, blocks two deep and content of three words and spaces.
+constexpr SheetBounds kSmall{.parts = 3, .selectors = 4, .nesting = 2, .generated = 3};
 
 TEST(WebSheetTest, RulesPastTheBoundsAreLeftOutAndTheRestKeptAsWritten) {
   struct Case {
@@ -41,7 +41,15 @@ TEST(WebSheetTest, RulesPastTheBoundsAreLeftOutAndTheRestKeptAsWritten) {
       {"@mediate { a b c d {} }", "@mediate { a b c d {} }"},
       {"@import url(a b c d e.css); @font-face { a b c d e: 1 }",
        "@import url(a b c d e.css); @font-face { a b c d e: 1 }"},
-      {"p { a { b c d e {} } }", "p { a { b c d e {} } }"},
+      // A rule's declarations hold no blocks; blocks nest no deeper than the bound, whose past is left out whole.
+      {"p { a { b c d e {} } } q {}", " q {}"},
+      {"@media{@media{p{}}} q{}", "@media{@media{}} q{}"},
+      {"@media{p{}@media{@media{p{}}}} q{}", "@media{p{}@media{}} q{}"},
+      {"@font-face{a{b{}}} q{}", " q{}"},
+      // Content that the engine would make again for each element is left out past its bound, with its separator.
+      {"p::before{content:'a b'} p::after{color:red;content:'a b c d';color:blue}",
+       "p::before{content:'a b'} p::after{color:red;;color:blue}"},
+      {"p::after{ CONTENT : \"a b c d\" }", "p::after{}"},
       // Past four selectors in all, the rules are left out.
       {"a{} b, c{} d, e{} f{}", "a{} b, c{}  f{}"},
       // A sheet that ends part way, or closes what it never opened.

@@ -16,6 +16,7 @@
 #include "engine/ui/text_layout.h"
 #include "engine/ui/web/page_sheet.h"
 #include "engine/ui/web/page_style.h"
+#include "engine/ui/web/page_text.h"
 
 namespace ui {
 namespace {
@@ -41,9 +42,8 @@ void ForEachCodePoint(std::string_view text, Each&& each) {
   auto at = text.begin();
   try {
     while (at != text.end()) {
-      const auto start = at;
       const char32_t code = utf8::next(at, text.end());
-      each(code, std::string_view(start, at));
+      each(code);
     }
   } catch (const utf8::exception&) {
   }
@@ -59,8 +59,6 @@ litehtml::context& PageContext() {
   }();
   return *context;
 }
-
-bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\f'; }
 
 // Leaves out the boxes nested past the bounds, as the page's styles have made them, before anything is laid out. The
 // tree is walked without recursion, as deep as it is.
@@ -112,10 +110,6 @@ class PageContainer final : public litehtml::document_container {
 
   PageContainer(PageResources& resources, Font& letters) : resources_(&resources), letters_(&letters) {}
 
-  void Use(PageResources& resources, Font& letters) {
-    resources_ = &resources;
-    letters_ = &letters;
-  }
   // While the page draws, its fixed boxes are placed by the view's top at kFixedTop.
   void SetDrawing(bool isDrawing) { isDrawing_ = isDrawing; }
 
@@ -134,8 +128,12 @@ class PageContainer final : public litehtml::document_container {
     sheets_ = SheetReader();
   }
 
-  // A tapped link, resolved against the page.
-  Callback<void(const std::string& url)> onLink;
+  // Paints past this many are left out.
+  void SetMostPaints(int most) { mostPaints_ = most; }
+  // Whether text past kMostTextPieces was left out since the page was read.
+  bool IsTextCut() const { return textPieces_ > kMostTextPieces; }
+  void ForgetText() { textPieces_ = 0; }
+  std::string Resolve(const char* url, const char* base) const;
 
   litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
                                  unsigned int decoration, litehtml::font_metrics* fm) override;
@@ -155,7 +153,8 @@ class PageContainer final : public litehtml::document_container {
   void set_caption(const litehtml::tchar_t* caption) override { caption_ = caption ? caption : ""; }
   void set_base_url(const litehtml::tchar_t* base_url) override;
   void link(const std::shared_ptr<litehtml::document>& /*doc*/, const litehtml::element::ptr& /*el*/) override {}
-  void on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& el) override;
+  // The frame follows a tapped link by the page's links (PageLayout), without the engine.
+  void on_anchor_click(const litehtml::tchar_t* /*url*/, const litehtml::element::ptr& /*el*/) override {}
   void set_cursor(const litehtml::tchar_t* /*cursor*/) override {}
   void transform_text(litehtml::tstring& text, litehtml::text_transform tt) override;
   void import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl) override;
@@ -173,7 +172,6 @@ class PageContainer final : public litehtml::document_container {
                   const std::function<void(const litehtml::tchar_t*)>& on_space) override;
 
  private:
-  std::string Resolve(const char* url, const char* base) const;
   const PageFontStyle* FontOf(litehtml::uint_ptr handle) const;
   // What of a paint at `box` may show: a fixed box is clipped by no box of the page's flow, which scrolls beneath it,
   // nor the page's by a fixed one.
@@ -185,6 +183,9 @@ class PageContainer final : public litehtml::document_container {
     return clip;
   }
   void Fill(const litehtml::position& box, litehtml::web_color color, int radius = 0);
+  void Add(PagePaint paint) {
+    if (static_cast<int>(paints_.size()) < mostPaints_) paints_.push_back(std::move(paint));
+  }
 
   static constexpr PageBox kEverywhere{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
 
@@ -198,6 +199,9 @@ class PageContainer final : public litehtml::document_container {
   std::vector<PageFontStyle> fonts_;
   std::vector<PageBox> clips_;
   PagePaints paints_;
+  int mostPaints_ = PageLayoutBounds{}.paints;
+  // The words and spaces that the engine has made elements of.
+  int textPieces_ = 0;
   // Of each style sheet imported while the page was read, how deep among the imports it was.
   std::map<std::string, int, std::less<>> sheetDepths_;
   // The rules of the sheets that the page links and imports, within bounds; those of its own style elements were kept
@@ -278,7 +282,7 @@ int PageContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr 
   const PageFontStyle* font = FontOf(hFont);
   if (!font || !text) return 0;
   float ems = 0;
-  ForEachCodePoint(text, [&](char32_t code, std::string_view) { ems += letters_->Advance(code, font->bold); });
+  ForEachCodePoint(text, [&](char32_t code) { ems += letters_->Advance(code, font->bold); });
   return RoundToInt(std::ceil(ems * font->size));
 }
 
@@ -286,12 +290,12 @@ void PageContainer::draw_text(litehtml::uint_ptr /*hdc*/, const litehtml::tchar_
                               litehtml::web_color color, const litehtml::position& pos) {
   const PageFontStyle* font = FontOf(hFont);
   if (!font || !text || color.alpha == 0) return;
-  paints_.push_back({.kind = PagePaint::Kind::kText,
-                     .box = BoxOf(pos),
-                     .clip = Clip(BoxOf(pos)),
-                     .color = ColorOf(color),
-                     .text = text,
-                     .font = *font});
+  Add({.kind = PagePaint::Kind::kText,
+       .box = BoxOf(pos),
+       .clip = Clip(BoxOf(pos)),
+       .color = ColorOf(color),
+       .text = text,
+       .font = *font});
 }
 
 int PageContainer::pt_to_px(int pt) const { return pt * kPixelsPerInch / kPointsPerInch; }
@@ -300,7 +304,7 @@ int PageContainer::get_default_font_size() const { return kDefaultFontSize; }
 
 void PageContainer::Fill(const litehtml::position& box, litehtml::web_color color, int radius) {
   if (color.alpha == 0 || box.width <= 0 || box.height <= 0) return;
-  paints_.push_back({.box = BoxOf(box), .clip = Clip(BoxOf(box)), .color = ColorOf(color), .radius = radius});
+  Add({.box = BoxOf(box), .clip = Clip(BoxOf(box)), .color = ColorOf(color), .radius = radius});
 }
 
 void PageContainer::draw_list_marker(litehtml::uint_ptr /*hdc*/, const litehtml::list_marker& marker) {
@@ -328,8 +332,9 @@ void PageContainer::get_image_size(const litehtml::tchar_t* src, const litehtml:
 void PageContainer::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::background_paint& bg) {
   Fill(bg.clip_box, bg.color, bg.border_radius.top_left_x);
   if (bg.image.empty() || bg.image_size.width <= 0 || bg.image_size.height <= 0) return;
-  const Shared<gfx::Texture> picture = resources_->Picture(Resolve(bg.image.c_str(), bg.baseurl.c_str()));
-  if (!picture) return;
+  // Drawn by the frame from its own picture of that address.
+  const std::string source = Resolve(bg.image.c_str(), bg.baseurl.c_str());
+  if (resources_->PictureSize(source) == Vec2Int{}) return;
 
   const PageBox area = BoxOf(bg.clip_box).Within(Clip(BoxOf(bg.clip_box)));
   const Vec2Int tile(bg.image_size.width, bg.image_size.height);
@@ -346,11 +351,11 @@ void PageContainer::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::
   int tiles = 0;
   for (int y = top; y < area.Bottom() && tiles < kMostTiles; y += tile.y) {
     for (int x = left; x < area.Right() && tiles < kMostTiles; x += tile.x, ++tiles) {
-      paints_.push_back({.kind = PagePaint::Kind::kPicture,
-                         .box = {x, y, tile.x, tile.y},
-                         .clip = area,
-                         .color = Color::White(),
-                         .picture = picture});
+      Add({.kind = PagePaint::Kind::kPicture,
+           .box = {x, y, tile.x, tile.y},
+           .clip = area,
+           .color = Color::White(),
+           .source = source});
       if (!repeatsX) break;
     }
     if (!repeatsY) break;
@@ -383,10 +388,6 @@ std::string PageContainer::Resolve(const char* url, const char* base) const {
   const std::string_view page = base_.empty() ? address_ : base_;
   const std::string from = base && *base ? ResolvePageAddress(page, base) : std::string(page);
   return ResolvePageAddress(from, url ? url : "");
-}
-
-void PageContainer::on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& /*el*/) {
-  if (url && *url) onLink(Resolve(url, nullptr));
 }
 
 void PageContainer::transform_text(litehtml::tstring& text, litehtml::text_transform tt) {
@@ -465,29 +466,17 @@ void PageContainer::get_language(litehtml::tstring& language, litehtml::tstring&
 
 void PageContainer::split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                                const std::function<void(const litehtml::tchar_t*)>& on_space) {
-  std::string word;
-  char32_t last = ' ';
-  const auto endWord = [&] {
-    if (!word.empty()) on_word(word.c_str());
-    word.clear();
+  // Each piece is an element of the engine's, and past the most of them the text ends.
+  const auto piece = [&](const std::function<void(const litehtml::tchar_t*)>& make, std::string_view bytes) {
+    if (++textPieces_ <= kMostTextPieces) make(std::string(bytes).c_str());
   };
-  ForEachCodePoint(text ? text : "", [&](char32_t code, std::string_view bytes) {
-    if (IsSpace(code)) {
-      endWord();
-      on_space(std::string(bytes).c_str());
-    } else {
-      if (!IsSpace(last) && MayBreakLineBetween(last, code)) endWord();
-      word += bytes;
-    }
-    last = code;
-  });
-  endWord();
+  SplitPageText(
+      text ? text : "", [&](std::string_view word) { piece(on_word, word); },
+      [&](std::string_view space) { piece(on_space, space); });
 }
 
 PageDocument::PageDocument(PageResources& resources, Font& letters)
-    : container_(std::make_unique<PageContainer>(resources, letters)) {
-  container_->onLink = {this, [this](const std::string& url) { onLink(url); }};
-}
+    : container_(std::make_unique<PageContainer>(resources, letters)) {}
 
 PageDocument::~PageDocument() = default;
 
@@ -495,8 +484,10 @@ void PageDocument::SetAddress(std::string url) { container_->SetAddress(std::mov
 
 bool PageDocument::Read(const std::string& html, PageBoxBounds bounds) {
   container_->ForgetSheets();
+  container_->ForgetText();
   document_ = litehtml::document::createFromUTF8(html.c_str(), container_.get(), &PageContext());
-  return document_ && LeaveOutNested(*document_->root(), bounds) > 0;
+  const bool isNestedLeftOut = document_ && LeaveOutNested(*document_->root(), bounds) > 0;
+  return isNestedLeftOut || container_->IsTextCut();
 }
 
 void PageDocument::LayOut(int width, int height) {
@@ -504,14 +495,13 @@ void PageDocument::LayOut(int width, int height) {
   if (document_) document_->render(width);
 }
 
-void PageDocument::MoveTo(PageResources& resources, Font& letters) { container_->Use(resources, letters); }
-
 int PageDocument::Height() const { return document_ ? document_->height() : 0; }
 
-PageDrawing PageDocument::Paint(const PageBox& around) {
+PageDrawing PageDocument::Paint(const PageBox& around, int most) {
   if (!document_) return {};
   PageDrawing drawing;
   container_->SetDrawing(true);
+  container_->SetMostPaints(most);
   // The page's flow around the view, and then its fixed boxes where the view is, each left out of the other.
   for (const bool isFixed : {false, true}) {
     const PageBox area =
@@ -528,39 +518,70 @@ PageDrawing PageDocument::Paint(const PageBox& around) {
       }
       paints.push_back(std::move(paint));
     }
+    container_->SetMostPaints(most - static_cast<int>(drawing.scrolled.size()));
   }
   container_->SetDrawing(false);
   return drawing;
 }
 
-bool PageDocument::Tap(int x, int y, int top) {
-  if (!document_) return false;
-  litehtml::position::vector changed;
-  // A fixed box is where it shows in the view.
-  document_->on_lbutton_down(x, y, x, y - top, changed);
-  document_->on_lbutton_up(x, y, x, y - top, changed);
-  document_->on_mouse_leave(changed);
-  return !changed.empty();
-}
-
 std::string PageDocument::Title() const { return container_->Caption(); }
 
-std::optional<int> PageDocument::PlaceOf(std::string_view id) const {
-  if (!document_ || id.empty()) return std::nullopt;
-  std::vector<const litehtml::element*> left{document_->root().get()};
-  while (!left.empty()) {
-    const litehtml::element& element = *left.back();
-    left.pop_back();
-    const char* own = element.get_attr("id");
-    const char* name = std::string_view(element.get_tagName()) == "a" ? element.get_attr("name") : nullptr;
-    if ((own && own == id) || (name && name == id)) {
-      return element.get_placement().y;
-    }
-    // In the order of the page, so that the first of two alike is found.
-    for (int i = static_cast<int>(element.get_children_count()) - 1; i >= 0; --i)
-      left.push_back(element.get_child(i).get());
+namespace {
+
+bool IsInFixedBox(const litehtml::element& element) {
+  for (const litehtml::element* at = &element; at; at = at->parent().get()) {
+    if (at->get_element_position() == litehtml::element_position_fixed) return true;
   }
-  return std::nullopt;
+  return false;
+}
+
+}  // namespace
+
+PageLayout PageDocument::Layout(const PageLayoutBounds& bounds) {
+  PageLayout layout;
+  if (!document_) return layout;
+  layout.height = document_->height();
+  // The whole page: its flow from far above its top, as a box with a negative margin may begin there.
+  constexpr int kFar = 1 << 28;
+  PageDrawing drawing = Paint({-kFar, -kFar, 2 * kFar, kFar + layout.height}, bounds.paints);
+  layout.scrolled = std::move(drawing.scrolled);
+  layout.fixed = std::move(drawing.fixed);
+
+  // The tree in the page's order, without recursion, as deep as it is: with the link that each element lies in.
+  struct At {
+    const litehtml::element* element;
+    const std::string* link;
+  };
+  std::vector<std::unique_ptr<std::string>> linkUrls;
+  std::vector<At> left{{document_->root().get(), nullptr}};
+  while (!left.empty()) {
+    const At at = left.back();
+    left.pop_back();
+    const litehtml::element& element = *at.element;
+    const std::string_view tag = element.get_tagName();
+    const char* own = element.get_attr("id");
+    const char* name = tag == "a" ? element.get_attr("name") : nullptr;
+    const litehtml::position placed = element.get_placement();
+    for (const char* id : {own, name}) {
+      if (id && *id && static_cast<int>(layout.places.size()) < bounds.places) {
+        layout.places.push_back({.id = id, .top = placed.y});
+      }
+    }
+    const std::string* link = at.link;
+    const char* href = tag == "a" ? element.get_attr("href") : nullptr;
+    if (href && *href)
+      link = linkUrls.emplace_back(std::make_unique<std::string>(container_->Resolve(href, nullptr))).get();
+    // A link's words and pictures, and its own box where it is one (a block, or a box of its own in a line).
+    const bool isInline = element.get_display() == litehtml::display_inline;
+    const bool isLeaf = element.get_children_count() == 0;
+    if (link && (isLeaf || (!isInline && link != at.link)) && placed.width > 0 && placed.height > 0 &&
+        static_cast<int>(layout.links.size()) < bounds.links) {
+      layout.links.push_back({.box = BoxOf(placed), .url = *link, .isFixed = IsInFixedBox(element)});
+    }
+    for (int i = static_cast<int>(element.get_children_count()) - 1; i >= 0; --i)
+      left.push_back({element.get_child(i).get(), link});
+  }
+  return layout;
 }
 
 }  // namespace ui

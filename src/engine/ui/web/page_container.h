@@ -7,7 +7,7 @@
 
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
-#include "engine/ui/web/page_paint.h"
+#include "engine/ui/web/page_layout.h"
 
 namespace litehtml {
 class document;
@@ -22,9 +22,7 @@ class Font;
 class PageResources {
  public:
   virtual ~PageResources() = default;
-  // Whole addresses. The picture to draw; laying out needs only its size.
-  virtual Shared<gfx::Texture> Picture(const std::string& url) = 0;
-  // Nothing while it has not come or is missing.
+  // Whole addresses. Laying out and drawing need only a picture's size: nothing while it has not come or is missing.
   virtual Vec2Int PictureSize(const std::string& url) = 0;
   virtual std::optional<std::string> StyleSheet(const std::string& url) = 0;
   // Whether the picture has come and is none, so that its words stand in for it.
@@ -44,17 +42,13 @@ struct PageBoxBounds {
 };
 // Style sheets that import others are followed no deeper than this, the page's own being the first.
 inline constexpr int kDeepestImport = 4;
+// The engine makes an element of each word and each space of the text, of the page's own and of the content that its
+// styles add before and after elements (page_text.h); past this many, the rest of the text is left out.
+inline constexpr int kMostTextPieces = 120000;
 
-// What a page draws around the view: the page's own paints, and those of its fixed boxes, which stay where they are in
-// the view however it scrolls, their boxes from the view's top left corner.
-struct PageDrawing {
-  PagePaints scrolled;
-  PagePaints fixed;
-};
-
-// A page laid out by the HTML engine, drawn through the game's font and pictures as paints in page pixels. Lengths are
-// design units, so a page looks alike at every window size. It may be read and laid out on another thread than the
-// frame's, with resources and letters of that thread's own, and handed to the frame whole.
+// A page laid out by the HTML engine, drawn through the game's font as paints in page pixels. Lengths are design units,
+// so a page looks alike at every window size. It is read and laid out in the page's own process (page_work.h), whose
+// answer the frame draws.
 class PageDocument : public Tracked {
  public:
   PageDocument(PageResources& resources, Font& letters);
@@ -65,24 +59,18 @@ class PageDocument : public Tracked {
   // Where the page came from, against which its links, pictures and style sheets are resolved.
   void SetAddress(std::string url);
   // Reads the page anew, and asks for its style sheets and pictures. Each style sheet is applied once, however often
-  // the page and its sheets name it. True when boxes nested past the bounds were left out.
+  // the page and its sheets name it. True when boxes nested past the bounds, or text past kMostTextPieces, were left
+  // out.
   bool Read(const std::string& html, PageBoxBounds bounds = {});
   // For the width and height of the view.
   void LayOut(int width, int height);
   int Height() const;
-  // Once it is the frame's: from now on its pictures and letters are those of the frame's thread.
-  void MoveTo(PageResources& resources, Font& letters);
-  // Of what lies within `around`, in page pixels, and of the fixed boxes.
-  PageDrawing Paint(const PageBox& around);
-  // At a point of the page, whose view begins `top` pixels down. True when what the page shows changed.
-  bool Tap(int x, int y, int top);
+  // Of what lies within `around`, in page pixels, and of the fixed boxes; at most `most` paints, the rest left out.
+  PageDrawing Paint(const PageBox& around, int most);
+  // The page whole as the frame draws and taps it, within the bounds of what the frame takes.
+  PageLayout Layout(const PageLayoutBounds& bounds = {});
   // Of the page's head.
   std::string Title() const;
-  // How far down the page the element of this id, or the anchor of this name, begins.
-  std::optional<int> PlaceOf(std::string_view id) const;
-
-  // A tapped link, resolved against the page.
-  Callback<void(const std::string& url)> onLink;
 
  private:
   std::unique_ptr<detail::PageContainer> container_;

@@ -6,6 +6,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/record.h"
 #include "engine/base/shared.h"
 
 namespace gfx {
@@ -26,6 +27,7 @@ struct PageBox {
   int y = 0;
   int width = 0;
   int height = 0;
+  RECORD(x, y, width, height);
 };
 
 struct PageFontStyle {
@@ -38,6 +40,7 @@ struct PageFontStyle {
   bool lineThrough = false;
   // From the top of a line of this font, in pixels.
   int baseline = 0;
+  RECORD(size, bold, italic, underline, lineThrough, baseline);
 };
 
 struct PagePaint {
@@ -53,8 +56,11 @@ struct PagePaint {
   // Of a text, in UTF-8.
   std::string text;
   PageFontStyle font;
-  // Of a picture, stretched over the box.
+  // Of a picture, stretched over the box: its address, and the picture itself once the frame has found it there.
+  std::string source;
   Shared<gfx::Texture> picture;
+  // What the page's process answers; the picture is the frame's own.
+  FIELDS(kind, box, clip, color, radius, text, font, source);
 };
 
 using PagePaints = std::vector<PagePaint>;

@@ -9,7 +9,9 @@
 #include <gumbo.h>
 
 #include "engine/base/text.h"
+#include "engine/base/utf16.h"
 #include "engine/ui/web/page_sheet.h"
+#include "engine/ui/web/page_text.h"
 
 namespace ui {
 namespace {
@@ -114,19 +116,53 @@ bool IsPlainAttributeName(std::string_view name) {
   return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_:.") == std::string_view::npos;
 }
 
-// The words of a text as the layout engine splits it: runs between spaces, and each letter of Chinese text.
-int WordsOf(std::string_view text) {
-  int words = 0;
-  bool inWord = false;
+// Elements whose runs of white space show as they are written; elsewhere a run shows as one space.
+constexpr std::array<std::string_view, 4> kPreformattedTags = {"pre", "textarea", "listing", "plaintext"};
+
+// Each run of white space as one space, as it shows outside preformatted text.
+std::string OneSpaceARun(std::string_view text) {
+  std::string single;
+  single.reserve(text.size());
   for (const char letter : text) {
-    const auto byte = static_cast<unsigned char>(letter);
     const bool isSpace = letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r' || letter == '\f';
-    // The first byte of a letter of three or four bytes, which is how the letters of Chinese text are written.
-    constexpr unsigned char kWideLetter = 0xE0;
-    if ((!isSpace && !inWord) || byte >= kWideLetter) ++words;
-    inWord = !isSpace;
+    if (!isSpace) {
+      single += letter;
+    } else if (single.empty() || single.back() != ' ') {
+      single += ' ';
+    }
   }
-  return words;
+  return single;
+}
+
+// The browsers' bound of the columns that a table's cell spans: past it a table would lay out a grid larger than any
+// screen shows.
+constexpr long kMostColumnsSpanned = 1000;
+
+// The rows of its section from the cell's own down, which it spans at most, as browsers read it.
+long RowsLeft(const GumboNode& cell) {
+  const GumboNode* row = cell.parent;
+  const GumboNode* section = row ? row->parent : nullptr;
+  if (!section || section->type != GUMBO_NODE_ELEMENT) return 1;
+  const GumboVector& rows = section->v.element.children;
+  long left = 0;
+  for (unsigned i = row->index_within_parent; i < rows.length; ++i) {
+    const auto& each = *static_cast<const GumboNode*>(rows.data[i]);
+    left += each.type == GUMBO_NODE_ELEMENT && each.v.element.tag == GUMBO_TAG_TR ? 1 : 0;
+  }
+  return std::max(left, 1L);
+}
+
+// A cell's span as browsers read it: its leading digits, within their bounds; one where there are none, or none
+// across. Down, none is every row left in its section, and no span reaches past them.
+std::string SpanWithin(std::string_view value, bool isAcross, long rowsLeft) {
+  value = Trim(value);
+  std::size_t digits = 0;
+  while (digits < value.size() && value[digits] >= '0' && value[digits] <= '9') ++digits;
+  long span = 0;
+  for (std::size_t i = 0; i < digits && span <= kMostColumnsSpanned + rowsLeft; ++i)
+    span = span * 10 + (value[i] - '0');
+  if (isAcross) return std::to_string(digits == 0 || span == 0 ? 1 : std::min(span, kMostColumnsSpanned));
+  return std::to_string(digits == 0 ? 1 : span == 0 ? rowsLeft : std::min(span, rowsLeft));
 }
 
 // Writes the tree again from its document down, an element at a time, so that no depth of it reaches the stack.
@@ -140,6 +176,7 @@ class Writer {
       Open& at = open_.back();
       if (at.next == at.element->length) {
         if (!at.name.empty()) out_.page.html += fmt::format("</{}>", at.name);
+        if (IsOneOf(kPreformattedTags, at.name)) --preformatted_;
         open_.pop_back();
         continue;
       }
@@ -169,20 +206,23 @@ class Writer {
   void WriteNode(const GumboNode& node, bool isRawText, bool isSheet) {
     switch (node.type) {
       case GUMBO_NODE_TEXT:
-      case GUMBO_NODE_WHITESPACE:
-        words_ += WordsOf(node.v.text.text);
+      case GUMBO_NODE_WHITESPACE: {
+        // Counted as the engine will make elements of it, each space one.
+        const std::string text = isRawText || preformatted_ > 0 ? node.v.text.text : OneSpaceARun(node.v.text.text);
+        words_ += isRawText ? 0 : PiecesOf(text);
         if (words_ > bounds_.words) {
           cut_ = true;
         } else if (isSheet) {
-          out_.page.html += sheets_.Within(node.v.text.text);
+          out_.page.html += sheets_.Within(text);
         } else if (isRawText) {
-          out_.page.html += node.v.text.text;
+          out_.page.html += text;
         } else {
-          out_.page.html += EscapeHtml(node.v.text.text);
+          out_.page.html += EscapeHtml(text);
         }
         break;
+      }
       case GUMBO_NODE_ELEMENT:
-        WriteElement(node.v.element);
+        WriteElement(node);
         break;
       // What a template holds is never shown, drawings and formulas are not drawn, and comments say nothing.
       default:
@@ -190,7 +230,8 @@ class Writer {
     }
   }
 
-  void WriteElement(const GumboElement& element) {
+  void WriteElement(const GumboNode& node) {
+    const GumboElement& element = node.v.element;
     if (element.tag_namespace != GUMBO_NAMESPACE_HTML) return;
     const std::string name = element.tag == GUMBO_TAG_PLAINTEXT ? "pre" : NameOf(element);
     // A title that is never closed holds the rest of the page, which is not a title.
@@ -206,12 +247,16 @@ class Writer {
       const auto& attribute = *static_cast<const GumboAttribute*>(element.attributes.data[i]);
       if (attribute.attr_namespace != GUMBO_ATTR_NAMESPACE_NONE || !IsPlainAttributeName(attribute.name)) continue;
       html += fmt::format(" {}=\"", attribute.name);
-      html += EscapeHtml(attribute.value);
+      const std::string_view attributeName = attribute.name;
+      const bool isSpan = (name == "td" || name == "th") && (attributeName == "colspan" || attributeName == "rowspan");
+      html += isSpan ? SpanWithin(attribute.value, attributeName == "colspan", RowsLeft(node))
+                     : EscapeHtml(attribute.value);
       html += '"';
     }
     html += '>';
     if (name == "title" && !std::exchange(out_.hasTitle, true)) out_.page.title = TitleText(element);
     if (IsOneOf(kVoidTags, name)) return;
+    if (IsOneOf(kPreformattedTags, name)) ++preformatted_;
     open_.push_back({.element = &element.children, .name = name, .isRawText = IsOneOf(kRawTextTags, name)});
   }
 
@@ -231,12 +276,16 @@ class Writer {
   SheetReader sheets_;
   int elements_ = 0;
   int words_ = 0;
+  // Preformatted elements open around what is written.
+  int preformatted_ = 0;
   bool cut_ = false;
 };
 
 }  // namespace
 
 ReadPage ReadPageWithin(std::string_view html, const PageBounds& bounds) {
+  if (html.find('\0') != std::string_view::npos || ToValidUtf8(html) != html)
+    return {.outcome = ReadPage::Outcome::kNotAPage};
   Arena arena(bounds.memory, Clock::now() + bounds.time);
   const GumboOutput* parsed = Parse(arena, html);
   if (!parsed) return {.outcome = ReadPage::Outcome::kTooHeavy};

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/record.h"
+
 namespace ui {
 
 // What of the parsed tree is kept. The parser's own work grows with the nesting of what it reads, so it too is bounded,
@@ -14,22 +16,24 @@ struct PageBounds {
   // Elements nested deeper than this are left out, with all that follows them, so that laying out cannot run out of
   // stack.
   int depth = 192;
-  // Elements, and the words and letters of the text, past these counts end the page there, so that neither the engine's
-  // elements nor its lines can fill the memory.
+  // Elements, and the words and spaces of the text (each an element of the engine's, page_text.h), past these counts
+  // end the page there, so that neither the engine's elements nor its lines can fill the memory.
   int elements = 10000;
-  int words = 60000;
+  int words = 80000;
   std::chrono::milliseconds time{1500};
   std::size_t memory = std::size_t{96} << 20;
 };
 
 struct ReadPage {
-  enum class Outcome { kWhole, kCut, kTooHeavy };
+  // kNotAPage for bytes that are not text: a NUL, or what is not UTF-8.
+  enum class Outcome { kWhole, kCut, kTooHeavy, kNotAPage };
 
   Outcome outcome = Outcome::kWhole;
   // What the layout engine reads: the kept tree, every element closed, the text escaped.
   std::string html;
   // Of the head, as written; empty when the title runs to the end of the page without being closed.
   std::string title;
+  RECORD(outcome, html, title);
 };
 
 ReadPage ReadPageWithin(std::string_view html, const PageBounds& bounds = {});

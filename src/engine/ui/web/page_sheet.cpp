@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+
+#include "engine/ui/web/page_text.h"
 
 namespace ui {
 namespace {
@@ -47,20 +50,27 @@ std::size_t FindOutside(std::string_view sheet, std::size_t at, std::string_view
   return at;
 }
 
-// Past the block that opens at `at`, braces inside it matched.
-std::size_t PastBlock(std::string_view sheet, std::size_t at) {
+struct Block {
+  std::size_t past = 0;
+  // How deep braces nest inside it, its own counting one.
   int depth = 0;
+};
+
+// Past the block that opens at `at`, braces inside it matched.
+Block PastBlock(std::string_view sheet, std::size_t at) {
+  int depth = 0;
+  int deepest = 0;
   while (at < sheet.size()) {
     const std::size_t past = PastQuoted(sheet, at);
     if (past != at) {
       at = past;
       continue;
     }
-    if (sheet[at] == '{') ++depth;
-    if (sheet[at] == '}' && --depth == 0) return at + 1;
+    if (sheet[at] == '{') deepest = std::max(deepest, ++depth);
+    if (sheet[at] == '}' && --depth == 0) return {at + 1, deepest};
     ++at;
   }
-  return at;
+  return {at, deepest};
 }
 
 // At-rules whose blocks hold rules of their own, which the engine reads as the sheet's.
@@ -77,21 +87,22 @@ bool HoldsRules(std::string_view prelude) {
 std::string SheetReader::Within(std::string_view sheet) {
   std::string kept;
   kept.reserve(sheet.size());
+  // Of the at-rules that hold rules, how many are open around `at`: the sheet is read in one loop, never by a call for
+  // each, so that no nesting reaches the stack.
+  int open = 0;
   std::size_t at = 0;
-  while (at < sheet.size()) {
-    ReadRules(sheet, at, kept);
-    // A `}` that closes nothing is the sheet's fault, which the engine reads its own way.
-    if (at < sheet.size()) kept += sheet[at++];
-  }
-  return kept;
-}
-
-void SheetReader::ReadRules(std::string_view sheet, std::size_t& at, std::string& kept) {
   while (at < sheet.size()) {
     const std::size_t begins = at;
     while (at < sheet.size() && IsSpace(sheet[at])) ++at;
     kept += sheet.substr(begins, at - begins);
-    if (at == sheet.size() || sheet[at] == '}') return;
+    if (at == sheet.size()) break;
+    if (sheet[at] == '}') {
+      // The end of an at-rule's block, or a `}` that closes nothing, which is the sheet's fault and which the engine
+      // reads its own way.
+      kept += sheet[at++];
+      open = std::max(open - 1, 0);
+      continue;
+    }
     const std::size_t end = FindOutside(sheet, at, sheet[at] == '@' ? "{;}" : "{}");
     const std::string_view prelude = sheet.substr(at, end - at);
     if (end == sheet.size() || sheet[end] != '{') {
@@ -101,17 +112,47 @@ void SheetReader::ReadRules(std::string_view sheet, std::size_t& at, std::string
       if (at < sheet.size() && sheet[at] == ';') kept += sheet[at++];
       continue;
     }
-    if (HoldsRules(prelude)) {
+    if (HoldsRules(prelude) && open < bounds_.nesting) {
       kept += sheet.substr(at, end + 1 - at);
       at = end + 1;
-      ReadRules(sheet, at, kept);
-      if (at < sheet.size()) kept += sheet[at++];
+      ++open;
       continue;
     }
-    const std::size_t past = PastBlock(sheet, end);
-    if (prelude.starts_with('@') || Keeps(prelude)) kept += sheet.substr(at, past - at);
-    at = past;
+    // A rule, or an at-rule of another kind or nested past the bounds, which is kept or left out whole. A rule's
+    // declarations hold no blocks.
+    const Block block = PastBlock(sheet, end);
+    const bool isWithin = block.depth + open <= bounds_.nesting && !HoldsRules(prelude);
+    if (isWithin && prelude.starts_with('@')) {
+      kept += sheet.substr(at, block.past - at);
+    } else if (isWithin && block.depth == 1 && Keeps(prelude)) {
+      kept += prelude;
+      kept += Declarations(sheet.substr(end, block.past - end));
+    }
+    at = block.past;
   }
+  return kept;
+}
+
+std::string SheetReader::Declarations(std::string_view block) const {
+  std::string kept;
+  kept.reserve(block.size());
+  std::size_t at = 0;
+  while (at < block.size()) {
+    const std::size_t end = std::min(FindOutside(block, at, ";}") + 1, block.size());
+    const std::string_view declaration = block.substr(at, end - at);
+    const std::size_t colon = FindOutside(declaration, 0, ":");
+    std::string name(declaration.substr(0, colon));
+    std::erase_if(name, [](char letter) { return IsSpace(letter) || letter == '{'; });
+    std::ranges::transform(name, name.begin(), [](char letter) { return static_cast<char>(std::tolower(letter)); });
+    std::string_view value = colon < declaration.size() ? declaration.substr(colon + 1) : "";
+    if (value.ends_with(';') || value.ends_with('}')) value.remove_suffix(1);
+    const bool isPast = name == "content" && PiecesOf(value) > bounds_.generated;
+    // What is left out leaves its separator, or the block's end.
+    kept += isPast ? (declaration.starts_with('{') ? "{" : "") + std::string(declaration.ends_with('}') ? "}" : ";")
+                   : std::string(declaration);
+    at = end;
+  }
+  return kept;
 }
 
 bool SheetReader::Keeps(std::string_view selectors) {

@@ -14,6 +14,12 @@ struct SheetBounds {
   // Selectors of the page's sheets in all, each of which is matched against every element; the rules past them are
   // left out.
   int selectors = 4096;
+  // Blocks inside one another: of the at-rules that hold rules, with the braces inside a rule's block. A block nested
+  // deeper is left out whole, so that the engine, which reads a nested block by a call of its own, never meets one.
+  int nesting = 16;
+  // Of the content that a rule adds before or after each element that it matches, the words and spaces (each an element
+  // of the engine's, page_text.h). A longer content is left out, since the engine makes it again for every element.
+  int generated = 32;
 };
 
 // One page's sheets, read in turn: the bound on the selectors holds for them all.
@@ -25,9 +31,9 @@ class SheetReader {
   std::string Within(std::string_view sheet);
 
  private:
-  // From `at`, a list of rules up to the `}` that ends the block holding them, or to the end.
-  void ReadRules(std::string_view sheet, std::size_t& at, std::string& kept);
   bool Keeps(std::string_view selectors);
+  // A rule's block of declarations less those past the bounds.
+  std::string Declarations(std::string_view block) const;
 
   SheetBounds bounds_;
   int selectors_ = 0;

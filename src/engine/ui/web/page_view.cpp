@@ -27,9 +27,13 @@ constexpr std::string_view kNotLoaded = "無法載入這個網頁，請稍後再
 constexpr std::string_view kTooLarge = "這個網頁超過 2 MB，無法顯示。";
 constexpr std::string_view kNotAPage = "這個網址的內容不是網頁，無法顯示。";
 constexpr std::string_view kTooHeavy = "這個網頁太複雜，無法顯示。";
+constexpr std::string_view kBroken = "這個網頁無法正確讀取，無法顯示。";
 constexpr int kFirstMissingStatus = 400;
 
 bool IsPage(std::string_view body) { return body.find('\0') == std::string_view::npos && ToValidUtf8(body) == body; }
+
+// What a picture's file begins with, which tells it from text without reading the rest.
+bool MayBePicture(std::string_view body) { return body.starts_with("\x89PNG") || body.starts_with("\xFF\xD8"); }
 
 // Every hop of a page's transfers keeps to this machine, as the first address does.
 platform::HttpRequest RequestOf(const std::string& url) {
@@ -45,6 +49,25 @@ void LetEnd(std::future<T>&& work) {
 
 // Of a picture once decoded.
 std::size_t MemoryOf(Vec2Int size) { return static_cast<std::size_t>(size.x) * size.y * gfx::Picture::kRgba; }
+
+// Takes `memory` of what is left, if that much is.
+bool Take(std::atomic<std::size_t>& left, std::size_t memory) {
+  std::size_t had = left.load();
+  while (had >= memory && !left.compare_exchange_weak(had, had - memory)) {
+  }
+  return had >= memory;
+}
+
+// A picture decoded, beside the frame, if its header shows one within the bounds and the memory that is left.
+std::optional<gfx::Picture> DecodeWithin(const std::string& file, std::atomic<std::size_t>& memoryLeft) {
+  const std::optional<Vec2Int> size = gfx::Picture::SizeOf(file);
+  if (!size || std::int64_t{size->x} * size->y > kMostPicturePixels || !Take(memoryLeft, MemoryOf(*size))) {
+    return std::nullopt;
+  }
+  std::optional<gfx::Picture> picture = gfx::Picture::Decode(file, kMostPicturePixels);
+  if (!picture) memoryLeft += MemoryOf(*size);
+  return picture;
+}
 
 // On a stepped clock, which must not outrun the work beside the frames, a frame first waits for the work to end, as it
 // does for the network, so that a run repeats all the same. Each piece of work ends within its own bounds.
@@ -120,7 +143,7 @@ void PageView::Load(const std::string& url) {
   const std::size_t placeAt = url.find('#');
   place_ = placeAt == std::string::npos ? "" : url.substr(placeAt + 1);
   ForgetWork();
-  picturesMemory_ = 0;
+  picturesMemoryLeft_ = std::make_shared<std::atomic<std::size_t>>(kPicturesMemory);
   scroll_ = 0;
   page_ = nullptr;
   if (!platform::IsLoopbackUrl(url)) {
@@ -137,51 +160,51 @@ void PageView::Evaluate(const std::string& script) {
 }
 
 void PageView::ForgetWork() {
+  if (process_) process_->End();
+  process_ = nullptr;
   LetEnd(std::move(work_));
   work_ = {};
-  for (auto& [url, fetched] : fetched_) LetEnd(std::move(fetched.decoding));
+  for (auto& [url, fetched] : fetched_) LetEnd(std::move(fetched.checking));
   fetched_.clear();
 }
 
 void PageView::ShowMessage(std::string_view text) {
-  html_ = fmt::format(
-      "<html><head><title></title></head><body style=\"margin:0\"><div style=\"padding:160px 48px 0;"
-      "text-align:center\"><p style=\"font-size:24px;font-weight:bold;color:#1f6f78\">{}</p>"
-      "<p style=\"font-size:18px;color:#3b2f2a\">{}</p></div></body></html>",
-      EscapeHtml(text), EscapeHtml(address_));
+  html_ = MakeShared<const std::string>(
+      fmt::format("<html><head><title></title></head><body style=\"margin:0\"><div style=\"padding:160px 48px 0;"
+                  "text-align:center\"><p style=\"font-size:24px;font-weight:bold;color:#1f6f78\">{}</p>"
+                  "<p style=\"font-size:18px;color:#3b2f2a\">{}</p></div></body></html>",
+                  EscapeHtml(text), EscapeHtml(address_)));
   isRead_ = true;
+  isMessage_ = true;
   title_.clear();
   needsWork_ = true;
 }
 
-Shared<gfx::Texture> PageView::Picture(const std::string& url) {
-  if (!platform::IsLoopbackUrl(url)) return nullptr;
-  return Fetch(url).picture;
+void PageView::Fetch(const std::string& url, Wanted wanted) {
+  if (fetched_.contains(url)) return;
+  // Past the most, as if it had come and were none.
+  const bool isPast = fetched_.size() >= kMostResources || !platform::IsLoopbackUrl(url);
+  fetched_[url] = {.wanted = wanted, .isQueued = !isPast, .isMissing = isPast};
+  needsWork_ = needsWork_ || isPast;
+  StartTransfers();
 }
 
-Vec2Int PageView::PictureSize(const std::string& url) {
-  const Shared<gfx::Texture> picture = Picture(url);
-  return picture ? Vec2Int(picture->Width(), picture->Height()) : Vec2Int{};
-}
-
-std::optional<std::string> PageView::StyleSheet(const std::string& url) {
-  if (!platform::IsLoopbackUrl(url)) return "";
-  return Fetch(url).text;
-}
-
-bool PageView::IsMissingPicture(const std::string& url) {
-  return !platform::IsLoopbackUrl(url) || Fetch(url).isMissing;
-}
-
-PageView::Fetched& PageView::Fetch(const std::string& url) {
-  const auto found = fetched_.find(url);
-  if (found != fetched_.end()) return found->second;
-  return fetched_[url] = {.transfer = platform::Http::Current().Send(RequestOf(url))};
+void PageView::StartTransfers() {
+  int underway = static_cast<int>(
+      std::ranges::count_if(fetched_, [](const auto& each) { return static_cast<bool>(each.second.transfer); }));
+  for (auto& [url, fetched] : fetched_) {
+    if (underway >= kTransfersAtOnce) return;
+    if (!fetched.isQueued) continue;
+    fetched.isQueued = false;
+    fetched.transfer = platform::Http::Current().Send(RequestOf(url));
+    ++underway;
+  }
 }
 
 void PageView::TakeArrivals() {
   if (page_ && page_->IsDone()) TakePage(*std::exchange(page_, nullptr));
   for (auto& [url, fetched] : fetched_) TakeResource(fetched);
+  StartTransfers();
 }
 
 void PageView::TakePage(platform::HttpTransfer& page) {
@@ -190,12 +213,12 @@ void PageView::TakePage(platform::HttpTransfer& page) {
   } else if (page.IsError()) {
     const bool isTooLong = page.ErrorText().find("longer than") != std::string::npos;
     ShowMessage(isTooLong ? kTooLarge : page.Status() >= kFirstMissingStatus ? kNotFound : kNotLoaded);
-  } else if (!IsPage(page.Body())) {
-    ShowMessage(kNotAPage);
   } else {
-    // The parser's work grows with what it reads, so it reads beside the frame, with the layout.
-    html_ = page.TakeBody();
+    // The parser's work grows with what it reads, so it reads in the page's process, with the layout, which also tells
+    // what is not a page: the frame reads none of it.
+    html_ = MakeShared<const std::string>(page.TakeBody());
     isRead_ = false;
+    isMessage_ = false;
     needsWork_ = true;
   }
 }
@@ -203,35 +226,36 @@ void PageView::TakePage(platform::HttpTransfer& page) {
 void PageView::TakeResource(Fetched& fetched) {
   if (fetched.transfer && fetched.transfer->IsDone()) {
     const Shared<platform::HttpTransfer> transfer = std::exchange(fetched.transfer, nullptr);
-    std::string body = transfer->IsError() ? "" : transfer->TakeBody();
-    // A style sheet is text and a picture is not, so one answer serves whichever the page asked for.
-    fetched.text = IsPage(body) ? body : "";
-    needsWork_ = true;
-    // A picture's size shows in its header, so one past the budgets costs nothing.
-    const std::optional<Vec2Int> size = gfx::Picture::SizeOf(body);
-    if (size && std::int64_t{size->x} * size->y <= kMostPicturePixels &&
-        picturesMemory_ + MemoryOf(*size) <= kPicturesMemory) {
-      picturesMemory_ += MemoryOf(*size);
-      fetched.decoding = std::async(
-          std::launch::async, [file = std::move(body)] { return gfx::Picture::Decode(file, kMostPicturePixels); });
-    } else {
-      MarkMissing(fetched);
-    }
+    Check(fetched, transfer->IsError() ? "" : transfer->TakeBody());
   }
-  if (IsReady(fetched.decoding)) {
-    if (std::optional<gfx::Picture> picture = fetched.decoding.get()) {
-      fetched.picture = MakeShared<gfx::Texture>(std::move(*picture));
-      needsWork_ = true;
-    } else {
-      MarkMissing(fetched);
-    }
+  if (!IsReady(fetched.checking)) return;
+  Checked checked = fetched.checking.get();
+  fetched.text = checked.text;
+  if (checked.picture) {
+    fetched.picture = MakeShared<gfx::Texture>(std::move(*checked.picture));
+  } else if (fetched.wanted == Wanted::kPicture) {
+    fetched.isMissing = true;
   }
+  needsWork_ = true;
 }
 
-void PageView::MarkMissing(Fetched& fetched) {
-  fetched.isMissing = true;
-  // Read again, so that the words of the pictures that are missing stand in for them. A style sheet is never missing.
-  needsWork_ = needsWork_ || fetched.text->empty();
+void PageView::Check(Fetched& fetched, std::string body) {
+  if (fetched.wanted == Wanted::kPicture && !MayBePicture(body)) {
+    // Words where a picture was asked for are not read at all: the words of the page stand in for the picture.
+    fetched.isMissing = true;
+    needsWork_ = true;
+    return;
+  }
+  // Checked beside the frame, however long: a style sheet is text, and a picture's header and pixels are the decoder's.
+  if (fetched.wanted == Wanted::kSheet) {
+    fetched.checking = std::async(std::launch::async, [file = std::move(body)]() mutable {
+      return Checked{.text = MakeShared<const std::string>(IsPage(file) ? std::move(file) : std::string())};
+    });
+  } else {
+    fetched.checking = std::async(std::launch::async, [file = std::move(body), left = picturesMemoryLeft_] {
+      return Checked{.picture = DecodeWithin(file, *left)};
+    });
+  }
 }
 
 void PageView::PlaceViewport() {
@@ -269,6 +293,8 @@ void PageView::Step() {
     TakeWork();
   } else if (work_.valid() && std::chrono::steady_clock::now() >= workEnd_) {
     LogLine(fmt::format("The page {} took too long to read and lay out", address_));
+    process_->End();
+    process_ = nullptr;
     LetEnd(std::move(work_));
     work_ = {};
     ShowMessage(kTooHeavy);
@@ -280,19 +306,42 @@ void PageView::StartWork(Vec2Int viewSize) {
   needsWork_ = false;
   layoutSize_ = viewSize;
   PageWork work{.address = address_, .html = html_, .isRead = isRead_, .viewSize = viewSize};
+  static const Shared<const std::string> kNoSheet = MakeShared<const std::string>();
   for (const auto& [url, fetched] : fetched_) {
-    if (fetched.transfer) continue;
-    work.resources.known[url] = {
-        .text = fetched.text,
-        .pictureSize = fetched.picture ? Vec2Int(fetched.picture->Width(), fetched.picture->Height()) : Vec2Int{},
-        .isMissing = fetched.isMissing};
+    if (fetched.isQueued || fetched.transfer || fetched.checking.valid()) continue;
+    if (fetched.wanted == Wanted::kSheet) {
+      work.sheets.emplace(url, fetched.text ? fetched.text : kNoSheet);
+    } else {
+      work.pictures.emplace(
+          url, PictureKnown{
+                   .size = fetched.picture ? Vec2Int(fetched.picture->Width(), fetched.picture->Height()) : Vec2Int{},
+                   .isMissing = fetched.isMissing});
+    }
   }
-  work_ = std::async(std::launch::async, [work = std::move(work)]() mutable { return LayOutPage(std::move(work)); });
+  process_ = std::make_shared<PageProcess>();
+  work_ = std::async(std::launch::async,
+                     [work = std::move(work), process = process_] { return LayOutPage(work, *process); });
   workEnd_ = std::chrono::steady_clock::now() + kLongestWork;
 }
 
 void PageView::TakeWork() {
   LaidOutPage page = work_.get();
+  process_ = nullptr;
+  if (page.fault) {
+    LogLine(fmt::format("The page {} could not be read and laid out: {}", address_, *page.fault));
+    // The view's own words could not be laid out either: there is nothing to show, and no use in trying again.
+    if (isMessage_) {
+      layout_.reset();
+      ShowAround();
+      return;
+    }
+    ShowMessage(kBroken);
+    return;
+  }
+  if (page.outcome == ReadPage::Outcome::kNotAPage) {
+    ShowMessage(kNotAPage);
+    return;
+  }
   if (page.outcome == ReadPage::Outcome::kTooHeavy) {
     LogLine(fmt::format("The page {} is past what the view reads and lays out", address_));
     ShowMessage(kTooHeavy);
@@ -300,16 +349,15 @@ void PageView::TakeWork() {
   }
   if (page.read) {
     if (page.outcome == ReadPage::Outcome::kCut) LogLine(fmt::format("The page {} was cut", address_));
-    html_ = std::move(page.read->html);
+    html_ = MakeShared<const std::string>(std::move(page.read->html));
     isRead_ = true;
     title_ = OneLineTitle(page.read->title);
   }
   if (page.isLeftOut) LogLine(fmt::format("The page {} nests its boxes too deeply; some are left out", address_));
   // What the page named and had not come is fetched now, and laid out once it comes.
-  for (const std::string& url : page.resources->asked) Fetch(url);
-  document_ = std::move(page.document);
-  document_->MoveTo(*this, World::System<Font>());
-  document_->onLink = {this, &PageView::OnLink};
+  for (const std::string& url : page.askedSheets) Fetch(url, Wanted::kSheet);
+  for (const std::string& url : page.askedPictures) Fetch(url, Wanted::kPicture);
+  layout_ = std::move(page.layout);
   scroller_->GetRect().SetSizeDelta({static_cast<float>(layoutSize_.x), static_cast<float>(PageHeight())});
   ScrollToPlace();
   ShowAround();
@@ -338,29 +386,43 @@ void ShowOn(Node& parent, std::vector<Ref<PageLayer>>& layers, PagePaints paints
 
 }  // namespace
 
+PagePaints PageView::WithPictures(PagePaints paints) const {
+  std::erase_if(paints, [&](PagePaint& paint) {
+    if (paint.kind != PagePaint::Kind::kPicture) return false;
+    const auto found = fetched_.find(paint.source);
+    paint.picture = found == fetched_.end() ? nullptr : found->second.picture;
+    return !paint.picture;
+  });
+  return paints;
+}
+
 void PageView::ShowAround() {
-  if (!document_) return;
+  if (!layout_) {
+    ShowOn(*scroller_, layers_, {});
+    ShowOn(*fixed_, fixedLayers_, {});
+    return;
+  }
   // The view's own height above and below it, so that a drag shows drawn page until the layers follow.
   const int height = std::max(TruncateToInt(viewport_->GetRect().Size().y), 1);
   shownTop_ = std::max(TruncateToInt(scroll_) - height, 0);
   shownBottom_ = TruncateToInt(scroll_) + 2 * height;
-  PageDrawing drawing = document_->Paint({-(1 << 28), shownTop_, 1 << 29, shownBottom_ - shownTop_});
-  ShowOn(*scroller_, layers_, std::move(drawing.scrolled));
-  ShowOn(*fixed_, fixedLayers_, std::move(drawing.fixed));
+  PageDrawing drawing = layout_->Paint({-(1 << 28), shownTop_, 1 << 29, shownBottom_ - shownTop_});
+  ShowOn(*scroller_, layers_, WithPictures(std::move(drawing.scrolled)));
+  ShowOn(*fixed_, fixedLayers_, WithPictures(std::move(drawing.fixed)));
 }
 
 void PageView::ScrollToPlace() {
-  if (place_.empty() || !document_) return;
-  if (const std::optional<int> top = document_->PlaceOf(place_)) ScrollTo(static_cast<float>(*top));
+  if (place_.empty() || !layout_) return;
+  if (const std::optional<int> top = layout_->PlaceOf(place_)) ScrollTo(static_cast<float>(*top));
 }
 
 bool PageView::IsBusy() const {
   return page_ || work_.valid() || needsWork_ || std::ranges::any_of(fetched_, [](const auto& each) {
-           return each.second.transfer || each.second.decoding.valid();
+           return each.second.isQueued || each.second.transfer || each.second.checking.valid();
          });
 }
 
-int PageView::PageHeight() const { return document_ ? document_->Height() : 0; }
+int PageView::PageHeight() const { return layout_ ? layout_->height : 0; }
 
 void PageView::ScrollBy(float units) {
   // Once the player scrolls, the page no longer goes back to the place that its address named.
@@ -378,9 +440,11 @@ void PageView::ScrollTo(float offset) {
 }
 
 void PageView::Tap(Vec2 point) {
-  if (!document_) return;
+  if (!layout_) return;
   const int y = TruncateToInt(scroll_ - point.y);
-  if (document_->Tap(TruncateToInt(point.x), y, y - TruncateToInt(-point.y))) ShowAround();
+  if (const std::optional<std::string> url = layout_->LinkAt(TruncateToInt(point.x), y, y - TruncateToInt(-point.y))) {
+    OnLink(*url);
+  }
 }
 
 void PageView::OnLink(const std::string& url) {

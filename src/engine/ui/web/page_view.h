@@ -1,6 +1,7 @@
 // PageView: the engine's own web view, which lays a page out with the HTML engine and draws it below its host node.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
@@ -15,8 +16,8 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_event.h"
-#include "engine/ui/web/page_container.h"
-#include "engine/ui/web/page_reader.h"
+#include "engine/ui/web/page_layout.h"
+#include "engine/ui/web/page_process.h"
 #include "engine/ui/web/page_work.h"
 
 namespace gfx {
@@ -35,10 +36,14 @@ inline constexpr std::size_t kLargestPage = std::size_t{2} << 20;
 // more memory than this once decoded; those past it are not shown.
 inline constexpr std::int64_t kMostPicturePixels = std::int64_t{2048} * 2048;
 inline constexpr std::size_t kPicturesMemory = std::size_t{64} << 20;
+// Of the pictures and style sheets that a page names, those past this many are not fetched, and show as missing ones
+// do; and no more than so many of them come at once, so that the answers held at one time stay few.
+inline constexpr std::size_t kMostResources = 64;
+inline constexpr int kTransfersAtOnce = 6;
 // How far one notch of the wheel scrolls, in design units.
 inline constexpr float kWheelStep = 72;
-// A page that is not read and laid out in this time is given up, and says that it is too heavy. The frames do not wait
-// for it; on a stepped clock, which must not outrun the work, they wait this long at most.
+// A page that is not read and laid out in this time is given up, its process ended, and says that it is too heavy. The
+// frames do not wait for it; on a stepped clock, which must not outrun the work, they wait this long at most.
 inline constexpr std::chrono::milliseconds kLongestWork{3000};
 
 // The node that shows the page: it takes the view's rectangle from the margins, and scrolls and taps the page.
@@ -56,7 +61,7 @@ class PageViewport : public Component, public PointerClickHandler, public DragHa
   Vec2 lastDrag_{};
 };
 
-class PageView final : public platform::WebView, public Tracked, private PageResources {
+class PageView final : public platform::WebView, public Tracked {
  public:
   explicit PageView(Node& host);
   ~PageView() override;
@@ -79,27 +84,35 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
   int PageHeight() const;
 
  private:
+  // What a page asks an address for, which its answer must be.
+  enum class Wanted { kSheet, kPicture };
+  // What an answer is, as it was checked beside the frame.
+  struct Checked {
+    Shared<const std::string> text;
+    std::optional<gfx::Picture> picture;
+  };
   struct Fetched {
+    Wanted wanted = Wanted::kPicture;
+    // Until a transfer is free for it.
+    bool isQueued = false;
     Shared<platform::HttpTransfer> transfer;
-    // A picture is decoded beside the frame.
-    std::future<std::optional<gfx::Picture>> decoding;
+    // A style sheet's text is checked, and a picture decoded, beside the frame.
+    std::future<Checked> checking;
+    Shared<const std::string> text;
     Shared<gfx::Texture> picture;
-    std::optional<std::string> text;
-    // It came, and is no picture that the page can show.
+    // It came and is not what the page asked for, or could not be had.
     bool isMissing = false;
   };
 
-  Shared<gfx::Texture> Picture(const std::string& url) override;
-  Vec2Int PictureSize(const std::string& url) override;
-  std::optional<std::string> StyleSheet(const std::string& url) override;
-  bool IsMissingPicture(const std::string& url) override;
-  Fetched& Fetch(const std::string& url);
+  void Fetch(const std::string& url, Wanted wanted);
+  // Of those waiting, as many as are free of the transfers at once.
+  void StartTransfers();
   // The page's reading and laying out and its pictures' decoding, which end beside the frames once they are not wanted.
   void ForgetWork();
   void TakeArrivals();
   void TakePage(platform::HttpTransfer& page);
   void TakeResource(Fetched& fetched);
-  void MarkMissing(Fetched& fetched);
+  void Check(Fetched& fetched, std::string body);
   void ShowMessage(std::string_view text);
   void PlaceViewport();
   // Reads the page, or the page as read once before with what has come since, and lays it out beside the frames.
@@ -107,6 +120,8 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
   void TakeWork();
   // Hands the layers the paints of the part of the page around the view, and of its fixed boxes.
   void ShowAround();
+  // The frame's own pictures of the paints that name them; those whose picture the view has not are left out.
+  PagePaints WithPictures(PagePaints paints) const;
   void ScrollTo(float offset);
   void ScrollToPlace();
   void OnLink(const std::string& url);
@@ -117,19 +132,21 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
   Ref<Node> fixed_;
   std::vector<Ref<PageLayer>> layers_;
   std::vector<Ref<PageLayer>> fixedLayers_;
-  // Laid out beside the frames, and the frame's once taken.
-  std::unique_ptr<PageDocument> document_;
+  // Laid out in the page's process, and the frame's once taken.
+  std::optional<PageLayout> layout_;
   std::future<LaidOutPage> work_;
+  std::shared_ptr<PageProcess> process_;
   std::chrono::steady_clock::time_point workEnd_;
   std::string address_;
   // The page as it came, until it is read; then the page as read, or the view's own message, which work lays out.
-  std::string html_;
+  Shared<const std::string> html_;
   bool isRead_ = false;
+  bool isMessage_ = false;
   std::string title_;
   Shared<platform::HttpTransfer> page_;
   std::map<std::string, Fetched, std::less<>> fetched_;
-  // Of the pictures decoded or being decoded for the page.
-  std::size_t picturesMemory_ = 0;
+  // What the page's pictures may take once decoded, shared with their decoding.
+  std::shared_ptr<std::atomic<std::size_t>> picturesMemoryLeft_;
   // The part of the page whose paints the layers hold.
   int shownTop_ = 0;
   int shownBottom_ = 0;

@@ -1,0 +1,181 @@
+#include "engine/ui/web/page_process.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/diagnostics.h"
+
+extern char** environ;
+
+namespace ui {
+namespace {
+
+std::atomic<int> running{0};
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORREL_PAGE_UNDER_ASAN 1
+#endif
+#endif
+
+std::string ProgramPath() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return (self.parent_path() / kPageProgram).string();
+}
+
+// The game's environment, and under the address sanitizer, which reserves more address space than any limit allows, a
+// bound of its own on the program's memory.
+std::vector<std::string> Environment() {
+  std::vector<std::string> all;
+  for (char** at = environ; *at; ++at) all.emplace_back(*at);
+#ifdef QUORREL_PAGE_UNDER_ASAN
+  constexpr std::string_view kOptions = "ASAN_OPTIONS=";
+  const auto found = std::ranges::find_if(all, [&](const std::string& each) { return each.starts_with(kOptions); });
+  const std::string bound = fmt::format("hard_rss_limit_mb={}:allocator_may_return_null=1", kPageProcessMemory >> 20);
+  if (found == all.end()) {
+    all.push_back(fmt::format("{}{}", kOptions, bound));
+  } else {
+    *found += ":" + bound;
+  }
+#endif
+  return all;
+}
+
+struct Socket {
+  explicit Socket(int fd) : fd(fd) {}
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+  ~Socket() { Close(); }
+  void Close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+  int fd;
+};
+
+bool SendAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    // The program may have died: that is its answer, not a signal that ends the game.
+    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(sent));
+  }
+  return true;
+}
+
+// Up to the most, and one byte more, which tells an answer past it.
+std::string ReceiveAll(int fd, std::size_t most) {
+  std::string bytes;
+  constexpr std::size_t kChunk = std::size_t{64} << 10;
+  while (bytes.size() <= most) {
+    const std::size_t had = bytes.size();
+    bytes.resize(had + kChunk);
+    const ssize_t got = ::recv(fd, bytes.data() + had, kChunk, 0);
+    if (got < 0 && errno == EINTR) {
+      bytes.resize(had);
+      continue;
+    }
+    bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (got <= 0) break;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> PageProcess::Run(std::string_view order) {
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return std::nullopt;
+  Socket game(ends[0]);
+  Socket program(ends[1]);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, program.fd, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, program.fd, STDOUT_FILENO);
+  // Nothing else of the game's: not its connections, files or windows.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  const std::string path = ProgramPath();
+  std::string name(kPageProgram);
+  char* arguments[] = {name.data(), nullptr};
+  std::vector<std::string> environment = Environment();
+  std::vector<char*> variables;
+  for (std::string& each : environment) variables.push_back(each.data());
+  variables.push_back(nullptr);
+
+  pid_t pid = 0;
+  {
+    const std::scoped_lock hold(lock_);
+    const int failed =
+        isEnded_ ? ECANCELED : posix_spawn(&pid, path.c_str(), &actions, nullptr, arguments, variables.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+      if (!isEnded_) LogLine(fmt::format("Cannot start {}: {}", path, std::strerror(failed)));
+      return std::nullopt;
+    }
+    pid_ = pid;
+    ++running;
+  }
+  program.Close();
+
+  const bool isSent = SendAll(game.fd, order);
+  ::shutdown(game.fd, SHUT_WR);
+  std::string answer = isSent ? ReceiveAll(game.fd, kLongestAnswer) : "";
+  if (answer.size() > kLongestAnswer) End();
+  game.Close();
+
+  // Waited for without taking its number back, so that End never signals a process that has taken the number since.
+  siginfo_t ended{};
+  while (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+  }
+  {
+    const std::scoped_lock hold(lock_);
+    pid_ = 0;
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  --running;
+  const bool isWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!isWell || !isSent || answer.size() > kLongestAnswer) return std::nullopt;
+  return answer;
+}
+
+void PageProcess::End() {
+  const std::scoped_lock hold(lock_);
+  isEnded_ = true;
+  if (pid_ > 0) ::kill(pid_, SIGKILL);
+}
+
+void HoldToPageLimits() {
+  // Ends with the thread that started it, which waits for it as long as it runs.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() == 1) ::_exit(1);
+  const rlimit cpu{.rlim_cur = kPageProcessSeconds, .rlim_max = kPageProcessSeconds + 1};
+  ::setrlimit(RLIMIT_CPU, &cpu);
+  const rlimit core{.rlim_cur = 0, .rlim_max = 0};
+  ::setrlimit(RLIMIT_CORE, &core);
+#ifndef QUORREL_PAGE_UNDER_ASAN
+  const rlimit memory{.rlim_cur = kPageProcessMemory, .rlim_max = kPageProcessMemory};
+  ::setrlimit(RLIMIT_AS, &memory);
+#endif
+}
+
+int PageProcessesRunning() { return running.load(); }
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+// PageProcess: one run of the page program, `quorrel-page`, which is installed beside every program that shows pages
+// and reads and lays out one page for the web view. The kernel holds it to the limits below, so that whatever a page
+// makes the layout engine do (crash, loop, or ask for memory without end) costs only that program, never the game.
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// Its address space. The program, its libraries, its stacks and the font files that it measures letters with, mapped,
+// take 70 MB of it before any page, and the largest page that the reading's bounds let through (2 MB of Chinese text)
+// is laid out and answered within 200 MB; the rest is room for a heavy page's sheets. A page past that is one that the
+// view could not show anyway.
+inline constexpr std::size_t kPageProcessMemory = std::size_t{384} << 20;
+// Of processor time, a little past the view's give-up, in case the game could not end it.
+inline constexpr int kPageProcessSeconds = 4;
+// An answer longer than this is not read: a page at the bounds of what the view takes answers far less.
+inline constexpr std::size_t kLongestAnswer = std::size_t{48} << 20;
+// The program's name, beside the one that runs.
+inline constexpr std::string_view kPageProgram = "quorrel-page";
+
+class PageProcess {
+ public:
+  PageProcess() = default;
+  PageProcess(const PageProcess&) = delete;
+  PageProcess& operator=(const PageProcess&) = delete;
+
+  // Starts the program, hands it `order` and returns what it answers once it has ended well; nothing when it could not
+  // start, died, was ended or answered past kLongestAnswer. Blocks until then: run it beside the frames.
+  std::optional<std::string> Run(std::string_view order);
+  // Ends the program at once if it runs, and a run that has not started yet before it does. Any thread may call it.
+  void End();
+
+ private:
+  std::mutex lock_;
+  // Of the program while it runs and has not been waited for, so that the number is never another's.
+  int pid_ = 0;
+  bool isEnded_ = false;
+};
+
+// The page program's own side, before it reads anything: holds it to the limits, and has it end with the thread of the
+// game that started it.
+void HoldToPageLimits();
+
+// Page programs running now, of this process.
+int PageProcessesRunning();
+
+}  // namespace ui
