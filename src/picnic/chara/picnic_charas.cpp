@@ -5,6 +5,7 @@
 
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/chara_static_data.h"
+#include "engine/base/collections.h"
 #include "engine/base/random.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
@@ -19,7 +20,7 @@
 
 namespace picnic {
 
-PicnicCharas::PicnicCharas(PicnicState& state) : state_(state), random_(&GameRandom()) {}
+PicnicCharas::PicnicCharas(PicnicState& state) : state_(state), random_(&GameRandom()) { StepRoutinesThroughFadeIn(); }
 
 PicnicCharas::~PicnicCharas() {
   for (const Shared<CharaCtrl>& cc : state_.charaList) cc->ctrl = {};
@@ -138,13 +139,23 @@ void PicnicCharas::StayAtEntry() {
 void PicnicCharas::OnEnableScene() {
   started_ = false;
   inControl_ = false;
+  friends_.clear();
 }
 
 bool PicnicCharas::OnEnableSceneWait() {
   if (!std::exchange(started_, true)) {
-    for (const Shared<CharaCtrl>& cc : state_.charaList) StartRoutine(Friend(cc));
+    for (const Shared<CharaCtrl>& cc : state_.charaList) friends_.push_back({cc.Get(), StartRoutine(Friend(cc))});
   }
   return true;
+}
+
+void PicnicCharas::FollowSlotOrder() {
+  std::vector<RoutineHandle> order;
+  for (const Shared<CharaCtrl>& cc : state_.charaList) {
+    const auto* found = FindWhere(friends_, [&](const Friendship& f) { return f.record == cc.Get(); });
+    if (found) order.push_back(found->routine);
+  }
+  OrderRoutines(order);
 }
 
 Routine PicnicCharas::Friend(Shared<CharaCtrl> cc) {

@@ -256,6 +256,7 @@ bool CharaPanel::OnClickPicnicCharaDecide(int idx) {
       onSent();
     }
     KeepModels(state_.charaList);
+    onSorted();
   } else {
     for (const Shared<CharaCtrl>& cc : state_.charaList) {
       cc->af = cc->bf;
@@ -272,6 +273,7 @@ void CharaPanel::RestoreFromServer() {
   std::vector<int> server;
   for (const auto& slot : DataManager::DmPicnic().PicnicDynamicData().CharaDataList) server.push_back(slot.CharaId);
   RestoreCharas(state_.charaList, server, [this](int id) { return Owned(id); });
+  onSorted();
   for (const Shared<CharaCtrl>& cc : state_.charaList) ShowSlot(*cc);
   RefreshMarks();
 }

@@ -44,6 +44,7 @@ struct ScenePicnic::Parts {
     drops.RefreshListCounters = {&panels, &PicnicPanels::RefreshListCounters};
     panels.NextView = {&stage, &PicnicStage::NextView};
     panels.StayAtEntry = {&charas, &PicnicCharas::StayAtEntry};
+    panels.MembersSorted = {&charas, &PicnicCharas::FollowSlotOrder};
     drops.ReloadStage = {&stage, &PicnicStage::RequestReload};
     charas.StageReloadWanted = {&stage, &PicnicStage::ReloadWanted};
   }
@@ -72,8 +73,9 @@ ScenePicnic::~ScenePicnic() = default;
 void ScenePicnic::CreateParts() {
   Parts& p = MakeParts<Parts>();
   // The visit: the screens and the requests, the slot records, the stage they wait for, the energy, then the panels'
-  // lists with the friends at their spots, and what the stage's play needs; during the fade-in the friends' routines
-  // and the plays step too, so that the field moves.
+  // lists with the friends at their spots, and what the stage's play needs; in each of the fade-in's hooks (its first
+  // frame, each of its frames and the start of control) the friends' routines step, then the plays', so that the field
+  // moves.
   // The frame: the drops' fetch, the energy display and the purchase's end, the first visit, the refills' sending, the
   // drops' window, the rank-item counters, the menu bar, the panels, the stage, the slot records, the plays, the
   // slots' locks, the scene change; after the animation the plays pin their held props to the characters' bones.
