@@ -140,22 +140,30 @@ void PicnicCharas::OnEnableScene() {
   started_ = false;
   inControl_ = false;
   friends_.clear();
+  order_.clear();
 }
 
 bool PicnicCharas::OnEnableSceneWait() {
   if (!std::exchange(started_, true)) {
-    for (const Shared<CharaCtrl>& cc : state_.charaList) friends_.push_back({cc.Get(), StartRoutine(Friend(cc))});
+    for (const Shared<CharaCtrl>& cc : state_.charaList) {
+      friends_.push_back({cc.Get(), StartRoutine(Friend(cc))});
+      order_.push_back(cc.Get());
+    }
   }
   return true;
 }
 
 void PicnicCharas::FollowSlotOrder() {
-  std::vector<RoutineHandle> order;
+  const auto same = [](const Shared<CharaCtrl>& cc, const CharaCtrl* followed) { return cc.Get() == followed; };
+  if (std::ranges::equal(state_.charaList, order_, same)) return;
+  std::vector<RoutineHandle> routines;
+  order_.clear();
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
+    order_.push_back(cc.Get());
     const auto* found = FindWhere(friends_, [&](const Friendship& f) { return f.record == cc.Get(); });
-    if (found) order.push_back(found->routine);
+    if (found) routines.push_back(found->routine);
   }
-  OrderRoutines(order);
+  OrderRoutines(routines);
 }
 
 Routine PicnicCharas::Friend(Shared<CharaCtrl> cc) {

@@ -41,7 +41,8 @@ class PicnicCharas final : public ScenePart {
   // In the fade-in the flows go on, and nobody new comes until the scene has control: the routines have taken their
   // step of this hook by then.
   void OnStartControl() override { inControl_ = true; }
-  // The records have been sorted again: their routines step in the records' order from now on.
+  // The frame's step before the records' routines: they step in the records' order, which a change of members may have
+  // sorted again since the last frame.
   void FollowSlotOrder();
 
   // The snowball that the snow play's roller rolls and pats; its prop follows it.
@@ -128,6 +129,8 @@ class PicnicCharas final : public ScenePart {
     RoutineHandle routine;
   };
   std::vector<Friendship> friends_;
+  // The records' order that the routines follow.
+  std::vector<const CharaCtrl*> order_;
   bool started_ = false;
   bool inControl_ = false;
 };

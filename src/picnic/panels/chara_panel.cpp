@@ -256,7 +256,6 @@ bool CharaPanel::OnClickPicnicCharaDecide(int idx) {
       onSent();
     }
     KeepModels(state_.charaList);
-    onSorted();
   } else {
     for (const Shared<CharaCtrl>& cc : state_.charaList) {
       cc->af = cc->bf;
@@ -273,7 +272,6 @@ void CharaPanel::RestoreFromServer() {
   std::vector<int> server;
   for (const auto& slot : DataManager::DmPicnic().PicnicDynamicData().CharaDataList) server.push_back(slot.CharaId);
   RestoreCharas(state_.charaList, server, [this](int id) { return Owned(id); });
-  onSorted();
   for (const Shared<CharaCtrl>& cc : state_.charaList) ShowSlot(*cc);
   RefreshMarks();
 }

@@ -49,8 +49,6 @@ class CharaPanel : public Tracked {
 
   // A confirmed change has been sent.
   Callback<> onSent;
-  // The slot records have been sorted again by their slots, after a change confirmed or put back.
-  Callback<> onSorted;
 
  private:
   struct ListIcon {

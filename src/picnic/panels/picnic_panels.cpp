@@ -34,7 +34,6 @@ PicnicPanels::PicnicPanels(PicnicState& state, PicnicScreens& screens)
       play_(state, screens, {this, &PicnicPanels::IsBusy}) {
   chara_.onSent = {this, &PicnicPanels::WatchSent};
   play_.onSent = {this, &PicnicPanels::WatchSent};
-  chara_.onSorted = {this, [this] { MembersSorted(); }};
   screens_.view().Btn_View->AddOnClickListener({this, &PicnicPanels::OnClickPicnicView});
   screens_.view().Btn_Hide->AddOnClickListener({this, &PicnicPanels::OnClickPicnicHide});
 }

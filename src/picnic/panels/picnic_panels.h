@@ -46,8 +46,6 @@ class PicnicPanels final : public ScenePart {
   // The entry's last step, once the lists are built: the placed friends stand at their spots while energy is left
   // (set by the slot records).
   Callback<> StayAtEntry;
-  // The slot records have been sorted again by their slots (set by the slot records, whose steps follow that order).
-  Callback<> MembersSorted;
 
  private:
   // The test that every slot touch, the view and the hide button pass first.

@@ -44,7 +44,6 @@ struct ScenePicnic::Parts {
     drops.RefreshListCounters = {&panels, &PicnicPanels::RefreshListCounters};
     panels.NextView = {&stage, &PicnicStage::NextView};
     panels.StayAtEntry = {&charas, &PicnicCharas::StayAtEntry};
-    panels.MembersSorted = {&charas, &PicnicCharas::FollowSlotOrder};
     drops.ReloadStage = {&stage, &PicnicStage::RequestReload};
     charas.StageReloadWanted = {&stage, &PicnicStage::ReloadWanted};
   }
@@ -65,6 +64,10 @@ struct ScenePicnic::Parts {
   FrameStep dropWindow{{&drops, &Drops::ShowWindow}};
   FrameStep counters{{&drops, &Drops::RefreshCounters}};
   FrameStep bar{{&screens, &PicnicScreens::UpdateMenu}};
+  FrameStep friendsInOrder{{&charas, [this] {
+                              charas.FollowSlotOrder();
+                              return true;
+                            }}};
 };
 
 ScenePicnic::ScenePicnic() = default;
@@ -77,13 +80,14 @@ void ScenePicnic::CreateParts() {
   // frame, each of its frames and the start of control) the friends' routines step, then the plays', so that the field
   // moves.
   // The frame: the drops' fetch, the energy display and the purchase's end, the first visit, the refills' sending, the
-  // drops' window, the rank-item counters, the menu bar, the panels, the stage, the slot records, the plays, the
-  // slots' locks, the scene change; after the animation the plays pin their held props to the characters' bones.
+  // drops' window, the rank-item counters, the menu bar, the panels, the stage, the slot records (their routines put in
+  // the records' order first, which a change of members may have sorted again), the plays, the slots' locks, the scene
+  // change; after the animation the plays pin their held props to the characters' bones.
   // The leave: the plays' props go, the stage routine ends, the models go, the lists and the screens hide.
   AddToWalk(ScenePhase::kVisit,
             {p.screens, p.entry, p.stage, p.energy, p.panels, p.drops, p.firstVisit, p.sceneChange, p.charas, p.plays});
   AddToWalk(ScenePhase::kFrame, {p.drops, p.energy, p.firstVisit, p.refills, p.dropWindow, p.counters, p.bar, p.panels,
-                                 p.stage, p.charas, p.plays, p.slotLocks, p.sceneChange});
+                                 p.stage, p.friendsInOrder, p.charas, p.plays, p.slotLocks, p.sceneChange});
   AddToWalk(ScenePhase::kLate, {p.plays});
   AddToWalk(ScenePhase::kLeave, {p.plays, p.energy, p.stage, p.drops, p.entry, p.panels, p.screens});
 }
