@@ -34,6 +34,16 @@ class PicnicCharasTest : public PicnicFieldTest {
     visit.OnStartControl();
   }
 
+  // Until every friend stands at her spot.
+  void UntilAllStay() {
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          frame.Update();
+          return std::ranges::all_of(state.charaList, [](const auto& cc) { return cc->ctrl && cc->mov == Mov::kStay; });
+        },
+        30 * 40));
+  }
+
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
       frame.Update();
@@ -128,12 +138,7 @@ TEST_F(PicnicCharasTest, ASlotBeingEditedKeepsItsFriendAndARefillTurnsALeaverBac
 
 TEST_F(PicnicCharasTest, TwoAtTheCatchFaceEachOtherAcrossTheRing) {
   Place(*state.charaList[1], 2);
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        frame.Update();
-        return std::ranges::all_of(state.charaList, [](const auto& cc) { return cc->ctrl && cc->mov == Mov::kStay; });
-      },
-      30 * 40));
+  ASSERT_NO_FATAL_FAILURE(UntilAllStay());
   Step(5);
   const Vec3 first = state.charaList[0]->hdl->GetNode().Position();
   const Vec3 second = state.charaList[1]->hdl->GetNode().Position();
@@ -220,12 +225,7 @@ TEST_F(PicnicCharasTest, EachHookOfTheFadeInStepsTheFriendsOnce) {
 // the catch that nobody before her in that order holds.
 TEST_F(PicnicCharasTest, AfterTheSlotsAreSortedAgainTheFriendOfTheFirstSlotStepsFirst) {
   Place(*state.charaList[1], 2);
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        frame.Update();
-        return std::ranges::all_of(state.charaList, [](const auto& cc) { return cc->ctrl && cc->mov == Mov::kStay; });
-      },
-      30 * 40));
+  ASSERT_NO_FATAL_FAILURE(UntilAllStay());
   const Shared<CharaCtrl> first = state.charaList[0];
   const Shared<CharaCtrl> second = state.charaList[1];
   ASSERT_EQ(first->pos.Key(), 50);

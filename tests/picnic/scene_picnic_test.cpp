@@ -136,6 +136,15 @@ class ScenePicnicTest : public EnteredSceneTest {
     return wiped;
   }
 
+  // An answer of the server with this much energy, the slots as they are.
+  static void AnswerEnergy(int energy) {
+    const DataManagerPicnic::PicnicDynamic& now = DataManager::DmPicnic().PicnicDynamicData();
+    Protocol::Picnic answer{.energy = energy};
+    for (const auto& slot : now.CharaDataList)
+      answer.charalist.push_back({slot.CharaId, slot.RestTime, slot.IsRankMax});
+    for (const auto& slot : now.PlayDataList) answer.playlist.push_back({slot.PlayId, slot.RestTime});
+    DataManager::DmPicnic().UpdatePicnicDataByServer(answer);
+  }
   static int Energy() { return DataManager::DmPicnic().PicnicDynamicData().EnergyAt(TimeManager::Now()); }
   // The seconds that a shown time reads, or -1.
   static int ShownSeconds(std::string_view path) {
@@ -211,12 +220,7 @@ TEST_F(ScenePicnicTest, TheEnergyPastItsMostShowsInTheOverColour) {
     const char* over;
   } times[] = {{"Stamina/Num_Time", "01", "02"}, {kWindowTime, "0", "1"}};
   for (const auto& [energy, over] : cases) {
-    const DataManagerPicnic::PicnicDynamic& now = DataManager::DmPicnic().PicnicDynamicData();
-    Protocol::Picnic answer{.energy = energy};
-    for (const auto& slot : now.CharaDataList)
-      answer.charalist.push_back({slot.CharaId, slot.RestTime, slot.IsRankMax});
-    for (const auto& slot : now.PlayDataList) answer.playlist.push_back({slot.PlayId, slot.RestTime});
-    DataManager::DmPicnic().UpdatePicnicDataByServer(answer);
+    AnswerEnergy(energy);
     RunFrames(2);
     for (const auto& time : times) {
       const Ref<Node> label = FindByPath(time.path);
@@ -234,12 +238,7 @@ TEST_F(ScenePicnicTest, TheEmptyLampTellsWhyTheFriendsHaveLeftUntilEnergyComesBa
     bool lit;
   } cases[] = {{0, true}, {1, false}, {3600, false}, {0, true}};
   for (const auto& [energy, lit] : cases) {
-    const DataManagerPicnic::PicnicDynamic& now = DataManager::DmPicnic().PicnicDynamicData();
-    Protocol::Picnic answer{.energy = energy};
-    for (const auto& slot : now.CharaDataList)
-      answer.charalist.push_back({slot.CharaId, slot.RestTime, slot.IsRankMax});
-    for (const auto& slot : now.PlayDataList) answer.playlist.push_back({slot.PlayId, slot.RestTime});
-    DataManager::DmPicnic().UpdatePicnicDataByServer(answer);
+    AnswerEnergy(energy);
     // Within the second, before the placed friends drain the last of it.
     RunFrames(2);
     const Ref<Node> lamp = Shown("Stamina/Chargelamp");

@@ -139,31 +139,25 @@ void PicnicCharas::StayAtEntry() {
 void PicnicCharas::OnEnableScene() {
   started_ = false;
   inControl_ = false;
-  friends_.clear();
-  order_.clear();
 }
 
 bool PicnicCharas::OnEnableSceneWait() {
   if (!std::exchange(started_, true)) {
-    for (const Shared<CharaCtrl>& cc : state_.charaList) {
-      friends_.push_back({cc.Get(), StartRoutine(Friend(cc))});
-      order_.push_back(cc.Get());
-    }
+    for (const Shared<CharaCtrl>& cc : state_.charaList) cc->visit = StartRoutine(Friend(cc));
+    order_ = Records();
   }
   return true;
 }
 
+std::vector<const CharaCtrl*> PicnicCharas::Records() const {
+  return Select(state_.charaList, [](const Shared<CharaCtrl>& cc) -> const CharaCtrl* { return cc.Get(); });
+}
+
 void PicnicCharas::FollowSlotOrder() {
-  const auto same = [](const Shared<CharaCtrl>& cc, const CharaCtrl* followed) { return cc.Get() == followed; };
-  if (std::ranges::equal(state_.charaList, order_, same)) return;
-  std::vector<RoutineHandle> routines;
-  order_.clear();
-  for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    order_.push_back(cc.Get());
-    const auto* found = FindWhere(friends_, [&](const Friendship& f) { return f.record == cc.Get(); });
-    if (found) routines.push_back(found->routine);
-  }
-  OrderRoutines(routines);
+  std::vector<const CharaCtrl*> now = Records();
+  if (now == order_) return;
+  OrderRoutines(Select(state_.charaList, [](const Shared<CharaCtrl>& cc) { return cc->visit; }));
+  order_ = std::move(now);
 }
 
 Routine PicnicCharas::Friend(Shared<CharaCtrl> cc) {

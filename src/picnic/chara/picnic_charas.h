@@ -62,6 +62,8 @@ class PicnicCharas final : public ScenePart {
   Ground MakeGround() const;
   std::vector<Member> Members() const;
   bool StageReady() const;
+  // The records in their order now.
+  std::vector<const CharaCtrl*> Records() const;
 
   void SetCharaStay(CharaCtrl& cc);
   void SetCharaMove(CharaCtrl& cc);
@@ -123,13 +125,7 @@ class PicnicCharas final : public ScenePart {
 
   PicnicState& state_;
   RandomSource* random_;
-  // Each record's routine of the visit.
-  struct Friendship {
-    const CharaCtrl* record;
-    RoutineHandle routine;
-  };
-  std::vector<Friendship> friends_;
-  // The records' order that the routines follow.
+  // The records' order that their routines follow.
   std::vector<const CharaCtrl*> order_;
   bool started_ = false;
   bool inControl_ = false;
