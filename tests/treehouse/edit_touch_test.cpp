@@ -92,6 +92,29 @@ TEST_F(EditTouchTest, TheTapAfterADoubleTapIsSwallowedAndTheOneAfterItCounts) {
   EXPECT_EQ(screen.flipped, 1);
 }
 
+// In the placement a double tap turns the floor piece in hand to the right, as the right turn's button does; a wall
+// hanging in hand, or the Edit mode with the piece still down, turns nothing.
+TEST_F(EditTouchTest, ADoubleTapInThePlacementTurnsAFloorPieceRight) {
+  const struct {
+    Category kind;
+    bool placing;
+    bool turns;
+  } cases[] = {{Category::LARGE_FURNITURE, true, true},
+               {Category::RUG, true, true},
+               {Category::WALL_HANGINGS, true, false},
+               {Category::LARGE_FURNITURE, false, false}};
+  for (const auto& c : cases) {
+    state.modes.Reset();
+    state.modes.Apply(Transition::Top2Edit);
+    if (c.placing) state.modes.Apply(Transition::Edit2Placement);
+    Move(Put(Kind(c.kind, {2, 2, 2}, {1, 0.7F, 1}), {0, 0, 0}, 0, 1), {0, 0, 0});
+    screen.acted.clear();
+    touch.OnDoubleTap(At({640, 360}));
+    EXPECT_EQ(screen.acted, c.turns ? std::vector{ButtonAction::kRotateRight} : std::vector<ButtonAction>{})
+        << EnumName(c.kind) << (c.placing ? " in the placement" : " in the edit");
+  }
+}
+
 TEST_F(EditTouchTest, TwoFingersTurnTheViewOnlyWhenTheyMoveAlike) {
   touch.OnTouchStart2(At({500, 360}), At({780, 360}), 280, 0);
   struct Case {
