@@ -1,11 +1,12 @@
 // The picnic's field as the player sees it: a regular stage, its interface, and five friends in the train play with
 // its ropes, whistle and notes, on the stage's first view. Picnic/Frame/chosen draws at 1280x720 as the game chooses
-// for the device; Picnic/Update only updates: the friends' routines, the plays' frame with their late pins, and the
-// world's frame.
+// for the device; Picnic/Update only updates: the friends' routines and the plays' frame with their late pins, as the
+// scene's walks of their parts step them, and the world's frame.
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
 #include "core/scene/scene_manager.h"
+#include "core/scene/scene_part.h"
 #include "core/sound/sound_manager.h"
 #include "data/chara/chara_pack_data.h"
 #include "engine/render/camera.h"
@@ -102,13 +103,19 @@ void PicnicTrain(benchmark::State& state, std::optional<FrameSamples> samples) {
   }
   picnic::PicnicCharas charas(picnic);
   picnic::PicnicPlays plays(picnic);
-  const auto step = [&] {
-    charas.Update();
-    plays.Update();
-    plays.LateUpdate();
-  };
+  // The scene's walks of the two parts, in its order: the friends' routines and then the plays in the entry's hooks
+  // and in each frame, the plays' pins after it. After the parts, so that the walks go first.
+  const ScenePartList visit{&charas, &plays};
+  const ScenePartList update{&charas, &plays};
+  const ScenePartList late{&plays};
+  visit.OnEnableScene();
+  if (!visit.OnEnableSceneWait()) return state.SkipWithError("the friends' part was not ready");
+  visit.OnStartSceneFade();
+  visit.OnStartSceneFadeWait();
+  visit.OnStartControl();
   const auto frame = [&] {
-    step();
+    update.Update();
+    late.LateUpdate();
     clock.AdvanceFrame();
     world.RunFrame();
     if (draw) display.Finish();

@@ -19,8 +19,14 @@ class OkButton final : public treehouse::EditScreen {
   void SetBtnOk(bool isOk, bool /*view*/) override { ok = isOk; }
   void ShowPlacementTools(bool /*rotate*/, bool /*carpetInfo*/) override {}
   void EnableButton(treehouse::ButtonField /*field*/, bool /*enabled*/) override {}
-  // The drag starts no flow.
+  // The drag starts no flow, asks for no action and makes no piece.
   void Start(Routine /*routine*/) override {}
+  void Perform(treehouse::ButtonAction /*action*/) override {}
+  Ref<Node> MakeFurniture(int /*no*/, const FurnitureData& /*kind*/, Vec3 /*pos*/, float /*rot*/) override {
+    return nullptr;
+  }
+  void RebuildRoom() override {}
+  bool FlipSwitch(Vec2 /*tap*/) override { return false; }
   bool ok = false;
 };
 

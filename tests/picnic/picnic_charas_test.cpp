@@ -1,11 +1,14 @@
 // The picnic's friends on a small field: one walks in from beside the viewer to her spot and stays there; with the
-// energy used up she walks out to the side and her model is dropped; a slot being edited keeps her.
+// energy used up she walks out to the side and her model is dropped; a slot being edited keeps her. The friends step
+// once in each hook of the fade-in as in each frame, and in the records' order, also once a change has sorted them
+// again.
 #include "picnic/chara/picnic_charas.h"
 
 #include <gtest/gtest.h>
 
 #include "data/chara/chara_pack_data.h"
 #include "engine/render/camera.h"
+#include "picnic/panels/panel_rules.h"
 #include "picnic/scene/picnic_models.h"
 #include "render/camera/field_camera_scaler.h"
 #include "render/chara/chara_model_handle.h"
@@ -29,6 +32,16 @@ class PicnicCharasTest : public PicnicFieldTest {
     visit.OnEnableScene();
     ASSERT_TRUE(visit.OnEnableSceneWait());
     visit.OnStartControl();
+  }
+
+  // Until every friend stands at her spot.
+  void UntilAllStay() {
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          frame.Update();
+          return std::ranges::all_of(state.charaList, [](const auto& cc) { return cc->ctrl && cc->mov == Mov::kStay; });
+        },
+        30 * 40));
   }
 
   void Step(int frames = 1) {
@@ -125,12 +138,7 @@ TEST_F(PicnicCharasTest, ASlotBeingEditedKeepsItsFriendAndARefillTurnsALeaverBac
 
 TEST_F(PicnicCharasTest, TwoAtTheCatchFaceEachOtherAcrossTheRing) {
   Place(*state.charaList[1], 2);
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        frame.Update();
-        return std::ranges::all_of(state.charaList, [](const auto& cc) { return cc->ctrl && cc->mov == Mov::kStay; });
-      },
-      30 * 40));
+  ASSERT_NO_FATAL_FAILURE(UntilAllStay());
   Step(5);
   const Vec3 first = state.charaList[0]->hdl->GetNode().Position();
   const Vec3 second = state.charaList[1]->hdl->GetNode().Position();
@@ -180,6 +188,67 @@ TEST_F(PicnicCharasTest, OnEntryWithEnergyTheLoadedFriendsStandAtTheirSpotsAtOnc
   // The two stand on their spots of the catch's ring, not at the side.
   EXPECT_NEAR(glm::length(CharaYaw::Flat(state.charaList[0]->hdl->GetNode().Position())), 5, 0.05F);
   EXPECT_EQ(state.charaList[0]->mov, Mov::kStay);
+}
+
+// The snowball's roller rolls it on by one step in each of the fade-in's hooks, as in each frame: the fade's first
+// frame (its start and its first wait) rolls it twice as far as a frame, the start of control as far.
+TEST_F(PicnicCharasTest, EachHookOfTheFadeInStepsTheFriendsOnce) {
+  state.gameType = GameType::Snow;
+  CharaCtrl& cc = *state.charaList[0];
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        frame.Update();
+        return cc.hdl && cc.hdl->IsCurrentAnimation(ActKey::PIC_SNOWROLING_LP) &&
+               charas.snowBall().snowBallSpd >= snowBallTopSpeed;
+      },
+      30 * 20));
+  const auto rolled = [&](auto hooks) {
+    const float before = charas.snowBall().snowBallRot;
+    hooks();
+    RunFrames();
+    return charas.snowBall().snowBallRot - before;
+  };
+  const float aFrame = rolled([&] { frame.Update(); });
+  ASSERT_GT(aFrame, 0);
+  EXPECT_NEAR(rolled([&] {
+                visit.OnStartSceneFade();
+                visit.OnStartSceneFadeWait();
+              }),
+              2 * aFrame, aFrame / 100);
+  EXPECT_NEAR(rolled([&] { visit.OnStartSceneFadeWait(); }), aFrame, aFrame / 100);
+  EXPECT_NEAR(rolled([&] { visit.OnStartControl(); }), aFrame, aFrame / 100);
+  EXPECT_TRUE(cc.hdl->IsCurrentAnimation(ActKey::PIC_SNOWROLING_LP)) << "the roll went on at its top speed throughout";
+}
+
+// Two friends change slots: the confirm keeps each with her record and sorts the records by slot again, and from then
+// on the friend of the first slot steps first. When the stage comes back from a reload, each takes the first place of
+// the catch that nobody before her in that order holds.
+TEST_F(PicnicCharasTest, AfterTheSlotsAreSortedAgainTheFriendOfTheFirstSlotStepsFirst) {
+  Place(*state.charaList[1], 2);
+  ASSERT_NO_FATAL_FAILURE(UntilAllStay());
+  const Shared<CharaCtrl> first = state.charaList[0];
+  const Shared<CharaCtrl> second = state.charaList[1];
+  ASSERT_EQ(first->pos.Key(), 50);
+  ASSERT_EQ(second->pos.Key(), 51);
+
+  // The panel's confirm: slot 1 takes friend 2 and slot 2 friend 1.
+  first->af = 2;
+  second->af = 1;
+  CommitPending(state.charaList);
+  KeepModels(state.charaList);
+  ASSERT_EQ(state.charaList[0], second);
+  ASSERT_EQ(state.charaList[0]->no, 1);
+  charas.FollowSlotOrder();
+
+  // The reload: the stage goes, every place is given up, and the stage comes back.
+  const auto stage = state.stageCtrl;
+  state.stageCtrl = nullptr;
+  for (const Shared<CharaCtrl>& cc : state.charaList) cc->pos = {};
+  Step(3);
+  state.stageCtrl = stage;
+  Step();
+  EXPECT_EQ(second->pos.Key(), 50) << "the friend of the first slot chooses first";
+  EXPECT_EQ(first->pos.Key(), 51);
 }
 
 }  // namespace

@@ -136,6 +136,15 @@ class ScenePicnicTest : public EnteredSceneTest {
     return wiped;
   }
 
+  // An answer of the server with this much energy, the slots as they are.
+  static void AnswerEnergy(int energy) {
+    const DataManagerPicnic::PicnicDynamic& now = DataManager::DmPicnic().PicnicDynamicData();
+    Protocol::Picnic answer{.energy = energy};
+    for (const auto& slot : now.CharaDataList)
+      answer.charalist.push_back({slot.CharaId, slot.RestTime, slot.IsRankMax});
+    for (const auto& slot : now.PlayDataList) answer.playlist.push_back({slot.PlayId, slot.RestTime});
+    DataManager::DmPicnic().UpdatePicnicDataByServer(answer);
+  }
   static int Energy() { return DataManager::DmPicnic().PicnicDynamicData().EnergyAt(TimeManager::Now()); }
   // The seconds that a shown time reads, or -1.
   static int ShownSeconds(std::string_view path) {
@@ -211,18 +220,37 @@ TEST_F(ScenePicnicTest, TheEnergyPastItsMostShowsInTheOverColour) {
     const char* over;
   } times[] = {{"Stamina/Num_Time", "01", "02"}, {kWindowTime, "0", "1"}};
   for (const auto& [energy, over] : cases) {
-    const DataManagerPicnic::PicnicDynamic& now = DataManager::DmPicnic().PicnicDynamicData();
-    Protocol::Picnic answer{.energy = energy};
-    for (const auto& slot : now.CharaDataList)
-      answer.charalist.push_back({slot.CharaId, slot.RestTime, slot.IsRankMax});
-    for (const auto& slot : now.PlayDataList) answer.playlist.push_back({slot.PlayId, slot.RestTime});
-    DataManager::DmPicnic().UpdatePicnicDataByServer(answer);
+    AnswerEnergy(energy);
     RunFrames(2);
     for (const auto& time : times) {
       const Ref<Node> label = FindByPath(time.path);
       ASSERT_TRUE(label) << time.path;
       EXPECT_TRUE(ShowsColour(*label, over ? time.over : time.plain)) << time.path << " at " << energy;
     }
+  }
+}
+
+// With the energy used up the friends have left the field; the lamp over the gauge blinks and says why until a refill
+// brings energy back, from one second on.
+TEST_F(ScenePicnicTest, TheEmptyLampTellsWhyTheFriendsHaveLeftUntilEnergyComesBack) {
+  const struct {
+    int energy;
+    bool lit;
+  } cases[] = {{0, true}, {1, false}, {3600, false}, {0, true}};
+  for (const auto& [energy, lit] : cases) {
+    AnswerEnergy(energy);
+    // Within the second, before the placed friends drain the last of it.
+    RunFrames(2);
+    const Ref<Node> lamp = Shown("Stamina/Chargelamp");
+    EXPECT_EQ(static_cast<bool>(lamp), lit) << energy;
+    if (!lamp) continue;
+    const Ref<Node> words = FindByPath("Stamina/Chargelamp/Content/Lamp/Text", Search::kActive);
+    ASSERT_TRUE(words);
+    EXPECT_THAT(words->Require<ui::Label>().Text(), testing::HasSubstr("元氣用完了"));
+    // It lies over the gauge, and the food button stays clear of it.
+    const Rect said = ui::ScreenRect(*words);
+    EXPECT_TRUE(said.Overlaps(ui::ScreenRect(*Shown("Stamina/StaminaGage"))));
+    EXPECT_FALSE(said.Overlaps(ui::ScreenRect(*Shown("Stamina/Btn_Add_Food"))));
   }
 }
 
@@ -268,6 +296,12 @@ TEST_F(ScenePicnicTest, ALockedSlotNamesItsQuestAndOpensOnceTheQuestIsCleared) {
   ASSERT_NO_FATAL_FAILURE(enterLocked());
   ASSERT_TRUE(lock());
   EXPECT_TRUE(lock()->Require<MarkLockCtrl>().GetText().starts_with("主線"));
+  // What opens the slot reads below its padlock, within the slot.
+  const Rect padlock = ui::ScreenRect(*lock());
+  const Rect info = ui::ScreenRect(lock()->At("Content/Txt_LockInfo"_path));
+  EXPECT_FALSE(padlock.Overlaps(info)) << "the words lie over the padlock";
+  const Rect slot = ui::ScreenRect(*Shown("CharaIconAll/Picnic_CharaIcon_03"));
+  EXPECT_TRUE(slot.Contains(info.Min()) && slot.Contains(info.Max())) << "the words run out of the slot";
   EXPECT_FALSE(Shown("CharaIconAll/Picnic_CharaIcon_03/Img_Blank/Txt_Touch"));
 
   DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = release->QuestId, .clear_num = 1}});

@@ -23,7 +23,20 @@ class Transitions final : public EditScreen {
   void ShowPlacementTools(bool /*rotate*/, bool /*carpetInfo*/) override {}
   void EnableButton(ButtonField /*field*/, bool /*enabled*/) override {}
   void Start(Routine /*routine*/) override {}
+  void Perform(ButtonAction action) override { acted.push_back(action); }
+  Ref<Node> MakeFurniture(int /*no*/, const FurnitureData& /*kind*/, Vec3 /*pos*/, float /*rot*/) override {
+    return nullptr;
+  }
+  void RebuildRoom() override {}
+  // Counts the looks for a switch under a tap, and answers whether one lay there.
+  bool FlipSwitch(Vec2 /*tap*/) override {
+    ++flipped;
+    return switchUnder;
+  }
   std::vector<Transition> played;
+  std::vector<ButtonAction> acted;
+  int flipped = 0;
+  bool switchUnder = true;
 };
 
 class EditTouchTest : public PlacementTestOf<WorldTest, EditedRoom> {
@@ -33,11 +46,6 @@ class EditTouchTest : public PlacementTestOf<WorldTest, EditedRoom> {
     camera.GetNode().SetPosition({0, 1.5F, -3});
     camera.GetNode().SetEuler({20, 0, 0});
     camera.fieldOfView = 50;
-    touch.flipSwitch = [this](Vec2 /*tap*/) {
-      ++flipped;
-      return true;
-    };
-    touch.act = [this](ButtonAction action) { acted.push_back(action); };
     state.modes.Apply(Transition::Top2Edit);
     RunFrames();
   }
@@ -54,9 +62,7 @@ class EditTouchTest : public PlacementTestOf<WorldTest, EditedRoom> {
   TestFlows flows{state};
   Transitions screen;
   FurnitureEdit edit{state, room, room, screen};
-  EditTouch touch{state, room, room, edit, camera};
-  int flipped = 0;
-  std::vector<ButtonAction> acted;
+  EditTouch touch{state, room, room, edit, screen, camera};
 };
 
 TEST_F(EditTouchTest, ATouchWhileASequenceRunsNeitherTurnsTheViewNorTaps) {
@@ -66,7 +72,7 @@ TEST_F(EditTouchTest, ATouchWhileASequenceRunsNeitherTurnsTheViewNorTaps) {
   EXPECT_EQ(state.moveView, Vec2(0, 0));
   touch.OnTouchEnd(At({650, 360}));
   touch.OnTap(At({650, 360}));
-  EXPECT_EQ(flipped, 0);
+  EXPECT_EQ(screen.flipped, 0);
   // Once it is over, the next touch behaves normally.
   flows.Clear();
   touch.OnTouchStart(At({640, 360}));
@@ -74,16 +80,39 @@ TEST_F(EditTouchTest, ATouchWhileASequenceRunsNeitherTurnsTheViewNorTaps) {
   EXPECT_EQ(state.moveView, Vec2(10, -4));
   touch.OnTouchEnd(At({650, 360}));
   touch.OnTap(At({650, 360}));
-  EXPECT_EQ(flipped, 1);
+  EXPECT_EQ(screen.flipped, 1);
 }
 
 TEST_F(EditTouchTest, TheTapAfterADoubleTapIsSwallowedAndTheOneAfterItCounts) {
   touch.OnTouchStart(At({640, 360}));
   touch.OnDoubleTap(At({640, 360}));
   touch.OnTap(At({640, 360}));
-  EXPECT_EQ(flipped, 0);
+  EXPECT_EQ(screen.flipped, 0);
   Tap({640, 360});
-  EXPECT_EQ(flipped, 1);
+  EXPECT_EQ(screen.flipped, 1);
+}
+
+// In the placement a double tap turns the floor piece in hand to the right, as the right turn's button does; a wall
+// hanging in hand, or the Edit mode with the piece still down, turns nothing.
+TEST_F(EditTouchTest, ADoubleTapInThePlacementTurnsAFloorPieceRight) {
+  const struct {
+    Category kind;
+    bool placing;
+    bool turns;
+  } cases[] = {{Category::LARGE_FURNITURE, true, true},
+               {Category::RUG, true, true},
+               {Category::WALL_HANGINGS, true, false},
+               {Category::LARGE_FURNITURE, false, false}};
+  for (const auto& c : cases) {
+    state.modes.Reset();
+    state.modes.Apply(Transition::Top2Edit);
+    if (c.placing) state.modes.Apply(Transition::Edit2Placement);
+    Move(Put(Kind(c.kind, {2, 2, 2}, {1, 0.7F, 1}), {0, 0, 0}, 0, 1), {0, 0, 0});
+    screen.acted.clear();
+    touch.OnDoubleTap(At({640, 360}));
+    EXPECT_EQ(screen.acted, c.turns ? std::vector{ButtonAction::kRotateRight} : std::vector<ButtonAction>{})
+        << EnumName(c.kind) << (c.placing ? " in the placement" : " in the edit");
+  }
 }
 
 TEST_F(EditTouchTest, TwoFingersTurnTheViewOnlyWhenTheyMoveAlike) {
@@ -127,7 +156,7 @@ TEST_F(EditTouchTest, InThePlacementADragMovesThePieceAndNeverTheView) {
   // A switch does not flip while a piece is in hand.
   touch.OnTouchEnd(At({740, 360}));
   touch.OnTap(At({740, 360}));
-  EXPECT_EQ(flipped, 0);
+  EXPECT_EQ(screen.flipped, 0);
   EXPECT_EQ(piece.obj->Position(), Vec3(0));
 }
 
@@ -176,14 +205,11 @@ TEST_F(EditTouchTest, InTheStereoViewTheGesturesOnlyHintCentreAndLeave) {
   state.modes.Apply(Transition::Camera2Hide);
   state.eyes.main = camera;
   // No switch lies under the finger; while the view camera shows, the hidden camera mode's buttons come back.
-  touch.flipSwitch = [this](Vec2 /*tap*/) {
-    ++flipped;
-    return false;
-  };
+  screen.switchUnder = false;
   Tap({640, 360});
-  EXPECT_EQ(acted, std::vector{ButtonAction::kHide2Camera});
-  EXPECT_EQ(flipped, 1);
-  flipped = 0;
+  EXPECT_EQ(screen.acted, std::vector{ButtonAction::kHide2Camera});
+  EXPECT_EQ(screen.flipped, 1);
+  screen.flipped = 0;
   const GyroMode gyroMode = std::exchange(TreeHouseState::gyroMode, GyroMode::kDevice);
   camera.GetNode().SetActive(false);
   enum class Gesture { kTap, kLongPress, kDoubleTap };
@@ -199,13 +225,13 @@ TEST_F(EditTouchTest, InTheStereoViewTheGesturesOnlyHintCentreAndLeave) {
   };
   for (const auto& [mode, gesture, want] : cases) {
     TreeHouseState::gyroMode = mode;
-    acted.clear();
+    screen.acted.clear();
     if (gesture == Gesture::kTap) Tap({640, 360});
     if (gesture == Gesture::kLongPress) touch.OnLongTap(At({640, 360}));
     if (gesture == Gesture::kDoubleTap) touch.OnDoubleTap(At({640, 360}));
-    EXPECT_EQ(acted, want) << static_cast<int>(mode) << " " << static_cast<int>(gesture);
+    EXPECT_EQ(screen.acted, want) << static_cast<int>(mode) << " " << static_cast<int>(gesture);
   }
-  EXPECT_EQ(flipped, 0);
+  EXPECT_EQ(screen.flipped, 0);
   TreeHouseState::gyroMode = gyroMode;
 }
 

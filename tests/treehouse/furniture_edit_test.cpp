@@ -1,5 +1,7 @@
 #include "treehouse/edit/furniture_edit.h"
 
+#include <functional>
+
 #include "data/data_manager.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/waits.h"
@@ -21,8 +23,23 @@ class RecordingScreen final : public EditScreen {
   void ShowPlacementTools(bool isRotate, bool isCarpet) override { rotate = isRotate, carpet = isCarpet; }
   void EnableButton(ButtonField field, bool enabled) override { this->enabled[EnumName(field)] = enabled; }
   void Start(Routine routine) override { flows->Run(std::move(routine)); }
+  void Perform(ButtonAction /*action*/) override {}
+  // A new piece is a bare root at its place.
+  Ref<Node> MakeFurniture(int no, const FurnitureData& /*kind*/, Vec3 pos, float rot) override {
+    Node& obj = Node::Create("New" + std::to_string(no));
+    StandAt(obj, pos, rot);
+    return obj;
+  }
+  void RebuildRoom() override {
+    ++rebuilt;
+    if (onRebuilt) onRebuilt();
+  }
+  bool FlipSwitch(Vec2 /*tap*/) override { return false; }
 
   std::vector<Transition> played;
+  int rebuilt = 0;
+  // What a test looks at as the room is built again.
+  std::function<void()> onRebuilt;
   bool ok = true, view = true, rotate = false, carpet = false;
   std::map<std::string, bool> enabled;
   TestFlows* flows = nullptr;
@@ -31,11 +48,6 @@ class RecordingScreen final : public EditScreen {
 class FurnitureEditTest : public PlacementTestOf<ShellTest, EditedRoom> {
  protected:
   FurnitureEditTest() {
-    room.makeFurniture = [](int no, const FurnitureData& /*kind*/, Vec3 pos, float rot) -> Ref<Node> {
-      Node& obj = Node::Create("New" + std::to_string(no));
-      StandAt(obj, pos, rot);
-      return obj;
-    };
     server.AlwaysAnswer<MasterRoomSetFurnitureCmd>();
     screen.flows = &flows;
     routines.Start(RoomStep(&flows, &room));
@@ -239,16 +251,12 @@ TEST_F(FurnitureEditTest, TheCancelEditSendsTheLayoutOfTheEntryAndBuildsTheRoomA
   Put(table, {1, 0, 0}, 0, 2);
   edit.EnableEditButtons();
   EXPECT_TRUE(screen.enabled.at("btnCancelEdit"));
-  int rebuilt = 0;
   // The room is built again from the layout that the server has taken by then.
-  edit.rebuildRoom = [&rebuilt] {
-    ++rebuilt;
-    EXPECT_EQ(DataManager::DmTreeHouse().FurnitureMappingList.size(), 1U);
-  };
+  screen.onRebuilt = [] { EXPECT_EQ(DataManager::DmTreeHouse().FurnitureMappingList.size(), 1U); };
   flows.Run(edit.CancelFurnitureEdit());
   Choose("ButtonR");
   Settle();
-  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(screen.rebuilt, 1);
   EXPECT_EQ(Numbers(LastSent()), std::vector{1});
   EXPECT_FALSE(screen.enabled.at("btnCancelEdit"));
 }

@@ -13,6 +13,12 @@ class OkButton final : public EditScreen {
   void ShowPlacementTools(bool /*rotate*/, bool /*carpetInfo*/) override {}
   void EnableButton(ButtonField /*field*/, bool /*enabled*/) override {}
   void Start(Routine /*routine*/) override {}
+  void Perform(ButtonAction /*action*/) override {}
+  Ref<Node> MakeFurniture(int /*no*/, const FurnitureData& /*kind*/, Vec3 /*pos*/, float /*rot*/) override {
+    return nullptr;
+  }
+  void RebuildRoom() override {}
+  bool FlipSwitch(Vec2 /*tap*/) override { return false; }
 
   bool ok = false, view = false;
 };

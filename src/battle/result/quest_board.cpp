@@ -216,7 +216,7 @@ void QuestBoard::SetupDrops() {
   // A list that fits has nothing to scroll.
   gui.ScrollBar->SetActive(height > 0);
   for (const Ref<ui::ScrollView>& scroll : gui.ScrollContent->GetAllInParents<ui::ScrollView>(Search::kAll)) {
-    scroll->SetNormalizedPosition(ui::kVertical, 0);
+    scroll->ScrollTo(ui::ScrollView::End::kTop);
   }
   ShowCoins();
 }

@@ -46,9 +46,16 @@ class ScenePart : public Tracked {
   //
   //   void OnDisableScene() override { SaveOptions(); Conclude(AwaitSaved()); }
   void Conclude(Routine routine) { conclusion_ = std::move(routine); }
-  // The walk steps the part's routines just before its OnStartSceneFadeWait and its Update, so they run while the
-  // scene's frame does and rest while it changes; they end with the part's OnDisableScene, or with the part.
+  // The walk steps the part's routines just before its OnStartSceneFadeWait and its Update (and, for a part that asks
+  // for it, its OnStartSceneFade and OnStartControl), so they run while the scene's frame does and rest while it
+  // changes; they end with the part's OnDisableScene, or with the part.
   RoutineHandle StartRoutine(Routine routine) { return routines_.Add(std::move(routine)); }
+  // For a part whose routines move what the fade-in shows by a step in each of the entry's hooks: from now on the walk
+  // steps them before its OnStartSceneFade and its OnStartControl too, not only before each OnStartSceneFadeWait.
+  void StepRoutinesThroughFadeIn() { throughFadeIn_ = true; }
+  // The walk steps the routines that `order` names first, in its order, then the others as they were started (a
+  // part whose routines follow a list of its records, which the list's order decides).
+  void OrderRoutines(std::span<const RoutineHandle> order) { routines_.Order(order); }
   // What the part waits for before the entry goes on, begun in OnEnableScene: the walk steps it each time it asks the
   // part whether it is ready, the first time after every part's OnEnableScene, and asks OnEnableSceneWait only once it
   // has ended. It ends with the part's OnDisableScene at the latest.
@@ -88,6 +95,7 @@ class ScenePart : public Tracked {
   }
 
   RoutineList routines_;
+  bool throughFadeIn_ = false;
   Routine creation_;
   Routine preparation_;
   Routine conclusion_;
@@ -117,14 +125,24 @@ class ScenePartList {
   bool OnEnableSceneWait() const {
     return std::ranges::all_of(parts_, [](ScenePart* part) { return part->Ready(); });
   }
-  void OnStartSceneFade() const { Each(&ScenePart::OnStartSceneFade); }
+  void OnStartSceneFade() const {
+    for (ScenePart* part : parts_) {
+      if (part->throughFadeIn_) part->routines_.Step();
+      part->OnStartSceneFade();
+    }
+  }
   void OnStartSceneFadeWait() const {
     for (ScenePart* part : parts_) {
       part->routines_.Step();
       part->OnStartSceneFadeWait();
     }
   }
-  void OnStartControl() const { Each(&ScenePart::OnStartControl); }
+  void OnStartControl() const {
+    for (ScenePart* part : parts_) {
+      if (part->throughFadeIn_) part->routines_.Step();
+      part->OnStartControl();
+    }
+  }
   // False when a part has ended the frame.
   bool Update() const {
     return std::ranges::all_of(parts_, [](ScenePart* part) {

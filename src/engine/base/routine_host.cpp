@@ -117,6 +117,24 @@ void RoutineList::Start(RoutineHandle& slot, Routine routine) {
   slot = Start(std::move(routine));
 }
 
+void RoutineList::Order(std::span<const RoutineHandle> order) {
+  // A running Step holds the list too.
+  if (routines_.use_count() > 1) Fail("a list of routines is put in order between its steps");
+  std::vector<Routine>& routines = *routines_;
+  std::vector<Routine> ordered;
+  ordered.reserve(routines.size());
+  for (const RoutineHandle& handle : order) {
+    const std::shared_ptr<detail::RoutineState> state = handle.state_.lock();
+    if (!state) continue;
+    const auto named = std::ranges::find_if(routines, [&](const Routine& r) { return r.state_ == state; });
+    if (named == routines.end()) continue;
+    ordered.push_back(std::move(*named));
+    routines.erase(named);
+  }
+  for (Routine& rest : routines) ordered.push_back(std::move(rest));
+  routines = std::move(ordered);
+}
+
 void RoutineList::Clear() { std::exchange(*routines_, {}); }
 
 bool RoutineList::Empty() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,10 @@ class RoutineList {
   // Runs the first step at once, as RoutineHost::Start does, and keeps the routine only when it goes on.
   RoutineHandle Start(Routine routine);
   void Start(RoutineHandle& slot, Routine routine);
+  // From the next step on, the routines that `order` names step first, in its order, and the others after them as
+  // they were; a name of a routine that has ended, or of another list's, is passed over. Between steps only: a routine
+  // of the list cannot reorder it under its own step.
+  void Order(std::span<const RoutineHandle> order);
   void Clear();
   bool Empty() const;
 

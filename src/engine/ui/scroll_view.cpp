@@ -85,6 +85,19 @@ void ScrollView::SetNormalizedPosition(Axis axis, float position) {
   velocity[axis] = 0;
 }
 
+void ScrollView::ScrollTo(End end) {
+  switch (end) {
+    case End::kTop:
+      return SetNormalizedPosition(kVertical, 1);
+    case End::kBottom:
+      return SetNormalizedPosition(kVertical, 0);
+    case End::kLeft:
+      return SetNormalizedPosition(kHorizontal, 0);
+    case End::kRight:
+      return SetNormalizedPosition(kHorizontal, 1);
+  }
+}
+
 void ScrollView::OnCreate() {
   HitArea::EnsureOn(GetNode());
   if (!content) return;

@@ -11,9 +11,15 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   // What the content does at its ends.
   MEMBER_ENUM(Movement, kElastic, kClamped, kUnrestricted);
 
+  // The ends of the content by name, since the position counts from the lower end up: a list that opens on its first
+  // rows shows its kTop, one that opens on its last its kBottom.
+  MEMBER_ENUM(End, kTop, kBottom, kLeft, kRight);
+
   // From 0, with the content's left or lower end in view, to 1. Setting it stops the movement along that axis.
   float NormalizedPosition(Axis axis) const;
   void SetNormalizedPosition(Axis axis, float position);
+  // Brings that end of the content into view, as SetNormalizedPosition does: the way to show a list from its start.
+  void ScrollTo(End end);
   void StopMovement() { velocity = Vec2(0); }
   Node& Viewport() const { return viewport ? *viewport : GetNode(); }
 

@@ -27,7 +27,6 @@ namespace {
 using namespace GachaPrizeList;
 using Kind = ProbabilityData::Type;
 
-constexpr float kTop = 1;
 constexpr float kFrameGap = 12;
 constexpr int kBonusTab = 5;
 constexpr std::string_view kRatioTable = "RatioTable";
@@ -48,7 +47,7 @@ std::string KindWord(Kind kind) {
 }
 
 void ScrollToTop(const GachaWindowInfoCtrl::GachaInfoTab& page) {
-  page.ScrollRect->SetNormalizedPosition(ui::kVertical, kTop);
+  page.ScrollRect->ScrollTo(ui::ScrollView::End::kTop);
 }
 
 // A gacha without pull types guarantees nothing.

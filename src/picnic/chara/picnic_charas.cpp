@@ -5,6 +5,7 @@
 
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/chara_static_data.h"
+#include "engine/base/collections.h"
 #include "engine/base/random.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
@@ -19,7 +20,7 @@
 
 namespace picnic {
 
-PicnicCharas::PicnicCharas(PicnicState& state) : state_(state), random_(&GameRandom()) {}
+PicnicCharas::PicnicCharas(PicnicState& state) : state_(state), random_(&GameRandom()) { StepRoutinesThroughFadeIn(); }
 
 PicnicCharas::~PicnicCharas() {
   for (const Shared<CharaCtrl>& cc : state_.charaList) cc->ctrl = {};
@@ -142,9 +143,21 @@ void PicnicCharas::OnEnableScene() {
 
 bool PicnicCharas::OnEnableSceneWait() {
   if (!std::exchange(started_, true)) {
-    for (const Shared<CharaCtrl>& cc : state_.charaList) StartRoutine(Friend(cc));
+    for (const Shared<CharaCtrl>& cc : state_.charaList) cc->visit = StartRoutine(Friend(cc));
+    order_ = Records();
   }
   return true;
+}
+
+std::vector<const CharaCtrl*> PicnicCharas::Records() const {
+  return Select(state_.charaList, [](const Shared<CharaCtrl>& cc) -> const CharaCtrl* { return cc.Get(); });
+}
+
+void PicnicCharas::FollowSlotOrder() {
+  std::vector<const CharaCtrl*> now = Records();
+  if (now == order_) return;
+  OrderRoutines(Select(state_.charaList, [](const Shared<CharaCtrl>& cc) { return cc->visit; }));
+  order_ = std::move(now);
 }
 
 Routine PicnicCharas::Friend(Shared<CharaCtrl> cc) {

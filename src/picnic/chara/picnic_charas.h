@@ -1,8 +1,9 @@
 // PicnicCharas: the picnic's placed friends on the field. Each slot record has a routine of this part for the visit
-// (Friend), which the walk steps in the records' order, right before the plays: it follows her flows (the walk in or
-// between spots, the stay at a spot, the walk out), puts her on the field once her model has loaded while energy lasts,
-// and drops the model of one whose flows ended. So a friend's step reads where the friends before her went in the same
-// frame.
+// (Friend), which the walk steps in the records' order, right before the plays, in every frame and in each hook of the
+// fade-in: it follows her flows (the walk in or between spots, the stay at a spot, the walk out), puts her on the field
+// once her model has loaded while energy lasts, and drops the model of one whose flows ended. So a friend's step reads
+// where the friends before her went in the same frame; once a change re-sorts the records, their routines follow the
+// new order.
 #pragma once
 
 #include <vector>
@@ -37,8 +38,12 @@ class PicnicCharas final : public ScenePart {
   // The entry with energy left: every record that holds a model stands at her spot, shown, and stays from the next
   // step on.
   void StayAtEntry();
-  // In the fade-in the flows go on, and nobody new comes until the scene has control.
+  // In the fade-in the flows go on, and nobody new comes until the scene has control: the routines have taken their
+  // step of this hook by then.
   void OnStartControl() override { inControl_ = true; }
+  // The frame's step before the records' routines: they step in the records' order, which a change of members may have
+  // sorted again since the last frame.
+  void FollowSlotOrder();
 
   // The snowball that the snow play's roller rolls and pats; its prop follows it.
   const SnowBall& snowBall() const { return state_.props.snowBall; }
@@ -57,6 +62,8 @@ class PicnicCharas final : public ScenePart {
   Ground MakeGround() const;
   std::vector<Member> Members() const;
   bool StageReady() const;
+  // The records in their order now.
+  std::vector<const CharaCtrl*> Records() const;
 
   void SetCharaStay(CharaCtrl& cc);
   void SetCharaMove(CharaCtrl& cc);
@@ -118,6 +125,8 @@ class PicnicCharas final : public ScenePart {
 
   PicnicState& state_;
   RandomSource* random_;
+  // The records' order that their routines follow.
+  std::vector<const CharaCtrl*> order_;
   bool started_ = false;
   bool inControl_ = false;
 };

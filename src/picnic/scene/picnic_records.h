@@ -10,6 +10,7 @@
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "engine/base/shared.h"
 
 class CharaModelHandle;
@@ -117,6 +118,8 @@ struct CharaCtrl {
   Shared<CharaPackData> chara;  // The owned character of af, or none.
   // The flow (stay, walk or leave) that she follows.
   CharaFlow ctrl;
+  // The record's routine of the visit, which runs her flows (the friends' part's).
+  RoutineHandle visit;
   Ref<CharaModelHandle> hdl;
   int hid = -1;  // The character whose model hdl holds; -1 without one.
   Pos pos;

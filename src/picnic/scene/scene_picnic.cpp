@@ -64,6 +64,10 @@ struct ScenePicnic::Parts {
   FrameStep dropWindow{{&drops, &Drops::ShowWindow}};
   FrameStep counters{{&drops, &Drops::RefreshCounters}};
   FrameStep bar{{&screens, &PicnicScreens::UpdateMenu}};
+  FrameStep friendsInOrder{{&charas, [this] {
+                              charas.FollowSlotOrder();
+                              return true;
+                            }}};
 };
 
 ScenePicnic::ScenePicnic() = default;
@@ -72,16 +76,18 @@ ScenePicnic::~ScenePicnic() = default;
 void ScenePicnic::CreateParts() {
   Parts& p = MakeParts<Parts>();
   // The visit: the screens and the requests, the slot records, the stage they wait for, the energy, then the panels'
-  // lists with the friends at their spots, and what the stage's play needs; during the fade-in the friends' routines
-  // and the plays step too, so that the field moves.
+  // lists with the friends at their spots, and what the stage's play needs; in each of the fade-in's hooks (its first
+  // frame, each of its frames and the start of control) the friends' routines step, then the plays', so that the field
+  // moves.
   // The frame: the drops' fetch, the energy display and the purchase's end, the first visit, the refills' sending, the
-  // drops' window, the rank-item counters, the menu bar, the panels, the stage, the slot records, the plays, the
-  // slots' locks, the scene change; after the animation the plays pin their held props to the characters' bones.
+  // drops' window, the rank-item counters, the menu bar, the panels, the stage, the slot records (their routines put in
+  // the records' order first, which a change of members may have sorted again), the plays, the slots' locks, the scene
+  // change; after the animation the plays pin their held props to the characters' bones.
   // The leave: the plays' props go, the stage routine ends, the models go, the lists and the screens hide.
   AddToWalk(ScenePhase::kVisit,
             {p.screens, p.entry, p.stage, p.energy, p.panels, p.drops, p.firstVisit, p.sceneChange, p.charas, p.plays});
   AddToWalk(ScenePhase::kFrame, {p.drops, p.energy, p.firstVisit, p.refills, p.dropWindow, p.counters, p.bar, p.panels,
-                                 p.stage, p.charas, p.plays, p.slotLocks, p.sceneChange});
+                                 p.stage, p.friendsInOrder, p.charas, p.plays, p.slotLocks, p.sceneChange});
   AddToWalk(ScenePhase::kLate, {p.plays});
   AddToWalk(ScenePhase::kLeave, {p.plays, p.energy, p.stage, p.drops, p.entry, p.panels, p.screens});
 }

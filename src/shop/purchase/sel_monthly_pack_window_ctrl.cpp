@@ -170,7 +170,7 @@ Routine SelMonthlyPackWindowCtrl::SetupSequence() {
   ShowScrolling(scroll, false);
   window->owCtrl->Open();
   co_await Until([this, &scroll] {
-    scroll.SetNormalizedPosition(ui::kHorizontal, 0);
+    scroll.ScrollTo(ui::ScrollView::End::kLeft);
     return window->owCtrl->FinishedOpen();
   });
   ShowScrolling(scroll, countValidPack() >= COUNT_TO_SCROLL);

@@ -1,9 +1,8 @@
 // EditTarget: what the edit aims at in the own room, the edit's own and shared with no other part: the rails, wall
-// markers and ceiling-light place of the stage, the frame's drag target that the gestures leave and the placement step
-// consumes, and how a new piece is made.
+// markers and ceiling-light place of the stage, and the frame's drag target that the gestures leave and the placement
+// step consumes.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -34,9 +33,6 @@ struct EditTarget {
   int gridRot = 0;
   // A finger rests on the room.
   bool touchView = false;
-
-  // Makes the root of a new piece of the kind, standing at the place; it loads its model by itself.
-  std::function<Ref<Node>(int no, const FurnitureData& kind, Vec3 pos, float rot)> makeFurniture;
 
   bool HasTarget() const { return movePos.y >= kNoTargetBelow; }
 };

@@ -52,8 +52,8 @@ bool HitsOn(const gfx::RayHit& hit, const Node* target) {
 }  // namespace
 
 EditTouch::EditTouch(TreeHouseState& state, PlacementRoom& room, EditTarget& target, FurnitureEdit& edit,
-                     gfx::Camera& camera)
-    : state_(state), room_(room), target_(target), edit_(edit), camera_(camera) {}
+                     EditScreen& screen, gfx::Camera& camera)
+    : state_(state), room_(room), target_(target), edit_(edit), screen_(screen), camera_(camera) {}
 
 EditTouch::~EditTouch() { Unregister(); }
 
@@ -228,19 +228,17 @@ void EditTouch::OnTap(const Info& info) {
   if (!state_.IsIdle() || OnUiTap(tap)) return;
   // In the stereo view a tap only tells how to leave it.
   if (state_.eyes.Stereo()) {
-    if (act) act(ButtonAction::kInfoVR);
+    screen_.Perform(ButtonAction::kInfoVR);
     return;
   }
   FurnitureCtrl* moving = room_.furnitureMove;
   const Ref<Node> slot = moving != nullptr ? NearestFreeSlot(tap) : nullptr;
-  if (state_.isMove != EditMove::kMove && moving == nullptr && flipSwitch && flipSwitch(tap)) return;
+  if (state_.isMove != EditMove::kMove && moving == nullptr && screen_.FlipSwitch(tap)) return;
   const ScreenModes& m = state_.modes;
-  if (act) {
-    if (m.IsOtherHide()) return act(ButtonAction::kHide2Other);
-    if (m.IsHide()) return act(ButtonAction::kHide2Top);
-    if (m.IsCameraHide()) return act(ButtonAction::kHide2Camera);
-    if (m.IsOtherCameraHide()) return act(ButtonAction::kHide2OtherCamera);
-  }
+  if (m.IsOtherHide()) return screen_.Perform(ButtonAction::kHide2Other);
+  if (m.IsHide()) return screen_.Perform(ButtonAction::kHide2Top);
+  if (m.IsCameraHide()) return screen_.Perform(ButtonAction::kHide2Camera);
+  if (m.IsOtherCameraHide()) return screen_.Perform(ButtonAction::kHide2OtherCamera);
   if (slot) {
     moving->movdep = slot;
     return;
@@ -273,11 +271,11 @@ void EditTouch::OnDoubleTap(const Info& info) {
   doubleTap = true;
   if (!state_.IsIdle() || OnUiTap(info.CurrentPosition)) return;
   if (state_.eyes.Stereo()) {
-    if (act) act(ButtonAction::kEndVR);
+    screen_.Perform(ButtonAction::kEndVR);
     return;
   }
-  if (state_.modes.IsPlacement() && room_.furnitureMove != nullptr && IsFloorKind(*room_.furnitureMove) && act) {
-    act(ButtonAction::kRotateRight);
+  if (state_.modes.IsPlacement() && room_.furnitureMove != nullptr && IsFloorKind(*room_.furnitureMove)) {
+    screen_.Perform(ButtonAction::kRotateRight);
   }
 }
 
@@ -286,9 +284,8 @@ void EditTouch::OnLongTap(const Info& info) {
   if (!state_.IsIdle() || OnUiTap(info.CurrentPosition)) return;
   // In the stereo view it also centres the view where the head now looks.
   if (state_.eyes.Stereo()) {
-    if (!act) return;
-    act(ButtonAction::kInfoVR);
-    if (TreeHouseState::gyroMode == GyroMode::kDevice) act(ButtonAction::kResetGyro);
+    screen_.Perform(ButtonAction::kInfoVR);
+    if (TreeHouseState::gyroMode == GyroMode::kDevice) screen_.Perform(ButtonAction::kResetGyro);
     return;
   }
   if (room_.furnitureMove != nullptr || !state_.modes.IsEdit()) return;

@@ -3,8 +3,6 @@
 // a light switch, a double tap that turns the piece, and a long press that takes one up.
 #pragma once
 
-#include <functional>
-
 #include "core/touch/touch_manager.h"
 #include "engine/base/ref.h"
 #include "treehouse/edit/furniture_edit.h"
@@ -18,16 +16,13 @@ namespace treehouse {
 
 class EditTouch : public Tracked {
  public:
-  EditTouch(TreeHouseState& state, PlacementRoom& room, EditTarget& target, FurnitureEdit& edit, gfx::Camera& camera);
+  // The taps ask `screen` for a button's action of the screens and for the room's switch under them.
+  EditTouch(TreeHouseState& state, PlacementRoom& room, EditTarget& target, FurnitureEdit& edit, EditScreen& screen,
+            gfx::Camera& camera);
   ~EditTouch();
 
   void Register();
   void Unregister();
-
-  // What the taps ask of the screens (a button's action: the hidden screens' return, the right turn) and of the room
-  // (the nearest switch under the tap flips; true when one did).
-  std::function<void(ButtonAction action)> act;
-  std::function<bool(Vec2 tap)> flipSwitch;
 
   bool singleTap = false;
   bool doubleTap = false;
@@ -59,6 +54,7 @@ class EditTouch : public Tracked {
   PlacementRoom& room_;
   EditTarget& target_;
   FurnitureEdit& edit_;
+  EditScreen& screen_;
   gfx::Camera& camera_;
 };
 

@@ -103,11 +103,11 @@ bool FurnitureEdit::HasPieces() const {
 void FurnitureEdit::NewFurniture() {
   if (furnitureSel < 0 || furnitureSel >= static_cast<int>(state_.furnitureDataList.size())) return;
   const Shared<FurnitureData> fd = state_.furnitureDataList[furnitureSel];
-  if (PlacedCount(*fd) >= fd->num || !target_.makeFurniture) return;
+  if (PlacedCount(*fd) >= fd->num) return;
   target_.movePos = Vec3(0);
   target_.moveRot = 0;
   target_.moveCurtain = nullptr;
-  Ref<Node> obj = target_.makeFurniture(state_.furniturePlace + 1, *fd, target_.movePos, target_.moveRot);
+  Ref<Node> obj = screen_.MakeFurniture(state_.furniturePlace + 1, *fd, target_.movePos, target_.moveRot);
   const auto baseYaw = [this] {
     const int index = state_.camEditNo;
     if (index < 0 || index >= static_cast<int>(state_.camEdit.size()) || !state_.camEdit[index].bas) return 0.0F;
@@ -359,7 +359,7 @@ Routine FurnitureEdit::CancelFurnitureEdit() {
   // A refused send leaves the room to the reload that follows it.
   if (!co_await RequestsAnswered()) co_return;
   co_await Until([this] { return room_.furnitureList.empty(); });
-  if (rebuildRoom) rebuildRoom();
+  screen_.RebuildRoom();
   screen_.EnableButton(ButtonField::btnCancelEdit, false);
   screen_.EnableButton(ButtonField::btnReset, HasPieces() && state_.isMove != EditMove::kMove);
   screen_.EnableButton(ButtonField::btnMove, HasPieces());

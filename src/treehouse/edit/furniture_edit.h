@@ -2,7 +2,6 @@
 // of the spot, putting a piece away, clearing the room and throwing the edit away, and the sends of the layout.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "engine/base/routine.h"
@@ -13,7 +12,8 @@
 
 namespace treehouse {
 
-// What the operations ask of the screens.
+// What the operations and the gestures ask of the part that runs them: of the screens, and of the room's pieces, which
+// the part holds.
 class EditScreen {
  public:
   virtual ~EditScreen() = default;
@@ -27,6 +27,14 @@ class EditScreen {
   virtual void EnableButton(ButtonField field, bool enabled) = 0;
   // Runs a flow of the edit: its first step in this frame when the edit's flows have not yet run in it.
   virtual void Start(Routine routine) = 0;
+  // A button's action, as a gesture asks it: the hidden screens' return, the right turn, the stereo view's hint.
+  virtual void Perform(ButtonAction action) = 0;
+  // Makes the root of a new piece of the kind, standing at the place; it loads its model by itself.
+  virtual Ref<Node> MakeFurniture(int no, const FurnitureData& kind, Vec3 pos, float rot) = 0;
+  // Builds the own room anew from the layout that the server now holds.
+  virtual void RebuildRoom() = 0;
+  // The nearest light switch under the tap flips; true when one did.
+  virtual bool FlipSwitch(Vec2 tap) = 0;
 };
 
 class FurnitureEdit {
@@ -35,8 +43,6 @@ class FurnitureEdit {
 
   // The kind chosen in the list: an index of the room's furnitureDataList, or -1.
   int furnitureSel = -1;
-  // Builds the own room anew from the layout that the server now holds.
-  std::function<void()> rebuildRoom;
 
   void NewFurniture();
   void InitMoveFurniture();

@@ -40,22 +40,14 @@ TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, T
       view_(view),
       furniture_(furniture),
       list_(list),
+      camera_(camera),
       carpetInfo_(screens.MainView().Carpet_Num),
       carpetNum_(screens.MainView().carpetNum),
       edit_(state, state.room, target_, *this),
-      touch_(state, state.room, target_, edit_, camera) {
+      touch_(state, state.room, target_, edit_, *this, camera) {
   for (const ButtonAction action : kAnswered) {
     screens_.SetAction(action, {this, [this, action] { Answer(action); }});
   }
-  touch_.act = [this](ButtonAction action) { screens_.Perform(action); };
-  touch_.flipSwitch = [this, &camera](Vec2 tap) {
-    return furniture_.SwitchByTap([&camera, tap](Vec3 point) { return ChkScrDst(camera, point, tap); });
-  };
-  target_.makeFurniture = [this](int no, const FurnitureData& kind, Vec3 pos, float rot) {
-    return furniture_.MakeFurniture(no, kind.id(), pos, rot, false);
-  };
-  // The cancel-edit builds the room again from the layout now stored, which becomes the last saved one.
-  edit_.rebuildRoom = [this] { furniture_.SetFurniture(false); };
 }
 
 TreeHouseEdit::~TreeHouseEdit() = default;
@@ -193,5 +185,18 @@ void TreeHouseEdit::ShowPlacementTools(bool rotate, bool carpetInfo) {
 }
 
 void TreeHouseEdit::EnableButton(ButtonField field, bool enabled) { screens_.MainButton(field).SetActEnable(enabled); }
+
+void TreeHouseEdit::Perform(ButtonAction action) { screens_.Perform(action); }
+
+Ref<Node> TreeHouseEdit::MakeFurniture(int no, const FurnitureData& kind, Vec3 pos, float rot) {
+  return furniture_.MakeFurniture(no, kind.id(), pos, rot, false);
+}
+
+// The cancel-edit builds the room again from the layout now stored, which becomes the last saved one.
+void TreeHouseEdit::RebuildRoom() { furniture_.SetFurniture(false); }
+
+bool TreeHouseEdit::FlipSwitch(Vec2 tap) {
+  return furniture_.SwitchByTap([this, tap](Vec3 point) { return ChkScrDst(camera_, point, tap); });
+}
 
 }  // namespace treehouse

@@ -47,6 +47,10 @@ class TreeHouseEdit final : public FlowPart, private EditScreen {
   void ShowPlacementTools(bool rotate, bool carpetInfo) override;
   void EnableButton(ButtonField field, bool enabled) override;
   void Start(Routine routine) override { StartRoutine(std::move(routine)); }
+  void Perform(ButtonAction action) override;
+  Ref<Node> MakeFurniture(int no, const FurnitureData& kind, Vec3 pos, float rot) override;
+  void RebuildRoom() override;
+  bool FlipSwitch(Vec2 tap) override;
 
   void Answer(ButtonAction action);
   // The edit button of the Top mode.
@@ -61,6 +65,7 @@ class TreeHouseEdit final : public FlowPart, private EditScreen {
   TreeHouseView& view_;
   CtrlFurniture& furniture_;
   TreeHouseFurnitureList& list_;
+  gfx::Camera& camera_;
   // The rug counter among the placement's buttons.
   Ref<Node> carpetInfo_;
   Ref<CguiTextCtrl> carpetNum_;

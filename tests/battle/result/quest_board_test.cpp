@@ -1,11 +1,14 @@
 // QuestBoard over the result of a quest won against the sandbox, tapped through as a player does: the rank gained and
 // its window, which holds the board until it is closed; the mission stamps, with the complete mark only when every
-// mission stands achieved; the coins that count up to what the player holds; and the skip offer, which opens the skip.
+// mission stands achieved; the coins that count up to what the player holds; the drops' list, which opens on its first
+// row however long; and the skip offer, which opens the skip.
 #include "battle/result/quest_board.h"
 
 #include <gmock/gmock.h>
 
+#include "engine/base/collections.h"
 #include "engine/scene/engine_path.h"
+#include "engine/ui/scroll_view.h"
 #include "tests/support/battle/result_world.h"
 #include "ui/text/amount_text.h"
 
@@ -150,6 +153,32 @@ TEST_F(QuestBoardTest, TheSkipOfferOpensTheSkipWindow) {
   Tap(offer.At("Btn_QuestSkip"_path));
   CguiOpenWindowCtrl& window = CanvasManager::HdlQuestSkipWindowsCtrl().GetNode().Require<CguiOpenWindowCtrl>();
   EXPECT_TRUE(RunUntil([&window] { return window.FinishedOpen(); }));
+}
+
+// The drops' list opens at its top, on the first drops won, however many rows the drops take: ten fill the two rows in
+// view, and the eleventh to the sixteenth run below them.
+TEST_F(QuestBoardTest, TheDropsListOpensAtItsTopHoweverLong) {
+  constexpr int kDropsInView = 10;
+  for (const int drops : {3, 10, 11, 16}) {
+    SCOPED_TRACE(drops);
+    const Shared<SceneBattleResultArgs> args = Play();
+    End();
+    const Shared<QuestEndData>& end = DataManager::DmQuest().LastQuestEndResponse;
+    ASSERT_TRUE(end && !end->DropItemDataList.empty());
+    std::vector<QuestDropData>& won = end->DropItemDataList;
+    won.erase(won.begin() + 1, won.end());
+    while (Count(won) < drops) won.push_back(won.front());
+    ASSERT_NO_FATAL_FAILURE(Show(args));
+    ASSERT_NO_FATAL_FAILURE(ToOffers());
+    ASSERT_EQ(ShownDrops(), drops);
+    Node& list = Board().At("Page02/ItemInfo/ScrollView"_path);
+    if (drops > kDropsInView) EXPECT_FLOAT_EQ(list.Require<ui::ScrollView>().NormalizedPosition(ui::kVertical), 1);
+    const Rect view = ui::ScreenRect(list.At("Viewport"_path));
+    Node& row = Board().At("Page02/ItemInfo/ScrollView/Viewport/Content/ItemIconAll"_path);
+    EXPECT_TRUE(view.Contains(ui::ScreenRect(row.At("ItemIcon01"_path)).Center())) << "the first drop is out of view";
+    SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome; }));
+  }
 }
 
 }  // namespace

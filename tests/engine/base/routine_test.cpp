@@ -67,6 +67,14 @@ class RoutineTest : public testing::Test {
     log += std::to_string(frames);
   }
 
+  // Tells its name at each step, for ever.
+  Routine Ticking(std::string name) {
+    for (;;) {
+      log += name;
+      co_await NextFrame();
+    }
+  }
+
   Routine Holding(int frames) {
     const ScopeGuard guard([this] { log += "released "; });
     co_await Frames(frames);
@@ -172,6 +180,26 @@ TEST_F(RoutineTest, AListMayGrowBeClearedOrBeDestroyedWhileItIsWalked) {
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("0")));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("after")));
   }
+}
+
+// A list put in order steps the routines that the order names first, in its order, and the others after them as they
+// were; a stopped one named is passed over, and a routine of the list cannot put it in order under its own step.
+TEST_F(RoutineTest, AListPutInOrderStepsTheNamedOnesFirst) {
+  RoutineList list;
+  const RoutineHandle a = list.Add(Ticking("a"));
+  const RoutineHandle b = list.Add(Ticking("b"));
+  const RoutineHandle c = list.Add(Ticking("c"));
+  StepsRoutineLists::Step(list);
+  EXPECT_EQ(std::exchange(log, ""), "abc");
+  list.Order(std::vector{c, a});
+  StepsRoutineLists::Step(list);
+  EXPECT_EQ(std::exchange(log, ""), "cab");
+  b.Stop();
+  list.Order(std::vector{b, a});
+  StepsRoutineLists::Step(list);
+  EXPECT_EQ(std::exchange(log, ""), "ac");
+  list.Add(Doing(Unowned([&] { list.Order(std::vector{c}); })));
+  EXPECT_THROW(StepsRoutineLists::Step(list), Error);
 }
 
 TEST_F(RoutineTest, AnOwnedRoutineRunsAtItsOwnersPointAndIsDroppedOnceItHasEnded) {
