@@ -96,7 +96,7 @@ std::string Serve(Call& call, std::string_view url, const Message& message) {
   const bool isNumbered = beginsSession || command->second.endpoint.key == Key::kAccount;
   const std::int64_t sequenceNumber = base._tm_;
   const auto checkSequence = [&] {
-    if (IsPlayedAgain(call.GetAccount().identity.sessions, sequenceNumber, beginsSession)) RefusePlayedAgain();
+    if (IsPlayedAgain(call.GetAccount().identity, sequenceNumber, beginsSession)) RefusePlayedAgain();
   };
   if (isNumbered && call.HasAccount()) checkSequence();
   std::string answer = command->second.function(call, request);
@@ -104,7 +104,7 @@ std::string Serve(Call& call, std::string_view url, const Message& message) {
   if (message.heldFor.count() > 0) std::this_thread::sleep_for(message.heldFor);
   if (isNumbered && call.HasAccount()) {
     if (beginsSession) checkSequence();
-    RecordRequest(call.GetAccount().identity.sessions, sequenceNumber, message.client, beginsSession);
+    RecordRequest(call.GetAccount().identity, sequenceNumber, message.client, beginsSession);
   }
   call.Commit(Exchange{sender, std::string(url), request, answer});
   return answer;
