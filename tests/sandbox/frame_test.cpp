@@ -74,7 +74,7 @@ TEST_F(FrameTest, TheAssetHostStaysInsideItsFolder) {
   const auto get = [&](const std::string& file) {
     return server->Answer({"GET", "/AssetBundles/r1/Android/1/ja/" + file});
   };
-  EXPECT_EQ(get("assets/a").body, "bundle");
+  EXPECT_EQ(BytesOf(get("assets/a")), "bundle");
   EXPECT_EQ(server->Answer({"GET", "/AssetBundles/r0/Android/1/ja/assets/a"}).status, Reply::kNotFound);
   for (const std::string& file : {std::string("../secret"), std::string("assets"), (state / "server_id").string()}) {
     EXPECT_EQ(get(file).status, Reply::kNotFound) << file;
