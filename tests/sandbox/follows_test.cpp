@@ -2,6 +2,7 @@
 #include <future>
 
 #include "net/protocol/helper.h"
+#include "net/protocol/tree_house.h"
 #include "sandbox/rules/helpers.h"
 #include "tests/sandbox/sandbox_test.h"
 
@@ -125,9 +126,10 @@ TEST_F(FollowsEndpointTest, ARequestNamesNoMoreTargetsThanTheLimits) {
   }
 }
 
-// A list of follows and a follow only read the other players: while their own calls hold them (in the middle of a
-// home check, say), both are answered, and the follow holds her followers alone.
-TEST_F(FollowsEndpointTest, AListAndAFollowWaitForNoneOfThePlayersTheyName) {
+// A list of follows and a follow only read the other players, and a visit changes the one whose room it is: while the
+// others' own calls hold them (in the middle of a home check, say), all three are answered, and the follow holds the
+// target's followers alone.
+TEST_F(FollowsEndpointTest, ListsFollowsAndVisitsWaitForNoneOfThePlayersTheyDoNotChange) {
   std::vector<int> pool;
   Apply([&](Call& call) { pool = PoolFriendIds(call); });
   EXPECT_EQ(Excec(kApply, {theirFriendId, pool.at(0)}), kSuccess);
@@ -142,8 +144,12 @@ TEST_F(FollowsEndpointTest, AListAndAFollowWaitForNoneOfThePlayersTheyName) {
   const Message list = Compose<FollowsListDescriptor>();
   const Message follow =
       Compose<HelperMineExcecDescriptor>({.action_type = kApply, .target_friend_id_list = {pool.at(1)}});
+  // A visit changes the room's owner alone, of the pool too.
+  const Message visit = Compose<MasterRoomVisitDescriptor>({.friend_id = pool.at(4)});
   auto answers = std::async(std::launch::async, [&] {
-    return std::pair(Deliver<FollowsListResponse>(list), Deliver<HelperMineExcecResponse>(follow));
+    auto answered = std::pair(Deliver<FollowsListResponse>(list), Deliver<HelperMineExcecResponse>(follow));
+    EXPECT_FALSE(Deliver(visit).IsError());
+    return answered;
   });
   const bool isAnswered = answers.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
   playing.reset();

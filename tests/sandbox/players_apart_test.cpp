@@ -134,6 +134,9 @@ TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefor
   constexpr int kSenders = 8;
   constexpr int kEach = 4;
   constexpr std::size_t kMostLeft = std::size_t{50} << 20;
+  // For each request under way at once: its form (twice the JSON, signed), the JSON inside it and the socket's
+  // buffers, some five times the field; reading the field into a record as well took some nine times.
+  constexpr std::size_t kMostForEach = 7 * kField;
   const Secrets secrets = ReadSecrets();
   const TemporaryFolder state;
   const Process sandbox(state.Path(), {});
@@ -163,6 +166,7 @@ TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefor
              refused.load(), static_cast<double>(kField) / kMebibyte, static_cast<double>(before) / kMebibyte,
              static_cast<double>(peak) / kMebibyte, static_cast<double>(after) / kMebibyte);
   EXPECT_EQ(refused, kSenders * kEach);
+  EXPECT_LT(peak, before + MemoryBound(kSenders * kMostForEach));
   EXPECT_LT(after, before + MemoryBound(kMostLeft));
   for (const auto& sender : senders) EXPECT_TRUE(sender->Send<HomeCheckDescriptor>().IsAnswered());
 }
