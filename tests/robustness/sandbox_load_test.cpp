@@ -84,14 +84,14 @@ enum class Flow {
   kBattles,
   // Registration, login and the home check, then rounds in which the player follows those who came before and a
   // player of the pool, lists the follows, checks the home and plays a battle; the first one names, once, more
-  // targets than anyone may follow.
+  // targets than anyone may follow: the others, then the pool.
   kFollows,
 };
 
 // More targets than a player may follow, which the sandbox refuses as a whole.
 constexpr int kTooManyTargets = 100;
 // Those who came before whom a player follows in each round, at most.
-constexpr int kFollowedARound = 4;
+constexpr int kFollowedARound = 8;
 
 struct Load {
   Flow flow;
@@ -223,16 +223,23 @@ class Player {
         targets.push_back(other);
       }
     }
-    if (number_ == 0 && round == 0) NameTooManyTargets();
+    // Once the others have all come.
+    if (number_ == 0 && round == 1) NameTooManyTargets();
     Send<HelperMineExcecDescriptor>({.action_type = 1, .target_friend_id_list = targets});
     Send<FollowsListDescriptor>({}, kAtOnce);
     Send<HomeCheckDescriptor>();
   }
 
-  // A follow of more players than anyone may follow: refused, and answered as promptly as the others.
+  // A follow of more players than anyone may follow, those who play first: refused, and answered as promptly as the
+  // others.
   void NameTooManyTargets() {
     std::vector<int> targets;
-    for (int k = 0; k < kTooManyTargets; ++k) targets.push_back(kFirstPoolFriendId + k);
+    {
+      const std::scoped_lock lock(record_.mutex);
+      targets = record_.friendIds;
+    }
+    for (int k = 0; std::ssize(targets) < kTooManyTargets; ++k) targets.push_back(kFirstPoolFriendId + k);
+    targets.resize(kTooManyTargets);
     const auto sent = client_.Send<HelperMineExcecDescriptor>({.action_type = 1, .target_friend_id_list = targets});
     const bool isRefused = sent.response.IsError() && sent.response.error_code->id == 9002;
     record_.Add("HelperMineExcec of too many", sent.time, isRefused ? "" : "too many targets were not refused");

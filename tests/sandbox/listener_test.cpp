@@ -99,6 +99,15 @@ class Connection {
     return answer;
   }
 
+  // One answer with a body of that length, read without looking at it until it has all come.
+  Answer ReceiveLongAnswer(std::size_t bodyLength, Clock::duration time) {
+    const std::string received = Receive(time, [&](const std::string& so) {
+      const std::size_t headEnd = so.find("\r\n\r\n");
+      return headEnd != std::string::npos && so.size() >= headEnd + 4 + bodyLength;
+    });
+    return Parse(received);
+  }
+
   bool HasEnded() const { return hasEnded_; }
 
   // Reads at most that many bytes, if any have come; false once the sandbox has hung up, even before the bytes that
@@ -279,7 +288,7 @@ TEST(ListenerTest, ReadersOfAFileShareOneCopyOfIt) {
   for (int again = 0; again < 2; ++again) {
     Connection first(sandbox.RootUrl());
     first.Send(kMovie);
-    const Answer answer = first.ReceiveAnswer(kLongestWait);
+    const Answer answer = first.ReceiveLongAnswer(movie.size(), kLongestWait);
     ASSERT_TRUE(answer.IsWhole()) << again;
     EXPECT_TRUE(answer.body == movie) << again;
   }
@@ -297,7 +306,7 @@ TEST(ListenerTest, ReadersOfAFileShareOneCopyOfIt) {
   }
   std::cerr << fmt::format("{} readers of the movie: {} MiB more\n", kReaders, (most - before) >> 20);
   EXPECT_LT(most - before, MemoryBound(kMostGrowth));
-  const Answer last = readers.back()->ReceiveAnswer(kLongestWait);
+  const Answer last = readers.back()->ReceiveLongAnswer(movie.size(), kLongestWait);
   ASSERT_TRUE(last.IsWhole());
   EXPECT_TRUE(last.body == movie);
 }
