@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -35,11 +34,10 @@ struct WaitingConnection {
   SteadyClock::time_point idleUntil;
   // When it last sent or took a byte, or came: the idlest is closed first when there are too many.
   SteadyClock::time_point lastActive;
-  // The answer that is going out, and how much of it has gone; the connection reads again once it all has. A body
-  // written from shared bytes follows it as those bytes stand.
+  // The answer that is going out, and how much of it has gone; the connection reads again once it all has. A shared
+  // body follows it as it stands.
   std::string answer;
-  std::shared_ptr<const std::string> sharedBytes;
-  std::string_view sharedBody;
+  std::shared_ptr<const std::string> sharedBody;
   std::size_t sent = 0;
   SteadyClock::time_point answerStart;
   bool endsAfterAnswer = false;
@@ -148,14 +146,7 @@ class GuardedStream : public httplib::Stream {
   ssize_t write(const char* ptr, std::size_t size) override {
     if (isSpent_) return -1;
     if (isKept_) {
-      if (IsShared(ptr, size)) {
-        sharedBody_ = sharedBody_.empty() ? std::string_view(ptr, size)
-                                          : std::string_view(sharedBody_.data(), sharedBody_.size() + size);
-      } else {
-        // Whatever follows a shared body is written after it: none of the library's answers has any.
-        if (!sharedBody_.empty()) return -1;
-        kept_.append(ptr, size);
-      }
+      kept_.append(ptr, size);
       return static_cast<ssize_t>(size);
     }
     return SendNow(ptr, size);
@@ -179,13 +170,9 @@ class GuardedStream : public httplib::Stream {
   std::string TakeRest() { return std::move(buffered_); }
   // The answer, when it was kept: what was written, then the shared bytes written after it.
   std::string TakeAnswer() { return std::move(kept_); }
-  // The library writes a body that a provider gives only while it listens itself, which this server does instead: a
-  // shared body that it has not written follows the headers whole.
-  std::shared_ptr<const std::string> TakeShared() {
-    if (shared_ && sharedBody_.empty()) sharedBody_ = *shared_;
-    return std::move(shared_);
-  }
-  std::string_view SharedBody() const { return sharedBody_; }
+  // The body that follows the answer's headers as it stands: the library writes the headers of an answer whose body
+  // a provider gives, and the body only while it listens itself, which this server does instead.
+  std::shared_ptr<const std::string> TakeShared() { return std::move(shared_); }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(getpeername, ip, port); }
   void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(getsockname, ip, port); }
@@ -220,15 +207,6 @@ class GuardedStream : public httplib::Stream {
     return AnswerDeadlineOf(*answerStart_, sent_);
   }
 
-  // Whether the bytes lie in the shared ones, right after what was written of them so far.
-  bool IsShared(const char* ptr, std::size_t size) const {
-    if (!shared_ || size == 0) return false;
-    const char* const begin = shared_->data();
-    const char* const end = begin + shared_->size();
-    const bool isInside = std::less_equal<>()(begin, ptr) && std::less_equal<>()(ptr + size, end);
-    return isInside && (sharedBody_.empty() || ptr == sharedBody_.data() + sharedBody_.size());
-  }
-
   ssize_t SendNow(const char* ptr, std::size_t size) {
     if (!Waits(socket_, POLLOUT, AnswerDeadline(), stopped_)) return -1;
     const ssize_t count = send(socket_, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -244,7 +222,6 @@ class GuardedStream : public httplib::Stream {
   bool isKept_;
   std::string kept_;
   std::shared_ptr<const std::string> shared_;
-  std::string_view sharedBody_;
   std::size_t sent_ = 0;
   mutable std::optional<Clock::time_point> answerStart_;
   bool isSpent_ = false;
@@ -259,11 +236,12 @@ enum class Step { kWait, kEnd, kDrop, kServeWhole, kServeStreamed };
 
 // Sends what the socket takes of the answer; then, once it has all gone, the connection waits for its next request.
 Step SendAnswer(WaitingConnection& connection, bool isWritable, Clock::time_point now, std::chrono::seconds keepAlive) {
-  const std::size_t whole = connection.answer.size() + connection.sharedBody.size();
+  const std::string_view body = connection.sharedBody ? std::string_view(*connection.sharedBody) : "";
+  const std::size_t whole = connection.answer.size() + body.size();
   if (isWritable) {
     const bool isInHead = connection.sent < connection.answer.size();
     const std::string_view rest = isInHead ? std::string_view(connection.answer).substr(connection.sent)
-                                           : connection.sharedBody.substr(connection.sent - connection.answer.size());
+                                           : body.substr(connection.sent - connection.answer.size());
     const ssize_t count = send(connection.socket, rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (count < 0 && errno != EAGAIN && errno != EINTR) return Step::kDrop;
     if (count > 0) {
@@ -276,8 +254,7 @@ Step SendAnswer(WaitingConnection& connection, bool isWritable, Clock::time_poin
   }
   if (connection.endsAfterAnswer) return Step::kEnd;
   std::string().swap(connection.answer);
-  connection.sharedBytes.reset();
-  connection.sharedBody = {};
+  connection.sharedBody.reset();
   connection.sent = 0;
   connection.idleUntil = now + keepAlive;
   return Step::kWait;
@@ -496,8 +473,7 @@ void GuardedServer::ServeRequest(WaitingConnection connection, bool isStreamed) 
   const bool isKept = process_request(stream, isLast, isClosed, nullptr);
   tServed = nullptr;
   std::string answer = stream.TakeAnswer();
-  std::shared_ptr<const std::string> sharedBytes = stream.TakeShared();
-  const std::string_view sharedBody = stream.SharedBody();
+  std::shared_ptr<const std::string> sharedBody = stream.TakeShared();
   if (stream.IsSpent() || (isStreamed && isClosed)) {
     Close(connection.socket);
     return;
@@ -517,8 +493,7 @@ void GuardedServer::ServeRequest(WaitingConnection connection, bool isStreamed) 
             .idleUntil = now + std::chrono::seconds(keep_alive_timeout_sec_),
             .lastActive = now,
             .answer = std::move(answer),
-            .sharedBytes = std::move(sharedBytes),
-            .sharedBody = sharedBody,
+            .sharedBody = std::move(sharedBody),
             .answerStart = now,
             .endsAfterAnswer = !isKept || isClosed || isLast});
 }

@@ -46,8 +46,8 @@ class GuardedServer : public httplib::Server {
   // From a handler: sends on the connection of its request the headers of an answer whose body has `promised` bytes,
   // then `body` alone, and ends the connection. The handler's own response is not sent. Throws outside a handler.
   static void SendSpoiled(std::string_view contentType, std::size_t promised, std::string_view body, Ending ending);
-  // From a handler: the answer's body will be written from these bytes, which the connection then sends from as they
-  // are, however many others send them too, instead of keeping a copy. Throws outside a handler.
+  // From a handler whose response has a provider of that length: the connection sends these bytes after the headers
+  // as they are, however many others send them too, instead of keeping a copy. Throws outside a handler.
   static void ShareAnswer(std::shared_ptr<const std::string> bytes);
 
  private:

@@ -111,10 +111,10 @@ class Desk {
     response.status = reply.status;
     if (!reply.file || !isDownload) return response.set_content(std::string(BytesOf(reply)), reply.contentType);
     GuardedServer::ShareAnswer(reply.file);
+    // The provider gives the headers their length: the library, in a server that listens by itself, writes no body
+    // from it (were it to ask, the connection would end after the answer, which the shared body still completes).
     response.set_content_provider(reply.file->size(), reply.contentType,
-                                  [file = reply.file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                    return sink.write(file->data() + offset, length);
-                                  });
+                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
   }
 
   // The answer of a kind that the library can send is put in the response; the others are given back.

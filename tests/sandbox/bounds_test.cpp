@@ -118,6 +118,9 @@ TEST_F(BoundsTest, ATextLongerThanAnyOfTheGamesIsTheClientsFault) {
   std::string quotes;
   for (std::size_t k = 0; k <= kLongest / 2; ++k) quotes += R"(\")";
   EXPECT_EQ(receipt(quotes), kBadRequest);
+  // Blanks between the fields are no field.
+  EXPECT_EQ(ErrorOf(Written<HomeCheckDescriptor>(fmt::format(R"({{{}{}}})", std::string(2 * kLongest, ' '), Base()))),
+            0);
   // Nor is a number, or a name, any longer.
   EXPECT_EQ(
       ErrorOf(Written<HomeCheckDescriptor>(fmt::format(R"({{{},"x":{}}})", Base(), std::string(kLongest + 1, '7')))),
