@@ -36,13 +36,9 @@ class Process {
   // Ends with a slash.
   const std::string& RootUrl() const { return rootUrl_; }
   // The most of the machine's memory that the sandbox has taken so far, in bytes; 0 when it does not run.
-  std::size_t PeakBytes() const {
-    constexpr std::string_view kPeak = "VmHWM:";
-    constexpr std::size_t kKibibyte = 1024;
-    const std::string status = ReadFile(fmt::format("/proc/{}/status", id_)).value_or("");
-    const std::size_t line = status.find(kPeak);
-    return line == std::string::npos ? 0 : kKibibyte * std::stoul(status.substr(line + kPeak.size()));
-  }
+  std::size_t PeakBytes() const { return StatusBytes("VmHWM:"); }
+  // The memory that the sandbox holds now, in bytes; 0 when it does not run.
+  std::size_t ResidentBytes() const { return StatusBytes("VmRSS:"); }
 
   // Stops the sandbox as the end of a play does (SIGINT as a terminal's Ctrl-C does), and starts it again on the
   // same port with what it has stored. Whether it ended cleanly, having stored its accounts away (and, in a sanitized
@@ -71,6 +67,13 @@ class Process {
   }
 
  private:
+  std::size_t StatusBytes(std::string_view name) const {
+    constexpr std::size_t kKibibyte = 1024;
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", id_)).value_or("");
+    const std::size_t line = status.find(name);
+    return line == std::string::npos ? 0 : kKibibyte * std::stoul(status.substr(line + name.size()));
+  }
+
   void Start(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());

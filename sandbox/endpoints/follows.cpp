@@ -47,7 +47,8 @@ FollowsUser FollowsUserOf(Call& call, const Account& other) {
   return user;
 }
 
-// Everyone whom the caller follows or who follows the caller, once each.
+// Everyone whom the caller follows or who follows the caller, once each, as they are stored: a list holds none of them,
+// so that their own calls go on beside it.
 void OnFollowsList(Call& call, const FollowsListRequest&, FollowsListResponse& response) {
   const int me = call.GetHoldings().player.friend_id;
   std::vector<int> others;
@@ -56,18 +57,23 @@ void OnFollowsList(Call& call, const FollowsListRequest&, FollowsListResponse& r
     if (!Contains(others, other)) others.push_back(other);
   }
   for (const int other : others) {
-    if (const Account* account = OpenByFriendId(call, other))
+    if (const Account* account = ReadByFriendId(call, other))
       response.followsList.push_back(FollowsUserOf(call, *account));
   }
 }
 SERVE(FollowsList);
 
+// What the follows of a player change in turn: her followers, which a follow of hers counts up to the limit.
+std::string FollowersOf(int friendId) { return fmt::format("followers of {}", friendId); }
+
+// A follow changes the follows, not the players: the target is only read, and her followers held while counted.
 FollowOutcome Apply(Call& call, FollowAction action, int target) {
   AccountStore& store = call.server.accounts;
   const int me = call.GetHoldings().player.friend_id;
-  if (target == me || !OpenByFriendId(call, target)) return FollowOutcome::kUnknown;
+  if (target == me || !ReadByFriendId(call, target)) return FollowOutcome::kUnknown;
   switch (action) {
     case FollowAction::kApply: {
+      call.Hold(FollowersOf(target));
       const std::vector<Follow> mine = store.FollowsOf(me);
       if (FindFollow(mine, me, target)) return FollowOutcome::kSuccess;
       if (CountWhere(mine, &Follow::follower, me) >= Config(call).followLimit) return FollowOutcome::kMyOver;
@@ -93,6 +99,9 @@ void OnHelperMineExcec(Call& call, const HelperMineExcecRequest& request, Helper
   Require(
       action == FollowAction::kApply || action == FollowAction::kRelease || action == FollowAction::kFollowerRelease,
       "操作不正確");
+  // No more at once than the player may follow, or be followed by.
+  const int most = action == FollowAction::kFollowerRelease ? Config(call).followerLimit : Config(call).followLimit;
+  if (Count(request.target_friend_id_list) > most) RefuseMalformed();
   const int me = call.GetHoldings().player.friend_id;
   for (const int target : request.target_friend_id_list) {
     FollowStatus status{.friend_id = target, .status = static_cast<int>(Apply(call, action, target))};

@@ -1,5 +1,9 @@
 #include "sandbox/frame/asset_host.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "sandbox/frame/server.h"
@@ -15,6 +19,29 @@ constexpr std::size_t kFoldersBeforeFile = 4;
 
 std::filesystem::path AssetFolder(const Server& server) { return server.options.contentFolder / "server/assets"; }
 
+// The bytes of a file, read once for all who download it at the same time, and again once it has changed: however
+// many read a large bundle or the opening movie, the sandbox holds it once.
+std::shared_ptr<const std::string> SharedFile(const std::filesystem::path& file) {
+  struct Read {
+    std::weak_ptr<const std::string> bytes;
+    std::filesystem::file_time_type changed;
+  };
+  static std::mutex mutex;
+  static std::map<std::filesystem::path, Read> read;
+  std::error_code unknown;
+  const std::filesystem::file_time_type changed = std::filesystem::last_write_time(file, unknown);
+  if (unknown) return nullptr;
+  const std::scoped_lock lock(mutex);
+  std::erase_if(read, [](const auto& entry) { return entry.second.bytes.expired(); });
+  Read& entry = read[file];
+  if (std::shared_ptr<const std::string> shared = entry.bytes.lock(); shared && entry.changed == changed) return shared;
+  std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) return nullptr;
+  auto shared = std::make_shared<const std::string>(std::move(*bytes));
+  entry = {shared, changed};
+  return shared;
+}
+
 Reply ServeAsset(Server& server, const Message&, std::string_view restOfPath) {
   const std::vector<std::string_view> names = SplitViews(restOfPath, "/");
   if (names.size() <= kFoldersBeforeFile || names.front() != kReleaseFolder ||
@@ -23,8 +50,8 @@ Reply ServeAsset(Server& server, const Message&, std::string_view restOfPath) {
   }
   std::filesystem::path file = AssetFolder(server);
   for (const std::string_view name : std::span(names).subspan(kFoldersBeforeFile)) file /= name;
-  auto bytes = std::filesystem::is_regular_file(file) ? ReadFile(file) : std::nullopt;
-  return bytes ? Reply{.body = std::move(*bytes)} : Reply{Reply::kNotFound};
+  auto bytes = std::filesystem::is_regular_file(file) ? SharedFile(file) : nullptr;
+  return bytes ? Reply{.file = std::move(bytes)} : Reply{Reply::kNotFound};
 }
 
 [[maybe_unused]] const bool kIsRouted = Server::AddRoute(kRoute, &ServeAsset);

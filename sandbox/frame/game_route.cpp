@@ -26,6 +26,27 @@ std::map<std::string_view, ServedCommand>& Commands() {
 
 [[noreturn]] void RefuseEnvelope() { RefuseMalformed(); }
 
+// The longest text or number that a request of the game's holds: a store's receipt, of a few kilobytes.
+constexpr std::size_t kLongestField = std::size_t{256} << 10;
+
+// Whether the JSON holds a text, a name or a number longer than any of the game's, told in one pass over it before it
+// is read into records: refused so, a request costs the sandbox little more than its own length.
+bool HasOverlongField(std::string_view json) {
+  constexpr std::string_view kBetweenFields = "{}[],: \t\r\n";
+  std::size_t run = 0;
+  bool isInText = false;
+  bool isEscaped = false;
+  for (const char c : json) {
+    const bool endsRun =
+        isInText ? (c == '"' && !isEscaped) : (c == '"' || kBetweenFields.find(c) != std::string_view::npos);
+    isEscaped = isInText && !isEscaped && c == '\\';
+    if (c == '"' && endsRun) isInText = !isInText;
+    run = endsRun ? 0 : run + 1;
+    if (run > kLongestField) return true;
+  }
+  return false;
+}
+
 // A request's text, and the fields that every request has.
 struct Opened {
   std::string text;
@@ -47,7 +68,7 @@ Opened OpenEnvelope(Call& call, const Endpoint& endpoint, const Message& message
   if (message.method != (isPost ? "POST" : "GET")) RefuseEnvelope();
   const std::string& form = isPost ? message.body : message.query;
   std::optional<std::string> request = Unscramble(form);
-  if (!request) RefuseEnvelope();
+  if (!request || HasOverlongField(*request)) RefuseEnvelope();
   const Request base = ReadBase(*request);
 
   const Secrets& secrets = call.server.options.secrets;
@@ -96,7 +117,7 @@ std::string Serve(Call& call, std::string_view url, const Message& message) {
   const bool isNumbered = beginsSession || command->second.endpoint.key == Key::kAccount;
   const std::int64_t sequenceNumber = base._tm_;
   const auto checkSequence = [&] {
-    if (IsPlayedAgain(call.GetAccount().identity.sessions, sequenceNumber, beginsSession)) RefusePlayedAgain();
+    if (IsPlayedAgain(call.GetAccount().identity, sequenceNumber, beginsSession)) RefusePlayedAgain();
   };
   if (isNumbered && call.HasAccount()) checkSequence();
   std::string answer = command->second.function(call, request);
@@ -104,7 +125,7 @@ std::string Serve(Call& call, std::string_view url, const Message& message) {
   if (message.heldFor.count() > 0) std::this_thread::sleep_for(message.heldFor);
   if (isNumbered && call.HasAccount()) {
     if (beginsSession) checkSequence();
-    RecordRequest(call.GetAccount().identity.sessions, sequenceNumber, message.client, beginsSession);
+    RecordRequest(call.GetAccount().identity, sequenceNumber, message.client, beginsSession);
   }
   call.Commit(Exchange{sender, std::string(url), request, answer});
   return answer;

@@ -34,8 +34,10 @@ struct WaitingConnection {
   SteadyClock::time_point idleUntil;
   // When it last sent or took a byte, or came: the idlest is closed first when there are too many.
   SteadyClock::time_point lastActive;
-  // The answer that is going out, and how much of it has gone; the connection reads again once it all has.
+  // The answer that is going out, and how much of it has gone; the connection reads again once it all has. A shared
+  // body follows it as it stands.
   std::string answer;
+  std::shared_ptr<const std::string> sharedBody;
   std::size_t sent = 0;
   SteadyClock::time_point answerStart;
   bool endsAfterAnswer = false;
@@ -150,6 +152,8 @@ class GuardedStream : public httplib::Stream {
     return SendNow(ptr, size);
   }
 
+  void Share(std::shared_ptr<const std::string> bytes) { shared_ = std::move(bytes); }
+
   // Sends the bytes as they stand, waits as the ending says, and lets nothing more through: the library's answer
   // that follows is lost, and the connection ends.
   void SendSpoiled(std::string_view bytes, GuardedServer::Ending ending) {
@@ -164,8 +168,11 @@ class GuardedStream : public httplib::Stream {
   bool IsSpent() const { return isSpent_ || isCut_; }
   // What came after the request.
   std::string TakeRest() { return std::move(buffered_); }
-  // The answer, when it was kept.
+  // The answer, when it was kept: what was written, then the shared bytes written after it.
   std::string TakeAnswer() { return std::move(kept_); }
+  // The body that follows the answer's headers as it stands: the library writes the headers of an answer whose body
+  // a provider gives, and the body only while it listens itself, which this server does instead.
+  std::shared_ptr<const std::string> TakeShared() { return std::move(shared_); }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(getpeername, ip, port); }
   void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(getsockname, ip, port); }
@@ -214,6 +221,7 @@ class GuardedStream : public httplib::Stream {
   std::size_t longestBody_;
   bool isKept_;
   std::string kept_;
+  std::shared_ptr<const std::string> shared_;
   std::size_t sent_ = 0;
   mutable std::optional<Clock::time_point> answerStart_;
   bool isSpent_ = false;
@@ -228,8 +236,12 @@ enum class Step { kWait, kEnd, kDrop, kServeWhole, kServeStreamed };
 
 // Sends what the socket takes of the answer; then, once it has all gone, the connection waits for its next request.
 Step SendAnswer(WaitingConnection& connection, bool isWritable, Clock::time_point now, std::chrono::seconds keepAlive) {
+  const std::string_view body = connection.sharedBody ? std::string_view(*connection.sharedBody) : "";
+  const std::size_t whole = connection.answer.size() + body.size();
   if (isWritable) {
-    const std::string_view rest = std::string_view(connection.answer).substr(connection.sent);
+    const bool isInHead = connection.sent < connection.answer.size();
+    const std::string_view rest = isInHead ? std::string_view(connection.answer).substr(connection.sent)
+                                           : body.substr(connection.sent - connection.answer.size());
     const ssize_t count = send(connection.socket, rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (count < 0 && errno != EAGAIN && errno != EINTR) return Step::kDrop;
     if (count > 0) {
@@ -237,11 +249,12 @@ Step SendAnswer(WaitingConnection& connection, bool isWritable, Clock::time_poin
       connection.lastActive = now;
     }
   }
-  if (connection.sent < connection.answer.size()) {
+  if (connection.sent < whole) {
     return now >= AnswerDeadlineOf(connection.answerStart, connection.sent) ? Step::kDrop : Step::kWait;
   }
   if (connection.endsAfterAnswer) return Step::kEnd;
   std::string().swap(connection.answer);
+  connection.sharedBody.reset();
   connection.sent = 0;
   connection.idleUntil = now + keepAlive;
   return Step::kWait;
@@ -460,6 +473,7 @@ void GuardedServer::ServeRequest(WaitingConnection connection, bool isStreamed) 
   const bool isKept = process_request(stream, isLast, isClosed, nullptr);
   tServed = nullptr;
   std::string answer = stream.TakeAnswer();
+  std::shared_ptr<const std::string> sharedBody = stream.TakeShared();
   if (stream.IsSpent() || (isStreamed && isClosed)) {
     Close(connection.socket);
     return;
@@ -479,6 +493,7 @@ void GuardedServer::ServeRequest(WaitingConnection connection, bool isStreamed) 
             .idleUntil = now + std::chrono::seconds(keep_alive_timeout_sec_),
             .lastActive = now,
             .answer = std::move(answer),
+            .sharedBody = std::move(sharedBody),
             .answerStart = now,
             .endsAfterAnswer = !isKept || isClosed || isLast});
 }
@@ -498,6 +513,11 @@ void GuardedServer::TakeBack(std::vector<WaitingConnection>& into) {
   const std::scoped_lock lock(givenBackMutex_);
   std::ranges::move(givenBack_, std::back_inserter(into));
   givenBack_.clear();
+}
+
+void GuardedServer::ShareAnswer(std::shared_ptr<const std::string> bytes) {
+  if (tServed == nullptr) Fail("a shared answer is written only from a handler");
+  tServed->Share(std::move(bytes));
 }
 
 void GuardedServer::SendSpoiled(std::string_view contentType, std::size_t promised, std::string_view body,

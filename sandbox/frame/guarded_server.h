@@ -11,6 +11,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class GuardedServer : public httplib::Server {
   // From a handler: sends on the connection of its request the headers of an answer whose body has `promised` bytes,
   // then `body` alone, and ends the connection. The handler's own response is not sent. Throws outside a handler.
   static void SendSpoiled(std::string_view contentType, std::size_t promised, std::string_view body, Ending ending);
+  // From a handler whose response has a provider of that length: the connection sends these bytes after the headers
+  // as they are, however many others send them too, instead of keeping a copy. Throws outside a handler.
+  static void ShareAnswer(std::shared_ptr<const std::string> bytes);
 
  private:
   // Answers the connection's request; the connection then waits for its next one, unless it ends.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <random>
 
+#include <malloc.h>
+
 #include "engine/base/diagnostics.h"
 #include "sandbox/frame/faults.h"
 #include "sandbox/frame/guarded_server.h"
@@ -30,10 +32,10 @@ struct Spoiled {
 };
 
 // Promises the whole body, but hangs up after `count` bytes of it.
-Spoiled CutAfter(Reply reply, std::size_t count) {
-  const std::size_t promised = std::max(reply.body.size(), count + 1);
-  reply.body.resize(std::min(reply.body.size(), count));
-  return {reply.contentType, promised, std::move(reply.body), GuardedServer::Ending::kHangUp};
+Spoiled CutAfter(const Reply& reply, std::size_t count) {
+  const std::string_view bytes = BytesOf(reply);
+  const std::size_t promised = std::max(bytes.size(), count + 1);
+  return {reply.contentType, promised, std::string(bytes.substr(0, count)), GuardedServer::Ending::kHangUp};
 }
 
 // Says nothing after the headers until the client gives up.
@@ -41,6 +43,12 @@ Spoiled Withheld(const Message& message) {
   LogLine(fmt::format("sandbox: {} withheld", message.path));
   return {.promised = 1, .ending = GuardedServer::Ending::kWhenTheClientHangsUp};
 }
+
+// What a long request took, once it is answered, goes back to the system: the allocator would otherwise keep the freed
+// memory in the arena of each worker that read one, and a burst of long requests would leave the sandbox at its peak.
+constexpr std::size_t kTrimmedFrom = std::size_t{1} << 20;
+
+void ReturnFreedMemory() { malloc_trim(0); }
 
 // The cookie in which a client keeps the mark that tells its requests from another client's.
 constexpr std::string_view kClientCookie = "quorrel_client=";
@@ -89,7 +97,7 @@ class Desk {
       fault = faults_.Take(message.path);
     }
     // The server takes the requests of different accounts side by side.
-    if (!fault) return Send(response, Finished(server_.Answer(message)));
+    if (!fault) return Send(response, Finished(server_.Answer(message)), request.method == "GET");
     // A withheld answer keeps its connection until the client gives up.
     if (const std::optional<Spoiled> spoiled = Spoil(*fault, message, response)) {
       GuardedServer::SendSpoiled(spoiled->contentType, spoiled->promised, spoiled->body, spoiled->ending);
@@ -97,9 +105,16 @@ class Desk {
   }
 
  private:
-  static void Send(httplib::Response& response, const Reply& reply) {
+  // A file's bytes go out from their shared copy on a download (the connection sends from it without a copy of its
+  // own), else as a body.
+  static void Send(httplib::Response& response, const Reply& reply, bool isDownload = false) {
     response.status = reply.status;
-    response.set_content(reply.body, reply.contentType);
+    if (!reply.file || !isDownload) return response.set_content(std::string(BytesOf(reply)), reply.contentType);
+    GuardedServer::ShareAnswer(reply.file);
+    // The provider gives the headers their length: the library, in a server that listens by itself, writes no body
+    // from it (were it to ask, the connection would end after the answer, which the shared body still completes).
+    response.set_content_provider(reply.file->size(), reply.contentType,
+                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
   }
 
   // The answer of a kind that the library can send is put in the response; the others are given back.
@@ -117,9 +132,8 @@ class Desk {
       case Fault::Kind::drop:
         return CutAfter(Finished(server_.Answer(message)), 0);
       case Fault::Kind::truncated: {
-        Reply reply = Finished(server_.Answer(message));
-        const std::size_t half = reply.body.size() / 2;
-        return CutAfter(std::move(reply), half);
+        const Reply reply = Finished(server_.Answer(message));
+        return CutAfter(reply, BytesOf(reply).size() / 2);
       }
       case Fault::Kind::http500:
         Send(response, {Reply::kServerError});
@@ -158,13 +172,17 @@ void Listen(Options options, int port, std::stop_token stop) {
             [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
               std::string body;
               bool isTooLong = false;
+              std::size_t received = 0;
               const bool complete = read([&](const char* data, std::size_t size) {
+                received += size;
                 isTooLong = body.size() + size > kLongestRequest;
                 if (!isTooLong) body.append(data, size);
                 return !isTooLong;
               });
               if (complete) desk.Handle(request, std::move(body), response);
               if (isTooLong) response.status = kTooLong;
+              std::string().swap(body);
+              if (received >= kTrimmedFrom) ReturnFreedMemory();
             });
 
   fmt::print("{}\n", rootUrl);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,11 +41,16 @@ struct Reply {
 
   int status = kOk;
   std::string body;
+  // A file's bytes instead of the body: one copy, shared by every reader of the file while any reads it.
+  std::shared_ptr<const std::string> file;
   const char* contentType = kBytes;
   // Whether the body goes out compressed: a command's answer of a kilobyte or more. The socket compresses it, once the
   // call has let its accounts go.
   bool isToCompress = false;
 };
+
+// What the reply carries: the file's bytes, or else its body.
+inline std::string_view BytesOf(const Reply& reply) { return reply.file ? std::string_view(*reply.file) : reply.body; }
 
 // The reply as it goes out.
 Reply Finished(Reply reply);

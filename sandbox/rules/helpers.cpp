@@ -219,13 +219,17 @@ const PoolPlayer* PoolPlayerOf(Call& call, int friendId) {
   return index >= 0 && index < Count(table) ? &table.at(index) : nullptr;
 }
 
+Account* OpenPoolPlayer(Call& call, int friendId) {
+  const PoolPlayer* player = PoolPlayerOf(call, friendId);
+  if (!player) return nullptr;
+  const int index = friendId - kFirstPoolFriendId;
+  Account* account = call.OpenOther(PoolAccountId(index));
+  return account ? account : &call.OpenNewOther(MakePoolAccount(call, index, *player));
+}
+
 std::vector<Account*> OpenHelperPool(Call& call) {
-  const std::vector<PoolPlayer>& table = PoolTable(call);
   std::vector<Account*> pool;
-  for (int index = 0; index < Count(table); ++index) {
-    Account* account = call.OpenOther(PoolAccountId(index));
-    pool.push_back(account ? account : &call.OpenNewOther(MakePoolAccount(call, index, table.at(index))));
-  }
+  for (const int friendId : PoolFriendIds(call)) pool.push_back(OpenPoolPlayer(call, friendId));
   return pool;
 }
 

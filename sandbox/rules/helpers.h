@@ -37,6 +37,9 @@ const PoolPlayer* PoolPlayerOf(Call& call, int friendId);
 
 // Stores the pool's accounts that are not stored yet, within the call, and gives all of them, in the pool's order.
 std::vector<Account*> OpenHelperPool(Call& call);
+// The one account of the pool that the call changes, stored within the call if it is not yet; null for a friend id
+// outside the pool.
+Account* OpenPoolPlayer(Call& call, int friendId);
 // The same, to read only: what is stored already is not stored again.
 std::vector<const Account*> ReadHelperPool(Call& call);
 

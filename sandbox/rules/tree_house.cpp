@@ -74,12 +74,8 @@ std::int64_t StampPoints(const MstMasterRoomConfigData& config, RoomFollow owner
 Account* OpenByFriendId(Call& call, int friendId) {
   if (friendId <= 0) return nullptr;
   if (call.GetHoldings().player.friend_id == friendId) return &call.GetAccount();
-  // The pool is stored at its first use, perhaps within this very call.
-  if (PoolPlayerOf(call, friendId)) {
-    for (Account* other : OpenHelperPool(call)) {
-      if (other->holdings.player.friend_id == friendId) return other;
-    }
-  }
+  // A player of the pool is stored at its first use, perhaps within this very call; the others are not held.
+  if (PoolPlayerOf(call, friendId)) return OpenPoolPlayer(call, friendId);
   const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId);
   return found ? call.OpenOther(found->identity.account_id) : nullptr;
 }

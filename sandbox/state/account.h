@@ -49,7 +49,10 @@ struct Identity {
   std::map<int, std::string> bindings;
   // The latest first: the one under way, then a few that ended.
   std::vector<Session> sessions;
-  RECORD(account_id, uuid, superseded_uuids, transfer_id, password_digest, login_times, bindings, sessions);
+  // Every sequence number up to this one was answered or is refused: the last of the sessions no longer kept.
+  std::int64_t answered_up_to = 0;
+  RECORD(account_id, uuid, superseded_uuids, transfer_id, password_digest, login_times, bindings, sessions,
+         answered_up_to);
 };
 
 // What an `Assets` record reports: a call answers whatever it changed in here.

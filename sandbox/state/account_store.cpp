@@ -65,15 +65,27 @@ struct AccountFile : Account {
 
 constexpr Sql kAddSender = "ALTER TABLE exchanges ADD COLUMN sender TEXT NOT NULL DEFAULT ''";
 
-// The signs that a file that holds no tables has held the store: the first start makes the file and its tables before
-// the server's id, and every run leaves a log until it stops. A missing file without its log is a new store.
+// The signs that the folder has held the store, beside a file that holds no tables or none at all: the first start
+// makes the file and its tables before the server's id, every run leaves a log until it stops, and a carry-over keeps
+// the older account files aside. A missing file with none of them (or with an older sandbox's account files to carry
+// over) is a new store.
 std::optional<std::string> SignOfUse(const std::filesystem::path& stateFolder, const std::filesystem::path& file,
                                      const std::filesystem::path& log) {
   std::error_code unknown;
   if (std::filesystem::file_size(log, unknown) > 0 && !unknown)
     return fmt::format("its log {}", log.filename().string());
-  if (std::filesystem::exists(file) && std::filesystem::exists(stateFolder / AccountStore::kServerIdName)) {
+  const bool isCarriedOver = std::filesystem::is_directory(stateFolder / AccountStore::kFolderName);
+  if ((std::filesystem::exists(file) || !isCarriedOver) &&
+      std::filesystem::exists(stateFolder / AccountStore::kServerIdName)) {
     return fmt::format("the folder's {}", AccountStore::kServerIdName);
+  }
+  if (std::filesystem::exists(file)) return std::nullopt;
+  for (const std::filesystem::path& entry : std::filesystem::directory_iterator(stateFolder)) {
+    const std::string name = entry.filename().string();
+    if (name.starts_with(AccountStore::kCarriedOverName) || name == log.filename().string() ||
+        name == file.filename().string() + "-shm") {
+      return fmt::format("the folder's {}", name);
+    }
   }
   return std::nullopt;
 }
@@ -84,6 +96,10 @@ Database OpenIn(const std::filesystem::path& stateFolder) {
     std::filesystem::create_directories(stateFolder);
     const std::filesystem::path log = file.string() + "-wal";
     const std::optional<std::string> sign = SignOfUse(stateFolder, file, log);
+    // Refused before the file is made, so that the folder stays as it was for whoever mends it.
+    if (sign && !std::filesystem::exists(file)) {
+      Fail("{} is missing, but {} shows that it held accounts", file.string(), *sign);
+    }
     return Database(file, Database::Access::kReadWrite,
                     Database::Owner{.applicationId = AccountStore::kApplicationId,
                                     .ownTable = "accounts",

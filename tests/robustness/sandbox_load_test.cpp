@@ -82,7 +82,16 @@ enum class Flow {
   kGame,
   // Registration, login and the home check, then rounds of a battle without a helper.
   kBattles,
+  // Registration, login and the home check, then rounds in which the player follows those who came before and a
+  // player of the pool, lists the follows, checks the home and plays a battle; the first one names, once, more
+  // targets than anyone may follow: the others, then the pool.
+  kFollows,
 };
+
+// More targets than a player may follow, which the sandbox refuses as a whole.
+constexpr int kTooManyTargets = 100;
+// Those who came before whom a player follows in each round, at most.
+constexpr int kFollowedARound = 8;
 
 struct Load {
   Flow flow;
@@ -156,6 +165,8 @@ struct Record {
   std::map<std::string_view, std::vector<Clock::duration>> timesOf;
   std::vector<std::string> failures;
   std::vector<std::string> accounts;
+  // The friend ids of the players who have logged in, in their order.
+  std::vector<int> friendIds;
 
   void Add(std::string_view command, Clock::duration time, std::string failure) {
     const std::scoped_lock lock(mutex);
@@ -174,10 +185,16 @@ class Player {
   void Play(Flow flow, int battles, Clock::duration delay) {
     std::this_thread::sleep_for(delay);
     if (!Send<RegistAccountDescriptor>({.device = fmt::format("load-{}", number_)})) return;
-    Send<LoginDescriptor>({.uuid = client_.me.uuid, .secure_id = client_.SecureId(), .device = "load"});
+    const auto login =
+        Send<LoginDescriptor>({.uuid = client_.me.uuid, .secure_id = client_.SecureId(), .device = "load"});
     if (flow == Flow::kGame && !PlayFirstStart()) return;
     Send<HomeCheckDescriptor>();
+    if (flow == Flow::kFollows && login && login->assets.player_info) {
+      const std::scoped_lock lock(record_.mutex);
+      record_.friendIds.push_back(login->assets.player_info->friend_id);
+    }
     for (int battle = 0; battle < battles; ++battle) {
+      if (flow == Flow::kFollows) Follow(battle);
       // The helper list, then a battle with the first of the other players that it offers.
       int helper = 0;
       if (flow == Flow::kGame) {
@@ -197,6 +214,37 @@ class Player {
   }
 
  private:
+  // Follows a player of the pool and the last few who logged in, lists the follows, and checks the home.
+  void Follow(int round) {
+    std::vector<int> targets{kFirstPoolFriendId + round};
+    {
+      const std::scoped_lock lock(record_.mutex);
+      for (const int other : record_.friendIds | std::views::reverse | std::views::take(kFollowedARound)) {
+        targets.push_back(other);
+      }
+    }
+    // Once the others have all come.
+    if (number_ == 0 && round == 1) NameTooManyTargets();
+    Send<HelperMineExcecDescriptor>({.action_type = 1, .target_friend_id_list = targets});
+    Send<FollowsListDescriptor>({}, kAtOnce);
+    Send<HomeCheckDescriptor>();
+  }
+
+  // A follow of more players than anyone may follow, those who play first: refused, and answered as promptly as the
+  // others.
+  void NameTooManyTargets() {
+    std::vector<int> targets;
+    {
+      const std::scoped_lock lock(record_.mutex);
+      targets = record_.friendIds;
+    }
+    for (int k = 0; std::ssize(targets) < kTooManyTargets; ++k) targets.push_back(kFirstPoolFriendId + k);
+    targets.resize(kTooManyTargets);
+    const auto sent = client_.Send<HelperMineExcecDescriptor>({.action_type = 1, .target_friend_id_list = targets});
+    const bool isRefused = sent.response.IsError() && sent.response.error_code->id == 9002;
+    record_.Add("HelperMineExcec of too many", sent.time, isRefused ? "" : "too many targets were not refused");
+  }
+
   // A first start downloads every master table, one after another, and the home sends its first requests.
   bool PlayFirstStart() {
     const auto versions = Send<MstVersionDescriptor>();
@@ -369,6 +417,10 @@ void PlayUnderLoad(const Load& load) {
   for (const auto& [time, command] : commands | std::views::take(5)) {
     fmt::print("  {}: 99% within {} ms\n", command, std::chrono::duration_cast<milliseconds>(time).count());
   }
+  if (const auto home = record.timesOf.find(HomeCheckDescriptor::kName); home != record.timesOf.end()) {
+    fmt::print("  the home checks: 99% within {} ms\n",
+               std::chrono::duration_cast<milliseconds>(Percentile(home->second, kPercentile)).count());
+  }
   EXPECT_THAT(record.failures, testing::IsEmpty());
   EXPECT_LT(slowest, kPromptAnswer);
   EXPECT_LT(peak, kIsUnderAddressSanitizer ? load.mostMemoryUnderSanitizers : load.mostMemory);
@@ -425,6 +477,28 @@ TEST(SandboxLoadTest, PlayersOfTheGamesFlowAreAnsweredPromptly) {
                  .trickle = milliseconds(500),
                  .mostMemory = std::size_t{130} << 20,
                  .mostMemoryUnderSanitizers = std::size_t{500} << 20});
+}
+
+// Players who follow one another and list their follows while they play: a list or a follow reads the players it
+// names and holds none of them, so that their own requests go on beside it.
+TEST(SandboxLoadTest, PlayersWhoFollowOneAnotherAreAnsweredPromptly) {
+  PlayUnderLoad({.flow = Flow::kFollows,
+                 .players = 10,
+                 .arrivals = seconds(3),
+                 .battles = 2,
+                 .slowUploads = 10,
+                 .slowHeaders = 10,
+                 .trickle = milliseconds(500)});
+}
+
+TEST(SandboxLoadTest, DISABLED_AHundredPlayersWhoFollowOneAnotherAreAnsweredPromptly) {
+  PlayUnderLoad({.flow = Flow::kFollows,
+                 .players = 100,
+                 .arrivals = seconds(5),
+                 .battles = 5,
+                 .slowUploads = 10,
+                 .slowHeaders = 10,
+                 .trickle = seconds(4)});
 }
 
 TEST(SandboxLoadTest, DISABLED_TwoHundredPlayersOfTheGamesFlowAreAnsweredPromptly) {

@@ -4,6 +4,7 @@
 #include "net/protocol/gacha.h"
 #include "net/protocol/home.h"
 #include "net/protocol/player.h"
+#include "net/protocol/purchase.h"
 #include "net/protocol/quest.h"
 #include "tests/sandbox/sandbox_test.h"
 
@@ -100,6 +101,33 @@ TEST_F(BoundsTest, ARequestThatTheGameWouldNotSendIsTheClientsFault) {
   Message changed = Compose<HomeCheckDescriptor>();
   changed.body[changed.body.size() / 2] = changed.body[changed.body.size() / 2] == '0' ? '1' : '0';
   EXPECT_EQ(ErrorOf(changed), ToInt(ErrorId::kBadRequest));
+}
+
+// A text longer than any of the game's is refused before the request is read, whatever field holds it; one as long as
+// a store's receipt may be goes on to its command, which judges it.
+TEST_F(BoundsTest, ATextLongerThanAnyOfTheGamesIsTheClientsFault) {
+  constexpr std::size_t kLongest = std::size_t{256} << 10;
+  const int kBadRequest = ToInt(ErrorId::kBadRequest);
+  const auto receipt = [&](const std::string& text) {
+    return ErrorOf(Written<PurchaseDescriptor>(fmt::format(R"({{{},"receipt":"{}"}})", Base(), text)));
+  };
+  EXPECT_EQ(receipt(std::string(kLongest + 1, 'x')), kBadRequest);
+  EXPECT_NE(receipt(std::string(kLongest, 'x')), kBadRequest);
+  EXPECT_NE(receipt(std::string(kLongest - 64, 'x') + R"(\"\\)" + std::string(60, 'y')), kBadRequest);
+  // Escaped quotes end no text.
+  std::string quotes;
+  for (std::size_t k = 0; k <= kLongest / 2; ++k) quotes += R"(\")";
+  EXPECT_EQ(receipt(quotes), kBadRequest);
+  // Blanks between the fields are no field.
+  EXPECT_EQ(ErrorOf(Written<HomeCheckDescriptor>(fmt::format(R"({{{}{}}})", std::string(2 * kLongest, ' '), Base()))),
+            0);
+  // Nor is a number, or a name, any longer.
+  EXPECT_EQ(
+      ErrorOf(Written<HomeCheckDescriptor>(fmt::format(R"({{{},"x":{}}})", Base(), std::string(kLongest + 1, '7')))),
+      kBadRequest);
+  EXPECT_EQ(
+      ErrorOf(Written<HomeCheckDescriptor>(fmt::format(R"({{{},"{}":1}})", Base(), std::string(kLongest + 1, 'n')))),
+      kBadRequest);
 }
 
 // A start names the helper's photos, one for each of her four pockets at most; the battle keeps what it names.

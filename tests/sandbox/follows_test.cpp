@@ -1,4 +1,8 @@
+// Follows both ways, the lists of follows, and what a follow holds while others play.
+#include <future>
+
 #include "net/protocol/helper.h"
+#include "net/protocol/tree_house.h"
 #include "sandbox/rules/helpers.h"
 #include "tests/sandbox/sandbox_test.h"
 
@@ -93,6 +97,67 @@ TEST_F(FollowsEndpointTest, EachTargetHasItsStatusAtEitherSidesLimit) {
   });
   EXPECT_EQ(Excec(kApply, {PoolFriendId(2)}), kMyOver);
   EXPECT_TRUE(IsRefused<HelperMineExcecDescriptor>({.action_type = 9, .target_friend_id_list = {PoolFriendId(2)}}));
+}
+
+// No more targets at once than the player may follow (or be followed by, to release followers): past that, the
+// request is the client's fault, and nothing of it is applied.
+TEST_F(FollowsEndpointTest, ARequestNamesNoMoreTargetsThanTheLimits) {
+  std::vector<int> pool;
+  Apply([&](Call& call) { pool = PoolFriendIds(call); });
+  ASSERT_GE(pool.size(), 2U);
+  const struct {
+    int action;
+    int targets;
+    bool isRefused;
+  } cases[] = {
+      {kApply, kFollowLimit + 1, true},           {kApply, 100, true},           {kRelease, kFollowLimit + 1, true},
+      {kFollowerRelease, kFollowLimit + 1, true}, {kApply, kFollowLimit, false}, {kRelease, kFollowLimit, false},
+      {kFollowerRelease, kFollowLimit, false},
+  };
+  for (const auto& [action, count, isRefused] : cases) {
+    // The pool's players, then ids that nobody has.
+    std::vector<int> targets;
+    for (int k = 0; k < count; ++k) targets.push_back(k < Count(pool) ? pool.at(k) : 50'000'000 + k);
+    const Response answer =
+        Deliver(Compose<HelperMineExcecDescriptor>({.action_type = action, .target_friend_id_list = targets}));
+    EXPECT_EQ(answer.IsError() ? answer.error_code->id : 0, isRefused ? ToInt(ErrorId::kBadRequest) : 0)
+        << action << " " << count;
+    if (isRefused) EXPECT_TRUE(List().empty()) << action << " " << count;
+  }
+}
+
+// A list of follows and a follow only read the other players, and a visit changes the one whose room it is: while the
+// others' own calls hold them (in the middle of a home check, say), all three are answered, and the follow holds the
+// target's followers alone.
+TEST_F(FollowsEndpointTest, ListsFollowsAndVisitsWaitForNoneOfThePlayersTheyDoNotChange) {
+  std::vector<int> pool;
+  Apply([&](Call& call) { pool = PoolFriendIds(call); });
+  EXPECT_EQ(Excec(kApply, {theirFriendId, pool.at(0)}), kSuccess);
+  As(theirs);
+  EXPECT_EQ(Excec(kApply, {myFriendId}), kSuccess);
+  As(mine);
+
+  // The other player's own call, the pool's (a visit of a room of the pool's, say) and the pool's account holds.
+  std::optional<Call> playing(std::in_place, *server);
+  playing->Hold(theirs.account_id);
+  for (const int index : {1, 2, 3}) playing->Hold(std::string(kPoolAccountPrefix) + std::to_string(index));
+  const Message list = Compose<FollowsListDescriptor>();
+  const Message follow =
+      Compose<HelperMineExcecDescriptor>({.action_type = kApply, .target_friend_id_list = {pool.at(1)}});
+  // A visit changes the room's owner alone, of the pool too.
+  const Message visit = Compose<MasterRoomVisitDescriptor>({.friend_id = pool.at(4)});
+  auto answers = std::async(std::launch::async, [&] {
+    auto answered = std::pair(Deliver<FollowsListResponse>(list), Deliver<HelperMineExcecResponse>(follow));
+    EXPECT_FALSE(Deliver(visit).IsError());
+    return answered;
+  });
+  const bool isAnswered = answers.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  playing.reset();
+  EXPECT_TRUE(isAnswered);
+  const auto [listed, followed] = answers.get();
+  EXPECT_EQ(listed.followsList.size(), 2U);
+  ASSERT_EQ(followed.result_status.size(), 1U);
+  EXPECT_EQ(followed.result_status[0].status, kSuccess);
 }
 
 }  // namespace

@@ -74,7 +74,15 @@ TEST_F(FrameTest, TheAssetHostStaysInsideItsFolder) {
   const auto get = [&](const std::string& file) {
     return server->Answer({"GET", "/AssetBundles/r1/Android/1/ja/" + file});
   };
-  EXPECT_EQ(get("assets/a").body, "bundle");
+  EXPECT_EQ(BytesOf(get("assets/a")), "bundle");
+  // Readers at the same time share the file; one changed meanwhile is read again for the next reader.
+  const Reply reading = get("assets/a");
+  EXPECT_EQ(get("assets/a").file, reading.file);
+  const std::filesystem::path file = state / "content/server/assets/assets/a";
+  WriteFile(file, "bundle 2");
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+  EXPECT_EQ(BytesOf(get("assets/a")), "bundle 2");
+  EXPECT_EQ(BytesOf(reading), "bundle");
   EXPECT_EQ(server->Answer({"GET", "/AssetBundles/r0/Android/1/ja/assets/a"}).status, Reply::kNotFound);
   for (const std::string& file : {std::string("../secret"), std::string("assets"), (state / "server_id").string()}) {
     EXPECT_EQ(get(file).status, Reply::kNotFound) << file;

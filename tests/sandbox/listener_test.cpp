@@ -99,6 +99,15 @@ class Connection {
     return answer;
   }
 
+  // One answer with a body of that length, read without looking at it until it has all come.
+  Answer ReceiveLongAnswer(std::size_t bodyLength, Clock::duration time) {
+    const std::string received = Receive(time, [&](const std::string& so) {
+      const std::size_t headEnd = so.find("\r\n\r\n");
+      return headEnd != std::string::npos && so.size() >= headEnd + 4 + bodyLength;
+    });
+    return Parse(received);
+  }
+
   bool HasEnded() const { return hasEnded_; }
 
   // Reads at most that many bytes, if any have come; false once the sandbox has hung up, even before the bytes that
@@ -212,9 +221,11 @@ TEST(ListenerTest, ClientsThatTrickleARequestHoldUpNoOtherAndAreDroppedInTheEnd)
 
 // Clients that read their answers slowly or not at all, each in a table of its own: they hold up nobody, the slow
 // ones are dropped once behind the answers' least rate, and the sandbox stops promptly whatever they do.
+// The opening movie, the largest file that the sandbox serves.
+constexpr std::string_view kMovie =
+    "GET /AssetBundles/r1/pc/1/zh/assets/openingmovie_m.enc HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
 TEST(ListenerTest, ClientsThatReadSlowlyHoldUpNoOtherAndAreDropped) {
-  constexpr std::string_view kMovie =
-      "GET /AssetBundles/r1/pc/1/zh/assets/openingmovie_m.enc HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
   constexpr int kReaders = 30;
   constexpr int kSmallBuffer = 4096;
   const struct {
@@ -264,6 +275,40 @@ TEST(ListenerTest, ClientsThatReadSlowlyHoldUpNoOtherAndAreDropped) {
   const auto stopping = Clock::now();
   EXPECT_TRUE(sandbox.Stop());
   EXPECT_LT(Clock::now() - stopping, std::chrono::seconds(2));
+}
+
+// However many download a file at once, the sandbox holds it once, and sends each of them the file as it is.
+TEST(ListenerTest, ReadersOfAFileShareOneCopyOfIt) {
+  constexpr int kReaders = 100;
+  // The movie is 4.4 MiB: a copy for each reader would be 440 MiB.
+  constexpr std::size_t kMostGrowth = std::size_t{48} << 20;
+  const std::string movie = ReadFile(ProgramFolder() / "content/server/assets/assets/openingmovie_m.enc").value();
+  const TemporaryFolder state;
+  const sandbox::Process sandbox(state.Path(), {});
+  for (int again = 0; again < 2; ++again) {
+    Connection first(sandbox.RootUrl());
+    first.Send(kMovie);
+    const Answer answer = first.ReceiveLongAnswer(movie.size(), kLongestWait);
+    ASSERT_TRUE(answer.IsWhole()) << again;
+    EXPECT_TRUE(answer.body == movie) << again;
+  }
+  const std::size_t before = sandbox.ResidentBytes();
+  std::vector<std::unique_ptr<Connection>> readers;
+  for (int i = 0; i < kReaders; ++i) {
+    readers.push_back(std::make_unique<Connection>(sandbox.RootUrl()));
+    readers.back()->Send(kMovie);
+  }
+  // Before their least rate drops the readers that read nothing.
+  std::size_t most = before;
+  for (const auto end = Clock::now() + milliseconds(1500); Clock::now() < end;) {
+    std::this_thread::sleep_for(milliseconds(50));
+    most = std::max(most, sandbox.ResidentBytes());
+  }
+  std::cerr << fmt::format("{} readers of the movie: {} MiB more\n", kReaders, (most - before) >> 20);
+  EXPECT_LT(most - before, MemoryBound(kMostGrowth));
+  const Answer last = readers.back()->ReceiveLongAnswer(movie.size(), kLongestWait);
+  ASSERT_TRUE(last.IsWhole());
+  EXPECT_TRUE(last.body == movie);
 }
 
 // More idle connections than the sandbox keeps, opened again as they drop: the idlest make way, and a new player is

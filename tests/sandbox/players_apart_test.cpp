@@ -127,6 +127,50 @@ TEST(PlayersApartTest, ARequestOfSixteenMebibytesCostsASmallMultipleOfItself) {
   }
 }
 
+// A burst of long requests, each refused, leaves the sandbox near the size that it had before: a field longer than any
+// of the game's is refused before the request is read into records, and what the burst took goes back to the system.
+TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefore) {
+  constexpr std::size_t kField = std::size_t{7} << 20;
+  constexpr int kSenders = 8;
+  constexpr int kEach = 4;
+  constexpr std::size_t kMostLeft = std::size_t{50} << 20;
+  // For each request under way at once: its form (twice the JSON, signed), the JSON inside it and the socket's
+  // buffers, some five times the field; reading the field into a record as well took some nine times.
+  constexpr std::size_t kMostForEach = 7 * kField;
+  const Secrets secrets = ReadSecrets();
+  const TemporaryFolder state;
+  const Process sandbox(state.Path(), {});
+  std::vector<std::unique_ptr<SandboxClient>> senders;
+  for (int k = 0; k < kSenders; ++k) {
+    senders.push_back(std::make_unique<SandboxClient>(sandbox.RootUrl(), secrets, kPatience));
+    ASSERT_TRUE(Register(*senders.back()));
+    ASSERT_TRUE(senders.back()->Send<HomeCheckDescriptor>().IsAnswered());
+  }
+  const std::size_t before = sandbox.ResidentBytes();
+  std::vector<std::thread> burst;
+  std::atomic<int> refused = 0;
+  for (const auto& sender : senders) {
+    burst.emplace_back([&, player = sender.get()] {
+      for (int k = 0; k < kEach; ++k) {
+        const std::string start = fmt::format(R"({{{},"platform":0,"extra":")", player->Base());
+        const std::string json = start + std::string(kField, 'x') + "\"}";
+        if (player->SendWritten("HomeCheck.do", json) == ToInt(ErrorId::kBadRequest)) ++refused;
+      }
+    });
+  }
+  for (std::thread& sender : burst) sender.join();
+  const std::size_t peak = sandbox.PeakBytes();
+  const std::size_t after = sandbox.ResidentBytes();
+  constexpr double kMebibyte = 1 << 20;
+  fmt::print("{} refused requests of {:.0f} MiB: {:.0f} MiB before, {:.0f} MiB at the peak, {:.0f} MiB after\n",
+             refused.load(), static_cast<double>(kField) / kMebibyte, static_cast<double>(before) / kMebibyte,
+             static_cast<double>(peak) / kMebibyte, static_cast<double>(after) / kMebibyte);
+  EXPECT_EQ(refused, kSenders * kEach);
+  EXPECT_LT(peak, before + MemoryBound(kSenders * kMostForEach));
+  EXPECT_LT(after, before + MemoryBound(kMostLeft));
+  for (const auto& sender : senders) EXPECT_TRUE(sender->Send<HomeCheckDescriptor>().IsAnswered());
+}
+
 // Opens that many connections that send nothing, and opens each again as soon as the sandbox drops it, until told to
 // stop; gives how many it opened again.
 class IdleCrowd {

@@ -15,8 +15,14 @@ namespace {
 using ItemDef::ITEM_ID_STONE_FREE;
 using ItemDef::ITEM_ID_STONE_UNION;
 
-// A session that began at 1,000 and has answered up to 1,005, after one that ran from 500 to 520.
-const std::vector<Session> kSessions{{"b", 1000, 1005}, {"a", 500, 520}};
+// A session that began at 1,000 and has answered up to 1,005, after one that ran from 500 to 520; the sessions before
+// them, no longer kept, ended at 100 at the latest.
+Identity Kept(std::vector<Session> sessions = {{"b", 1000, 1005}, {"a", 500, 520}}, std::int64_t answeredUpTo = 100) {
+  Identity identity;
+  identity.sessions = std::move(sessions);
+  identity.answered_up_to = answeredUpTo;
+  return identity;
+}
 
 TEST(SessionRules, ANumberSeenOrBehindTheRunningSessionsLastIsPlayedAgain) {
   struct Case {
@@ -36,23 +42,58 @@ TEST(SessionRules, ANumberSeenOrBehindTheRunningSessionsLastIsPlayedAgain) {
       {1006, true, false},   // A new login of the same run of the game.
       {200, true, false},    // A login from a device whose clock went back.
       {521, true, false},    // Between the two sessions.
+      {101, true, false},    // Above the sessions no longer kept.
+      {100, true, true},     // The last of them, however long ago.
+      {7, true, true},       // One of their logins.
+      {7, false, true},      // One of their requests.
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IsPlayedAgain(kSessions, c.number, c.beginsSession), c.isPlayedAgain) << c.number;
+    EXPECT_EQ(IsPlayedAgain(Kept(), c.number, c.beginsSession), c.isPlayedAgain) << c.number;
   }
   EXPECT_FALSE(IsPlayedAgain({}, 1, false));
+  EXPECT_FALSE(IsPlayedAgain({}, 1, true));
 }
 
+// Once as many sessions are kept as may be, a login is refused below the one that it would put out.
+TEST(SessionRules, ALoginBelowTheSessionItWouldPutOutIsPlayedAgain) {
+  std::vector<Session> full;
+  for (std::int64_t login = kSessionsKept; login >= 1; --login) full.push_back({"d", 1000 * login, 1000 * login + 9});
+  const Identity identity = Kept(full, 0);
+  EXPECT_TRUE(IsPlayedAgain(identity, 1009, true));
+  EXPECT_TRUE(IsPlayedAgain(identity, 500, true));
+  EXPECT_FALSE(IsPlayedAgain(identity, 1010, true));
+  EXPECT_FALSE(IsPlayedAgain(identity, 1500, true));
+  // A request of the running session is no login: it puts nothing out.
+  EXPECT_FALSE(IsPlayedAgain(identity, 1000 * kSessionsKept + 10, false));
+}
+
+// The sessions put out are the lowest, never the running one, and every number up to the last of them is refused.
 TEST(SessionRules, ALoginBeginsASessionAndTheOthersExtendIt) {
-  std::vector<Session> sessions = kSessions;
-  RecordRequest(sessions, 1010, "b", false);
+  Identity identity = Kept();
+  const std::vector<Session>& sessions = identity.sessions;
+  RecordRequest(identity, 1010, "b", false);
   EXPECT_EQ(sessions.front().last, 1010);
-  RecordRequest(sessions, 200, "c", true);
+  RecordRequest(identity, 200, "c", true);
   ASSERT_EQ(sessions.size(), 3U);
   EXPECT_EQ(ToJson(sessions.front()), ToJson(Session{"c", 200, 200}));
-  for (int login = 0; login < 100; ++login) RecordRequest(sessions, 10'000 + login, "d", true);
+  for (int login = 0; login < 100; ++login) RecordRequest(identity, 10'000 + login, "d", true);
   EXPECT_EQ(sessions.size(), kSessionsKept);
   EXPECT_EQ(sessions.front().first, 10'099);
+  // Put out: 200, 500 to 520, 1,000 to 1,010 and the logins from 10,000 to 10,067.
+  EXPECT_EQ(identity.answered_up_to, 10'067);
+  for (const std::int64_t played : {200, 510, 1005, 10'000, 10'067}) EXPECT_TRUE(IsPlayedAgain(identity, played, true));
+
+  // A device whose clock went back between the kept sessions: its session runs on, above the lowest one put out.
+  Identity back = Kept({}, 0);
+  for (int login = 1; login <= static_cast<int>(kSessionsKept); ++login) RecordRequest(back, 1000 * login, "e", true);
+  EXPECT_TRUE(IsPlayedAgain(back, 10, true));
+  ASSERT_FALSE(IsPlayedAgain(back, 1500, true));
+  RecordRequest(back, 1500, "f", true);
+  RecordRequest(back, 1501, "f", false);
+  EXPECT_EQ(back.sessions.front().last, 1501);
+  EXPECT_EQ(back.answered_up_to, 1000);
+  EXPECT_FALSE(IsPlayedAgain(back, 1502, false));
+  EXPECT_TRUE(IsPlayedAgain(back, 2000, true));
 }
 
 class SessionsTest : public SandboxTest {
@@ -139,6 +180,27 @@ TEST_F(SessionsTest, ARequestPlayedAgainIsRefusedAndARetryAnsweredAgain) {
     EXPECT_FALSE(Deliver(next).IsError()) << run;
   }
   EXPECT_EQ(Stones(), stones - 50);
+}
+
+// However many logins come after them, and over a restart, a login and a pull played again are refused.
+TEST_F(SessionsTest, ARequestPlayedAgainIsRefusedAfterAnyNumberOfLogins) {
+  const Message login = Compose<LoginDescriptor>({.uuid = me.uuid, .secure_id = SecureId()});
+  ASSERT_FALSE(Deliver(login).IsError());
+  const Message pull = Pull();
+  ASSERT_FALSE(Deliver(pull).IsError());
+  const int stones = Stones();
+  for (int later = 0; later < 3 * static_cast<int>(kSessionsKept); ++later) {
+    Send<LoginDescriptor>({.uuid = me.uuid, .secure_id = SecureId()});
+  }
+  Restart();
+  client = "00112233445566778899aabbccddeeff";
+  for (const Message& again : {login, pull}) {
+    const Response answer = Deliver(again);
+    ASSERT_TRUE(answer.IsError()) << again.path;
+    EXPECT_EQ(answer.error_code->id, ToInt(ErrorId::kBadRequest)) << again.path;
+  }
+  EXPECT_EQ(Stones(), stones);
+  EXPECT_EQ(Stored().gacha.counters.at(0).total_sub_play_num, 1);
 }
 
 }  // namespace

@@ -206,6 +206,43 @@ TEST_F(StateDamageTest, AFileThatLostItsAccountsIsRefusedInOneLineAndLeftAsItIs)
   }
 }
 
+// A store deleted after a clean stop, which leaves no log: whatever else the folder keeps of its use refuses the start
+// in one line, and nothing is made in its place; a folder without any of it is a new store.
+TEST_F(StateDamageTest, ADeletedStoreBesideAnySignOfItsUseIsRefused) {
+  const struct {
+    std::string_view name;
+    std::vector<std::string_view> kept;
+    bool starts;
+  } cases[] = {
+      {"the server's id", {"server_id"}, false},
+      {"the log's index", {"accounts.db-shm"}, false},
+      {"an empty log", {"accounts.db-wal"}, false},
+      {"the account files carried over", {"accounts.carried-over"}, false},
+      {"a second carry-over", {"accounts.carried-over.2"}, false},
+      {"nothing", {}, true},
+      {"an older sandbox's account files with its id", {"accounts", "server_id"}, true},
+  };
+  server.reset();
+  ASSERT_FALSE(fs::exists(LogOf(state / AccountStore::kFileName)));
+  for (const auto& [name, kept, starts] : cases) {
+    const TemporaryFolder folder;
+    for (const std::string_view entry : kept) {
+      if (entry == AccountStore::kFolderName || entry.starts_with(AccountStore::kCarriedOverName)) {
+        fs::create_directories(folder / std::string(entry));
+      } else {
+        WriteFile(folder / std::string(entry), entry == "server_id" ? ReadFile(state / "server_id").value() : "");
+      }
+    }
+    EXPECT_EQ(StartsOn(folder.Path()), starts) << name << ": " << refusal;
+    if (starts) continue;
+    EXPECT_THAT(refusal, testing::HasSubstr("is missing")) << name;
+    EXPECT_THAT(refusal, testing::HasSubstr(kept.front())) << name;
+    EXPECT_THAT(refusal, testing::HasSubstr("move it away")) << name;
+    EXPECT_EQ(refusal.find('\n'), std::string::npos) << name;
+    EXPECT_FALSE(fs::exists(folder / AccountStore::kFileName)) << name;
+  }
+}
+
 // A log lost or damaged after a kill takes the requests since the last checkpoint: the start says so in one line, and
 // is silent when nothing was lost.
 TEST_F(StateDamageTest, ALostOrDamagedLogIsToldAtTheStart) {
