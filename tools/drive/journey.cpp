@@ -220,9 +220,10 @@ void ExpectDrawn(Session& session, Text words) {
 }
 
 // After the next frame, the battle's cast is drawn: each fighter whose model is shown, and each member's card its
-// portrait, covers pixels of its own. Each one's count is told either way.
+// portrait, covers pixels of its own. Each one's count is told either way; a frame that fails is kept as
+// undrawn-cast.png, to be looked at.
 void ExpectCast(Session& session, Text) {
-  session.TakePicture();
+  const gfx::Picture frame = session.TakePicture();
   const std::vector<CastPiece> cast = MeasureCast();
   if (cast.empty()) Fail("no battle shows a cast");
   std::vector<std::string> counts;
@@ -233,7 +234,11 @@ void ExpectCast(Session& session, Text) {
   }
   fmt::print("cast: {}\n", Join(counts, ", "));
   std::fflush(stdout);
-  if (!undrawn.empty()) Fail("not drawn, fewer than {} pixels of its own: {}", kLeastOwnPixels, Join(undrawn, ", "));
+  if (undrawn.empty()) return;
+  const std::filesystem::path kept = ShotFile("undrawn-cast.png");
+  WriteFile(kept, frame.EncodePng());
+  Fail("not drawn, fewer than {} pixels of its own: {} (the frame: {})", kLeastOwnPixels, Join(undrawn, ", "),
+       kept.string());
 }
 
 // What the engine's device holds, by kind, and the memory beside it.
