@@ -7,6 +7,7 @@
 #include "core/scene/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hit_test.h"
@@ -120,8 +121,10 @@ std::vector<CastPiece> MeasureCast() {
   // The cards, while the deck shows: the window of each member's card, without its portrait and its member.
   for (const battle::Friends* member : b.player) {
     const std::string slot = "DeckAll/Chara0" + std::to_string(member->number);
-    const std::vector<Ref<Node>> window = ActiveNodesAt("GUI_BattleBack/" + slot + "/Bg");
-    if (window.empty() || ActiveNodesAt("GUI_BattleFront/" + slot).empty()) continue;
+    // The window is the stage's picture behind the member, which gives way to a glow while her arts is ready.
+    const std::vector<Ref<Node>> back = ActiveNodesAt("GUI_BattleBack/" + slot);
+    const Ref<Node> window = back.empty() ? nullptr : back.front()->Find("Bg"_path);
+    if (!window || ActiveNodesAt("GUI_BattleFront/" + slot).empty()) continue;
     std::vector<Ref<ui::Graphic>> portraits;
     for (const Ref<Node>& portrait : ActiveNodesAt("GUI_BattleFront/" + slot + "/Card/Waiting"))
       portraits.push_back(portrait->Get<ui::Graphic>());
@@ -130,7 +133,7 @@ std::vector<CastPiece> MeasureCast() {
     const battle::FighterView* view = state.fighters.Find(*member);
     std::vector<Ref<Node>> drawn;
     if (view && view->obj) drawn.push_back(view->obj);
-    const int own = OwnPixels(whole, DrawWithout(drawn, portraits), OnShot(ui::ScreenRect(*window.front())));
+    const int own = OwnPixels(whole, DrawWithout(drawn, portraits), OnShot(ui::ScreenRect(*window)));
     cast.push_back({fmt::format("card {}", member->number), own});
   }
   return cast;
