@@ -92,7 +92,7 @@ class CastCheck : public testing::Test {
       // Run from the project's folder, as CTest runs it.
       const std::string script = fmt::format(
           "include {}/tests/journeys/to-home.steps\nopen SceneBattle\nwait scene SceneBattle\nwait text 剩餘3\n"
-          "wait idle\nexpect cast",
+          "wait idle\nexpect cast\nframes 1\nexpect cast",
           std::filesystem::current_path().string());
       PlayJourney(ParseScript(script, folder / "cast"),
                   {.client = {.dataFolder = folder / std::to_string(ToInt(kind))}, .startGame = start});
@@ -109,6 +109,7 @@ class CastCheck : public testing::Test {
 };
 
 TEST_F(CastCheck, PassesOnTheCommandSelectionAndFailsWhereTheCastIsNotDrawn) {
+  // Twice: a check leaves the frame as it found it.
   EXPECT_EQ(Play(Spoiler::Kind::kNothing), "");
   EXPECT_THAT(printed, AllOf(HasSubstr("cast: Player1-0001 "), HasSubstr("Enemy11-20001 "), HasSubstr("card 5 ")));
 
