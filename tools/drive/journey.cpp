@@ -9,6 +9,7 @@
 #include "engine/platform/attitude.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/label.h"
+#include "tools/drive/cast_check.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/hand.h"
 #include "tools/drive/lit_share.h"
@@ -218,6 +219,28 @@ void ExpectDrawn(Session& session, Text words) {
   if (share * 100 < least) Fail("only {:.1f}% of the area is lit, less than {}%", share * 100, least);
 }
 
+// After the next frame, the battle's cast is drawn: each fighter whose model is shown, and each member's card its
+// portrait, covers pixels of its own. Each one's count is told either way; a frame that fails is kept as
+// undrawn-cast.png, to be looked at.
+void ExpectCast(Session& session, Text) {
+  const gfx::Picture frame = session.TakePicture();
+  const std::vector<CastPiece> cast = MeasureCast();
+  if (cast.empty()) Fail("no battle shows a cast");
+  std::vector<std::string> counts;
+  std::vector<std::string> undrawn;
+  for (const CastPiece& piece : cast) {
+    counts.push_back(fmt::format("{} {}", piece.name, piece.ownPixels));
+    if (piece.ownPixels < kLeastOwnPixels) undrawn.push_back(piece.name);
+  }
+  fmt::print("cast: {}\n", Join(counts, ", "));
+  std::fflush(stdout);
+  if (undrawn.empty()) return;
+  const std::filesystem::path kept = ShotFile("undrawn-cast.png");
+  WriteFile(kept, frame.EncodePng());
+  Fail("not drawn, fewer than {} pixels of its own: {} (the frame: {})", kLeastOwnPixels, Join(undrawn, ", "),
+       kept.string());
+}
+
 // What the engine's device holds, by kind, and the memory beside it.
 void PrintGlObjects(Session& session, Text label) {
   session.RunFrames();
@@ -265,6 +288,7 @@ const StepKind kStepKinds[] = {
     {"expect no-node ", [](Session&, Text path) { Expect(ActiveNodesAt(path).empty()); }},
     {"expect number ", ExpectNumber},
     {"expect drawn ", ExpectDrawn},
+    {"expect cast", ExpectCast},
     {"settle until scene ", [](Session& s, Text name) { Settle(s, SceneIs(name)); }},
     {"settle until request ",
      [](Session& s, Text name) { Settle(s, [&] { return RequestedScene() == FullSceneName(name); }); }},
