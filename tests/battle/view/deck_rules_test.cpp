@@ -345,7 +345,7 @@ TEST(NoticeLane, GivesWayBeforeANoticeBeginsAndNeverAfter) {
 }
 
 // The party's gauges of a first turn, as they stood on the screen (x, y, width, height): the bars 18 high, each
-// improvement lane 36 high and 40 above its own bar; the second of each pair of rows is the gauge in front.
+// improvement lane 36 high and 40 above its own bar; each case a lane and the bars of the other gauges shown.
 TEST(NoticeLane, GivesWayWhereItWouldCoverAnotherGaugesBar) {
   struct Case {
     const char* what;
