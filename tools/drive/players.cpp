@@ -92,7 +92,12 @@ Vec2 PointThrough(const Clickable& hole) {
 // A careful player never skips a guide, and plays a battle's hand herself where no guide leads her: one card a tap,
 // in turn.
 std::optional<Vec2> ImpatientTap(bool careful = false, int turn = 0) {
-  const std::vector<Clickable> clickables = ReachableClickables();
+  std::vector<Clickable> clickables = ReachableClickables();
+  if (careful) {
+    std::erase_if(clickables, [](const Clickable& clickable) {
+      return clickable.node->Path().find(kGuidesSkip) != std::string::npos;
+    });
+  }
   if (std::ranges::any_of(clickables, IsOnErrorWindow)) return std::nullopt;
   // A guide's mask leaves the way on open through a hole, which the mask alone would hide among its own touch areas.
   if (const auto hole = std::ranges::find_if(clickables, IsGuidesHole); hole != clickables.end()) {
@@ -100,7 +105,6 @@ std::optional<Vec2> ImpatientTap(bool careful = false, int turn = 0) {
   }
   for (const std::string_view wanted : kOnward) {
     for (const Clickable& clickable : clickables) {
-      if (careful && clickable.node->Path().find(kGuidesSkip) != std::string::npos) continue;
       if (clickable.node->Name() == wanted || std::ranges::count(clickable.texts, wanted) > 0) return clickable.point;
     }
   }

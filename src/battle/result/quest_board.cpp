@@ -46,6 +46,11 @@ void AtEnd(AEImage& ae) {
 }
 bool Revealed(const AEImage& ae) { return ae.autoPlay; }
 
+Winnings WinningsFor(const SceneBattleResultArgs& args) {
+  return WinningsOf(args.isSkip, args.debug, args.battleArgs.tutorialSequence != TutorialUtil::Sequence::INVALID,
+                    DataManager::DmQuest().LastQuestEndResponse != nullptr);
+}
+
 int StaminaLimitAt(int rank) {
   const auto& levels = DataManager::DmServerMst().gameLevelInfoList;
   if (levels.empty()) return 0;
@@ -125,12 +130,11 @@ void QuestBoard::ShowRank() const {
 std::vector<QuestDropData> QuestBoard::DropsToShow() const {
   SceneBattleResultArgs& args = screen_.Args();
   std::vector<QuestDropData> drops;
-  const auto& end = DataManager::DmQuest().LastQuestEndResponse;
-  const bool fromWaves = args.isSkip || args.debug;
+  const Winnings winnings = WinningsFor(args);
   if (!screen_.Training() && !screen_.Pvp()) {
-    if (!fromWaves && end) {
-      drops = end->DropItemDataList;
-    } else if (fromWaves) {
+    if (winnings == Winnings::kAnswer) {
+      drops = DataManager::DmQuest().LastQuestEndResponse->DropItemDataList;
+    } else if (winnings == Winnings::kBattle) {
       int enemy = 0;
       for (const WavePackData& wave : args.quest.wavePackDataList) {
         for (const std::optional<ItemData>& item : wave.dropItemList) {
@@ -165,9 +169,8 @@ void QuestBoard::ShowCoins() {
   ResultState& s = screen_.s;
   GUI& gui = *screen_.gui;
   SceneBattleResultArgs& args = screen_.Args();
-  const auto& end = DataManager::DmQuest().LastQuestEndResponse;
   // The coins, for every mode: shown on the quest board.
-  const bool granted = args.isSkip || args.debug || end != nullptr;
+  const bool granted = WinningsFor(args) != Winnings::kNothing;
   const int goldNum =
       args.quest.staticOneData && args.quest.staticOneData->questOne ? args.quest.staticOneData->questOne->goldNum : 0;
   const Coins coins = CoinsOf(goldNum, args.tryCount, DataManager::DmItem().GetUserItemData(kCoin).num, granted);
@@ -227,8 +230,7 @@ void QuestBoard::SetupMissions() {
   const int stamps = Count(screen_.gui->StampAE);
   // Copied before the skip offer fetches the shared pack again, which puts the flags after this battle in it.
   s.missionOld = args.quest.battleMissionPack ? args.quest.battleMissionPack->clearFlag : std::vector<bool>{};
-  const bool granted = args.isSkip || args.debug || DataManager::DmQuest().LastQuestEndResponse != nullptr;
-  s.missionNew = granted ? args.battleMissionStatus : std::vector<bool>{};
+  s.missionNew = WinningsFor(args) != Winnings::kNothing ? args.battleMissionStatus : std::vector<bool>{};
   s.missionOld.resize(static_cast<std::size_t>(std::max(stamps, Count(s.missionOld))), false);
   s.missionNew.resize(static_cast<std::size_t>(std::max(stamps, Count(s.missionNew))), false);
 }

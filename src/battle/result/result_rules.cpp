@@ -93,6 +93,11 @@ float DropListHeight(int shownDrops) {
   return shownDrops <= kTwoRows ? 400.0F : 530.0F;
 }
 
+Winnings WinningsOf(bool isSkip, bool debug, bool tutorial, bool answered) {
+  if (isSkip || debug || tutorial) return Winnings::kBattle;
+  return answered ? Winnings::kAnswer : Winnings::kNothing;
+}
+
 Coins CoinsOf(int goldNum, int tryCount, int ownedNow, bool granted) {
   const int earned = granted ? goldNum * tryCount : 0;
   // What a development battle shows as won was never granted: the count starts at nothing rather than below it.

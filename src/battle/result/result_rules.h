@@ -58,6 +58,12 @@ int SortDropItem(const QuestDropData& a, const QuestDropData& b);
 // The height of the drop list's content for that many shown drops.
 float DropListHeight(int shownDrops);
 
+// Where the board's winnings come from: the end answer's grant; the battle's own waves and missions for a quest skip,
+// a development battle and a tutorial battle, whose end no server hears of (the tutorial's own data stands for it);
+// and nothing for a battle whose end answer is missing, since then nothing was granted.
+enum class Winnings { kAnswer, kBattle, kNothing };
+Winnings WinningsOf(bool isSkip, bool debug, bool tutorial, bool answered);
+
 // The coins of the result: earned = the quest's coins × the plays, or none when nothing was granted; the count shown
 // before is what is owned now less them, never below 0.
 struct Coins {

@@ -91,6 +91,25 @@ TEST(ResultDrops, PhotoDropsThenTermThenEnemiesEachByEnemy) {
   EXPECT_FLOAT_EQ(DropListHeight(16), 530);
 }
 
+// A quest's end answer grants what the board shows; a skip, a development battle and a tutorial battle, whose end is
+// never sent, show the battle's own drops and missions; a quest battle without its answer shows nothing as won.
+TEST(ResultWinnings, TheAnswerTheBattleOrNothing) {
+  struct Case {
+    bool isSkip, debug, tutorial, answered;
+    Winnings winnings;
+  };
+  using enum Winnings;
+  const Case cases[] = {
+      {false, false, false, true, kAnswer}, {false, false, false, false, kNothing}, {true, false, false, true, kBattle},
+      {true, false, false, false, kBattle}, {false, true, false, false, kBattle},   {false, true, false, true, kBattle},
+      {false, false, true, false, kBattle}, {false, false, true, true, kBattle},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WinningsOf(c.isSkip, c.debug, c.tutorial, c.answered), c.winnings)
+        << c.isSkip << c.debug << c.tutorial << c.answered;
+  }
+}
+
 TEST(ResultCoins, ThePlaysTimesTheRewardUnlessNoneWasGranted) {
   const Coins three = CoinsOf(150, 3, 10'000, true);
   EXPECT_EQ(three.earned, 450);

@@ -296,40 +296,85 @@ TEST(Notices, ShowAnArtsShareInLargeType) {
 
 TEST(NoticeLane, ShowsEachNoticeForASecond) {
   NoticeLane lane{.stat = {{.typ = POISON}, {.typ = STUN}}};
-  EXPECT_EQ(StepLane(lane, 0.1F, false), LaneStep::ShowHead);
+  EXPECT_EQ(StepLane(lane, 0.1F, false, false), LaneStep::ShowHead);
   EXPECT_FLOAT_EQ(lane.tim, 1);
-  EXPECT_EQ(StepLane(lane, 0.5F, false), LaneStep::Run);
-  EXPECT_EQ(StepLane(lane, 0.5F, false), LaneStep::Hide);
+  EXPECT_EQ(StepLane(lane, 0.5F, false, false), LaneStep::Run);
+  EXPECT_EQ(StepLane(lane, 0.5F, false, false), LaneStep::Hide);
   EXPECT_EQ(lane.stat.size(), 1U);
   // The next follows in the next frame.
-  EXPECT_EQ(StepLane(lane, 0.1F, false), LaneStep::ShowHead);
+  EXPECT_EQ(StepLane(lane, 0.1F, false, false), LaneStep::ShowHead);
   EXPECT_EQ(lane.stat.front().typ, STUN);
-  EXPECT_EQ(StepLane(lane, 1, false), LaneStep::Hide);
-  EXPECT_EQ(StepLane(lane, 0.1F, false), LaneStep::Idle);
+  EXPECT_EQ(StepLane(lane, 1, false, false), LaneStep::Hide);
+  EXPECT_EQ(StepLane(lane, 0.1F, false, false), LaneStep::Idle);
   EXPECT_FLOAT_EQ(lane.tim, -1);
 }
 
 TEST(NoticeLane, FreezesUnderTheTutorialCameraAndRunsOutAfterIt) {
   NoticeLane lane{.stat = {{.typ = ADD_DAMAGE}}};
-  StepLane(lane, 0, true);
-  EXPECT_EQ(StepLane(lane, 0.3F, true), LaneStep::Run);
-  EXPECT_EQ(StepLane(lane, 0.3F, true), LaneStep::Freeze);
+  StepLane(lane, 0, true, false);
+  EXPECT_EQ(StepLane(lane, 0.3F, true, false), LaneStep::Run);
+  EXPECT_EQ(StepLane(lane, 0.3F, true, false), LaneStep::Freeze);
   EXPECT_FLOAT_EQ(lane.tim, 20);
-  EXPECT_EQ(StepLane(lane, 5, true), LaneStep::Frozen);
+  EXPECT_EQ(StepLane(lane, 5, true, false), LaneStep::Frozen);
   EXPECT_FLOAT_EQ(lane.tim, 20);
   // The camera has left: it thaws with half a second left, and runs out after it.
-  EXPECT_EQ(StepLane(lane, 0.1F, false), LaneStep::Thaw);
+  EXPECT_EQ(StepLane(lane, 0.1F, false, false), LaneStep::Thaw);
   EXPECT_FLOAT_EQ(lane.tim, 0.5F);
-  EXPECT_EQ(StepLane(lane, 0.25F, false), LaneStep::Run);
-  EXPECT_EQ(StepLane(lane, 0.25F, false), LaneStep::Hide);
+  EXPECT_EQ(StepLane(lane, 0.25F, false, false), LaneStep::Run);
+  EXPECT_EQ(StepLane(lane, 0.25F, false, false), LaneStep::Hide);
   EXPECT_TRUE(lane.stat.empty());
+}
+
+// A lane that gives way begins nothing: its head waits, uncounted, and shows for its whole second once the way is
+// clear; a notice already shown is not cut short.
+TEST(NoticeLane, GivesWayBeforeANoticeBeginsAndNeverAfter) {
+  NoticeLane lane{.stat = {{.typ = MP}, {.typ = HEAL}}};
+  EXPECT_EQ(StepLane(lane, 0.1F, false, true), LaneStep::Wait);
+  EXPECT_EQ(StepLane(lane, 5, false, true), LaneStep::Wait);
+  EXPECT_FLOAT_EQ(lane.tim, -1);
+  EXPECT_EQ(lane.stat.size(), 2U);
+  EXPECT_EQ(StepLane(lane, 0.1F, false, false), LaneStep::ShowHead);
+  EXPECT_FLOAT_EQ(lane.tim, 1);
+  EXPECT_EQ(StepLane(lane, 0.5F, false, true), LaneStep::Run);
+  EXPECT_EQ(StepLane(lane, 0.5F, false, true), LaneStep::Hide);
+  // The next one waits in its turn; under the tutorial camera too, uncounted.
+  EXPECT_EQ(StepLane(lane, 0.1F, true, true), LaneStep::Wait);
+  EXPECT_EQ(lane.stat.front().typ, HEAL);
+  NoticeLane empty;
+  EXPECT_EQ(StepLane(empty, 0.1F, false, true), LaneStep::Idle);
+}
+
+// The party's gauges of a first turn, as they stood on the screen (x, y, width, height): the bars 18 high, each
+// improvement lane 36 high and 40 above its own bar; each case a lane and the bars of the other gauges shown.
+TEST(NoticeLane, GivesWayWhereItWouldCoverAnotherGaugesBar) {
+  struct Case {
+    const char* what;
+    Rect lane;
+    std::vector<Rect> otherBars;
+    bool givesWay;
+  };
+  const Case cases[] = {
+      {"the fourth's lane on the third's bar", {208, 334, 200, 36}, {{291, 324, 200, 18}}, true},
+      {"the fifth's lane on the fourth's bar", {283, 410, 200, 36}, {{208, 410, 200, 18}}, true},
+      {"the second's lane ends 4 above the first's bar", {233, 205, 200, 36}, {{184, 245, 200, 18}}, false},
+      {"touching its lower edge", {233, 209, 200, 36}, {{184, 245, 200, 18}}, false},
+      {"one row of pixels on it", {233, 210, 200, 36}, {{184, 245, 200, 18}}, true},
+      {"beside it", {400, 334, 200, 36}, {{190, 340, 200, 18}}, false},
+      {"a corner on it", {389, 334, 200, 36}, {{190, 340, 200, 18}}, true},
+      {"among several, the last",
+       {208, 334, 200, 36},
+       {{184, 245, 200, 18}, {233, 281, 200, 18}, {291, 324, 200, 18}},
+       true},
+      {"no other gauge shown", {208, 334, 200, 36}, {}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LaneGivesWay(c.lane, c.otherBars), c.givesWay) << c.what;
 }
 
 TEST(NoticeLane, AHiddenGaugeDropsOnlyTheNoticeShown) {
   NoticeLane lane{.stat = {{.typ = POISON}, {.typ = STUN}}};
   DropShownNotice(lane);
   EXPECT_EQ(lane.stat.size(), 2U);
-  StepLane(lane, 0, false);
+  StepLane(lane, 0, false, false);
   DropShownNotice(lane);
   ASSERT_EQ(lane.stat.size(), 1U);
   EXPECT_EQ(lane.stat.front().typ, STUN);

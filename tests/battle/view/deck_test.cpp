@@ -20,9 +20,11 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/hit_test.h"
 #include "tests/support/battle/view/deck_stage.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -686,6 +688,48 @@ TEST_F(DeckPictures, AnAttackWithNumbersBesideTheGauges) {
   EXPECT_TRUE(gauges.GaugeOf(*enemies[0])->IsActive());
   EXPECT_TRUE(gauges.GaugeOf(*enemies[2])->IsActive());
   EXPECT_TRUE(gauges.GaugeOf(one)->IsActive());
+}
+
+// Two members one behind the other, as the party stands in a column under the battle camera: both are healed at once,
+// and the lane of the one in front, which would lie on the bar of the one behind, gives way from the first frame on,
+// until that gauge has gone; then its notice shows for its second.
+TEST_F(DeckPictures, ANoticeThatWouldCoverTheBarOfTheGaugeBehindWaitsForIt) {
+  Friends& behind = Member(1, {});
+  Friends& front = Member(2, {});
+  state.fighters.Of(behind).hpPos = {-2.2F, 0, -2.6F};
+  state.fighters.Of(front).hpPos = {-2, 0, -3.4F};
+  behind.height = front.height = 1.6F;
+  constexpr int kHalfASecond = TimeManager::DEF_FRAME_RATE / 2;
+  gauges.CreateGauges(b());
+  state.machine.Enter(STEP::PlayerTurn);
+  director.cameraType = CameraType::Battle;
+  camera->GetNode().SetPosition({0, 4, -9});
+  camera->GetNode().LookAt({0, 1, 1});
+  const auto lane = [this](const Friends& member) -> Node& {
+    return gauges.GaugeOf(member)->At("Null_StatusInfo_Up"_path);
+  };
+  const auto bar = [this](const Friends& member) -> Node& { return gauges.GaugeOf(member)->At("HPGage_Base"_path); };
+  gauges.ShowStat(behind, {.typ = BuffType::HEAL}, true);
+  gauges.ShowStat(front, {.typ = BuffType::HEAL}, true);
+  Frame(1);
+  ASSERT_TRUE(gauges.GaugeOf(behind)->IsActive());
+  ASSERT_TRUE(gauges.GaugeOf(front)->IsActive());
+  // The lane in front stands where the bar behind is: the column that the fault was seen in.
+  ASSERT_TRUE(ui::ScreenRect(lane(front)).Overlaps(ui::ScreenRect(bar(behind))));
+  EXPECT_TRUE(lane(behind).IsActive());
+  EXPECT_FALSE(lane(front).IsActive());
+  Shoot("notices-column");
+  Frame(kHalfASecond);
+  EXPECT_TRUE(lane(behind).IsActive());
+  EXPECT_FALSE(lane(front).IsActive());
+  // The notice behind has had its second and its gauge has gone: the one in front shows its own, for its whole second.
+  Frame(kHalfASecond + 3);
+  EXPECT_FALSE(gauges.GaugeOf(behind)->IsActive());
+  EXPECT_TRUE(lane(front).IsActive());
+  Frame(kHalfASecond);
+  EXPECT_TRUE(lane(front).IsActive());
+  Frame(kHalfASecond + 3);
+  EXPECT_FALSE(lane(front).IsActive());
 }
 
 TEST_F(DeckPictures, APlayersLineOverTheOpenDeck) {

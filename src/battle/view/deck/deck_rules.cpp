@@ -316,12 +316,13 @@ NoticeLook NoticeOf(const InfoBuff& inf, bool good) {
   return look;
 }
 
-LaneStep StepLane(NoticeLane& lane, float dt, bool freezes) {
+LaneStep StepLane(NoticeLane& lane, float dt, bool freezes, bool givesWay) {
   if (lane.stat.empty()) {
     lane.tim = -1;
     return LaneStep::Idle;
   }
   if (lane.tim < 0) {
+    if (givesWay) return LaneStep::Wait;
     lane.tim = 1;
     return LaneStep::ShowHead;
   }
@@ -341,6 +342,10 @@ LaneStep StepLane(NoticeLane& lane, float dt, bool freezes) {
   lane.stat.erase(lane.stat.begin());
   lane.tim = -1;
   return LaneStep::Hide;
+}
+
+bool LaneGivesWay(const Rect& lane, std::span<const Rect> otherBars) {
+  return std::ranges::any_of(otherBars, [&lane](const Rect& bar) { return lane.Overlaps(bar); });
 }
 
 void DropShownNotice(NoticeLane& lane) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -192,9 +193,13 @@ struct NoticeLane {
   float tim = -1;
 };
 // What a lane does in a frame.
-NAMED_ENUM(LaneStep, Idle, Hide, ShowHead, Run, Freeze, Frozen, Thaw, Drop);
-// Advances a lane by `dt`. `freezes` in the improvement lane under the tutorial camera.
-LaneStep StepLane(NoticeLane& lane, float dt, bool freezes);
+NAMED_ENUM(LaneStep, Idle, Hide, ShowHead, Wait, Run, Freeze, Frozen, Thaw, Drop);
+// Advances a lane by `dt`. `freezes` in the improvement lane under the tutorial camera. A lane that `givesWay` begins
+// no notice: its head waits, its second not yet counted, while a notice already shown runs on.
+LaneStep StepLane(NoticeLane& lane, float dt, bool freezes, bool givesWay);
+// A gauge's lane stands above its bars, where in a column of gauges the bars of the one behind may lie: it gives way
+// while it would cover a bar of another gauge shown, so that its notice neither hides that bar nor piles on it.
+bool LaneGivesWay(const Rect& lane, std::span<const Rect> otherBars);
 // The gauge is hidden: the notice shown is dropped, those queued stay.
 void DropShownNotice(NoticeLane& lane);
 

@@ -1,6 +1,7 @@
 #include "battle/view/deck/field_gauges.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/rules/buffs/buffs.h"
 #include "battle/rules/damage/damage.h"
@@ -15,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
+#include "engine/ui/hit_test.h"
 #include "ui/widgets/cgui_touch_trigger.h"
 
 namespace battle {
@@ -101,6 +103,11 @@ struct FieldGauges::Gauge {
   std::optional<NoticeLaneView> cardDown;
   NoticeLane good;
   NoticeLane bad;
+  // The lanes cover another gauge's bars: no new notice begins there, and one begun in this frame waits again.
+  bool upGivesWay = false;
+  bool downGivesWay = false;
+  bool upBegan = false;
+  bool downBegan = false;
   // The healing that the slot card shows next.
   std::string helHp;
 };
@@ -386,6 +393,38 @@ void FieldGauges::DispFieldGauges(const GuiFrame& frame) {
       number.node->SetLocalPosition(kNumberAway);
     }
   }
+  GiveWay();
+}
+
+void FieldGauges::GiveWay() {
+  std::vector<std::pair<const Gauge*, Rect>> bars;
+  for (const auto& [chr, gauge] : gauges_) {
+    if (!gauge->hpGage || !gauge->hpGage->IsActiveInHierarchy()) continue;
+    if (gauge->view.hpBar) bars.emplace_back(gauge.get(), ui::ScreenRect(gauge->view.hpBar->GetNode()));
+    if (gauge->view.Enemy_KpGage && gauge->view.Enemy_KpGage->IsActive())
+      bars.emplace_back(gauge.get(), ui::ScreenRect(*gauge->view.Enemy_KpGage));
+  }
+  std::vector<Rect> others;
+  for (const auto& [chr, gauge] : gauges_) {
+    gauge->upGivesWay = gauge->downGivesWay = false;
+    if (!gauge->hpGage) {
+      gauge->upBegan = gauge->downBegan = false;
+      continue;
+    }
+    others.clear();
+    for (const auto& [owner, bar] : bars) {
+      if (owner != gauge.get()) others.push_back(bar);
+    }
+    gauge->upGivesWay = gauge->up && gauge->up->lane && LaneGivesWay(ui::ScreenRect(*gauge->up->lane), others);
+    gauge->downGivesWay = gauge->down && gauge->down->lane && LaneGivesWay(ui::ScreenRect(*gauge->down->lane), others);
+    // A notice that began in this frame, before the gauges stood where they stand now, has not been seen yet.
+    for (const bool good : {true, false}) {
+      if (!std::exchange(good ? gauge->upBegan : gauge->downBegan, false)) continue;
+      if (!(good ? gauge->upGivesWay : gauge->downGivesWay)) continue;
+      (good ? gauge->good : gauge->bad).tim = -1;
+      ShowLanes(*gauge, good, false);
+    }
+  }
 }
 
 void FieldGauges::Place(Gauge& gauge, const GuiFrame& frame, float height, std::optional<float> lineZ, bool huge) {
@@ -571,7 +610,7 @@ void FieldGauges::StepLanes(Gauge& gauge, bool good, CameraType cameraType) {
   NoticeLane& lane = good ? gauge.good : gauge.bad;
   const bool freezes = good && cameraType == CameraType::Tutorial4;
   const float dt = TimeManager::DeltaTime();
-  switch (StepLane(lane, dt, freezes)) {
+  switch (StepLane(lane, dt, freezes, good ? gauge.upGivesWay : gauge.downGivesWay)) {
     case LaneStep::Idle:
       if (debugInfo) {
         const Chara& chr = *gauge.chr;
@@ -597,6 +636,7 @@ void FieldGauges::StepLanes(Gauge& gauge, bool good, CameraType cameraType) {
       }
       break;
     case LaneStep::ShowHead:
+      (good ? gauge.upBegan : gauge.downBegan) = true;
       ShowLanes(gauge, good, true);
       FillNotice(gauge, good, lane.stat.front());
       break;

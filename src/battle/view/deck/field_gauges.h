@@ -130,6 +130,8 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   void DressPartyCard(const Chara& chr, Gauge& gauge, bool pvpStyle, const std::string& atr);
   void DressOpponentGauge(const Chara& chr, Gauge& gauge, const std::string& atr);
   void StepLanes(Gauge& gauge, bool lane, CameraType cameraType);
+  // After the gauges are placed: which lanes would cover the bars of another gauge shown, and so give way next.
+  void GiveWay();
   void FillNotice(Gauge& gauge, bool good, const InfoBuff& info);
   void ShowLanes(Gauge& gauge, bool good, bool shown);
   void PlaceParty(const GuiFrame& frame);
