@@ -198,6 +198,55 @@ TEST_F(GachaRouletteTop, BothButtonsTellTheFreePullsThatTheRouletteLeaves) {
   }
 }
 
+// A box gacha of a single and a ten-draw pull beside the first.
+class GachaBoxTop : public GachaScreen {
+ protected:
+  static constexpr int kBoxGacha = 4;
+
+  GachaBoxTop() {
+    AddGacha(kBoxGacha, ToInt(GachaCategory::Box), "寶箱招待");
+    BuildTables();
+  }
+};
+
+// A pull may take all that the box still holds, and no more: one more is refused by a window that says how many are
+// left, with no confirmation of the pull behind it.
+TEST_F(GachaBoxTop, APullMayTakeAllThatTheBoxHoldsAndNoMore) {
+  const struct {
+    bool ten;
+    int left;
+    bool refused;
+  } cases[] = {{true, 9, true}, {true, 10, false}, {true, 11, false}, {false, 0, true}, {false, 1, false}};
+  for (const auto& [ten, left, refused] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::tuple(ten, left)));
+    server.Answer<GachaCmd>({.gachas = {Gacha{.gacha_id = kBoxGacha, .gacha_type = 1, .box_remain_num = left},
+                                        Gacha{.gacha_id = kBoxGacha, .gacha_type = 2, .box_remain_num = left}}});
+    DataManager::DmGacha().RequestGetGachaList();
+    ASSERT_TRUE(Answered());
+    Node& node = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Box");
+    SelGachaCtrl& top = node.Add<SelGachaCtrl>();
+    top.Init();
+    top.Setup(nullptr);
+    top.SetupGachaData();
+    RunFrames(15);
+    Tap(node.Child(0).At(ten ? "Buttons/GachaBtnSet_Right"_path : "Buttons/GachaBtnSet_Left"_path));
+    CguiOpenWindowCtrl& confirm = CanvasManager::HdlOpenWindowUseItem();
+    if (refused) {
+      ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+      EXPECT_THAT(Message(), testing::HasSubstr(fmt::format("剩餘 <color=red>{}</color> 個", left)));
+      EXPECT_TRUE(confirm.FinishedClose());
+      Choose("ButtonC");
+    } else {
+      ASSERT_TRUE(RunUntil([&confirm] { return confirm.FinishedOpen(); }));
+      EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().FinishedClose());
+      Tap(confirm.Choices().at(0).m_Button->GetNode());
+    }
+    ASSERT_TRUE(RunUntil([&confirm] { return confirm.IsIdle() && CanvasManager::HdlOpenWindowBasic().IsIdle(); }));
+    node.Destroy();
+    RunFrames(2);
+  }
+}
+
 // The pass shop as the screen reaches it: it keeps the listeners that a pass bought there calls.
 struct PassShop : MonthlyPackWindows {
   void AddOnSuccessPurchaseListener(Callback<void()> listener) override { listeners.push_back(std::move(listener)); }
