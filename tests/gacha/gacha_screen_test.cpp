@@ -82,6 +82,19 @@ class GachaScreen : public ShellTest {
     screen.SetupGachaData();
     RunFrames(15);
   }
+  // A screen of its own on a list of these gachas, for a case of a table: its top, which the case destroys.
+  Node& OpenAnother(std::vector<Gacha> gachas) {
+    server.Answer<GachaCmd>({.gachas = std::move(gachas)});
+    DataManager::DmGacha().RequestGetGachaList();
+    EXPECT_TRUE(Answered());
+    Node& node = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Another");
+    SelGachaCtrl& top = node.Add<SelGachaCtrl>();
+    top.Init();
+    top.Setup(nullptr);
+    top.SetupGachaData();
+    RunFrames(15);
+    return node;
+  }
   Node& Top() const { return screen.GetNode().Child(0); }
   Node& RightButton() const { return Top().At("Buttons/GachaBtnSet_Right"_path); }
   static Node& ConfirmButton() {
@@ -180,16 +193,7 @@ TEST_F(GachaRouletteTop, BothButtonsTellTheFreePullsThatTheRouletteLeaves) {
     HomeCheckResult check;
     check.rouletteData = Share(HomeCheckResult::RouletteData{.targetGachaId = target, .remainingDrawCount = remaining});
     DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
-    server.Answer<GachaCmd>(
-        {.gachas = {Gacha{.gacha_id = listed, .gacha_type = 1}, Gacha{.gacha_id = listed, .gacha_type = 2}}});
-    DataManager::DmGacha().RequestGetGachaList();
-    ASSERT_TRUE(Answered());
-    Node& node = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Roulette");
-    SelGachaCtrl& top = node.Add<SelGachaCtrl>();
-    top.Init();
-    top.Setup(nullptr);
-    top.SetupGachaData();
-    RunFrames(15);
+    Node& node = OpenAnother({Gacha{.gacha_id = listed, .gacha_type = 1}, Gacha{.gacha_id = listed, .gacha_type = 2}});
     Node& buttons = node.Child(0).At("Buttons"_path);
     EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Left"_path)), left);
     EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Right"_path)), right);
@@ -219,16 +223,8 @@ TEST_F(GachaBoxTop, APullMayTakeAllThatTheBoxHoldsAndNoMore) {
   } cases[] = {{true, 9, true}, {true, 10, false}, {true, 11, false}, {false, 0, true}, {false, 1, false}};
   for (const auto& [ten, left, refused] : cases) {
     SCOPED_TRACE(testing::PrintToString(std::tuple(ten, left)));
-    server.Answer<GachaCmd>({.gachas = {Gacha{.gacha_id = kBoxGacha, .gacha_type = 1, .box_remain_num = left},
-                                        Gacha{.gacha_id = kBoxGacha, .gacha_type = 2, .box_remain_num = left}}});
-    DataManager::DmGacha().RequestGetGachaList();
-    ASSERT_TRUE(Answered());
-    Node& node = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Box");
-    SelGachaCtrl& top = node.Add<SelGachaCtrl>();
-    top.Init();
-    top.Setup(nullptr);
-    top.SetupGachaData();
-    RunFrames(15);
+    Node& node = OpenAnother({Gacha{.gacha_id = kBoxGacha, .gacha_type = 1, .box_remain_num = left},
+                              Gacha{.gacha_id = kBoxGacha, .gacha_type = 2, .box_remain_num = left}});
     Tap(node.Child(0).At(ten ? "Buttons/GachaBtnSet_Right"_path : "Buttons/GachaBtnSet_Left"_path));
     CguiOpenWindowCtrl& confirm = CanvasManager::HdlOpenWindowUseItem();
     if (refused) {
