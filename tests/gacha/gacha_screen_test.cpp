@@ -8,6 +8,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_gacha.h"
 #include "data/mst/mst_shop.h"
@@ -135,7 +136,11 @@ TEST_F(GachaScreen, TheSceneShowsTheGachasOfTheListItFetches) {
 }
 
 TEST_F(GachaScreen, APullThatComesToNothingShowsTheTopAgainAndLetsTheNoticesGo) {
+  DataManager::DmItem().InsertUpdateUserMap(30100, 120);
   Open();
+  // The stones that neither pull took.
+  const std::string held = "120";
+  EXPECT_EQ(TextAt(Top(), "UseItems/Board1/Num"), held);
   for (const bool refused : {true, false}) {
     if (refused) {
       server.Refuse<GachaExecCmd>(ActionTypeMask::REFRESH);
@@ -154,6 +159,7 @@ TEST_F(GachaScreen, APullThatComesToNothingShowsTheTopAgainAndLetsTheNoticesGo) 
     EXPECT_TRUE(Top().IsActive()) << (refused ? "refused" : "empty");
     EXPECT_FALSE(screen.IsDispGuiResult());
     EXPECT_FALSE(NoticesHeld()) << (refused ? "refused" : "empty");
+    EXPECT_EQ(TextAt(Top(), "UseItems/Board1/Num"), held) << (refused ? "refused" : "empty");
   }
 }
 
