@@ -8,6 +8,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_gacha.h"
 #include "data/mst/mst_shop.h"
@@ -82,6 +83,19 @@ class GachaScreen : public ShellTest {
     screen.SetupGachaData();
     RunFrames(15);
   }
+  // A screen of its own on a list of these gachas, for a case of a table: its top, which the case destroys.
+  Node& OpenAnother(std::vector<Gacha> gachas) {
+    server.Answer<GachaCmd>({.gachas = std::move(gachas)});
+    DataManager::DmGacha().RequestGetGachaList();
+    EXPECT_TRUE(Answered());
+    Node& node = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Another");
+    SelGachaCtrl& top = node.Add<SelGachaCtrl>();
+    top.Init();
+    top.Setup(nullptr);
+    top.SetupGachaData();
+    RunFrames(15);
+    return node;
+  }
   Node& Top() const { return screen.GetNode().Child(0); }
   Node& RightButton() const { return Top().At("Buttons/GachaBtnSet_Right"_path); }
   static Node& ConfirmButton() {
@@ -122,7 +136,11 @@ TEST_F(GachaScreen, TheSceneShowsTheGachasOfTheListItFetches) {
 }
 
 TEST_F(GachaScreen, APullThatComesToNothingShowsTheTopAgainAndLetsTheNoticesGo) {
+  DataManager::DmItem().InsertUpdateUserMap(30100, 120);
   Open();
+  // The stones that neither pull took.
+  const std::string held = "120";
+  EXPECT_EQ(TextAt(Top(), "UseItems/Board1/Num"), held);
   for (const bool refused : {true, false}) {
     if (refused) {
       server.Refuse<GachaExecCmd>(ActionTypeMask::REFRESH);
@@ -141,6 +159,7 @@ TEST_F(GachaScreen, APullThatComesToNothingShowsTheTopAgainAndLetsTheNoticesGo) 
     EXPECT_TRUE(Top().IsActive()) << (refused ? "refused" : "empty");
     EXPECT_FALSE(screen.IsDispGuiResult());
     EXPECT_FALSE(NoticesHeld()) << (refused ? "refused" : "empty");
+    EXPECT_EQ(TextAt(Top(), "UseItems/Board1/Num"), held) << (refused ? "refused" : "empty");
   }
 }
 
@@ -180,19 +199,51 @@ TEST_F(GachaRouletteTop, BothButtonsTellTheFreePullsThatTheRouletteLeaves) {
     HomeCheckResult check;
     check.rouletteData = Share(HomeCheckResult::RouletteData{.targetGachaId = target, .remainingDrawCount = remaining});
     DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
-    server.Answer<GachaCmd>(
-        {.gachas = {Gacha{.gacha_id = listed, .gacha_type = 1}, Gacha{.gacha_id = listed, .gacha_type = 2}}});
-    DataManager::DmGacha().RequestGetGachaList();
-    ASSERT_TRUE(Answered());
-    Node& node = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Roulette");
-    SelGachaCtrl& top = node.Add<SelGachaCtrl>();
-    top.Init();
-    top.Setup(nullptr);
-    top.SetupGachaData();
-    RunFrames(15);
+    Node& node = OpenAnother({Gacha{.gacha_id = listed, .gacha_type = 1}, Gacha{.gacha_id = listed, .gacha_type = 2}});
     Node& buttons = node.Child(0).At("Buttons"_path);
     EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Left"_path)), left);
     EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Right"_path)), right);
+    node.Destroy();
+    RunFrames(2);
+  }
+}
+
+// A box gacha of a single and a ten-draw pull beside the first.
+class GachaBoxTop : public GachaScreen {
+ protected:
+  static constexpr int kBoxGacha = 4;
+
+  GachaBoxTop() {
+    AddGacha(kBoxGacha, ToInt(GachaCategory::Box), "寶箱招待");
+    BuildTables();
+  }
+};
+
+// A pull may take all that the box still holds, and no more: one more is refused by a window that says how many are
+// left, with no confirmation of the pull behind it.
+TEST_F(GachaBoxTop, APullMayTakeAllThatTheBoxHoldsAndNoMore) {
+  const struct {
+    bool ten;
+    int left;
+    bool refused;
+  } cases[] = {{true, 9, true}, {true, 10, false}, {true, 11, false}, {false, 0, true}, {false, 1, false}};
+  for (const auto& [ten, left, refused] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::tuple(ten, left)));
+    Node& node = OpenAnother({Gacha{.gacha_id = kBoxGacha, .gacha_type = 1, .box_remain_num = left},
+                              Gacha{.gacha_id = kBoxGacha, .gacha_type = 2, .box_remain_num = left}});
+    Tap(node.Child(0).At(ten ? "Buttons/GachaBtnSet_Right"_path : "Buttons/GachaBtnSet_Left"_path));
+    CguiOpenWindowCtrl& confirm = CanvasManager::HdlOpenWindowUseItem();
+    if (refused) {
+      ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+      EXPECT_THAT(Message(), testing::HasSubstr(fmt::format("剩餘 <color=red>{}</color> 個", left)));
+      EXPECT_TRUE(confirm.FinishedClose());
+      Choose("ButtonC");
+    } else {
+      ASSERT_TRUE(RunUntil([&confirm] { return confirm.FinishedOpen(); }));
+      EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().FinishedClose());
+      Tap(confirm.Choices().at(0).m_Button->GetNode());
+    }
+    ASSERT_TRUE(RunUntil([&confirm] { return confirm.IsIdle() && CanvasManager::HdlOpenWindowBasic().IsIdle(); }));
     node.Destroy();
     RunFrames(2);
   }

@@ -1,5 +1,6 @@
 #include "chara/party/chara_deck_gui.h"
 
+#include "data/chara/chara_pack_data.h"
 #include "engine/templates/template.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -15,6 +16,35 @@ CharaInfo::CharaInfo(const CharaInfoView& view)
 
 OrderCardWindow::OrderCardWindow(Node& root) : OrderCardWindowView(root) {
   for (const CharaInfoView& row : rows) charaInfo.emplace_back(row);
+}
+
+void OrderCardWindow::DrawRow(int slot, const Shared<CharaPackData>& chara) {
+  if (!HasIndex(charaInfo, slot)) return;
+  CharaInfo& row = charaInfo[slot];
+  const bool shown = chara && chara->staticData && !chara->IsInvalid();
+  row.iconCharaCtrl->Setup(shown ? chara : nullptr);
+  for (int i = 0; i < Count(row.guiOrderCardList); ++i) {
+    const Ref<Node>& card = row.guiOrderCardList[i];
+    if (!card) continue;
+    const bool has = shown && HasIndex(chara->staticData->orderCardList, i);
+    card->SetActive(has);
+    if (const Ref<CguiReplaceSpriteCtrl> face = card->Get<CguiReplaceSpriteCtrl>(); face && has) {
+      face->Replace(ToInt(chara->staticData->orderCardList[i].type));
+    }
+  }
+}
+
+void OrderCardWindow::DrawTotals(const DeckTotals::OrderCardCounts& cards) {
+  if (Txt_TotalR) Txt_TotalR->SetText(std::to_string(cards.red));
+  if (Txt_TotalB) Txt_TotalB->SetText(std::to_string(cards.blue));
+  if (Txt_TotalG) Txt_TotalG->SetText(std::to_string(cards.green));
+}
+
+void AddOrderCardsOf(DeckTotals::OrderCardCounts& counts, const CharaPackData& chara) {
+  if (!chara.staticData) return;
+  std::vector<CharaDef::OrderCardType> types;
+  for (const CharaOrderCard& card : chara.staticData->orderCardList) types.push_back(card.type);
+  DeckTotals::AddOrderCards(counts, types);
 }
 
 EditorGUI::EditorGUI(Node& root) : view(root), charaDeck(*view.DeckSelect, 5), anim(root.Get<ExAnimator>()) {}

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/deck/deck_totals.h"
 #include "engine/ui/view.h"
 #include "ui/party/chara_deck.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -72,8 +73,15 @@ struct OrderCardWindowView : View<OrderCardWindowView> {
 struct OrderCardWindow : OrderCardWindowView {
   explicit OrderCardWindow(Node& root);
 
+  // A member's row: her icon and her first five cards; an empty slot shows neither.
+  void DrawRow(int slot, const Shared<CharaPackData>& chara);
+  void DrawTotals(const DeckTotals::OrderCardCounts& cards);
+
   std::vector<CharaInfo> charaInfo;
 };
+
+// Counts a member's order cards into the party's totals.
+void AddOrderCardsOf(DeckTotals::OrderCardCounts& counts, const CharaPackData& chara);
 
 // A wait skill's switch of the party panel, and its label.
 struct StaySkillLabelView : View<StaySkillLabelView> {

@@ -236,11 +236,7 @@ void DeckRefresh::DrawSlot(SlotsDraw& draw, int i) {
   if (!slot.chara) slot.chara = e.SlotEditing().EmptySlotChara(i);
   slot.icon.chara = slot.chara;
 
-  if (slot.chara->staticData) {
-    std::vector<CharaDef::OrderCardType> types;
-    for (const CharaOrderCard& card : slot.chara->staticData->orderCardList) types.push_back(card.type);
-    DeckTotals::AddOrderCards(draw.cards, types);
-  }
+  CharaDeckGUI::AddOrderCardsOf(draw.cards, *slot.chara);
   e.Saving().DrawOrderCardRow(i, slot.chara);
 
   DrawSlotChara(draw, slot);
@@ -355,7 +351,7 @@ void DeckRefresh::DrawOrderCardTotals(const DeckTotals::OrderCardCounts& cards) 
   SetText(deck.Txt_Deck_Red, std::to_string(cards.red));
   SetText(deck.Txt_Deck_Blue, std::to_string(cards.blue));
   SetText(deck.Txt_Deck_Green, std::to_string(cards.green));
-  editor_.Saving().DrawOrderCardTotals(cards.red, cards.blue, cards.green);
+  editor_.Saving().DrawOrderCardTotals(cards);
 }
 
 void DeckRefresh::DrawStaySkills() {

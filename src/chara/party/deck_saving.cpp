@@ -297,28 +297,15 @@ void DeckSaving::OpenOrderCard() {
 }
 
 void DeckSaving::DrawOrderCardRow(int slot, const Shared<CharaPackData>& chara) {
-  std::optional<CharaDeckGUI::OrderCardWindow>& window = editor_.guiData->orderCardWindow;
-  if (!window || !HasIndex(window->charaInfo, slot)) return;
-  CharaDeckGUI::CharaInfo& row = window->charaInfo[slot];
-  const bool shown = chara && chara->staticData && !chara->IsInvalid();
-  row.iconCharaCtrl->Setup(shown ? chara : nullptr);
-  for (int i = 0; i < Count(row.guiOrderCardList); ++i) {
-    const Ref<Node>& card = row.guiOrderCardList[i];
-    if (!card) continue;
-    const bool has = shown && HasIndex(chara->staticData->orderCardList, i);
-    card->SetActive(has);
-    if (const Ref<CguiReplaceSpriteCtrl> face = card->Get<CguiReplaceSpriteCtrl>(); face && has) {
-      face->Replace(ToInt(chara->staticData->orderCardList[i].type));
-    }
+  if (std::optional<CharaDeckGUI::OrderCardWindow>& window = editor_.guiData->orderCardWindow) {
+    window->DrawRow(slot, chara);
   }
 }
 
-void DeckSaving::DrawOrderCardTotals(int red, int blue, int green) {
-  std::optional<CharaDeckGUI::OrderCardWindow>& window = editor_.guiData->orderCardWindow;
-  if (!window) return;
-  if (window->Txt_TotalR) window->Txt_TotalR->SetText(std::to_string(red));
-  if (window->Txt_TotalB) window->Txt_TotalB->SetText(std::to_string(blue));
-  if (window->Txt_TotalG) window->Txt_TotalG->SetText(std::to_string(green));
+void DeckSaving::DrawOrderCardTotals(const DeckTotals::OrderCardCounts& cards) {
+  if (std::optional<CharaDeckGUI::OrderCardWindow>& window = editor_.guiData->orderCardWindow) {
+    window->DrawTotals(cards);
+  }
 }
 
 void DeckSaving::OpenQuestSkip() {

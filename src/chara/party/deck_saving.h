@@ -40,7 +40,7 @@ class DeckSaving : public Tracked {
 
   // The order card window follows the party panel.
   void DrawOrderCardRow(int slot, const Shared<CharaPackData>& chara);
-  void DrawOrderCardTotals(int red, int blue, int green);
+  void DrawOrderCardTotals(const DeckTotals::OrderCardCounts& cards);
 
  private:
   // What follows the answer of a character confirmation (A) or a photo confirmation (B).

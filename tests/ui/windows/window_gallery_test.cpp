@@ -4,6 +4,7 @@
 
 #include <utf8.h>
 
+#include "chara/party/chara_deck_gui.h"
 #include "chara/window/dress_up_window_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "data/accessory/accessory_util.h"
@@ -372,11 +373,18 @@ TEST_P(WindowGallery, ThePartyEditorsWindowsFitTheScreen) {
   Look(skill, "party-leader-skill");
   Close(skill);
 
+  // Drawn as the party editor draws it: a row for each of a full party's members, and their totals.
   CguiOpenWindowCtrl& cards = CanvasManager::HdlOpenWindowOrderCard();
-  for (const char* total : {"Red", "Blue", "Green"}) {
-    cards.m_WindowRectTransform->At<CguiTextCtrl>(EnginePath(fmt::format("Total_OrderCard_{}/Num", total)))
-        .SetText("25");
+  CharaDeckGUI::OrderCardWindow order(cards.GetNode());
+  DeckTotals::OrderCardCounts totals;
+  const std::vector<Shared<CharaPackData>> members = ValuesOf(DataManager::DmChara().GetUserCharaMap());
+  ASSERT_GE(members.size(), order.charaInfo.size());
+  for (int slot = 0; slot < Count(order.charaInfo); ++slot) {
+    order.DrawRow(slot, members[slot]);
+    CharaDeckGUI::AddOrderCardsOf(totals, *members[slot]);
   }
+  order.DrawTotals(totals);
+  EXPECT_EQ(totals.red + totals.blue + totals.green, 5 * Count(order.charaInfo));
   cards.Setup(std::nullopt, std::nullopt, std::nullopt, true);
   cards.Open();
   Look(cards, "party-order-cards");
