@@ -240,6 +240,23 @@ TEST_F(BattleTest, TheMissionsCompletedGiveTheirRewardOnceWhicheverClearComplete
   }
 }
 
+// Stones that would overflow their stack go to the present box, and the answer says that something went there.
+TEST_F(BattleTest, TheMissionsCompletedGoToThePresentBoxWhenTheStonesAreFull) {
+  SetStones(ItemDef::kUnlimitedStack - 5, 0);
+  const size_t presents = Stored().presents.size();
+  FillStamina();
+  const auto ended = Deliver<QuestEndResponse>(End(Start(), 1, kFirstQuest, 7));
+  ASSERT_FALSE(ended.IsError());
+  EXPECT_TRUE(ended.item_presentbox);
+  EXPECT_EQ(Held(ITEM_ID_STONE_FREE), ItemDef::kUnlimitedStack - 5);
+  ASSERT_EQ(Stored().presents.size(), presents + 1);
+  // Two of three missions send nothing there.
+  FillStamina();
+  const auto again = Deliver<QuestEndResponse>(End(Start(kSecondQuest), 1, kSecondQuest, 3));
+  ASSERT_FALSE(again.IsError());
+  EXPECT_FALSE(again.item_presentbox);
+}
+
 TEST_F(BattleTest, AClearRaisesLevelsBondsAndTheRankThatItsExperienceReaches) {
   FillStamina();
   std::vector<int> party;
