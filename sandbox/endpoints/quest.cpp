@@ -184,7 +184,7 @@ void EndBattle(Call& call, const MstQuestQuestoneData& quest, const QuestEndRequ
       }
       return;
     case kEndTypeClear:
-      response.item_presentbox = RecordClear(call, request.quest_id, request.eval & kEveryMission);
+      response.item_presentbox = RecordPlayedClear(call, request.quest_id, request.eval & kEveryMission);
       GrantClear(call, quest, response);
       break;
     case kEndTypeLose:
@@ -232,7 +232,7 @@ void EndStory(Call& call, const QuestEndRequest& request, QuestEndResponse& resp
           "關卡尚未開始");
   state.started_story = 0;
   state.started_story_hash = 0;
-  response.item_presentbox = RecordClear(call, request.quest_id, request.eval & kEveryMission);
+  response.item_presentbox = RecordPlayedClear(call, request.quest_id, request.eval & kEveryMission);
   response.result_quest = kEndTypeClear;
   response.quests = call.GetAccount().quest.progress;
 }

@@ -10,6 +10,8 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kFirstClearLabel = "初次通關獎勵";
+constexpr const char* kMissionsCompleteLabel = "任務全部達成獎勵";
+constexpr int kEveryMission = 0b111;
 // The episode of a friend's story that asks for her miracle instead of her bond, and the miracle's level it asks.
 constexpr int kMiracleEpisode = 4;
 constexpr int kMiracleLevel = 5;
@@ -94,6 +96,16 @@ bool IsDailyLimitSpent(Call& call, const MstQuestQuestoneData& quest) {
   return groupClears >= group.limitClearNum;
 }
 
+// A reward that would overfill its stack goes to the present box; true when it did.
+bool GrantOrSend(Call& call, int itemId, int count, const char* label) {
+  if (Fits(call.GetHoldings(), itemId, count)) {
+    Grant(call, itemId, count);
+    return false;
+  }
+  SendToPresentBox(call, itemId, count, label);
+  return true;
+}
+
 bool RecordClear(Call& call, int questId, int evalBits) {
   UpdateQuests(call);
   Quest* quest = FindProgress(call, questId);
@@ -107,17 +119,30 @@ bool RecordClear(Call& call, int questId, int evalBits) {
     const int groupId = call.server.master.At(&MstQuestQuestoneData::questOneId, questId).rewardGroupId;
     for (const MstQuestRewardgroupData& reward : call.server.master.Rows<MstQuestRewardgroupData>()) {
       if (!reward.id || reward.id->groupId != groupId) continue;
-      if (Fits(call.GetHoldings(), reward.itemId, reward.num)) {
-        Grant(call, reward.itemId, reward.num);
-      } else {
-        SendToPresentBox(call, reward.itemId, reward.num, kFirstClearLabel);
-        toPresentBox = true;
-      }
+      toPresentBox = GrantOrSend(call, reward.itemId, reward.num, kFirstClearLabel) || toPresentBox;
     }
   }
   CountForMissions(call, MissionGoal::kQuestClear, 1, questId);
   NoteGrowthClear(call, questId);
   UpdateQuests(call);
+  return toPresentBox;
+}
+
+bool RecordPlayedClear(Call& call, int questId, int evalBits) {
+  const Quest* before = FindProgress(call, questId);
+  const bool wasComplete = before && (before->eval & kEveryMission) == kEveryMission;
+  bool toPresentBox = RecordClear(call, questId, evalBits);
+  if (wasComplete || (FindProgress(call, questId)->eval & kEveryMission) != kEveryMission) return toPresentBox;
+  const int compItemId = call.server.master.At(&MstQuestQuestoneData::questOneId, questId).compItemId;
+  const MstQuestCompData* row = call.server.master.Find(&MstQuestCompData::compItemId, compItemId);
+  if (!row) return toPresentBox;
+  const std::array items{std::pair(row->itemId00, row->itemNum00), std::pair(row->itemId01, row->itemNum01),
+                         std::pair(row->itemId02, row->itemNum02), std::pair(row->itemId03, row->itemNum03),
+                         std::pair(row->itemId04, row->itemNum04)};
+  for (const auto& [itemId, count] : items) {
+    if (itemId != 0 && count > 0)
+      toPresentBox = GrantOrSend(call, itemId, count, kMissionsCompleteLabel) || toPresentBox;
+  }
   return toPresentBox;
 }
 

@@ -30,5 +30,8 @@ bool IsDailyLimitSpent(Call& call, const MstQuestQuestoneData& quest);
 // Counts a win with the missions in `evalBits`, gives a first clear's rewards and opens what follows. A reward that
 // would overfill its stack goes to the present box; true when one did.
 bool RecordClear(Call& call, int questId, int evalBits);
+// The clear of a play: as RecordClear, and when the quest's missions, cleared over one or more wins, have just become
+// all of them, the items of its completion row, once.
+bool RecordPlayedClear(Call& call, int questId, int evalBits);
 
 }  // namespace sandbox

@@ -1,4 +1,5 @@
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "data/item/item_def.h"
@@ -7,6 +8,7 @@
 #include "sandbox/rules/battles.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/quests.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -97,9 +99,9 @@ class BattleTest : public SandboxTest {
   QuestStartResponse Start(int questId = kFirstQuest) {
     return Send<QuestStartDescriptor>({.quest_id = questId, .deck_id = 1});
   }
-  Message End(const QuestStartResponse& started, int endType, int questId = kFirstQuest) {
+  Message End(const QuestStartResponse& started, int endType, int questId = kFirstQuest, int eval = 3) {
     return Compose<QuestEndDescriptor>(
-        {.quest_id = questId, .end_type = endType, .eval = 3, .hash_id = started.hash_id});
+        {.quest_id = questId, .end_type = endType, .eval = eval, .hash_id = started.hash_id});
   }
   // The battle's `count`-th continue, as the client counts them.
   Message Continue(const QuestStartResponse& started, int count) {
@@ -204,6 +206,55 @@ TEST_F(BattleTest, AClearGrantsOnceAlsoWhenItsAnswerIsAskedForAgain) {
   EXPECT_TRUE(IsRefused<QuestEndDescriptor>({.quest_id = kFirstQuest, .end_type = 1, .hash_id = started.hash_id + 1}));
   EXPECT_EQ(ToJson(Stored().holdings), ToJson(after.holdings));
   EXPECT_EQ(Progress(Stored(), kFirstQuest)->clear_num, 1);
+}
+
+// The quest's completion row gives 10 free stones, once, at the clear that makes its three missions all cleared,
+// in one win or over several; the answer reports them to the game.
+TEST_F(BattleTest, TheMissionsCompletedGiveTheirRewardOnceWhicheverClearCompletesThem) {
+  const struct {
+    std::vector<int> evals;
+    std::vector<int> gained;
+  } cases[] = {
+      {{7, 7}, {10, 0}},        // All at the first clear; never again.
+      {{3, 4, 7}, {0, 10, 0}},  // The third mission alone completes the first two.
+      {{1, 2, 0}, {0, 0, 0}},   // Two of three, however often.
+      {{0, 7}, {0, 10}},        // A clear without missions first.
+  };
+  for (const auto& [evals, gained] : cases) {
+    Apply([](Call& call) {
+      std::erase_if(call.GetAccount().quest.progress, [](const Quest& quest) { return quest.quest_id == kFirstQuest; });
+      UpdateQuests(call);
+    });
+    SetStones(600, 0);
+    for (size_t play = 0; play < evals.size(); ++play) {
+      FillStamina();
+      const QuestStartResponse started = Start();
+      const auto ended = Deliver<QuestEndResponse>(End(started, 1, kFirstQuest, evals[play]));
+      ASSERT_FALSE(ended.IsError());
+      const int free = Held(ITEM_ID_STONE_FREE);
+      EXPECT_EQ(free - 600, std::accumulate(gained.begin(), gained.begin() + play + 1, 0)) << play;
+      if (gained[play] > 0) {
+        EXPECT_NE(ToJson(ended.assets).find(std::to_string(free)), std::string::npos) << ToJson(ended.assets);
+      }
+    }
+  }
+}
+
+// Stones that would overflow their stack go to the present box, and the answer says that something went there.
+TEST_F(BattleTest, TheMissionsCompletedGoToThePresentBoxWhenTheStonesAreFull) {
+  SetStones(ItemDef::kUnlimitedStack - 5, 0);
+  const size_t presents = Stored().presents.size();
+  FillStamina();
+  const auto ended = Deliver<QuestEndResponse>(End(Start(), 1, kFirstQuest, 7));
+  ASSERT_FALSE(ended.IsError());
+  EXPECT_TRUE(ended.item_presentbox);
+  EXPECT_EQ(Held(ITEM_ID_STONE_FREE), ItemDef::kUnlimitedStack - 5);
+  ASSERT_EQ(Stored().presents.size(), presents + 1);
+  // Two of three missions send nothing there.
+  FillStamina();
+  const auto again = Deliver<QuestEndResponse>(End(Start(kSecondQuest), 1, kSecondQuest, 3));
+  ASSERT_FALSE(again.IsError());
+  EXPECT_FALSE(again.item_presentbox);
 }
 
 TEST_F(BattleTest, AClearRaisesLevelsBondsAndTheRankThatItsExperienceReaches) {

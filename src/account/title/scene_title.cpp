@@ -104,6 +104,9 @@ void SceneTitle::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
   CanvasManager::HdlCmnMenu().SetupMenu(false, "タイトル");
   SoundManager::PlayBGM(bgm);
   CanvasManager::SetBgTexture(std::nullopt);
+  // The bind centre's way to log in checks the status first, which gives the new account its friend code before
+  // the tap: whether the player is new is known only as the title opens.
+  isNewPlayer_ = LoginManager::FriendCode() == 0;
   selTitleCtrl_->Setup({this, &SceneTitle::GotoNextScene});
   selTitleCtrl_->SetEnableTransferButton(AcceptsTransfers());
   appEndObj_->SetActive(false);
@@ -144,7 +147,7 @@ void SceneTitle::GotoNextScene(bool isReboot) {
 Routine SceneTitle::GotoNextSceneInternal() {
   SoundManager::Play("prd_se_title_tap");
   CanvasManager::HdlAdevertiseBannerCtrl().ClaerProgress();
-  const bool isNewPlayer = LoginManager::FriendCode() == 0;
+  const bool isNewPlayer = isNewPlayer_ || LoginManager::FriendCode() == 0;
   if (isNewPlayer || !LoginManager::IsCheckedTerms()) {
     if (!co_await AskTerms()) co_return;
   }

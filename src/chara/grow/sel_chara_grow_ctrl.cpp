@@ -312,7 +312,7 @@ void SelCharaGrowCtrl::CharaGrowMain::UpdateCharaParameter(const Shared<CharaPac
   statusInfo.Num_Lv->ReplaceTextByDefault("Param01", pair(dd.level, dd.limitLevel));
   statusInfo.Num_Wild->SetText(pair(dd.promoteNum, cpd.staticData ? cpd.staticData->maxPromoteNum : 0));
   statusInfo.Num_Arts->SetText(pair(dd.artsLevel, dd.limitMiracleLevel()));
-  statusInfo.Num_Status->SetText(std::to_string(PelkaBoardRules::StatusWithBoard(cpd)));
+  statusInfo.Num_Status->SetText(AmountText(PelkaBoardRules::StatusWithBoard(cpd)));
   const int rankHigh = cpd.staticData ? cpd.staticData->baseData.rankHigh : 0;
   for (int i = 0; i < kStarCount && i < Count(statusInfo.StarAll); ++i) {
     CguiImageCtrl& star = *statusInfo.StarAll.at(i);

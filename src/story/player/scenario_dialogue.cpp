@@ -35,6 +35,7 @@ ScenarioDialogue::ScenarioDialogue(ScenarioPlayState& play, ScenarioScreen& scre
   gui.LogBg->GetOrAdd<CguiTouchTrigger>().AddListener({this, &ScenarioDialogue::ClickLog});
   gui.mLogEnd->AddOnClickListener(Callback<>{this, &ScenarioDialogue::ClickLogEnd});
   gui.mLogEnd->androidBackKeyTarget = true;
+  gui.mLogClose->AddOnClickListener(Callback<>{this, &ScenarioDialogue::ClickLog});
   gui.LogScroll->onStartItem.Add({this, &ScenarioDialogue::SetupLog});
   gui.LogScroll->onUpdateItem.Add({this, &ScenarioDialogue::SetupLog});
   gui.mLogEnd->GetNode().SetActive(false);
@@ -171,6 +172,7 @@ void ScenarioDialogue::OpenLog(bool summary) {
   ScenarioGUIView& gui = screen_.gui;
   gui.mLogWindow->SetActive(true);
   gui.mLogEnd->GetNode().SetActive(summary);
+  gui.mLogClose->GetNode().SetActive(!summary);
   const int count = static_cast<int>(play_.logList.size());
   gui.LogScroll->Setup(count, summary ? 0 : std::max(0, count - 1));
 }

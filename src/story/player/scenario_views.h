@@ -62,6 +62,8 @@ struct ScenarioGUIView : View<ScenarioGUIView> {
   Ref<Node> LogBg = Bind("LogWindow/Bg");
   Ref<ReuseScroll> LogScroll = Bind<ReuseScroll>("LogWindow/Frame/ScrollView");
   Ref<CguiButtonCtrl> mLogEnd = Bind<CguiButtonCtrl>("LogWindow/Btn_End");
+  // Closes the log as a tap beside it does; the summary has its end button instead.
+  Ref<CguiButtonCtrl> mLogClose = Bind<CguiButtonCtrl>("LogWindow/Frame/BtnClose");
   Ref<ExAnimator> mKomado = Bind<ExAnimator>("Window_Komado");
   Ref<CguiRawImageCtrl> KomadoTexture = Bind<CguiRawImageCtrl>("Window_Komado/Texture");
   Ref<ExAnimator> mNarration = Bind<ExAnimator>("Narration");

@@ -9,6 +9,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "ui/ae/ae_layer_constraint.h"
 #include "ui/icons/detail_windows.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(IconPhotoCtrl);
 
@@ -116,11 +117,11 @@ void IconPhotoCtrl::ShowSortValue(SortType sortType) const {
     case RARITY:
       return ShowValue(fmt::format("Lv.{}/{}", photo.dynamicData.level, photo.limitLevel()));
     case HP:
-      return ShowValue(std::to_string(PrjUtil::CalcParamByPhoto(photo).hp));
+      return ShowValue(AmountText(PrjUtil::CalcParamByPhoto(photo).hp));
     case ATK:
-      return ShowValue(std::to_string(PrjUtil::CalcParamByPhoto(photo).atk));
+      return ShowValue(AmountText(PrjUtil::CalcParamByPhoto(photo).atk));
     case DEF:
-      return ShowValue(std::to_string(PrjUtil::CalcParamByPhoto(photo).def));
+      return ShowValue(AmountText(PrjUtil::CalcParamByPhoto(photo).def));
     case NEW:
       return ShowValue(TimeManager::FormattedTime(photo.dynamicData.insertTime, TimeManager::Format::yyyyMMdd));
     case BREAKTHROUGH_LIMIT:

@@ -52,6 +52,8 @@ void CguiOpenWindowCtrl::OnClickButton(Ref<Node> button) {
 
 void CguiOpenWindowCtrl::Step() {
   using enum Sequence;
+  // Whoever writes the title, a set-up or a screen of its own: an empty one leaves no bar.
+  if (m_TitleBar && m_TitleText) m_TitleBar->SetActive(!m_TitleText->Text().empty());
   switch (m_Sequence_) {
     case NONE:
     case INACTIVE:

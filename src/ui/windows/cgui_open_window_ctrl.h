@@ -129,12 +129,14 @@ class CguiOpenWindowCtrl : public CguiBehaviour {
   // Each of these may be absent.
   Ref<Node> m_BtnCloseObj;
   Ref<CguiTextCtrl> m_TitleText;
+  // The bar behind the title, shown only while there is a title to show in it.
+  Ref<Node> m_TitleBar;
   Ref<CguiTextCtrl> m_MassageText;
   Ref<Node> m_UserInfoContent;
   // Put back to the top at every opening.
   std::vector<Ref<Node>> m_ScrollViewContentList;
   FIELDS(m_windowType, m_BaseObject, m_WindowRectTransform, m_animation, m_BtnChoiceObj, m_BtnCloseObj, m_TitleText,
-         m_MassageText, m_UserInfoContent, m_ScrollViewContentList);
+         m_TitleBar, m_MassageText, m_UserInfoContent, m_ScrollViewContentList);
 
  private:
   void Step();

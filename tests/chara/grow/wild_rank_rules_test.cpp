@@ -110,8 +110,10 @@ TEST(WildReleaseRules, StatLinesShowTheNewValueAndItsSignedChange) {
     int after;
     std::string line;
   };
-  for (const Case& c : {Case{1, 120, 117, "117(-3)"}, Case{1, 120, 120, "120(+0)"}, Case{0, 9395, 10169, "10169(+774)"},
-                        Case{4, 10, 15, "1.5%(+0.5%)"}, Case{7, 20, 15, "1.5%(-0.5%)"}, Case{5, 0, 0, "0.0%(+0.0%)"}}) {
+  for (const Case& c :
+       {Case{1, 120, 117, "117(-3)"}, Case{1, 120, 120, "120(+0)"}, Case{0, 9395, 10169, "10,169(+774)"},
+        Case{2, 900, 12450, "12,450(+11,550)"}, Case{3, 2400, 900, "900(-1,500)"}, Case{4, 10, 15, "1.5%(+0.5%)"},
+        Case{7, 20, 15, "1.5%(-0.5%)"}, Case{5, 0, 0, "0.0%(+0.0%)"}}) {
     EXPECT_EQ(StatLine(c.index, c.before, c.after), c.line) << c.line;
   }
 }

@@ -5,6 +5,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/stat_formulas.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ TEST_F(WindowWildResultTest, TheShopsPreviewShowsHerWithTheSlotFilled) {
   const WindowWildResult::GUI& gui = window.Gui();
   EXPECT_EQ(TextAt(window.GetNode(), "Base/Window/Title/Text"), "強化後數值");
   EXPECT_EQ(gui.Txt_Num->GetNode().Require<ui::Label>().Text(), "2/4");
-  EXPECT_EQ(gui.ParamAll.at(1)->GetNode().Require<ui::Label>().Text(), fmt::format("{}(+216)", now.hp + 216));
-  EXPECT_EQ(gui.ParamAll.at(2)->GetNode().Require<ui::Label>().Text(), fmt::format("{}(+0)", now.atk));
+  EXPECT_EQ(gui.ParamAll.at(1)->GetNode().Require<ui::Label>().Text(),
+            fmt::format("{}(+216)", AmountText(now.hp + 216)));
+  EXPECT_EQ(gui.ParamAll.at(2)->GetNode().Require<ui::Label>().Text(), fmt::format("{}(+0)", AmountText(now.atk)));
   // Only a preview: her slot stays open.
   EXPECT_FALSE(dd.promoteFlag.at(0));
 }

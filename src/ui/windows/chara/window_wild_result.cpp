@@ -8,6 +8,7 @@
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(WindowWildResult);
 
@@ -24,7 +25,7 @@ std::string TenthsText(int value) { return fmt::format("{:.1f}", value / 10.0); 
 std::string StatLine(int index, int before, int after) {
   const int change = after - before;
   const std::string_view sign = change >= 0 ? "+" : "";
-  if (index < kFirstRatio) return fmt::format("{}({}{})", after, sign, change);
+  if (index < kFirstRatio) return fmt::format("{}({}{})", AmountText(after), sign, AmountText(change));
   return fmt::format("{}%({}{}%)", TenthsText(after), sign, TenthsText(change));
 }
 

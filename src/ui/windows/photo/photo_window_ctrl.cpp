@@ -29,6 +29,7 @@
 #include "ui/icons/info_photo_item_effect_ctrl.h"
 #include "ui/scroll/scroll_param_define.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -241,9 +242,9 @@ void PhotoWindowCtrl::SetupInfo(bool dispMax) {
 void PhotoWindowCtrl::UpdateParamText(const PhotoPackData& ppd) {
   const GUI& gui = *guiData;
   const PrjUtil::ParamPreset param = PrjUtil::CalcParamByPhoto(ppd);
-  gui.Num_HP->SetText(std::to_string(param.hp));
-  gui.Num_ATK->SetText(std::to_string(param.atk));
-  gui.Num_DEF->SetText(std::to_string(param.def));
+  gui.Num_HP->SetText(AmountText(param.hp));
+  gui.Num_ATK->SetText(AmountText(param.atk));
+  gui.Num_DEF->SetText(AmountText(param.def));
   gui.Txt_Illustrator->SetText(ppd.staticData->baseData.illustrator);
   UpdateFlavor();
   const std::int64_t next = DataManager::DmPhoto().GetExpByNextLevel(ppd) - ppd.dynamicData.exp;
