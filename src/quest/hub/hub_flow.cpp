@@ -55,37 +55,27 @@ using Category = QuestStaticChapter::Category;
 
 }  // namespace
 
-HubFlow::HubFlow(QuestHubState& state, HubMap& map, HubPanels& panels) : state_(state), map_(map), panels_(panels) {
-  state_.panelChange = {this, &HubFlow::RequestNextSequence};
-}
+HubFlow::HubFlow(QuestHubState& state, HubMap& map, HubPanels& panels) : state_(state), map_(map), panels_(panels) {}
 
 void HubFlow::OnEnableScene() {
-  entering_ = true;
   state_.status_ = QuestHubState::Status::POLLING_REQUEST;
   state_.reqNextSequence_ = state_.currentSequence = state_.guiData->questTopRoot;
 }
 
 void HubFlow::OnStartControl() {
-  entering_ = false;
-  const Ref<Node> next = state_.reqNextSequence_;
-  if (!next) return;
-  if (const Ref<ExAnimator> animator = next->Get<ExAnimator>()) animator->ExResumeAnimation();
-  BeginChange(next);
-}
-
-void HubFlow::RequestNextSequence(Ref<Node> panel) {
-  if (entering_) {
-    state_.reqNextSequence_ = std::move(panel);
-    return;
+  if (const Ref<Node> next = state_.reqNextSequence_) {
+    if (const Ref<ExAnimator> animator = next->Get<ExAnimator>()) animator->ExResumeAnimation();
   }
-  if (!panel || state_.status_ == QuestHubState::Status::CHANGING_SCENE) return;
-  BeginChange(std::move(panel));
+  StartRoutine(TakeUpPanelRequests());
 }
 
-void HubFlow::BeginChange(Ref<Node> panel) {
-  state_.status_ = QuestHubState::Status::CHANGING_SCENE;
-  state_.reqNextSequence_ = panel;
-  StartRoutine(ChangeScene(std::move(panel)));
+Routine HubFlow::TakeUpPanelRequests() {
+  for (;;) {
+    co_await Until(
+        [this] { return state_.status_ == QuestHubState::Status::POLLING_REQUEST && state_.reqNextSequence_; });
+    state_.status_ = QuestHubState::Status::CHANGING_SCENE;
+    co_await ChangeScene(state_.reqNextSequence_);
+  }
 }
 
 bool HubFlow::IsUseSubAnim() const {

@@ -168,36 +168,48 @@ TEST_F(SceneQuestTest, TheCharacterStoriesShowTheirListEachTime) {
   }
 }
 
-// A request for a panel begins the change at once: a tap's handler starts it, and its first step, which names the
-// panel that comes in the menu bar, is the flow's in the frame's walk. Asked for while a change runs, another panel is
-// dropped.
-TEST_F(SceneQuestTest, ATapBeginsThePanelChangeAtOnce) {
+// A request for a panel waits for the hub's next frame, which takes it up while no change runs: of two asked for
+// before it, the last one shows, and its change's first step names it in the menu bar in that frame. One asked for
+// while a change runs is dropped as the change ends.
+TEST_F(SceneQuestTest, TheNextFrameTakesUpTheLastPanelAskedFor) {
   using Status = QuestHubState::Status;
   ASSERT_NO_FATAL_FAILURE(EnterHub());
   const QuestHubState& state = Hub().State();
-  EXPECT_EQ(state.status(), Status::POLLING_REQUEST);
-  Hub().Panels().EnterCharaStory();
-  const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
-  EXPECT_EQ(state.status(), Status::CHANGING_SCENE);
-  EXPECT_EQ(state.reqNextSequence(), list);
-  ASSERT_TRUE(RunUntil([&] { return state.status() == Status::POLLING_REQUEST; }));
-  EXPECT_EQ(state.currentSequence, list);
-  EXPECT_FALSE(state.reqNextSequence());
-
   const auto title = [] {
     return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text();
   };
-  ASSERT_NE(title(), "選擇關卡模式");
-  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path), 0);
-  RunFrames();  // the finger is lifted
-  EXPECT_EQ(state.status(), Status::CHANGING_SCENE);
-  EXPECT_EQ(state.reqNextSequence(), state.guiData->questTopRoot);
-  RunFrames();
-  EXPECT_EQ(title(), "選擇關卡模式");
+  const auto settled = [&] { return state.status() == Status::POLLING_REQUEST && !state.IsPlayingAnim; };
+
   Hub().Panels().EnterCharaStory();
-  EXPECT_EQ(state.reqNextSequence(), state.guiData->questTopRoot);
-  ASSERT_TRUE(RunUntil([&] { return state.status() == Status::POLLING_REQUEST; }));
-  EXPECT_EQ(state.currentSequence, state.guiData->questTopRoot);
+  const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
+  EXPECT_EQ(state.status(), Status::POLLING_REQUEST) << "nothing begins before the frame";
+  EXPECT_EQ(state.reqNextSequence(), list);
+  Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
+  EXPECT_EQ(state.reqNextSequence(), state.guiData->chapterSelectRoot);
+  RunFrames();
+  EXPECT_EQ(title(), "選擇關卡");
+  ASSERT_TRUE(RunUntil(settled));
+  EXPECT_EQ(state.currentSequence, state.guiData->chapterSelectRoot);
+  EXPECT_FALSE(list->IsActive()) << "the list asked for first never showed";
+  EXPECT_FALSE(state.reqNextSequence());
+
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
+  ASSERT_TRUE(RunUntil(settled));
+  ASSERT_EQ(state.currentSequence, state.guiData->questTopRoot);
+
+  // The list's clip runs over several frames.
+  Hub().Panels().EnterCharaStory();
+  RunFrames();
+  EXPECT_EQ(state.status(), Status::CHANGING_SCENE);
+  EXPECT_EQ(title(), "朋友選擇");
+  Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
+  EXPECT_EQ(state.reqNextSequence(), state.guiData->chapterSelectRoot) << "written while the change runs";
+  ASSERT_TRUE(RunUntil(settled));
+  EXPECT_EQ(state.currentSequence, list);
+  EXPECT_FALSE(state.reqNextSequence()) << "and dropped as it ends";
+  RunFrames(10);
+  EXPECT_EQ(state.currentSequence, list);
+  EXPECT_EQ(state.status(), Status::POLLING_REQUEST);
 }
 
 // What the hub runs ends with the visit: the polling for an announced event's start asks nothing once the player has
