@@ -4,6 +4,7 @@
 
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "data/mst/mst_event.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
@@ -16,6 +17,7 @@
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/shell/event_panel.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 
@@ -210,6 +212,43 @@ TEST_F(SceneQuestTest, TheNextFrameTakesUpTheLastPanelAskedFor) {
   RunFrames(10);
   EXPECT_EQ(state.currentSequence, list);
   EXPECT_EQ(state.status(), Status::POLLING_REQUEST);
+}
+
+// A wild-release event's block beside the chapter select, which leaves the return button to the hub's rules, as the
+// game's block does.
+class WildReleaseBlock final : public EventPanel {
+ public:
+  void Init(InitParam /*initParam*/, SetupParam /*setupParam*/) override {}
+  void Setup(SetupParam /*setupParam*/) override {}
+  void UpdateDecoration() override {}
+  void Dest() override {}
+  void Destroy() override {}
+  Ref<Node> ViewRoot() const override { return nullptr; }
+  bool IsShown() const override { return false; }
+};
+
+// The event's quest list goes back to the quest top, by the return button as by the back key.
+TEST_F(SceneQuestTest, AWildReleaseEventsQuestListGoesBackToTheQuestTop) {
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  QuestHubState& state = Hub().State();
+  WildReleaseBlock block;
+  Node& node = Node::Create("SelEventWildRelease", state.guiData->chapterSelectRoot);
+  state.eventPanels[EventPanel::Kind::kWildRelease] = {.node = node, .panel = &block};
+  state.events->currentEnableEventData =
+      MakeShared<EventData>(ORVFW::Mst::MstEventData{.eventId = 77, .eventCategory = 7});
+  state.selectData->questCategory = QuestStaticChapter::Category::EVENT;
+  state.selectData->eventId = 77;
+  const auto settledOn = [&](const Ref<Node>& panel) {
+    return RunUntil([&] {
+      return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.IsPlayingAnim &&
+             state.currentSequence == panel;
+    });
+  };
+  Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
+  ASSERT_TRUE(settledOn(state.guiData->chapterSelectRoot));
+
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
+  EXPECT_TRUE(settledOn(state.guiData->questTopRoot));
 }
 
 // What the hub runs ends with the visit: the polling for an announced event's start asks nothing once the player has
