@@ -41,8 +41,10 @@ class HubFlow final : public ScenePart {
 
   // The panel change of the request taken up (QuestHubState::RequestNextSequence).
   Routine ChangeScene(Ref<Node> nextSequence);
-  // The music of the event panel whose view comes next.
-  void PlayEventPanelBGM(const Ref<Node>& nextSequence) const;
+  // The music, the event's help and the background of the line in use, for the panel that comes in.
+  void EnterPanel(const Ref<Node>& nextSequence) const;
+  // The panel that comes in is the own one of the event in use.
+  bool IsEventPanelOf(const Ref<Node>& nextSequence) const;
   Routine CurrentAnimOut();
   bool IsUseSubAnim() const;
 
@@ -58,6 +60,8 @@ class HubFlow final : public ScenePart {
   // At the flow's place in each frame's walk, once the decorations are drawn and before the presentations step: while
   // no change runs, the panel asked for last begins its change.
   Routine TakeUpPanelRequests();
+  // The hub's help window no longer opens the help of that kind of event.
+  static void CloseEventHelp(EventCategory kind);
   // The chapter select's buttons, its quest list for the selection, and the location box.
   void SetupChapterSelect();
   // Plays a panel's clip of that state when it has one, and waits for its end.

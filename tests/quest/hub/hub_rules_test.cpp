@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "quest/hub/event_boxes.h"
+#include "quest/hub/hub_entry.h"
 #include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_large_map.h"
 #include "quest/hub/hub_menu_rules.h"
 #include "quest/hub/map_drag.h"
+#include "quest/hub/panel_entry_rules.h"
 
 namespace {
 
@@ -263,6 +265,108 @@ TEST(ReturnButtonTest, FollowsTheRowsInTheirOrder) {
       {"no panel", {.shown = kNone}, nothing},
   };
   for (const Case& c : cases) EXPECT_EQ(quest_hub::ReturnOf(c.facts), c.expected) << c.name;
+}
+
+// What the panel change sets for the panel that comes in: the first line of the list that applies to the line in use.
+TEST(PanelEntryTest, TheFirstLineThatAppliesDecides) {
+  using quest_hub::EntryBackdrop;
+  using quest_hub::EntryMusic;
+  using quest_hub::PanelEntry;
+  using enum HubPanelId;
+  struct Case {
+    const char* name;
+    quest_hub::PanelEntryFacts facts;
+    PanelEntry entry;
+  };
+  const PanelEntry none{};
+  const PanelEntry hubMusic{.music = EntryMusic::kDefault};
+  const PanelEntry eventMusic{.music = EntryMusic::kEventPanel};
+  const auto closes = [](EventCategory kind) { return PanelEntry{.music = EntryMusic::kDefault, .closesHelp = kind}; };
+  const Case cases[] = {
+      {"the main story's points",
+       {.next = kMainStoryPointSelect, .category = Category::STORY2},
+       {.music = EntryMusic::kMainStory}},
+      {"the quest top after the main story", {.next = kQuestTop, .category = Category::MABRIN}, hubMusic},
+      {"a main chapter", {.next = kChapterSelect, .category = Category::STORY}, none},
+      {"a tower event's page",
+       {.next = kEventPanelView, .nextIsEventPanel = true, .category = Category::EVENT, .event = EventCategory::Tower},
+       eventMusic},
+      {"the quest top after a tower event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Tower},
+       closes(EventCategory::Tower)},
+      {"a tower event's chapter",
+       {.next = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Tower},
+       none},
+      {"the side story's maps",
+       {.next = kSideStoryMapSelect, .category = Category::SIDE_STORY, .sidePanel = true},
+       {.backdrop = EntryBackdrop::kSideStory}},
+      {"the side story's maps before the panel", {.next = kSideStoryMapSelect, .category = Category::SIDE_STORY}, none},
+      {"the quest top after the side story",
+       {.next = kQuestTop, .category = Category::SIDE_STORY, .sidePanel = true},
+       none},
+      {"the other stories' maps",
+       {.next = kEtceteraMapSelect, .category = Category::ETCETERA, .etceteraPanel = true},
+       {.backdrop = EntryBackdrop::kCharaQuest}},
+      {"the other stories' chapter",
+       {.next = kChapterSelect, .category = Category::ETCETERA, .etceteraPanel = true},
+       none},
+      {"a large event's points",
+       {.next = kEventPanelView, .nextIsEventPanel = true, .category = Category::EVENT, .event = EventCategory::Large},
+       eventMusic},
+      {"the quest top after a large event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Large},
+       closes(EventCategory::Large)},
+      {"a co-op event's maps",
+       {.next = kEventPanelView, .nextIsEventPanel = true, .category = Category::EVENT, .event = EventCategory::Coop},
+       eventMusic},
+      {"the quest top after a co-op event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Coop},
+       closes(EventCategory::Coop)},
+      {"a wild-release event's chapter",
+       {.next = kChapterSelect,
+        .nextIsEventPanel = true,
+        .category = Category::EVENT,
+        .event = EventCategory::WildRelease},
+       eventMusic},
+      {"the quest top after a wild-release event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::WildRelease},
+       closes(EventCategory::WildRelease)},
+      {"the quest top after a growth event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Growth},
+       {.closesHelp = EventCategory::Growth}},
+      {"a growth event's page keeps the music",
+       {.next = kEventPanelView, .nextIsEventPanel = true, .category = Category::EVENT, .event = EventCategory::Growth},
+       none},
+      {"the quest top after a story event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Scenario},
+       none},
+      {"the friends", {.next = kCharaSelect, .category = Category::CHARA}, none},
+      {"the growth quests", {.next = kChapterSelect, .category = Category::GROW}, none},
+  };
+  for (const Case& c : cases) {
+    const PanelEntry got = quest_hub::PanelEntryOf(c.facts);
+    EXPECT_EQ(got.music, c.entry.music) << c.name;
+    EXPECT_EQ(got.closesHelp, c.entry.closesHelp) << c.name;
+    EXPECT_EQ(got.backdrop, c.entry.backdrop) << c.name;
+  }
+}
+
+// The hub's map stays behind party selection for a quest of the main story's lines or of a large event.
+TEST(PartySelectionMapTest, MainStoryLinesAndLargeEventsKeepTheMap) {
+  const struct {
+    Category category;
+    int questOneId;
+    bool largeEvent, kept;
+  } cases[] = {
+      {Category::STORY, 1, false, true},  {Category::MABRIN, 1, false, true}, {Category::STORY2, 1, false, true},
+      {Category::EVENT, 1, true, true},   {Category::EVENT, 1, false, false}, {Category::SIDE_STORY, 1, false, false},
+      {Category::STORY, 0, false, false}, {Category::EVENT, 0, true, false},
+  };
+  for (const auto& c : cases) {
+    const QuestUtil::SelectData selection{.questOneId = c.questOneId, .questCategory = c.category};
+    EXPECT_EQ(quest_hub::KeepsMapForPartySelection(selection, c.largeEvent), c.kept)
+        << EnumName(c.category) << " " << c.questOneId << " " << c.largeEvent;
+  }
 }
 
 // Beside an event's quest list: the story, large and tower events name their character in the location box; the

@@ -4,6 +4,8 @@
 
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "core/upcall.h"
+#include "data/event/data_manager_event.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
@@ -12,12 +14,18 @@
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/scene/engine_path.h"
+#include "engine/templates/bundle.h"
+#include "engine/templates/resources.h"
+#include "engine/templates/zip_archive.h"
+#include "engine/ui/canvas.h"
 #include "net/protocol/gacha.h"
 #include "quest/hub/quest_hub.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/event_panel.h"
+#include "ui/shell/feature_windows.h"
+#include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 
@@ -180,7 +188,9 @@ TEST_F(SceneQuestTest, TheNextFrameTakesUpTheLastPanelAskedFor) {
   const auto title = [] {
     return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text();
   };
-  const auto settled = [&] { return state.status() == Status::POLLING_REQUEST && !state.IsPlayingAnim; };
+  const auto settled = [&] {
+    return state.status() == Status::POLLING_REQUEST && !state.reqNextSequence() && !state.IsPlayingAnim;
+  };
 
   Hub().Panels().EnterCharaStory();
   const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
@@ -214,9 +224,9 @@ TEST_F(SceneQuestTest, TheNextFrameTakesUpTheLastPanelAskedFor) {
   EXPECT_EQ(state.status(), Status::POLLING_REQUEST);
 }
 
-// A wild-release event's block beside the chapter select, which leaves the return button to the hub's rules, as the
-// game's block does.
-class WildReleaseBlock final : public EventPanel {
+// An event's panel that leaves the return button to the hub's rules, as the wild-release event's block beside the
+// chapter select does.
+class QuietEventPanel final : public EventPanel {
  public:
   void Init(InitParam /*initParam*/, SetupParam /*setupParam*/) override {}
   void Setup(SetupParam /*setupParam*/) override {}
@@ -231,7 +241,7 @@ class WildReleaseBlock final : public EventPanel {
 TEST_F(SceneQuestTest, AWildReleaseEventsQuestListGoesBackToTheQuestTop) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
   QuestHubState& state = Hub().State();
-  WildReleaseBlock block;
+  QuietEventPanel block;
   Node& node = Node::Create("SelEventWildRelease", state.guiData->chapterSelectRoot);
   state.eventPanels[EventPanel::Kind::kWildRelease] = {.node = node, .panel = &block};
   state.events->currentEnableEventData =
@@ -249,6 +259,118 @@ TEST_F(SceneQuestTest, AWildReleaseEventsQuestListGoesBackToTheQuestTop) {
 
   Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
   EXPECT_TRUE(settledOn(state.guiData->questTopRoot));
+}
+
+// The backgrounds that the hub's panels choose, as templates of their names.
+void MountBackgrounds(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) {
+    Resources::Mount(MakeShared<Bundle>(ZipArchive::Write(
+        {{fmt::format("GuiBg/Bg/{}.template", name), fmt::format(R"({{"name":"{}","rect":{{}}}})", name)}})));
+  }
+}
+
+// The background shown: the active one of the background box.
+std::string ShownBackground() {
+  for (const Ref<Node>& child : CanvasManager::MainCanvasBack().GetNode().At("BG_BOX"_path).Children()) {
+    if (child->IsActive()) return child->Name();
+  }
+  return "";
+}
+
+// The friends' list comes in over its own background, and the quest top over the hub's.
+TEST_F(SceneQuestTest, TheFriendsListHasItsOwnBackground) {
+  MountBackgrounds({"PanelBg_CharaQuest", "PanelBg_HomeOut"});
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  const QuestHubState& state = Hub().State();
+  const auto settled = [&] {
+    return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.reqNextSequence() && !state.IsPlayingAnim;
+  };
+  Hub().Panels().EnterCharaStory();
+  ASSERT_TRUE(RunUntil(settled));
+  RunFrames(2);
+  EXPECT_EQ(ShownBackground(), "PanelBg_CharaQuest");
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
+  ASSERT_TRUE(RunUntil(settled));
+  RunFrames(2);
+  EXPECT_EQ(ShownBackground(), "PanelBg_HomeOut");
+}
+
+// Stands for the event panels' help pages: the pages asked for.
+struct EventHelps : EventHelpWindows {
+  void Open(Panel panel, int eventId) override { opened.emplace_back(panel, eventId); }
+  std::vector<std::pair<Panel, int>> opened;
+};
+
+// Back on the quest top from a growth event, the help is the quests' own again, not the event's pages.
+TEST_F(SceneQuestTest, TheQuestTopForgetsTheGrowthEventsHelp) {
+  auto& helps = Upcall<EventHelpWindows>::Wire<EventHelps>();
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  QuestHubState& state = Hub().State();
+  const auto settledOn = [&](const Ref<Node>& panel) {
+    return RunUntil([&] {
+      return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.IsPlayingAnim &&
+             state.currentSequence == panel;
+    });
+  };
+  state.events->currentEnableEventData =
+      MakeShared<EventData>(ORVFW::Mst::MstEventData{.eventId = 31, .eventCategory = 2});
+  state.selectData->questCategory = QuestStaticChapter::Category::EVENT;
+  state.selectData->eventId = 31;
+  CanvasManager::HdlHelpWindowCtrl().SetCurrentOpenHelpByCharaGrow(true);
+  Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
+  ASSERT_TRUE(settledOn(state.guiData->chapterSelectRoot));
+  CanvasManager::HdlHelpWindowCtrl().Open();
+  EXPECT_EQ(helps.opened.size(), 1U) << "the event's pages, beside its quests";
+
+  helps.opened.clear();
+  Hub().Panels().Request(quest_hub::HubPanelId::kQuestTop);
+  ASSERT_TRUE(settledOn(state.guiData->questTopRoot));
+  CanvasManager::HdlHelpWindowCtrl().Open();
+  RunFrames(15);
+  EXPECT_TRUE(helps.opened.empty());
+  EXPECT_TRUE(CanvasManager::HdlHelpWindowCtrl().IsWindowOpen()) << "the quests' own help";
+}
+
+// A quest chosen in a large event's list keeps the hub's map behind party selection, as a main-story quest does; on
+// another line the map box goes with the hub.
+TEST_F(SceneQuestTest, ALargeEventsQuestKeepsTheMapForPartySelection) {
+  using Category = QuestStaticChapter::Category;
+  constexpr int kLarge = 50;
+  AddRows<ORVFW::Mst::MstEventData>({{.eventId = kLarge,
+                                      .eventCategory = ToInt(EventCategory::Large),
+                                      .startDatetime = TimeInDays(-1),
+                                      .endDatetime = TimeInDays(20)}});
+  BuildTables();
+  DataManager::DmUserInfo().UpdateUserOptionByDebug();
+  DataManager::DmQuest().QuestStaticData->oneDataMap[kBattleQuest] =
+      MakeShared<QuestStaticQuestOne>(ORVFW::Mst::MstQuestQuestoneData{.questOneId = kBattleQuest, .questGroupId = 9});
+  QuietEventPanel panel;
+  const struct {
+    Category category;
+    int eventId;
+    bool kept;
+  } cases[] = {
+      {Category::EVENT, kLarge, true},
+      {Category::STORY, 0, true},
+      {Category::GROW, 0, false},
+  };
+  for (const auto& c : cases) {
+    auto back = MakeShared<SceneQuestArgs>();
+    back->recordCameSceneName = SceneName::SceneBattleSelector;
+    ASSERT_NO_FATAL_FAILURE(EnterHub(back));
+    QuestHubState& state = Hub().State();
+    if (!state.EventPanelOf(EventPanel::Kind::kLargeScale)) {
+      state.eventPanels[EventPanel::Kind::kLargeScale] = {
+          .node = Node::Create("SelEventLargeScaleCtrl", state.guiData->basePanel), .panel = &panel};
+    }
+    state.events->currentEnableEventData = DataManager::DmEvent().GetEventData(c.eventId);
+    state.selectData->questCategory = c.category;
+    state.selectData->eventId = c.eventId;
+    state.mapBoxObject->SetActive(true);  // as a map loaded into it has it
+    Hub().Flow().QuestButtonCallback(kBattleQuest);
+    ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
+    EXPECT_EQ(state.mapBoxObject->IsActive(), c.kept) << EnumName(c.category);
+  }
 }
 
 // What the hub runs ends with the visit: the polling for an announced event's start asks nothing once the player has
