@@ -46,6 +46,11 @@ IMapData* HubPanels::MainStoryMapData() const {
   return IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->MapData() : nullptr;
 }
 
+Ref<Node> HubPanels::FirstMapPoint() const {
+  const SelMainStoryCtrl::GuiMapData* map = IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->MapData() : nullptr;
+  return map && !map->mapPointList.empty() ? map->mapPointList.front().baseObj : nullptr;
+}
+
 HubPanelId HubPanels::PanelIdOf(const Ref<Node>& root) const {
   if (!root || !state_.guiData) return HubPanelId::kNone;
   for (const HubPanelId panel :
