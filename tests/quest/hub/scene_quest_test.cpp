@@ -301,34 +301,44 @@ struct EventHelps : EventHelpWindows {
   std::vector<std::pair<Panel, int>> opened;
 };
 
-// Back on the quest top from a growth event, the help is the quests' own again, not the event's pages.
-TEST_F(SceneQuestTest, TheQuestTopForgetsTheGrowthEventsHelp) {
+// Back on the quest top from an event whose panel has help pages of its own, the help is the quests' own again, not
+// the event's pages.
+TEST_F(SceneQuestTest, TheQuestTopForgetsTheHelpOfTheEventLeft) {
   auto& helps = Upcall<EventHelpWindows>::Wire<EventHelps>();
   ASSERT_NO_FATAL_FAILURE(EnterHub());
   QuestHubState& state = Hub().State();
+  HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
   const auto settledOn = [&](const Ref<Node>& panel) {
     return RunUntil([&] {
-      return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.IsPlayingAnim &&
-             state.currentSequence == panel;
+      return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.reqNextSequence() &&
+             !state.IsPlayingAnim && state.currentSequence == panel;
     });
   };
-  state.events->currentEnableEventData =
-      MakeShared<EventData>(ORVFW::Mst::MstEventData{.eventId = 31, .eventCategory = 2});
-  state.selectData->questCategory = QuestStaticChapter::Category::EVENT;
-  state.selectData->eventId = 31;
-  CanvasManager::HdlHelpWindowCtrl().SetCurrentOpenHelpByCharaGrow(true);
-  Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
-  ASSERT_TRUE(settledOn(state.guiData->chapterSelectRoot));
-  CanvasManager::HdlHelpWindowCtrl().Open();
-  EXPECT_EQ(helps.opened.size(), 1U) << "the event's pages, beside its quests";
+  int eventId = 30;
+  for (const EventCategory kind : {EventCategory::Growth, EventCategory::Tower, EventCategory::Large,
+                                   EventCategory::Coop, EventCategory::WildRelease}) {
+    const auto event =
+        MakeShared<EventData>(ORVFW::Mst::MstEventData{.eventId = ++eventId, .eventCategory = ToInt(kind)});
+    state.events->currentEnableEventData = event;
+    state.selectData->questCategory = QuestStaticChapter::Category::EVENT;
+    state.selectData->eventId = eventId;
+    help.SetCurrentOpenHelpByEvent(*event);
+    Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
+    ASSERT_TRUE(settledOn(state.guiData->chapterSelectRoot)) << EnumName(kind);
+    helps.opened.clear();
+    help.Open();
+    EXPECT_EQ(helps.opened.size(), 1U) << EnumName(kind) << ": the event's pages, beside its quests";
 
-  helps.opened.clear();
-  Hub().Panels().Request(quest_hub::HubPanelId::kQuestTop);
-  ASSERT_TRUE(settledOn(state.guiData->questTopRoot));
-  CanvasManager::HdlHelpWindowCtrl().Open();
-  RunFrames(15);
-  EXPECT_TRUE(helps.opened.empty());
-  EXPECT_TRUE(CanvasManager::HdlHelpWindowCtrl().IsWindowOpen()) << "the quests' own help";
+    helps.opened.clear();
+    Hub().Panels().Request(quest_hub::HubPanelId::kQuestTop);
+    ASSERT_TRUE(settledOn(state.guiData->questTopRoot)) << EnumName(kind);
+    help.Open();
+    RunFrames(15);
+    EXPECT_TRUE(helps.opened.empty()) << EnumName(kind);
+    EXPECT_TRUE(help.IsWindowOpen()) << EnumName(kind) << ": the quests' own help";
+    help.Close();
+    ASSERT_TRUE(RunUntil([&] { return !help.IsWindowOpen(); })) << EnumName(kind);
+  }
 }
 
 // A quest chosen in a large event's list keeps the hub's map behind party selection, as a main-story quest does; on
