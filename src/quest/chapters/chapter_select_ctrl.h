@@ -48,6 +48,8 @@ class ChapterSelectCtrl : public Tracked {
   void SwitchDifficultButton();
   // The chapter-select panel's difficulty button, which keeps the map's place within the chapter.
   void OnClickChapterSelectDifficult();
+  // The button's own listener.
+  void OnClickButtonDifficult(CguiButtonCtrl& /*button*/) { OnClickChapterSelectDifficult(); }
   // A difficulty button's lock: it opens once the line's hard-mode release quest has been cleared.
   void SetupDifficultLock(MarkLockCtrl& lock, Ref<Node> target) const;
 

@@ -140,4 +140,8 @@ EntryRestore RestoreOf(const SceneQuestArgs* args, const QuestUtil::SelectData& 
   return restore;
 }
 
+bool KeepsMapForPartySelection(const QuestUtil::SelectData& selection, bool largeEvent) {
+  return selection.questOneId != 0 && (QuestStaticChapter::IsMainStory(selection.questCategory) || largeEvent);
+}
+
 }  // namespace quest_hub

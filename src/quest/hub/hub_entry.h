@@ -92,6 +92,10 @@ struct EntryRestore {
 // co-op event's picture (`event` is the category of the event in use, for the event line).
 bool BlursBehindChapterSelect(Category category, std::optional<EventCategory> event);
 
+// Whether the hub's map stays behind party selection as the hub is left: a quest has been chosen on a main-story line
+// or in a large event (`largeEvent`: the event in use is one).
+bool KeepsMapForPartySelection(const QuestUtil::SelectData& selection, bool largeEvent);
+
 // `args` is none without arguments of the hub's kind. `selection` is the selection before the entry.
 EntryRestore RestoreOf(const SceneQuestArgs* args, const QuestUtil::SelectData& selection, const EntryFacts& facts);
 

@@ -17,9 +17,12 @@
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/hub_visit.h"
+#include "quest/hub/panel_entry_rules.h"
 #include "quest/hub/quest_hub_gui.h"
+#include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/shell/help/help_window_ctrl.h"
 
 namespace quest_hub {
 
@@ -55,37 +58,27 @@ using Category = QuestStaticChapter::Category;
 
 }  // namespace
 
-HubFlow::HubFlow(QuestHubState& state, HubMap& map, HubPanels& panels) : state_(state), map_(map), panels_(panels) {
-  state_.panelChange = {this, &HubFlow::RequestNextSequence};
-}
+HubFlow::HubFlow(QuestHubState& state, HubMap& map, HubPanels& panels) : state_(state), map_(map), panels_(panels) {}
 
 void HubFlow::OnEnableScene() {
-  entering_ = true;
   state_.status_ = QuestHubState::Status::POLLING_REQUEST;
   state_.reqNextSequence_ = state_.currentSequence = state_.guiData->questTopRoot;
 }
 
 void HubFlow::OnStartControl() {
-  entering_ = false;
-  const Ref<Node> next = state_.reqNextSequence_;
-  if (!next) return;
-  if (const Ref<ExAnimator> animator = next->Get<ExAnimator>()) animator->ExResumeAnimation();
-  BeginChange(next);
-}
-
-void HubFlow::RequestNextSequence(Ref<Node> panel) {
-  if (entering_) {
-    state_.reqNextSequence_ = std::move(panel);
-    return;
+  if (const Ref<Node> next = state_.reqNextSequence_) {
+    if (const Ref<ExAnimator> animator = next->Get<ExAnimator>()) animator->ExResumeAnimation();
   }
-  if (!panel || state_.status_ == QuestHubState::Status::CHANGING_SCENE) return;
-  BeginChange(std::move(panel));
+  StartRoutine(TakeUpPanelRequests());
 }
 
-void HubFlow::BeginChange(Ref<Node> panel) {
-  state_.status_ = QuestHubState::Status::CHANGING_SCENE;
-  state_.reqNextSequence_ = panel;
-  StartRoutine(ChangeScene(std::move(panel)));
+Routine HubFlow::TakeUpPanelRequests() {
+  for (;;) {
+    co_await Until(
+        [this] { return state_.status_ == QuestHubState::Status::POLLING_REQUEST && state_.reqNextSequence_; });
+    state_.status_ = QuestHubState::Status::CHANGING_SCENE;
+    co_await ChangeScene(state_.reqNextSequence_);
+  }
 }
 
 bool HubFlow::IsUseSubAnim() const {
@@ -114,31 +107,81 @@ Routine HubFlow::PlayPanelClip(Ref<Node> panel, bool isIn) {
   co_await animator->PlayToEnd(status);
 }
 
-void HubFlow::PlayEventPanelBGM(const Ref<Node>& nextSequence) const {
-  const Shared<EventData> event = DataManager::DmEvent().GetEventData(state_.selectData->eventId);
-  if (!event) return;
-  const EventPanel::Kind kind = EventPanelKindOf(event->eventCategory);
-  const EventPanel* panel = state_.EventPanelOf(kind);
-  if (!panel) return;
+bool HubFlow::IsEventPanelOf(const Ref<Node>& nextSequence) const {
+  const EventPanel* panel = panels_.CurrentEventPanel();
+  if (!panel || !nextSequence) return false;
   // A panel without a view of its own is a block of the chapter select.
   const Ref<Node> view = panel->ViewRoot();
-  if (view ? nextSequence == view : nextSequence == state_.guiData->chapterSelectRoot) {
-    Upcall<EventPanels>::Get().PlayBGM(kind);
+  return view ? nextSequence == view : nextSequence == state_.guiData->chapterSelectRoot;
+}
+
+void HubFlow::EnterPanel(const Ref<Node>& nextSequence) const {
+  const QuestUtil::SelectData& selection = *state_.selectData;
+  const Shared<EventData>& event = state_.CurrentEnableEventData();
+  const quest_hub::PanelEntry entry = quest_hub::PanelEntryOf({
+      .next = panels_.PanelIdOf(nextSequence),
+      .nextIsEventPanel = IsEventPanelOf(nextSequence),
+      .category = selection.questCategory,
+      .event = event ? std::optional(event->eventCategory) : std::nullopt,
+      .sidePanel = panels_.IsNotNullSideStoryObj(),
+      .etceteraPanel = panels_.IsNotNullEtcetraStoryObj(),
+  });
+  switch (entry.music) {
+    case quest_hub::EntryMusic::kMainStory:
+      HubVisit::MainStoryPlayBGM();
+      break;
+    case quest_hub::EntryMusic::kDefault:
+      HubVisit::DefaultPlayBGM();
+      break;
+    case quest_hub::EntryMusic::kEventPanel:
+      Upcall<EventPanels>::Get().PlayBGM(EventPanelKindOf(event->eventCategory));
+      break;
+    case quest_hub::EntryMusic::kNone:
+      break;
+  }
+  if (entry.closesHelp) CloseEventHelp(*entry.closesHelp);
+  switch (entry.backdrop) {
+    case quest_hub::EntryBackdrop::kSideStory:
+      CanvasManager::SetScenarioBgInSideStoryBgTexture(std::string(QuestUtil::BRISA_STORY_BG));
+      break;
+    case quest_hub::EntryBackdrop::kCharaQuest:
+      CanvasManager::SetBgObj("PanelBg_CharaQuest");
+      break;
+    case quest_hub::EntryBackdrop::kNone:
+      break;
+  }
+}
+
+void HubFlow::CloseEventHelp(EventCategory kind) {
+  HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
+  switch (kind) {
+    case EventCategory::Tower:
+      help.SetCurrentOpenHelpByTower(false);
+      break;
+    case EventCategory::Large:
+      help.SetCurrentOpenHelpByLarge(false, 0);
+      break;
+    case EventCategory::Coop:
+      help.SetCurrentOpenHelpByCoop(false, 0);
+      break;
+    case EventCategory::WildRelease:
+      help.SetCurrentOpenHelpByWildRelease(false);
+      break;
+    case EventCategory::Growth:
+      help.SetCurrentOpenHelpByCharaGrow(false);
+      break;
+    case EventCategory::INVARID:
+    case EventCategory::Scenario:
+    case EventCategory::Mission:
+    case EventCategory::SpecialPvp:
+      break;
   }
 }
 
 Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   const QuestUtil::SelectData& selection = *state_.selectData;
   const quest_hub::HubPanelId next = panels_.PanelIdOf(nextSequence);
-  if (QuestStaticChapter::IsMainStory(selection.questCategory)) {
-    if (next == quest_hub::HubPanelId::kMainStoryPointSelect) HubVisit::MainStoryPlayBGM();
-    if (next == quest_hub::HubPanelId::kQuestTop) HubVisit::DefaultPlayBGM();
-  } else if (panels_.IsNotNullEtcetraStoryObj() && selection.questCategory == Category::ETCETERA &&
-             next == quest_hub::HubPanelId::kEtceteraMapSelect) {
-    CanvasManager::SetBgObj("PanelBg_CharaQuest");
-  } else if (selection.questCategory == Category::EVENT) {
-    PlayEventPanelBGM(nextSequence);
-  }
+  EnterPanel(nextSequence);
   panels_.UpdateMenuTitle(nextSequence);
 
   co_await CurrentAnimOut();
@@ -195,8 +238,20 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   } else if (next == quest_hub::HubPanelId::kMainStoryPointSelect) {
     state_.selMainStoryCtrl->UpdatePointSelect(selection.chapterId);
     state_.selMainStoryCtrl->UpdatePointSelect();
+  } else if (next == quest_hub::HubPanelId::kCharaSelect) {
+    state_.selCharaStoryCtrl->GuiData()->charaSelect.ScrollView->Refresh();
+    CanvasManager::SetBgObj("PanelBg_CharaQuest");
+    if (const Ref<ExAnimator> animator = nextSequence->Get<ExAnimator>())
+      animator->ExPauseAnimation(ExCguiStatus::START);
+    co_await NextFrame();
   } else if (next == quest_hub::HubPanelId::kQuestTop) {
     CanvasManager::SetBgObj("PanelBg_HomeOut");
+  }
+
+  // The point select asked for again over its map (another chapter, the other mode): the map's points come in anew.
+  if (next == quest_hub::HubPanelId::kMainStoryPointSelect && nextSequence == state_.currentSequence &&
+      panels_.IsNotNullMapBaseObj() && state_.selMainStoryCtrl->MapData()->baseObj->IsActive()) {
+    state_.selMainStoryCtrl->MapData()->InAnim();
   }
 
   co_await PlayPanelClip(nextSequence, true);

@@ -1,7 +1,7 @@
 // HubFlow: the part of the quest hub whose routines are its flows: the panel change, with the out and in clips of its
-// panels, which a request for a panel begins at once; the hand-off of a chosen quest to party selection or to the story
-// scene; and the polling that asks for the quest data again as listed events start. Its routines end with the visit.
-// Beside it, the closure test of the quest top's buttons and the event order as plain functions.
+// panels, which the frame after a request for a panel takes up; the hand-off of a chosen quest to party selection or to
+// the story scene; and the polling that asks for the quest data again as listed events start. Its routines end with the
+// visit. Beside it, the closure test of the quest top's buttons and the event order as plain functions.
 #pragma once
 
 #include <string_view>
@@ -33,16 +33,18 @@ class HubFlow final : public ScenePart {
   HubFlow(QuestHubState& state, HubMap& map, HubPanels& panels);
   HubFlow(const HubFlow&) = delete;
 
-  // The visit begins on the quest top; the panel that the entry restores is asked for before control starts, and its
-  // change begins in the first frame, as every entry's has.
+  // The visit begins on the quest top; the panel that the entry restores is asked for before control starts, and the
+  // first frame takes it up.
   void OnEnableScene() override;
-  // Resumes the clip of the panel that the first frame shows.
+  // Resumes the clip of the panel that the first frame shows, and from then on takes the requests up.
   void OnStartControl() override;
 
-  // The panel change, which a request for a panel begins (QuestHubState::RequestNextSequence).
+  // The panel change of the request taken up (QuestHubState::RequestNextSequence).
   Routine ChangeScene(Ref<Node> nextSequence);
-  // The music of the event panel whose view comes next.
-  void PlayEventPanelBGM(const Ref<Node>& nextSequence) const;
+  // The music, the event's help and the background of the line in use, for the panel that comes in.
+  void EnterPanel(const Ref<Node>& nextSequence) const;
+  // The panel that comes in is the own one of the event in use.
+  bool IsEventPanelOf(const Ref<Node>& nextSequence) const;
   Routine CurrentAnimOut();
   bool IsUseSubAnim() const;
 
@@ -55,8 +57,11 @@ class HubFlow final : public ScenePart {
   void StartRequestQuestCmd();
 
  private:
-  void RequestNextSequence(Ref<Node> panel);
-  void BeginChange(Ref<Node> panel);
+  // At the flow's place in each frame's walk, once the decorations are drawn and before the presentations step: while
+  // no change runs, the panel asked for last begins its change.
+  Routine TakeUpPanelRequests();
+  // The hub's help window no longer opens the help of that kind of event.
+  static void CloseEventHelp(EventCategory kind);
   // The chapter select's buttons, its quest list for the selection, and the location box.
   void SetupChapterSelect();
   // Plays a panel's clip of that state when it has one, and waits for its end.
@@ -65,8 +70,6 @@ class HubFlow final : public ScenePart {
   QuestHubState& state_;
   HubMap& map_;
   HubPanels& panels_;
-  // True from the entry until the first frame of control, which shows the panel asked for meanwhile.
-  bool entering_ = false;
   RoutineHandle actionCoroutine;
   RoutineHandle requestQuestCmd;
 };

@@ -11,56 +11,106 @@ namespace {
 
 using Category = QuestStaticChapter::Category;
 
-constexpr ReturnAction kNothing{};
-constexpr ReturnAction kHome{ReturnKind::kHome};
-constexpr ReturnAction kMenuBack{ReturnKind::kMenuBackScene};
-constexpr ReturnAction Panel(HubPanelId panel) { return {ReturnKind::kPanel, panel}; }
-constexpr ReturnAction kQuestTop = Panel(HubPanelId::kQuestTop);
+constexpr ReturnAction kStay{};
+constexpr ReturnAction kGoHome{ReturnKind::kHome};
+constexpr ReturnAction kToMenuBackScene{ReturnKind::kMenuBackScene};
+constexpr ReturnAction To(HubPanelId panel) { return {ReturnKind::kPanel, panel}; }
+constexpr ReturnAction kToQuestTop = To(HubPanelId::kQuestTop);
 
-// From the chapter select of an event's quest list.
-ReturnAction EventChapterReturn(const ReturnFacts& facts) {
-  if (!facts.event) return kNothing;
-  switch (*facts.event) {
+// What the chapter select of an event's quest list goes back to, by the kind of the event, with the event's own panel
+// made and without it. The switch names every kind, so that a kind without an answer does not compile.
+struct EventReturns {
+  ReturnAction withPanel;
+  ReturnAction withoutPanel;
+};
+constexpr EventReturns ChapterReturnsOf(EventCategory kind) {
+  switch (kind) {
     case EventCategory::Scenario:
-      return facts.scenarioPanel ? Panel(HubPanelId::kEventScenarioSelect) : kQuestTop;
+      return {To(HubPanelId::kEventScenarioSelect), kToQuestTop};
+    case EventCategory::Growth:
+    case EventCategory::WildRelease:
+      return {kToQuestTop, kStay};
+    case EventCategory::Large:
+      return {To(HubPanelId::kEventPanelView), kStay};
     case EventCategory::Tower:
     case EventCategory::Coop:
-      // Their panels are not made by this hub, so the quest top stands in for them.
-      return kQuestTop;
-    default:
-      // Growth, large and wild-release events go back only to a panel of their own; missions have none.
-      return kNothing;
+      return {To(HubPanelId::kEventPanelView), kToQuestTop};
+    case EventCategory::INVARID:
+    case EventCategory::Mission:
+    case EventCategory::SpecialPvp:
+      return {kStay, kStay};
   }
+  return {kStay, kStay};
 }
 
-ReturnAction ChapterSelectReturn(const ReturnFacts& facts) {
-  if (QuestStaticChapter::IsMainStory(facts.category)) return Panel(HubPanelId::kMainStoryPointSelect);
-  if (facts.charaPanel && facts.category == Category::CHARA) {
-    return facts.hasMenuBack ? kMenuBack : Panel(HubPanelId::kCharaSelect);
-  }
-  if (facts.category == Category::EVENT) return EventChapterReturn(facts);
-  if (facts.category == Category::ETCETERA)
-    return facts.etceteraPanel ? Panel(HubPanelId::kEtceteraMapSelect) : kQuestTop;
-  if (facts.category == Category::SIDE_STORY && facts.sidePanel) return Panel(HubPanelId::kSideStoryMapSelect);
-  return kQuestTop;
+// One row of the return button's table: the panel shown (none: any panel), when the row applies, and its effect.
+struct ReturnRow {
+  std::optional<HubPanelId> shown;
+  bool (*applies)(const ReturnFacts&);
+  ReturnAction (*effect)(const ReturnFacts&);
+};
+
+template <ReturnAction kAction>
+constexpr ReturnAction Gives(const ReturnFacts& /*facts*/) {
+  return kAction;
+}
+constexpr bool Always(const ReturnFacts& /*facts*/) { return true; }
+constexpr bool Is(const ReturnFacts& facts, EventCategory kind) { return facts.event == kind; }
+constexpr bool Shows(const ReturnFacts& facts, HubPanelId panel) { return facts.shown == panel; }
+constexpr bool IsOtherStoriesMaps(const ReturnFacts& facts) {
+  return facts.category == Category::ETCETERA && facts.etceteraPanel && Shows(facts, HubPanelId::kEtceteraMapSelect);
 }
 
-ReturnAction OtherPanelReturn(const ReturnFacts& facts) {
-  if (facts.event) {
-    if (*facts.event == EventCategory::Scenario) {
-      return facts.shown == HubPanelId::kEventScenarioSelect ? kQuestTop : kNothing;
-    }
-    // The other kinds show panels of their own, which this hub does not make.
-    return kNothing;
-  }
-  if (facts.category == Category::SIDE_STORY && facts.sidePanel) {
-    return facts.shown == HubPanelId::kSideStoryMapSelect ? kQuestTop : kNothing;
-  }
-  if (facts.category == Category::ETCETERA && facts.etceteraPanel && facts.shown == HubPanelId::kEtceteraMapSelect) {
-    return facts.hasMenuBack ? kMenuBack : kQuestTop;
-  }
-  return kNothing;
+constexpr ReturnAction EventChapterReturn(const ReturnFacts& facts) {
+  const EventReturns returns = ChapterReturnsOf(*facts.event);
+  const bool made = *facts.event == EventCategory::Scenario ? facts.scenarioPanel : facts.eventPanel;
+  return made ? returns.withPanel : returns.withoutPanel;
 }
+
+using enum HubPanelId;
+
+// The rows, tried from the top; the first that applies decides.
+constexpr ReturnRow kReturnRows[] = {
+    {kQuestTop, Always, Gives<kGoHome>},
+    {kMainStoryPointSelect, [](const ReturnFacts& f) { return f.mainStoryPanel; }, Gives<kToQuestTop>},
+    {kChapterSelect, [](const ReturnFacts& f) { return QuestStaticChapter::IsMainStory(f.category); },
+     Gives<To(kMainStoryPointSelect)>},
+    {kChapterSelect,
+     [](const ReturnFacts& f) { return f.charaPanel && f.category == Category::CHARA && f.hasMenuBack; },
+     Gives<kToMenuBackScene>},
+    {kChapterSelect, [](const ReturnFacts& f) { return f.charaPanel && f.category == Category::CHARA; },
+     Gives<To(kCharaSelect)>},
+    {kChapterSelect, [](const ReturnFacts& f) { return f.category == Category::EVENT && !f.event; }, Gives<kStay>},
+    {kChapterSelect, [](const ReturnFacts& f) { return f.category == Category::EVENT; }, EventChapterReturn},
+    {kChapterSelect, [](const ReturnFacts& f) { return f.category == Category::ETCETERA && f.etceteraPanel; },
+     Gives<To(kEtceteraMapSelect)>},
+    {kChapterSelect, [](const ReturnFacts& f) { return f.category == Category::ETCETERA; }, Gives<kToQuestTop>},
+    {kChapterSelect, [](const ReturnFacts& f) { return f.category == Category::SIDE_STORY && f.sidePanel; },
+     Gives<To(kSideStoryMapSelect)>},
+    {kChapterSelect, Always, Gives<kToQuestTop>},
+    {kCharaSelect, [](const ReturnFacts& f) { return f.charaPanel; }, Gives<kToQuestTop>},
+    {std::nullopt,
+     [](const ReturnFacts& f) { return Is(f, EventCategory::Scenario) && Shows(f, kEventScenarioSelect); },
+     Gives<kToQuestTop>},
+    {std::nullopt, [](const ReturnFacts& f) { return Is(f, EventCategory::Scenario); }, Gives<kStay>},
+    {std::nullopt,
+     [](const ReturnFacts& f) {
+       return (Is(f, EventCategory::Large) || Is(f, EventCategory::Tower) || Is(f, EventCategory::Coop)) &&
+              Shows(f, kEventPanelView);
+     },
+     Gives<kToQuestTop>},
+    {std::nullopt, [](const ReturnFacts& f) { return f.event.has_value(); }, Gives<kStay>},
+    {std::nullopt,
+     [](const ReturnFacts& f) {
+       return f.category == Category::SIDE_STORY && f.sidePanel && Shows(f, kSideStoryMapSelect);
+     },
+     Gives<kToQuestTop>},
+    {std::nullopt, [](const ReturnFacts& f) { return f.category == Category::SIDE_STORY && f.sidePanel; },
+     Gives<kStay>},
+    {std::nullopt, [](const ReturnFacts& f) { return IsOtherStoriesMaps(f) && f.hasMenuBack; },
+     Gives<kToMenuBackScene>},
+    {std::nullopt, IsOtherStoriesMaps, Gives<kToQuestTop>},
+};
 
 }  // namespace
 
@@ -79,20 +129,10 @@ std::optional<std::string_view> MenuTitleOf(HubPanelId panel) {
 }
 
 ReturnAction ReturnOf(const ReturnFacts& facts) {
-  switch (facts.shown) {
-    case HubPanelId::kQuestTop:
-      return kHome;
-    case HubPanelId::kMainStoryPointSelect:
-      if (facts.mainStoryPanel) return kQuestTop;
-      return OtherPanelReturn(facts);
-    case HubPanelId::kChapterSelect:
-      return ChapterSelectReturn(facts);
-    case HubPanelId::kCharaSelect:
-      if (facts.charaPanel) return kQuestTop;
-      return OtherPanelReturn(facts);
-    default:
-      return OtherPanelReturn(facts);
+  for (const ReturnRow& row : kReturnRows) {
+    if ((!row.shown || *row.shown == facts.shown) && row.applies(facts)) return row.effect(facts);
   }
+  return kStay;
 }
 
 }  // namespace quest_hub

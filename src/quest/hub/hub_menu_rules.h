@@ -11,9 +11,10 @@
 
 namespace quest_hub {
 
-// The hub's selectable panels, as its rules tell them apart.
+// The hub's selectable panels, as its rules tell them apart; kEventPanelView is the view of the panel of the event in
+// use (the co-op, growth, large or tower event's own page).
 NAMED_ENUM(HubPanelId, kNone, kQuestTop, kChapterSelect, kMainStoryPointSelect, kSideStoryMapSelect, kEtceteraMapSelect,
-           kCharaSelect, kEventScenarioSelect);
+           kCharaSelect, kEventScenarioSelect, kEventPanelView);
 
 // The menu bar's title over a panel; none leaves the bar as it is.
 std::optional<std::string_view> MenuTitleOf(HubPanelId panel);
@@ -37,11 +38,14 @@ struct ReturnFacts {
   bool etceteraPanel = false;
   bool charaPanel = false;
   bool scenarioPanel = false;
+  // The panel of the event in use, of another kind than a story event, has been made.
+  bool eventPanel = false;
   // The arguments name a scene for the return button to leave to.
   bool hasMenuBack = false;
 };
 
-// The return button's effect; the rows are tried from the top, as the hub's table lists them.
+// The return button's effect: the first row of the hub's table that applies, tried from the top. The chapter select
+// of an event's quest list has an answer for every kind of event, with its panel made and without.
 ReturnAction ReturnOf(const ReturnFacts& facts);
 
 }  // namespace quest_hub

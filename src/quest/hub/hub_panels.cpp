@@ -46,11 +46,17 @@ IMapData* HubPanels::MainStoryMapData() const {
   return IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->MapData() : nullptr;
 }
 
+Ref<Node> HubPanels::FirstMapPoint() const {
+  const SelMainStoryCtrl::GuiMapData* map = IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->MapData() : nullptr;
+  return map && !map->mapPointList.empty() ? map->mapPointList.front().baseObj : nullptr;
+}
+
 HubPanelId HubPanels::PanelIdOf(const Ref<Node>& root) const {
   if (!root || !state_.guiData) return HubPanelId::kNone;
-  for (const HubPanelId panel : {HubPanelId::kQuestTop, HubPanelId::kChapterSelect, HubPanelId::kMainStoryPointSelect,
-                                 HubPanelId::kSideStoryMapSelect, HubPanelId::kEtceteraMapSelect,
-                                 HubPanelId::kCharaSelect, HubPanelId::kEventScenarioSelect}) {
+  for (const HubPanelId panel :
+       {HubPanelId::kQuestTop, HubPanelId::kChapterSelect, HubPanelId::kMainStoryPointSelect,
+        HubPanelId::kSideStoryMapSelect, HubPanelId::kEtceteraMapSelect, HubPanelId::kCharaSelect,
+        HubPanelId::kEventScenarioSelect, HubPanelId::kEventPanelView}) {
     if (RootOf(panel) == root) return panel;
   }
   return HubPanelId::kNone;
@@ -73,6 +79,10 @@ Ref<Node> HubPanels::RootOf(HubPanelId panel) const {
       return IsNotNullCharaStoryObj() ? state_.selCharaStoryCtrl->GuiData()->charaSelect.baseObj : nullptr;
     case HubPanelId::kEventScenarioSelect:
       return IsNotNullEventScenarioObj() ? state_.selEventScenarioCtrl->GuiData()->eventSelect.baseObj : nullptr;
+    case HubPanelId::kEventPanelView: {
+      const EventPanel* panel = CurrentEventPanel();
+      return panel ? panel->ViewRoot() : nullptr;
+    }
     default:
       return nullptr;
   }
@@ -414,6 +424,7 @@ void HubPanels::OnClickButtonMenuReturn() {
       .etceteraPanel = IsNotNullEtcetraStoryObj(),
       .charaPanel = IsNotNullCharaStoryObj(),
       .scenarioPanel = IsNotNullEventScenarioObj(),
+      .eventPanel = CurrentEventPanel() != nullptr,
       .hasMenuBack = state_.questArgs && state_.questArgs->menuBackSceneName != SceneName::None,
   };
   const quest_hub::ReturnAction action = quest_hub::ReturnOf(facts);

@@ -32,6 +32,8 @@ class HubPanels : public Tracked {
   bool IsNotNullMapBaseObj() const;
   // The main story's map view, or none.
   IMapData* MainStoryMapData() const;
+  // The first point of the main story's map, or none while it has none.
+  Ref<Node> FirstMapPoint() const;
 
   // Which of the selectable panels a root is; kNone for none or a root of no panel that the rules know.
   quest_hub::HubPanelId PanelIdOf(const Ref<Node>& root) const;

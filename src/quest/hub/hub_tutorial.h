@@ -28,6 +28,10 @@ class HubTutorial final : public ScenePart {
   // Each starts its sequence in place of the one that runs.
   void StartTutorialQuest1() { Start(TutorialQuest1()); }
   void StartTutorialQuest2() { Start(TutorialQuest2()); }
+  // The main story's chapter presentation has ended: during the quest guide, the guide goes on over the map.
+  void OnMainChapterChangeEnded() {
+    if (state_.IsQuestGuide()) StartTutorialQuest2();
+  }
 
   // The main story's press during the quest guide: the mask comes down, with its holes and its cursor, for the map.
   static void TakeMaskDown();

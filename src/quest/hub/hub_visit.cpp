@@ -276,7 +276,7 @@ void HubVisit::ShowRestoredPanel(const quest_hub::EntryRestore& restore) {
 
 void HubVisit::Leave() {
   IMapData* map = panels_.MainStoryMapData();
-  if (state_.selectData->questOneId != 0 && QuestStaticChapter::IsMainStory(state_.selectData->questCategory)) {
+  if (quest_hub::KeepsMapForPartySelection(*state_.selectData, state_.events->IsLargeEvent())) {
     // The map stays behind party selection, which shows, hides or discards it.
     gui_.basePanel->SetActive(false);
     if (map && map->baseObj) map->baseObj->SetActive(true);

@@ -57,18 +57,9 @@ QuestHub::QuestHub() : map_(state_), panels_(state_), flow_(state_, map_, panels
 
 HubTutorial::Targets QuestHub::GuideTargets() {
   return {
-      .storyQuestButton = {&tutorial_,
-                           [this] { return Ref<Node>(topMenu_->Gui().storyQuestParts.Btn_StoryQuest->GetNode()); }},
-      .firstMapPoint = {&tutorial_,
-                        [this]() -> Ref<Node> {
-                          const auto* map =
-                              static_cast<const SelMainStoryCtrl::GuiMapData*>(panels_.MainStoryMapData());
-                          return map && !map->mapPointList.empty() ? map->mapPointList.front().baseObj : nullptr;
-                        }},
-      .firstQuestButton = {&tutorial_,
-                           [this] {
-                             return Ref<Node>(gui_->chapterSelect.questButtonGroup->GetButtonRectTransform());
-                           }},
+      .storyQuestButton = {&*topMenu_, &QuestTopMenu::StoryQuestButton},
+      .firstMapPoint = {&panels_, &HubPanels::FirstMapPoint},
+      .firstQuestButton = {&*gui_->chapterSelect.questButtonGroup, &QuestButtonGroupCtrl::GetButtonRectTransform},
   };
 }
 
@@ -88,10 +79,7 @@ void QuestHub::BuildScreens() {
   topMenu_->Listen();
   state_.events = &topMenu_->Events();
   tutorial_.SetTargets(GuideTargets());
-  // The guide goes on over the map once the main story's chapter presentation has ended.
-  showings_->mainChapterChangeEnded = {this, [this] {
-                                         if (state_.IsQuestGuide()) tutorial_.StartTutorialQuest2();
-                                       }};
+  showings_->mainChapterChangeEnded = {&tutorial_, &HubTutorial::OnMainChapterChangeEnded};
   panels_.updateQuestTopDecoration = {&*topMenu_, &QuestTopMenu::UpdateQuestTopDecoration};
   gui_->chapterSelect.questButtonGroup->Init({&flow_, &HubFlow::QuestButtonCallback});
   map_.onMapReady = {&panels_, &HubPanels::UpdateMapdata};
@@ -108,7 +96,7 @@ void QuestHub::BuildScreens() {
     button->AddOnClickListener(CguiButtonCtrl::OnClick{&panels_, &HubPanels::OnClickButtonOther});
   }
   chapterSelect.Btn_Sel_Difficult->AddOnClickListener(
-      {&*chapters_, [this](CguiButtonCtrl&) { chapters_->OnClickChapterSelectDifficult(); }});
+      CguiButtonCtrl::OnClick{&*chapters_, &ChapterSelectCtrl::OnClickButtonDifficult});
   SetupWindows(windows);
   gui_->DeactivateGameObject();
   gui_->SetActive(false);
@@ -130,23 +118,13 @@ QuestHub::~QuestHub() {
 }
 
 void QuestHub::SetupWindows(const QuestWindowsView& windows) {
-  itemInfoWindow_.Init(*windows.Window_ItemInfo);
-  itemInfoWindowAfter_.Init(*windows.Window_ItemInfo_After);
+  rewardWindows_.itemInfo.Init(*windows.Window_ItemInfo);
+  rewardWindows_.itemInfoAfter.Init(*windows.Window_ItemInfo_After);
   scheduleWindow_.Init(*windows.Window_Schedule);
 
   chapterHost_->InitChapterWindow();
 
   // A reward icon of the point select shows what its quest gives, or once cleared what it gave.
-  panels_.reqRewardsCB = {this, [this] {
-                            if (!panels_.IsNotNullMainStoryObj()) return;
-                            topMenu_->SetupChapterRewards(
-                                state_.selMainStoryCtrl->GuiData()->pointSelect,
-                                {this, [this](const QuestStaticQuestOne& quest, bool cleared) {
-                                   if (cleared) {
-                                     itemInfoWindowAfter_.Setup(quest);
-                                   } else {
-                                     itemInfoWindow_.Setup(quest);
-                                   }
-                                 }});
-                          }};
+  topMenu_->SetRewardWindows({&rewardWindows_, &RewardWindows::Open});
+  panels_.reqRewardsCB = {&*topMenu_, &QuestTopMenu::SetupMainStoryRewards};
 }

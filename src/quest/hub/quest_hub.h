@@ -57,8 +57,7 @@ class QuestHub final : public Tracked {
   HubFlow flow_;
   HubTutorial tutorial_;
   std::optional<ChapterChangeEffects> showings_;
-  ItemInfoWindowCtrl itemInfoWindow_;
-  ItemInfoWindowAfterCtrl itemInfoWindowAfter_;
+  RewardWindows rewardWindows_;
   QuestScheduleWindowCtrl scheduleWindow_;
   std::optional<QuestTopMenu> topMenu_;
   std::optional<HubChapterHost> chapterHost_;

@@ -41,19 +41,18 @@ struct QuestHubState {
   Shared<SceneQuestArgs> questArgs;
   bool IsQuestGuide() const { return questArgs && questArgs->tutorialSequence == TutorialUtil::Sequence::QUEST_GUIDE; }
 
-  // The panel change (HubFlow) owns the request and its state; everyone else asks through RequestNextSequence and
-  // reads them here.
-  // The panel root asked for and being shown; none while no change runs.
+  // The panel change (HubFlow) takes the request up and owns its state; everyone else asks through
+  // RequestNextSequence and reads them here.
+  // The panel root asked for; none once the change to it has finished, or while none is asked for.
   const Ref<Node>& reqNextSequence() const { return reqNextSequence_; }
   // CHANGING_SCENE while the panel change runs: the one guard against two at once.
   Status status() const { return status_; }
-  // Asks for a panel root: the change to it begins in this frame when none runs; asked for while one runs, it is
-  // dropped, as the player's presses during a clip are.
-  void RequestNextSequence(Ref<Node> panel) const {
-    if (panelChange) panelChange(std::move(panel));
+  // Asks for a panel root: the hub's next frame takes the request up while no change runs, the last one asked for
+  // before it winning; one asked for while a change runs is dropped as the change ends, as the player's presses
+  // during a clip are. A panel that does not exist (none) asks for nothing.
+  void RequestNextSequence(Ref<Node> panel) {
+    if (panel) reqNextSequence_ = std::move(panel);
   }
-  // What begins the change: the hub's panel change sets it as it is made.
-  Callback<void(Ref<Node>)> panelChange;
   // The panel root shown now.
   Ref<Node> currentSequence;
   // A panel's in or out clip plays: the hub's buttons ignore presses meanwhile.
@@ -114,6 +113,8 @@ struct QuestHubState {
 
  private:
   friend class HubFlow;
+  // The tests', which stand for the panel change where no hub runs.
+  friend struct PanelRequests;
 
   Ref<Node> reqNextSequence_;
   Status status_ = Status::POLLING_REQUEST;

@@ -102,6 +102,19 @@ class ItemInfoWindowAfterCtrl : public Tracked {
   std::vector<Row> rows_;
 };
 
+// The point select's reward windows: what a quest gives, or once it is cleared, what it gave.
+struct RewardWindows : Tracked {
+  void Open(const QuestStaticQuestOne& quest, bool cleared) {
+    if (cleared) {
+      itemInfoAfter.Setup(quest);
+    } else {
+      itemInfo.Setup(quest);
+    }
+  }
+  ItemInfoWindowCtrl itemInfo;
+  ItemInfoWindowAfterCtrl itemInfoAfter;
+};
+
 class QuestScheduleWindowCtrl {
  public:
   struct GUI : View<GUI> {

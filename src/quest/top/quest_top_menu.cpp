@@ -505,6 +505,13 @@ std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {
   return icons;
 }
 
+void QuestTopMenu::SetupMainStoryRewards() {
+  if (!panels_.IsNotNullMainStoryObj()) return;
+  SetupChapterRewards(state_.selMainStoryCtrl->GuiData()->pointSelect, openRewardWindow_);
+}
+
+Ref<Node> QuestTopMenu::StoryQuestButton() const { return Gui().storyQuestParts.Btn_StoryQuest->GetNode(); }
+
 void QuestTopMenu::SetupChapterRewards(SelMainStoryCtrl::GuiPointSelect& pointSelect, RewardWindowOpener open) {
   const Category category = state_.selectData->questCategory;
   if (!QuestStaticChapter::IsMainStory(category)) return;

@@ -74,6 +74,11 @@ class QuestTopMenu final : public ScenePart {
   // The main-story panel's reward icons for the selected chapter, in the information block of its line; a touch on
   // an icon opens its quest's window through `open`.
   void SetupChapterRewards(SelMainStoryCtrl::GuiPointSelect& pointSelect, RewardWindowOpener open);
+  // The same for the main-story panel once it is made, with the windows of `SetRewardWindows`; nothing before.
+  void SetupMainStoryRewards();
+  void SetRewardWindows(RewardWindowOpener open) { openRewardWindow_ = std::move(open); }
+  // The main story's button, which the quest guide points at.
+  Ref<Node> StoryQuestButton() const;
 
   // The seen-story playback window's answer: OK flips whether seen stories play again, and the chapter select's
   // switch shows the new state.

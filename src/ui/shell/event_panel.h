@@ -56,8 +56,8 @@ class EventPanel {
     bool pickedOnQuestTop = false;
   };
   // Where the menu bar's back button leads from the panel's view, or from the chapter select of its event: as the
-  // hub's own rules say, to the quest top, to the panel's view, to the chapter select, or out of the event (the panel
-  // ends, as when the quest top's press leaves it).
+  // hub's own rules say (which answer for every kind of event, its panel made or not), to the quest top, to the panel's
+  // view, to the chapter select, or out of the event (the panel ends, as when the quest top's press leaves it).
   enum class BackTo { kHubRule, kQuestTop, kView, kChapterSelect, kLeaveEvent };
 
   virtual ~EventPanel() = default;

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "quest/hub/event_boxes.h"
+#include "quest/hub/hub_entry.h"
 #include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_large_map.h"
 #include "quest/hub/hub_menu_rules.h"
 #include "quest/hub/map_drag.h"
+#include "quest/hub/panel_entry_rules.h"
 
 namespace {
 
@@ -180,6 +182,39 @@ TEST(ReturnButtonTest, FollowsTheRowsInTheirOrder) {
       {"a tower event's chapter without its panel",
        {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Tower},
        panel(kQuestTop)},
+      {"a tower event's chapter goes to its page",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Tower, .eventPanel = true},
+       panel(kEventPanelView)},
+      {"a co-op event's chapter goes to its maps",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Coop, .eventPanel = true},
+       panel(kEventPanelView)},
+      {"a co-op event's chapter without its panel",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Coop},
+       panel(kQuestTop)},
+      {"a large event's chapter goes to its points",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Large, .eventPanel = true},
+       panel(kEventPanelView)},
+      {"a large event's chapter without its panel",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Large},
+       nothing},
+      {"a growth event's chapter",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Growth, .eventPanel = true},
+       panel(kQuestTop)},
+      {"a growth event's chapter without its panel",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Growth},
+       nothing},
+      {"a wild-release event's chapter",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::WildRelease, .eventPanel = true},
+       panel(kQuestTop)},
+      {"a wild-release event's chapter without its panel",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::WildRelease},
+       nothing},
+      {"a story event's chapter does not ask the other kinds' panel",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Scenario, .eventPanel = true},
+       panel(kQuestTop)},
+      {"a special match event's chapter does nothing",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::SpecialPvp, .eventPanel = true},
+       nothing},
       {"an other story's chapter",
        {.shown = kChapterSelect, .category = Category::ETCETERA, .etceteraPanel = true},
        panel(kEtceteraMapSelect)},
@@ -190,6 +225,9 @@ TEST(ReturnButtonTest, FollowsTheRowsInTheirOrder) {
        {.shown = kChapterSelect, .category = Category::SIDE_STORY, .sidePanel = true},
        panel(kSideStoryMapSelect)},
       {"a growth chapter", {.shown = kChapterSelect, .category = Category::GROW}, panel(kQuestTop)},
+      {"a growth chapter with the side story's panel made",
+       {.shown = kChapterSelect, .category = Category::GROW, .sidePanel = true},
+       panel(kQuestTop)},
       {"the friends", {.shown = kCharaSelect, .category = Category::CHARA, .charaPanel = true}, panel(kQuestTop)},
       {"a story event's select",
        {.shown = kEventScenarioSelect, .category = Category::EVENT, .event = EventCategory::Scenario},
@@ -203,6 +241,27 @@ TEST(ReturnButtonTest, FollowsTheRowsInTheirOrder) {
       {"the other stories' maps opened from elsewhere",
        {.shown = kEtceteraMapSelect, .category = Category::ETCETERA, .etceteraPanel = true, .hasMenuBack = true},
        back},
+      {"a large event's page", {.shown = kEventPanelView, .event = EventCategory::Large}, panel(kQuestTop)},
+      {"a tower event's page", {.shown = kEventPanelView, .event = EventCategory::Tower}, panel(kQuestTop)},
+      {"a co-op event's maps", {.shown = kEventPanelView, .event = EventCategory::Coop}, panel(kQuestTop)},
+      {"a growth event's page is the panel's to answer",
+       {.shown = kEventPanelView, .event = EventCategory::Growth},
+       nothing},
+      {"a wild-release event in use, on another panel",
+       {.shown = kEventPanelView, .event = EventCategory::WildRelease},
+       nothing},
+      {"a story event's other panel", {.shown = kEventPanelView, .event = EventCategory::Scenario}, nothing},
+      {"the point select without its panel", {.shown = kMainStoryPointSelect, .category = Category::STORY}, nothing},
+      {"the friends without their panel", {.shown = kCharaSelect, .category = Category::CHARA}, nothing},
+      {"the side story's other panel",
+       {.shown = kEtceteraMapSelect, .category = Category::SIDE_STORY, .sidePanel = true},
+       nothing},
+      {"the other stories' maps with the side story's panel made",
+       {.shown = kEtceteraMapSelect, .category = Category::ETCETERA, .sidePanel = true, .etceteraPanel = true},
+       panel(kQuestTop)},
+      {"the other stories' maps without the panel",
+       {.shown = kEtceteraMapSelect, .category = Category::ETCETERA},
+       nothing},
       {"an event in use takes the rows of events first",
        {.shown = kSideStoryMapSelect,
         .category = Category::SIDE_STORY,
@@ -212,6 +271,114 @@ TEST(ReturnButtonTest, FollowsTheRowsInTheirOrder) {
       {"no panel", {.shown = kNone}, nothing},
   };
   for (const Case& c : cases) EXPECT_EQ(quest_hub::ReturnOf(c.facts), c.expected) << c.name;
+}
+
+// What the panel change sets for the panel that comes in: the first line of the list that applies to the line in use.
+TEST(PanelEntryTest, TheFirstLineThatAppliesDecides) {
+  using quest_hub::EntryBackdrop;
+  using quest_hub::EntryMusic;
+  using quest_hub::PanelEntry;
+  using enum HubPanelId;
+  struct Case {
+    const char* name;
+    quest_hub::PanelEntryFacts facts;
+    PanelEntry entry;
+  };
+  const PanelEntry none{};
+  const PanelEntry hubMusic{.music = EntryMusic::kDefault};
+  const PanelEntry eventMusic{.music = EntryMusic::kEventPanel};
+  const auto closes = [](EventCategory kind) { return PanelEntry{.music = EntryMusic::kDefault, .closesHelp = kind}; };
+  const Case cases[] = {
+      {"the main story's points",
+       {.next = kMainStoryPointSelect, .category = Category::STORY2},
+       {.music = EntryMusic::kMainStory}},
+      {"the quest top after the main story", {.next = kQuestTop, .category = Category::MABRIN}, hubMusic},
+      {"a main chapter", {.next = kChapterSelect, .category = Category::STORY}, none},
+      {"a tower event's page",
+       {.next = kEventPanelView, .nextIsEventPanel = true, .category = Category::EVENT, .event = EventCategory::Tower},
+       eventMusic},
+      {"the quest top after a tower event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Tower},
+       closes(EventCategory::Tower)},
+      {"a tower event's chapter",
+       {.next = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Tower},
+       none},
+      {"the side story's maps",
+       {.next = kSideStoryMapSelect, .category = Category::SIDE_STORY, .sidePanel = true},
+       {.backdrop = EntryBackdrop::kSideStory}},
+      {"the side story's maps before the panel", {.next = kSideStoryMapSelect, .category = Category::SIDE_STORY}, none},
+      {"the quest top after the side story",
+       {.next = kQuestTop, .category = Category::SIDE_STORY, .sidePanel = true},
+       none},
+      {"the other stories' maps",
+       {.next = kEtceteraMapSelect, .category = Category::ETCETERA, .etceteraPanel = true},
+       {.backdrop = EntryBackdrop::kCharaQuest}},
+      {"the other stories' chapter",
+       {.next = kChapterSelect, .category = Category::ETCETERA, .etceteraPanel = true},
+       none},
+      {"the quest top after a large event, the other stories' panel made",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Large, .etceteraPanel = true},
+       closes(EventCategory::Large)},
+      {"the quest top after a co-op event, the side story's panel made",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Coop, .sidePanel = true},
+       closes(EventCategory::Coop)},
+      {"a large event's points",
+       {.next = kEventPanelView, .nextIsEventPanel = true, .category = Category::EVENT, .event = EventCategory::Large},
+       eventMusic},
+      {"the quest top after a large event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Large},
+       closes(EventCategory::Large)},
+      {"a co-op event's maps",
+       {.next = kEventPanelView, .nextIsEventPanel = true, .category = Category::EVENT, .event = EventCategory::Coop},
+       eventMusic},
+      {"the quest top after a co-op event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Coop},
+       closes(EventCategory::Coop)},
+      {"a wild-release event's chapter",
+       {.next = kChapterSelect,
+        .nextIsEventPanel = true,
+        .category = Category::EVENT,
+        .event = EventCategory::WildRelease},
+       eventMusic},
+      {"the quest top after a wild-release event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::WildRelease},
+       closes(EventCategory::WildRelease)},
+      {"the quest top after a growth event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Growth},
+       {.closesHelp = EventCategory::Growth}},
+      {"a growth event's page keeps the music",
+       {.next = kEventPanelView, .nextIsEventPanel = true, .category = Category::EVENT, .event = EventCategory::Growth},
+       none},
+      {"the quest top after a story event",
+       {.next = kQuestTop, .category = Category::EVENT, .event = EventCategory::Scenario},
+       none},
+      {"the friends", {.next = kCharaSelect, .category = Category::CHARA}, none},
+      {"the growth quests", {.next = kChapterSelect, .category = Category::GROW}, none},
+  };
+  for (const Case& c : cases) {
+    const PanelEntry got = quest_hub::PanelEntryOf(c.facts);
+    EXPECT_EQ(got.music, c.entry.music) << c.name;
+    EXPECT_EQ(got.closesHelp, c.entry.closesHelp) << c.name;
+    EXPECT_EQ(got.backdrop, c.entry.backdrop) << c.name;
+  }
+}
+
+// The hub's map stays behind party selection for a quest of the main story's lines or of a large event.
+TEST(PartySelectionMapTest, MainStoryLinesAndLargeEventsKeepTheMap) {
+  const struct {
+    Category category;
+    int questOneId;
+    bool largeEvent, kept;
+  } cases[] = {
+      {Category::STORY, 1, false, true},  {Category::MABRIN, 1, false, true}, {Category::STORY2, 1, false, true},
+      {Category::EVENT, 1, true, true},   {Category::EVENT, 1, false, false}, {Category::SIDE_STORY, 1, false, false},
+      {Category::STORY, 0, false, false}, {Category::EVENT, 0, true, false},
+  };
+  for (const auto& c : cases) {
+    const QuestUtil::SelectData selection{.questOneId = c.questOneId, .questCategory = c.category};
+    EXPECT_EQ(quest_hub::KeepsMapForPartySelection(selection, c.largeEvent), c.kept)
+        << EnumName(c.category) << " " << c.questOneId << " " << c.largeEvent;
+  }
 }
 
 // Beside an event's quest list: the story, large and tower events name their character in the location box; the

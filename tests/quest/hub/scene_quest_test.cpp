@@ -4,6 +4,9 @@
 
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "core/upcall.h"
+#include "data/event/data_manager_event.h"
+#include "data/mst/mst_event.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
@@ -11,11 +14,18 @@
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/scene/engine_path.h"
+#include "engine/templates/bundle.h"
+#include "engine/templates/resources.h"
+#include "engine/templates/zip_archive.h"
+#include "engine/ui/canvas.h"
 #include "net/protocol/gacha.h"
 #include "quest/hub/quest_hub.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/shell/event_panel.h"
+#include "ui/shell/feature_windows.h"
+#include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 
@@ -168,36 +178,209 @@ TEST_F(SceneQuestTest, TheCharacterStoriesShowTheirListEachTime) {
   }
 }
 
-// A request for a panel begins the change at once: a tap's handler starts it, and its first step, which names the
-// panel that comes in the menu bar, is the flow's in the frame's walk. Asked for while a change runs, another panel is
-// dropped.
-TEST_F(SceneQuestTest, ATapBeginsThePanelChangeAtOnce) {
+// A request for a panel waits for the hub's next frame, which takes it up while no change runs: of two asked for
+// before it, the last one shows, and its change's first step names it in the menu bar in that frame. One asked for
+// while a change runs is dropped as the change ends.
+TEST_F(SceneQuestTest, TheNextFrameTakesUpTheLastPanelAskedFor) {
   using Status = QuestHubState::Status;
   ASSERT_NO_FATAL_FAILURE(EnterHub());
   const QuestHubState& state = Hub().State();
-  EXPECT_EQ(state.status(), Status::POLLING_REQUEST);
-  Hub().Panels().EnterCharaStory();
-  const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
-  EXPECT_EQ(state.status(), Status::CHANGING_SCENE);
-  EXPECT_EQ(state.reqNextSequence(), list);
-  ASSERT_TRUE(RunUntil([&] { return state.status() == Status::POLLING_REQUEST; }));
-  EXPECT_EQ(state.currentSequence, list);
-  EXPECT_FALSE(state.reqNextSequence());
-
   const auto title = [] {
     return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text();
   };
-  ASSERT_NE(title(), "選擇關卡模式");
-  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path), 0);
-  RunFrames();  // the finger is lifted
-  EXPECT_EQ(state.status(), Status::CHANGING_SCENE);
-  EXPECT_EQ(state.reqNextSequence(), state.guiData->questTopRoot);
-  RunFrames();
-  EXPECT_EQ(title(), "選擇關卡模式");
+  const auto settled = [&] {
+    return state.status() == Status::POLLING_REQUEST && !state.reqNextSequence() && !state.IsPlayingAnim;
+  };
+
   Hub().Panels().EnterCharaStory();
-  EXPECT_EQ(state.reqNextSequence(), state.guiData->questTopRoot);
-  ASSERT_TRUE(RunUntil([&] { return state.status() == Status::POLLING_REQUEST; }));
-  EXPECT_EQ(state.currentSequence, state.guiData->questTopRoot);
+  const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
+  EXPECT_EQ(state.status(), Status::POLLING_REQUEST) << "nothing begins before the frame";
+  EXPECT_EQ(state.reqNextSequence(), list);
+  Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
+  EXPECT_EQ(state.reqNextSequence(), state.guiData->chapterSelectRoot);
+  RunFrames();
+  EXPECT_EQ(title(), "選擇關卡");
+  ASSERT_TRUE(RunUntil(settled));
+  EXPECT_EQ(state.currentSequence, state.guiData->chapterSelectRoot);
+  EXPECT_FALSE(list->IsActive()) << "the list asked for first never showed";
+  EXPECT_FALSE(state.reqNextSequence());
+
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
+  ASSERT_TRUE(RunUntil(settled));
+  ASSERT_EQ(state.currentSequence, state.guiData->questTopRoot);
+
+  // The list's clip runs over several frames.
+  Hub().Panels().EnterCharaStory();
+  RunFrames();
+  EXPECT_EQ(state.status(), Status::CHANGING_SCENE);
+  EXPECT_EQ(title(), "朋友選擇");
+  Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
+  EXPECT_EQ(state.reqNextSequence(), state.guiData->chapterSelectRoot) << "written while the change runs";
+  ASSERT_TRUE(RunUntil(settled));
+  EXPECT_EQ(state.currentSequence, list);
+  EXPECT_FALSE(state.reqNextSequence()) << "and dropped as it ends";
+  RunFrames(10);
+  EXPECT_EQ(state.currentSequence, list);
+  EXPECT_EQ(state.status(), Status::POLLING_REQUEST);
+}
+
+// An event's panel that leaves the return button to the hub's rules, as the wild-release event's block beside the
+// chapter select does.
+class QuietEventPanel final : public EventPanel {
+ public:
+  void Init(InitParam /*initParam*/, SetupParam /*setupParam*/) override {}
+  void Setup(SetupParam /*setupParam*/) override {}
+  void UpdateDecoration() override {}
+  void Dest() override {}
+  void Destroy() override {}
+  Ref<Node> ViewRoot() const override { return nullptr; }
+  bool IsShown() const override { return false; }
+};
+
+// The event's quest list goes back to the quest top, by the return button as by the back key.
+TEST_F(SceneQuestTest, AWildReleaseEventsQuestListGoesBackToTheQuestTop) {
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  QuestHubState& state = Hub().State();
+  QuietEventPanel block;
+  Node& node = Node::Create("SelEventWildRelease", state.guiData->chapterSelectRoot);
+  state.eventPanels[EventPanel::Kind::kWildRelease] = {.node = node, .panel = &block};
+  state.events->currentEnableEventData =
+      MakeShared<EventData>(ORVFW::Mst::MstEventData{.eventId = 77, .eventCategory = 7});
+  state.selectData->questCategory = QuestStaticChapter::Category::EVENT;
+  state.selectData->eventId = 77;
+  const auto settledOn = [&](const Ref<Node>& panel) {
+    return RunUntil([&] {
+      return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.IsPlayingAnim &&
+             state.currentSequence == panel;
+    });
+  };
+  Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
+  ASSERT_TRUE(settledOn(state.guiData->chapterSelectRoot));
+
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
+  EXPECT_TRUE(settledOn(state.guiData->questTopRoot));
+}
+
+// The backgrounds that the hub's panels choose, as templates of their names.
+void MountBackgrounds(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) {
+    Resources::Mount(MakeShared<Bundle>(ZipArchive::Write(
+        {{fmt::format("GuiBg/Bg/{}.template", name), fmt::format(R"({{"name":"{}","rect":{{}}}})", name)}})));
+  }
+}
+
+// The background shown: the active one of the background box.
+std::string ShownBackground() {
+  for (const Ref<Node>& child : CanvasManager::MainCanvasBack().GetNode().At("BG_BOX"_path).Children()) {
+    if (child->IsActive()) return child->Name();
+  }
+  return "";
+}
+
+// The friends' list comes in over its own background, and the quest top over the hub's.
+TEST_F(SceneQuestTest, TheFriendsListHasItsOwnBackground) {
+  MountBackgrounds({"PanelBg_CharaQuest", "PanelBg_HomeOut"});
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  const QuestHubState& state = Hub().State();
+  const auto settled = [&] {
+    return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.reqNextSequence() && !state.IsPlayingAnim;
+  };
+  Hub().Panels().EnterCharaStory();
+  ASSERT_TRUE(RunUntil(settled));
+  RunFrames(2);
+  EXPECT_EQ(ShownBackground(), "PanelBg_CharaQuest");
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
+  ASSERT_TRUE(RunUntil(settled));
+  RunFrames(2);
+  EXPECT_EQ(ShownBackground(), "PanelBg_HomeOut");
+}
+
+// Stands for the event panels' help pages: the pages asked for.
+struct EventHelps : EventHelpWindows {
+  void Open(Panel panel, int eventId) override { opened.emplace_back(panel, eventId); }
+  std::vector<std::pair<Panel, int>> opened;
+};
+
+// Back on the quest top from an event whose panel has help pages of its own, the help is the quests' own again, not
+// the event's pages.
+TEST_F(SceneQuestTest, TheQuestTopForgetsTheHelpOfTheEventLeft) {
+  auto& helps = Upcall<EventHelpWindows>::Wire<EventHelps>();
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  QuestHubState& state = Hub().State();
+  HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
+  const auto settledOn = [&](const Ref<Node>& panel) {
+    return RunUntil([&] {
+      return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.reqNextSequence() &&
+             !state.IsPlayingAnim && state.currentSequence == panel;
+    });
+  };
+  int eventId = 30;
+  for (const EventCategory kind : {EventCategory::Growth, EventCategory::Tower, EventCategory::Large,
+                                   EventCategory::Coop, EventCategory::WildRelease}) {
+    const auto event =
+        MakeShared<EventData>(ORVFW::Mst::MstEventData{.eventId = ++eventId, .eventCategory = ToInt(kind)});
+    state.events->currentEnableEventData = event;
+    state.selectData->questCategory = QuestStaticChapter::Category::EVENT;
+    state.selectData->eventId = eventId;
+    help.SetCurrentOpenHelpByEvent(*event);
+    Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
+    ASSERT_TRUE(settledOn(state.guiData->chapterSelectRoot)) << EnumName(kind);
+    helps.opened.clear();
+    help.Open();
+    EXPECT_EQ(helps.opened.size(), 1U) << EnumName(kind) << ": the event's pages, beside its quests";
+
+    helps.opened.clear();
+    Hub().Panels().Request(quest_hub::HubPanelId::kQuestTop);
+    ASSERT_TRUE(settledOn(state.guiData->questTopRoot)) << EnumName(kind);
+    help.Open();
+    RunFrames(15);
+    EXPECT_TRUE(helps.opened.empty()) << EnumName(kind);
+    EXPECT_TRUE(help.IsWindowOpen()) << EnumName(kind) << ": the quests' own help";
+    help.Close();
+    ASSERT_TRUE(RunUntil([&] { return !help.IsWindowOpen(); })) << EnumName(kind);
+  }
+}
+
+// A quest chosen in a large event's list keeps the hub's map behind party selection, as a main-story quest does; on
+// another line the map box goes with the hub.
+TEST_F(SceneQuestTest, ALargeEventsQuestKeepsTheMapForPartySelection) {
+  using Category = QuestStaticChapter::Category;
+  constexpr int kLarge = 50;
+  AddRows<ORVFW::Mst::MstEventData>({{.eventId = kLarge,
+                                      .eventCategory = ToInt(EventCategory::Large),
+                                      .startDatetime = TimeInDays(-1),
+                                      .endDatetime = TimeInDays(20)}});
+  BuildTables();
+  DataManager::DmUserInfo().UpdateUserOptionByDebug();
+  DataManager::DmQuest().QuestStaticData->oneDataMap[kBattleQuest] =
+      MakeShared<QuestStaticQuestOne>(ORVFW::Mst::MstQuestQuestoneData{.questOneId = kBattleQuest, .questGroupId = 9});
+  QuietEventPanel panel;
+  const struct {
+    Category category;
+    int eventId;
+    bool kept;
+  } cases[] = {
+      {Category::EVENT, kLarge, true},
+      {Category::STORY, 0, true},
+      {Category::GROW, 0, false},
+  };
+  for (const auto& c : cases) {
+    auto back = MakeShared<SceneQuestArgs>();
+    back->recordCameSceneName = SceneName::SceneBattleSelector;
+    ASSERT_NO_FATAL_FAILURE(EnterHub(back));
+    QuestHubState& state = Hub().State();
+    if (!state.EventPanelOf(EventPanel::Kind::kLargeScale)) {
+      state.eventPanels[EventPanel::Kind::kLargeScale] = {
+          .node = Node::Create("SelEventLargeScaleCtrl", state.guiData->basePanel), .panel = &panel};
+    }
+    state.events->currentEnableEventData = DataManager::DmEvent().GetEventData(c.eventId);
+    state.selectData->questCategory = c.category;
+    state.selectData->eventId = c.eventId;
+    state.mapBoxObject->SetActive(true);  // as a map loaded into it has it
+    Hub().Flow().QuestButtonCallback(kBattleQuest);
+    ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
+    EXPECT_EQ(state.mapBoxObject->IsActive(), c.kept) << EnumName(c.category);
+  }
 }
 
 // What the hub runs ends with the visit: the polling for an announced event's start asks nothing once the player has

@@ -25,6 +25,7 @@
 #include "quest/showings/chapter_change_effects.h"
 #include "quest/showings/hub_item_windows.h"
 #include "quest/top/quest_top_rules.h"
+#include "tests/quest/panel_requests.h"
 #include "tests/quest/part_stepper.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
@@ -38,11 +39,19 @@ using Category = QuestStaticChapter::Category;
 using Mode = DataManagerServerMst::ModeReleaseData::ModeCategory;
 using LockStatus = UserFlagData::ReleaseMode::LockStatus;
 
-// Stands for the hub's panel change: the panels asked for, by name.
-struct OpenedPanels : Tracked {
-  explicit OpenedPanels(const HubPanels& panels) : panels(panels) {}
-  void Ask(Ref<Node> panel) { entered.emplace_back(EnumName(panels.PanelIdOf(panel))); }
+// Stands for the hub's panel change: the panels asked for, by name, each taken up as the list is read.
+struct OpenedPanels {
+  OpenedPanels(const HubPanels& panels, QuestHubState& state) : panels(panels), requests(state) {}
+  const std::vector<std::string>& Entered() {
+    if (requests.last) entered.emplace_back(EnumName(panels.PanelIdOf(std::exchange(requests.last, nullptr))));
+    return entered;
+  }
+  void Clear() {
+    requests.last = nullptr;
+    entered.clear();
+  }
   const HubPanels& panels;
+  PanelRequests requests;
   std::vector<std::string> entered;
 };
 
@@ -72,14 +81,13 @@ class QuestTopMenuTest : public ShellTest {
     state.mapBoxObject = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "MAP_BOX");
     showings.emplace(state, GuiChapterChange(CanvasManager::HdlQuestWindowCtrl().At("ChapterChange"_path)), panels, map,
                      state.difficulty);
-    state.panelChange = {&hub, &OpenedPanels::Ask};
     // A side panel open before the press, which every press that opens nothing of its own closes too; its node is
     // hidden, so that it takes no tap from the quest top.
     panels.InitSideStory();
     state.selSideStoryCtrl->GetNode().SetActive(false);
     gui->SwitchSelector({.nextObj = gui->questTopRoot, .selectData = state.selectData});
     state.selSideStoryCtrl->GuiData()->mapSelect.baseObj->SetActive(true);
-    hub.entered.clear();
+    hub.Clear();
     menu.emplace(state, panels, map, *showings, flow, schedule, *gui->questTopRoot);
     menu->Listen();
     frame.emplace(std::initializer_list<ScenePart*>{&*menu});
@@ -128,7 +136,7 @@ class QuestTopMenuTest : public ShellTest {
   HubFlow flow{state, map, panels};
   QuestScheduleWindowCtrl schedule;
   std::optional<ChapterChangeEffects> showings;
-  OpenedPanels hub{panels};
+  OpenedPanels hub{panels, state};
   std::optional<QuestTopMenu> menu;
   std::optional<ScenePartList> frame;
 };
@@ -143,7 +151,7 @@ TEST_F(QuestTopMenuTest, AClosedMenuSaysSoAndLeavesEverythingAsItWas) {
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "目前無法使用");
   EXPECT_FALSE(Closed());
-  EXPECT_TRUE(hub.entered.empty());
+  EXPECT_TRUE(hub.Entered().empty());
   EXPECT_EQ(select.mapId, 21);
 }
 
@@ -186,7 +194,7 @@ TEST_F(QuestTopMenuTest, ALockedModeExplainsItsReleaseQuestAndOpensNothing) {
   Tap(menu->Gui().Btn_GrowQuest->GetNode());
   ASSERT_TRUE(RunUntil(ReleaseWindowOpen));
   EXPECT_EQ(ReleaseWindowLine(), "1章森林入口通關");
-  EXPECT_TRUE(hub.entered.empty());
+  EXPECT_TRUE(hub.Entered().empty());
   // The press still closes the side panels and presets the selection of the kind selected before it.
   EXPECT_TRUE(Closed());
   EXPECT_EQ(select.questCategory, Category::STORY);
@@ -205,7 +213,7 @@ TEST_F(QuestTopMenuTest, AModeOpensItsLockOnceItsReleaseQuestIsClearedAndRemembe
   EXPECT_TRUE(menu->Gui().Btn_GrowQuest->ActEnable());
 
   Tap(menu->Gui().Btn_GrowQuest->GetNode());
-  EXPECT_THAT(hub.entered, testing::ElementsAre("kChapterSelect"));
+  EXPECT_THAT(hub.Entered(), testing::ElementsAre("kChapterSelect"));
   EXPECT_EQ(select.questCategory, Category::GROW);
   EXPECT_EQ(select.mapId, 201);
 }
@@ -220,7 +228,7 @@ TEST_F(QuestTopMenuTest, AnOpenTrainingButtonLeadsToTheDojoAndPresetsTheSelectio
   EXPECT_FALSE(menu->Gui().markLockTrainingQuest->IsActive());
   select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
   Tap(menu->Gui().Btn_Training->GetNode());
-  EXPECT_TRUE(hub.entered.empty());
+  EXPECT_TRUE(hub.Entered().empty());
   EXPECT_EQ(state.requestNextScene, SceneName::SceneTraining);
   EXPECT_FALSE(ReleaseWindowOpen());
   EXPECT_TRUE(Closed());
@@ -235,7 +243,7 @@ TEST_F(QuestTopMenuTest, ALockedTrainingButtonOpensNothingAndPresetsTheSelection
   ASSERT_TRUE(menu->Gui().markLockTrainingQuest->IsActive());
   select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
   Tap(menu->Gui().Btn_Training->GetNode());
-  EXPECT_TRUE(hub.entered.empty());
+  EXPECT_TRUE(hub.Entered().empty());
   EXPECT_TRUE(Closed());
   EXPECT_EQ(select.questCategory, Category::STORY);
   EXPECT_EQ(select.mapId, 11);
@@ -251,7 +259,7 @@ TEST_F(QuestTopMenuTest, TheMainStoryOpensOnItsLinesMapAndReusesTheLastPlayedQue
   EXPECT_EQ(menu->StoryQuestSwitchCount(), 0);
 
   Tap(menu->Gui().storyQuestParts.Btn_StoryQuest->GetNode());
-  EXPECT_THAT(hub.entered, testing::ElementsAre("kMainStoryPointSelect"));
+  EXPECT_THAT(hub.Entered(), testing::ElementsAre("kMainStoryPointSelect"));
   EXPECT_EQ(map.LoadAssetPath(), "Gui/QuestMap/GUI_Map_StoryQuest");
   EXPECT_TRUE(showings->mainChapterChangeEffect);
   EXPECT_EQ(select.questCategory, Category::STORY);
@@ -292,8 +300,8 @@ TEST_F(QuestTopMenuTest, TheCharacterStoriesOpenTheirFriendList) {
   ASSERT_FALSE(menu->Gui().markLockCharaQuest->IsActive());
   for (int press = 1; press <= 2; ++press) {
     Tap(menu->Gui().Btn_CharQuest->GetNode());
-    ASSERT_EQ(hub.entered.size(), static_cast<std::size_t>(press));
-    EXPECT_EQ(hub.entered.back(), "kCharaSelect") << press;
+    ASSERT_EQ(hub.Entered().size(), static_cast<std::size_t>(press));
+    EXPECT_EQ(hub.Entered().back(), "kCharaSelect") << press;
     EXPECT_EQ(select.questCategory, Category::CHARA);
     EXPECT_TRUE(Closed());
   }
@@ -307,7 +315,7 @@ TEST_F(QuestTopMenuTest, TheSideStoryShowsItsIntroductionOnce) {
   Redraw();
   ASSERT_FALSE(menu->Gui().markLockAnotherStoryQuest->IsActive());
   Tap(menu->Gui().Btn_AnotherStory->GetNode());
-  EXPECT_THAT(hub.entered, testing::ElementsAre("kSideStoryMapSelect"));
+  EXPECT_THAT(hub.Entered(), testing::ElementsAre("kSideStoryMapSelect"));
   EXPECT_TRUE(showings->sideStoryChapterChangeEffect);
   RunFrames(30);
   EXPECT_EQ(Flag(&UserFlagData::ReleaseMode::BrisaDiaryOpen), LockStatus::Released);
@@ -426,12 +434,12 @@ TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOp
   EXPECT_EQ(select.chapterId, 310);
   EXPECT_EQ(menu->Events().currentEnableEventData->eventId, 31);
 
-  const std::vector<std::string> entered = hub.entered;
+  const std::vector<std::string> entered = hub.Entered();
   Tap(menu->Gui().Btn_EventAll->GetNode(), 30);
   Tap(*menu->Gui().ScrollView->Items().at(2));
   EXPECT_THAT(opened, testing::ElementsAre("https://news.test/33"));
   EXPECT_EQ(state.selEventScenarioCtrl->EventId(), 31);
-  EXPECT_EQ(hub.entered, entered);
+  EXPECT_EQ(hub.Entered(), entered);
 }
 
 }  // namespace
