@@ -154,6 +154,20 @@ endforeach()
 # The benchmark of the characters loads them as the tests do.
 target_link_libraries(quorrel-bench PRIVATE fixtures_engine_platform)
 
+# Every benchmark once, one iteration each (the few that set their own count run that), so that one that stops with an
+# error fails (benchmarks/main.cpp). Their setting up is most of the time, so they run as parts by family, side by side;
+# a new family runs in the last, which takes every benchmark that the others do not.
+set(benchmark_parts "^Battle/" "^(Result|Gacha|Picnic)/" "^(PvpLobby|Shop|Training|QuestHub|CharaEdit|MasterTable|Home)/"
+                    "^(Title|Profile|Presents|Rankings|Missions|BattleSelector|PhotoAlbum|Follows|PvpDeck|Options)/")
+list(JOIN benchmark_parts "|" every_part)
+set(part 0)
+foreach(filter ${benchmark_parts} "-${every_part}")
+  math(EXPR part "${part} + 1")
+  add_test(NAME benchmarks-part${part} COMMAND quorrel-bench --benchmark_min_time=0 --benchmark_filter=${filter}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(benchmarks-part${part} PROPERTIES TIMEOUT 600)
+endforeach()
+
 # The game itself, with its sandbox, in a window on an X server of the test's own, answers a real click.
 add_test(NAME window-click COMMAND tools/scripts/click-in-window ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/shots
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
