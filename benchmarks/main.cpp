@@ -1,5 +1,7 @@
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "benchmarks/whole_csv_reporter.h"
 
 int main(int argc, char** argv) {
@@ -10,9 +12,13 @@ int main(int argc, char** argv) {
                          FlagValue(arguments, "benchmark_out_format", "json") == "csv";
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // Where there is none of ours, the library makes the report that the flags ask for.
-  const std::unique_ptr<WholeCsvReporter> shown = showsCsv ? std::make_unique<WholeCsvReporter>() : nullptr;
+  // Where there is none of ours, the library makes the report that the flags ask for; it keeps that one itself.
+  const std::unique_ptr<WholeCsvReporter> shownCsv = showsCsv ? std::make_unique<WholeCsvReporter>() : nullptr;
   const std::unique_ptr<WholeCsvReporter> written = writesCsv ? std::make_unique<WholeCsvReporter>() : nullptr;
-  benchmark::RunSpecifiedBenchmarks(shown.get(), written.get());
+  StoppedRuns shown(shownCsv ? *shownCsv : *benchmark::CreateDefaultDisplayReporter());
+  benchmark::RunSpecifiedBenchmarks(&shown, written.get());
   benchmark::Shutdown();
+  // A benchmark that stops with an error is reported as a run of no time, which reads as a quick one: it fails.
+  for (const auto& [name, message] : shown.Stopped()) fmt::print(stderr, "{} stopped: {}\n", name, message);
+  return shown.Stopped().empty() ? 0 : 1;
 }

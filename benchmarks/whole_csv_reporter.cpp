@@ -1,5 +1,6 @@
 #include "benchmarks/whole_csv_reporter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
@@ -17,6 +18,21 @@ void WholeCsvReporter::Finalize() {
 }
 
 #pragma clang diagnostic pop
+
+bool StoppedRuns::ReportContext(const Context& context) {
+  shown_.SetOutputStream(&GetOutputStream());
+  shown_.SetErrorStream(&GetErrorStream());
+  return shown_.ReportContext(context);
+}
+
+void StoppedRuns::ReportRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    if (!run.error_occurred) continue;
+    std::pair<std::string, std::string> stopped(run.benchmark_name(), run.error_message);
+    if (std::ranges::find(stopped_, stopped) == stopped_.end()) stopped_.push_back(std::move(stopped));
+  }
+  shown_.ReportRuns(runs);
+}
 
 std::string FlagValue(std::span<char* const> arguments, std::string_view flag, std::string_view fallback) {
   const std::string prefix = "--" + std::string(flag) + "=";

@@ -1,9 +1,11 @@
-// WholeCsvReporter: a CSV report of every benchmark that runs, whichever counters each one adds.
+// WholeCsvReporter: a CSV report of every benchmark that runs, whichever counters each one adds. StoppedRuns: the
+// benchmarks that stopped with an error, beside another report.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +25,21 @@ class WholeCsvReporter final : public benchmark::CSVReporter {
   std::vector<Run> runs_;
 };
 #pragma clang diagnostic pop
+
+// Hands every report on to `shown` and keeps the name and message of each benchmark that stopped with an error
+// (`State::SkipWithError`), once however many times it ran.
+class StoppedRuns final : public benchmark::BenchmarkReporter {
+ public:
+  explicit StoppedRuns(benchmark::BenchmarkReporter& shown) : shown_(shown) {}
+  bool ReportContext(const Context& context) override;
+  void ReportRuns(const std::vector<Run>& runs) override;
+  void Finalize() override { shown_.Finalize(); }
+  const std::vector<std::pair<std::string, std::string>>& Stopped() const { return stopped_; }
+
+ private:
+  benchmark::BenchmarkReporter& shown_;
+  std::vector<std::pair<std::string, std::string>> stopped_;
+};
 
 // A flag of the library's as it reads it: the value of the last `--FLAG=VALUE` of the command line, else of the
 // environment's FLAG in capitals, else the fallback.

@@ -4,6 +4,11 @@ file(GLOB_RECURSE authored CONFIGURE_DEPENDS content/*)
 # The list's own text is a dependency too, so that a removed file is noticed.
 file(CONFIGURE OUTPUT authored.txt CONTENT "${authored}")
 
+# Under the sanitizers the packer takes minutes over what an unsanitized one packs in one: such a build may take the
+# content that another build folder of the same sources packs (./check names the release build's), which this build
+# brings up to date before each copy, as often as it would have packed.
+set(QUORREL_PACKED_CONTENT "" CACHE PATH "A build folder of these sources whose packed content this build copies")
+
 # The packer links every room, since templates may name the components of any of them. What it reads of the rooms of
 # the screens is their schema: the components and asset types with their fields. It writes that after each link and
 # leaves the file alone when the text is the same, so an edit of a screen's code packs nothing again.
@@ -31,13 +36,27 @@ foreach(room ${QUORREL_SEPARABLE_ROOMS})
 endforeach()
 list(APPEND packer_code "$<FILTER:$<TARGET_OBJECTS:src_story>,INCLUDE,/src/story/(script|player)/>")
 
-# The picture libraries keep their caches until the exit, which the leak check would take for a fault.
-add_custom_command(
-  OUTPUT content.stamp
-  COMMAND env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:quorrel-pack> ${CMAKE_SOURCE_DIR}/content content
-          --code $<TARGET_OBJECTS:tools_pack>
-  COMMAND touch content.stamp
-  DEPENDS ${CMAKE_BINARY_DIR}/pack-schema.txt ${packer_code} ${authored} ${CMAKE_BINARY_DIR}/authored.txt
-  COMMENT "Packing the content"
-  COMMAND_EXPAND_LISTS VERBATIM)
+if(QUORREL_PACKED_CONTENT)
+  # The copy leaves out the packer's cache of converted files.
+  add_custom_command(
+    OUTPUT content.stamp
+    COMMAND ${CMAKE_COMMAND} --build ${QUORREL_PACKED_CONTENT} --target content
+    COMMAND ${CMAKE_COMMAND} -E rm -rf content
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUORREL_PACKED_CONTENT}/content content
+    COMMAND ${CMAKE_COMMAND} -E rm -rf content/cache
+    COMMAND touch content.stamp
+    DEPENDS ${CMAKE_BINARY_DIR}/pack-schema.txt ${packer_code} ${authored} ${CMAKE_BINARY_DIR}/authored.txt
+    COMMENT "Taking the content packed in ${QUORREL_PACKED_CONTENT}"
+    COMMAND_EXPAND_LISTS VERBATIM)
+else()
+  # The picture libraries keep their caches until the exit, which the leak check would take for a fault.
+  add_custom_command(
+    OUTPUT content.stamp
+    COMMAND env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:quorrel-pack> ${CMAKE_SOURCE_DIR}/content content
+            --code $<TARGET_OBJECTS:tools_pack>
+    COMMAND touch content.stamp
+    DEPENDS ${CMAKE_BINARY_DIR}/pack-schema.txt ${packer_code} ${authored} ${CMAKE_BINARY_DIR}/authored.txt
+    COMMENT "Packing the content"
+    COMMAND_EXPAND_LISTS VERBATIM)
+endif()
 add_custom_target(content ALL DEPENDS content.stamp)

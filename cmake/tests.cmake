@@ -157,6 +157,23 @@ endforeach()
 # The benchmark of the characters loads them as the tests do.
 target_link_libraries(quorrel-bench PRIVATE fixtures_engine_platform)
 
+# Every benchmark once, one iteration each (the few that set their own count run that), so that one that stops with an
+# error fails (benchmarks/main.cpp). Their setting up is most of the time, so they run as parts by family, side by side,
+# each a minute or a few under the sanitizers; a new family runs in the last, which takes every benchmark that the
+# others do not.
+set(benchmark_parts "^Battle/" "^(Result|Gacha|Picnic)/" "^(PvpLobby|Shop|Training|QuestHub|CharaEdit|MasterTable|Home)/"
+                    "^(Title|Profile|Presents|Rankings|Missions|BattleSelector|PhotoAlbum|Follows|PvpDeck|Options)/"
+                    "^(StoryArchive|ItemView|OtherMenu|AccountTransfer|Bind|Boot|Advertise|DataInitialize|Opening)/"
+                    "^(Tutorial[A-Za-z]+|Story|Movie|CharaGrow|PelkaBoard|CharaWindow)/")
+list(JOIN benchmark_parts "|" every_part)
+set(part 0)
+foreach(filter ${benchmark_parts} "-${every_part}")
+  math(EXPR part "${part} + 1")
+  add_test(NAME benchmarks-part${part} COMMAND quorrel-bench --benchmark_min_time=0 --benchmark_filter=${filter}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(benchmarks-part${part} PROPERTIES TIMEOUT 600)
+endforeach()
+
 # The game itself, with its sandbox, in a window on an X server of the test's own, answers a real click.
 add_test(NAME window-click COMMAND tools/scripts/click-in-window ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/shots
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
@@ -179,6 +196,8 @@ set(QUORREL_LONGEST_TESTS
     fault-matrix-table-part1 fault-matrix-table-part3 fault-matrix-table-part2 kills-continue test-battle-part0
     kills-battle test-robustness kills-treehouse test-battle-part1 kills-growth kills-party test-battle-part2
     kills-gacha journey-scene-changes journey-quest-hub-visits-player-veteran kills-purchase kills-first-start
+    benchmarks-part2 benchmarks-part3 benchmarks-part1 benchmarks-part4 benchmarks-part5 benchmarks-part6
+    benchmarks-part7
     test-sandbox test-ui-part2 test-ui-part1 test-treehouse test-ui-part0 journey-battle-retire test-chara-part0
     journey-careful-newcomer-player-new journey-gallery-player-veteran-size-1280x720
     journey-gallery-player-veteran-size-1024x768 journey-gallery-player-veteran-size-1680x720 test-chara-part2

@@ -44,6 +44,7 @@ void RestoreQuest(const SceneQuestArgs& args, const EntryQuest& quest, const Ent
     case Category::CHARA:
       restore.panel = EntryPanel::kChapterSelect;
       restore.createCharaPanel = !facts.charaPanelExists;
+      restore.storyCharaId = quest.charaId;
       restore.effect = EntryEffect::kCharaStory;
       break;
     case Category::SIDE_STORY:
@@ -117,6 +118,7 @@ void RestoreLine(const SceneQuestArgs& args, const QuestUtil::SelectData& select
   } else if (category == Category::CHARA && facts.charaPanelExists) {
     restore.panel = EntryPanel::kChapterSelect;
     restore.detailCharaId = args.selectCharaId;
+    restore.storyCharaId = args.selectCharaId;
     restore.questCategory = category;
   }
   restore.mainStoryBgm = QuestStaticChapter::IsMainStory(category);

@@ -33,6 +33,8 @@ struct EntryQuest {
   Category category = Category::INVALID;
   // The event of an event chapter's quest, or 0.
   int eventId = 0;
+  // The character whose story the quest tells, or 0.
+  int charaId = 0;
 };
 
 // The event that the restore opens: the one that the arguments or the quest name, when the data holds it.
@@ -79,6 +81,8 @@ struct EntryRestore {
   bool createCharaPanel = false;
   // The character panel opens on this character's detail window (0 for none).
   int detailCharaId = 0;
+  // The character whose story the character panel's chapter select shows (0 for none).
+  int storyCharaId = 0;
   // The selection's new values: the category only, or all four with a quest.
   std::optional<Category> questCategory;
   std::optional<int> chapterId;

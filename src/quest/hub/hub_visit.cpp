@@ -66,6 +66,7 @@ quest_hub::EntryFacts FactsOf(const SceneQuestArgs* args, const QuestUtil::Selec
         .chapterId = pack->questChapter->chapterId,
         .groupId = pack->questGroup->questGroupId,
         .category = pack->questChapter->category,
+        .charaId = pack->questGroup->targetCharaId,
     };
     if (facts.quest->category == Category::EVENT) {
       facts.quest->eventId = GetEventId(args->selectQuestOneId, false);
@@ -202,9 +203,12 @@ void HubVisit::RestoreFromArgs() {
     DefaultPlayBGM();
   }
   if (restore.createCharaPanel) panels_.InitCharaQuest();
+  // The chapter select of a character's story is hers: its arrows step on from her and its button opens her window.
+  if (restore.storyCharaId != 0 && state_.selCharaStoryCtrl) {
+    state_.selCharaStoryCtrl->SelectCharaId = restore.storyCharaId;
+  }
   // Back from a screen that the detail window led to: the window opens again on her.
   if (restore.detailCharaId != 0 && state_.selCharaStoryCtrl) {
-    state_.selCharaStoryCtrl->SelectCharaId = restore.detailCharaId;
     if (const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(restore.detailCharaId)) {
       CanvasManager::HdlCharaWindowCtrl().Open(
           chara, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_SCENARIO));

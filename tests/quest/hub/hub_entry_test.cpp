@@ -113,6 +113,39 @@ TEST(HubEntryTest, AMissingLinePanelIsMadeBeforeItOpens) {
   EXPECT_FALSE(RestoreOf(&args, {}, made).createSidePanel);
 }
 
+// A friend's chapter select is hers wherever the hub comes back to it: after a quest of hers, whether her panel is
+// made again or still there, and back from a screen that her window led to. Its arrows and its window go by her.
+TEST(HubEntryTest, AFriendsChapterSelectComesBackAsHers) {
+  struct Case {
+    const char* what;
+    bool withQuest;
+    Category category;
+    bool panelExists;
+    int storyCharaId;
+  };
+  constexpr int kFriend = 29;
+  for (const Case& c : {Case{"her quest, the panel made again", true, Category::CHARA, false, kFriend},
+                        Case{"her quest, the panel still there", true, Category::CHARA, true, kFriend},
+                        Case{"back from her window's screen", false, Category::CHARA, true, kFriend},
+                        Case{"a quest of another line", true, Category::SIDE_STORY, true, 0},
+                        Case{"her line without its panel", false, Category::CHARA, false, 0}}) {
+    SceneQuestArgs args = QuestArgs();
+    EntryFacts facts;
+    if (c.withQuest) {
+      facts = QuestOf(c.category);
+      facts.quest->charaId = c.category == Category::CHARA ? kFriend : 0;
+    } else {
+      args.selectQuestOneId = 0;
+      args.category = c.category;
+      args.selectCharaId = kFriend;
+    }
+    facts.charaPanelExists = facts.sidePanelExists = c.panelExists;
+    const auto restore = RestoreOf(&args, {}, facts);
+    EXPECT_EQ(restore.storyCharaId, c.storyCharaId) << c.what;
+    if (c.storyCharaId != 0) EXPECT_EQ(restore.panel, EntryPanel::kChapterSelect) << c.what;
+  }
+}
+
 TEST(HubEntryTest, AnOtherStoryWithoutItsMapOpensTheMapSelect) {
   const SceneQuestArgs args = QuestArgs();
   EntryFacts facts = QuestOf(Category::ETCETERA, {kMap});

@@ -34,6 +34,9 @@ namespace {
 constexpr int kBattleQuest = 41;
 constexpr int kStoryOnlyQuest = 42;
 constexpr int kStoryOnlyWithoutStory = 43;
+// A story-only quest of a friend's story, whose chapter, map and group the fixture adds.
+constexpr int kFriendsQuest = 44;
+constexpr int kFriend = 29;
 
 // A scene that keeps the record that it was entered with.
 class RecordingScene : public BaseScene {
@@ -52,6 +55,14 @@ class SceneQuestTest : public ShellTest {
     add({.questOneId = kBattleQuest, .questGroupId = 9});
     add({.questOneId = kStoryOnlyQuest, .questGroupId = 9, .scenarioBeforeId = "Main/Before", .storyOnly = 1});
     add({.questOneId = kStoryOnlyWithoutStory, .questGroupId = 9, .storyOnly = 1});
+    add({.questOneId = kFriendsQuest, .questGroupId = 6003011, .storyOnly = 1});
+    QuestStaticData& statics = *DataManager::DmQuest().QuestStaticData;
+    statics.groupDataMap[6003011] = MakeShared<QuestStaticQuestGroup>(
+        ORVFW::Mst::MstQuestQuestgroupData{.questGroupId = 6003011, .mapId = 600301, .relCharaId = kFriend});
+    statics.mapDataMap[600301] =
+        MakeShared<QuestStaticMap>(ORVFW::Mst::MstQuestMapData{.mapId = 600301, .chapterId = 6003});
+    statics.chapterDataMap[6003] = MakeShared<QuestStaticChapter>(
+        ORVFW::Mst::MstQuestChapterData{.chapterId = 6003, .category = ToInt(QuestStaticChapter::Category::CHARA)});
     DataManager::DmUserInfo().UpdateUserOptionByDebug();
     // The bar asks for the gachas when it is set up.
     server.AlwaysAnswer<GachaCmd>();
@@ -176,6 +187,18 @@ TEST_F(SceneQuestTest, TheCharacterStoriesShowTheirListEachTime) {
     Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
     ASSERT_TRUE(RunUntil([&] { return state.currentSequence == state.guiData->questTopRoot && !state.IsPlayingAnim; }));
   }
+}
+
+// Back from a quest of a friend's story, the hub is made again on her chapter select, which is hers: its arrows step on
+// from her and its button opens her window, not that of a character of no one.
+TEST_F(SceneQuestTest, BackFromAFriendsQuestHerChapterSelectIsHers) {
+  auto args = MakeShared<SceneQuestArgs>();
+  args->selectQuestOneId = kFriendsQuest;
+  ASSERT_NO_FATAL_FAILURE(EnterHub(args));
+  const QuestHubState& state = Hub().State();
+  ASSERT_TRUE(state.selCharaStoryCtrl) << "her panel is made again";
+  EXPECT_EQ(state.currentSequence, state.guiData->chapterSelectRoot);
+  EXPECT_EQ(state.selCharaStoryCtrl->SelectCharaId, kFriend);
 }
 
 // A request for a panel waits for the hub's next frame, which takes it up while no change runs: of two asked for
