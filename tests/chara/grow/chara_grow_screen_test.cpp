@@ -931,6 +931,32 @@ TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
   }
 }
 
+// The rewards badge counts what she may take, and stays at exactly one: two of 小楓's, then one once the first is
+// taken.
+TEST_F(CharaGrowScreenTest, TheRewardsBadgeCountsTwoThenOne) {
+  // The character scene asks for the friends' missions on its way in.
+  DataManager::DmChMission().RequestGetMissionList();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }, 120));
+  const auto count = [this] { return Text(Main().Txt_Present_Num); };
+  const auto badgeShown = [this] { return Main().Txt_Present_Num->GetNode().Parent()->Parent()->IsActive(); };
+  EnterOn(kKaede);
+  EXPECT_TRUE(badgeShown());
+  EXPECT_EQ(count(), "2");
+
+  WindowGrowthAchievementReward& rewards = Ctrl().GrowthAchievementRewardWindow();
+  rewards.Open();
+  ASSERT_TRUE(RunUntil([&] { return rewards.Window().owCtrl->FinishedOpen(); }, 120));
+  Tap(rewards.Window().ScrollView->GetNode().At("Viewport/Content/0/BaseImage/Btn_Get"_path));
+  // What she is given is shown, and closed.
+  CguiOpenWindowCtrl& given = CanvasManager::HdlGetItemWindowCtrl().Window();
+  ASSERT_TRUE(RunUntil([&] { return given.FinishedOpen(); }, 600));
+  Tap(given.m_WindowRectTransform->At("ButtonC"_path));
+  ASSERT_TRUE(RunUntil([&] { return !rewards.GettingAchievement && !DataManager::IsServerRequesting(); }, 600));
+  RunFrames(10);
+  EXPECT_TRUE(badgeShown());
+  EXPECT_EQ(count(), "1");
+}
+
 TEST_F(CharaGrowScreenTest, TheRewardWindowOfAFriendWithoutMissionsListsNone) {
   // No mission list has been asked for, so she has no record of her own.
   EnterOn(kLili);
