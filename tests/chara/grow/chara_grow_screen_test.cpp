@@ -752,6 +752,32 @@ TEST_F(CharaGrowScreenTest, TheWildAndRankTabsAskForTheSourcesOfWhatTheirNextSte
   EXPECT_EQ(Text(windows.Single().Txt_Num), std::to_string(Owned(kSmallGem)) + "/60");
 }
 
+// Each quest row's kind label wears the colour of its kind, from the label's own table.
+TEST_F(CharaGrowScreenTest, EachQuestSourceWearsTheColourOfItsKind) {
+  ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
+  EnterOn(kKaede);
+  const GrowItemWindows& windows = Ctrl().ItemWindows();
+  Ctrl().OpenItemWindow({{kMiracleBud, 4}}, false, 0);
+  ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
+  RunFrames(2);
+  const std::vector<GrowItemSources::ListBarKind>& sources = windows.ItemWindowEnableOneList().at(0);
+  int checked = 0;
+  for (int i = 0; i < Count(sources); ++i) {
+    const auto* row = windows.ShownRow(-1, i);
+    if (sources[i].kind != GrowItemSources::ListKind::Quest || !row) continue;
+    const Shared<QuestOnePackData> pack = DataManager::DmQuest().GetQuestOnePackData(sources[i].id);
+    ASSERT_TRUE(pack && pack->questChapter);
+    Node& kind = *row->listBarQuest.QuestKind;
+    const GrowItemSources::KindBadge badge = GrowItemSources::KindBadgeOf(pack->questChapter->category);
+    // The colour that the row's button keeps for the label, greyed or not.
+    EXPECT_EQ(kind.Require<CguiDataHolder>().color,
+              kind.Require<CguiColorCtrl>().GetGameObjectById(std::string(badge.colour)))
+        << sources[i].id;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST_F(CharaGrowScreenTest, AQuestSourceLeadsToItsSelectorAndTheWayBackOpensTheSameWindow) {
   ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
   EnterOn(kKaede);
