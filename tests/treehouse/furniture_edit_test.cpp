@@ -175,6 +175,27 @@ TEST_F(FurnitureEditTest, CancellingANewPieceKeepsTheOldOneAndSendsNothing) {
   EXPECT_TRUE(server.Requests<MasterRoomSetFurnitureCmd>().empty());
 }
 
+// A placed piece taken up, carried to a spot that is refused and then cancelled stands where it stood, and the move
+// ends: the piece is no longer in hand, 決定 and the view button show again, and nothing is sent.
+TEST_F(FurnitureEditTest, CancellingTheMoveOfAPlacedPieceEndsTheMoveWhereItStood) {
+  FurnitureCtrl& placed = Put(table, {1, 0, 1}, 0, 1);
+  state.isMove = EditMove::kMove;
+  room.furnitureMove = &placed;
+  edit.TakeUp();
+  placed.obj->SetPosition({2, 0, 2});
+  screen.SetBtnOk(false, false);  // as a refused spot leaves the buttons
+  edit.CancelFurniture();
+  EXPECT_EQ(room.furnitureMove, nullptr);
+  EXPECT_TRUE(screen.ok);
+  EXPECT_TRUE(screen.view);
+  EXPECT_FLOAT_EQ(placed.obj->Position().x, 1);
+  EXPECT_FLOAT_EQ(placed.obj->Position().z, 1);
+  EXPECT_EQ(placed.no, 1);
+  EXPECT_EQ(screen.played.back(), Transition::Placement2Edit);
+  Settle();
+  EXPECT_TRUE(server.Requests<MasterRoomSetFurnitureCmd>().empty());
+}
+
 TEST_F(FurnitureEditTest, NoNewPieceOnceEveryOwnedOneStandsOrWithoutAChoice) {
   Put(table, {0, 0, 0}, 0, 1);
   Pick(table, 1);

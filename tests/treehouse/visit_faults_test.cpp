@@ -87,6 +87,34 @@ TEST_F(VisitFaults, ANameTakenOnceReadsAsRefusedWhenALaterSendFails) {
   EXPECT_FALSE(house.PublicCommentUpdateSuccess);
 }
 
+// A refused search reads as one that found nobody: after the refusal's window, the search tells so, nobody is
+// visited, and the social window comes back on its search tab.
+TEST_F(VisitFaults, ARefusedSearchTellsNobodyWasFoundAndVisitsNoOne) {
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  Tap(WindowNode().At("Tab_All/TabGroup/Tab06"_path));
+  WindowNode().At<ui::InputField>("Tab_All/Search/Search/InputField"_path).SetText("202");
+  server.Refuse<HelperSearchCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  Tap(WindowNode().At("Tab_All/Search/Search/Btn_Mission"_path));
+  ASSERT_TRUE(RunUntil([this] {
+    Step();
+    return shell.window.has_value();
+  }));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([this] {
+    Step();
+    return CanvasManager::HdlOpenWindowBasic().FinishedOpen();
+  }));
+  EXPECT_EQ(CanvasManager::HdlOpenWindowBasic().m_TitleText->Text(), "搜尋拜訪");
+  EXPECT_EQ(Message(), "找不到該玩家");
+  Choose("BtnClose");
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(window.FinishedOpen());
+  EXPECT_EQ(social.socialTabTyp, Tab::SEARCH);
+  EXPECT_FALSE(state.modes.IsOther());
+  EXPECT_EQ(server.Requests<HelperSearchCmd>().size(), 1U);
+  EXPECT_TRUE(server.Requests<MasterRoomVisitCmd>().empty());
+}
+
 }  // namespace
 
 namespace {

@@ -576,9 +576,11 @@ Routine SelCharaGrowLevel::ShowFeeding(Shared<CharaPackData> cpd, DataManagerCha
       tamselbunSE.Stop();
     });
     CguiAECtrl& feed = *lvupAuth->AEImage_TamselbunFeed;
+    // A clip never played counts as playing, so the first round is started whatever it says.
+    bool started = false;
     while (true) {
       if (!run.full && result.level < run.effectLevel) break;
-      if (!feed.IsPlaying()) {
+      if (!std::exchange(started, true) || !feed.IsPlaying()) {
         feed.GetImage().playLoop = false;
         feed.PlayAnimation(CguiAECtrl::AmimeType::START);
       }

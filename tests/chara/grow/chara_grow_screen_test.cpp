@@ -2,6 +2,7 @@
 // With QUORREL_PICTURES set to a folder, each case is kept as a picture there.
 #include "chara/grow/chara_grow_screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -30,6 +31,7 @@
 #include "engine/ui/label.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/shared_windows.h"
@@ -322,6 +324,44 @@ TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLe
   EXPECT_FALSE(level.Tab().Result_Lvup->GetNode().IsActive());
   EXPECT_EQ(Text(Main().statusInfo.Num_Lv), "Lv." + std::to_string(dd.level) + "/50");
   EXPECT_TRUE(level.SelectLvUpItemIdList().empty());
+}
+
+// While the gauge fills, the dango's feeding clip plays its rounds, each from its first frame to its last: a clip
+// never started would leave the bun still in her hand, and one started again before its end would stutter.
+TEST_F(CharaGrowScreenTest, TheFeedingClipPlaysEachRoundToItsEnd) {
+  EnterOn(kKaede);
+  auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
+  level.OnTouchLvUpIcon(kAppleDango);
+  level.OnTouchLvUpIcon(kAppleDango);
+  Tap(Main().cmn.ButtonR->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return level.LvUpWindow().owCtrl->FinishedOpen(); }, 60));
+  const Ref<Node> feedNode = CanvasManager::SystemPanel().FindDescendant("AEImage_TamselbunFeed"_path);
+  ASSERT_TRUE(feedNode);
+  CguiAECtrl& feed = feedNode->Require<CguiAECtrl>();
+  AEImage& clip = feed.GetImage();
+  const float lastFrame = clip.duration() - 1 / clip.frameRate();
+  level.OnSelectLvUpWindowButtonCallback(1);
+  ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::Execute; }, 120));
+  float last = clip.playTime();
+  float fill = level.Tab().Gage->Fill();
+  int filling = 0;   // Frames in which the gauge moved,
+  int still = 0;     // and of those, the frames in which the clip stood.
+  int cutShort = 0;  // Rounds started again before the last frame of the one before.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (level.Tab().Gage->Fill() != fill) {
+          ++filling;
+          if (clip.playTime() == last) ++still;
+        }
+        if (clip.playTime() < last && last < std::min(lastFrame, clip.playOutTime()) - 0.01F) ++cutShort;
+        last = clip.playTime();
+        fill = level.Tab().Gage->Fill();
+        return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None;
+      },
+      900));
+  EXPECT_GT(filling, 10);
+  EXPECT_LE(still, 1);
+  EXPECT_EQ(cutShort, 0);
 }
 
 // The child of the system panel that holds the node: a later child draws above an earlier one.
@@ -712,6 +752,32 @@ TEST_F(CharaGrowScreenTest, TheWildAndRankTabsAskForTheSourcesOfWhatTheirNextSte
   EXPECT_EQ(Text(windows.Single().Txt_Num), std::to_string(Owned(kSmallGem)) + "/60");
 }
 
+// Each quest row's kind label wears the colour of its kind, from the label's own table.
+TEST_F(CharaGrowScreenTest, EachQuestSourceWearsTheColourOfItsKind) {
+  ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
+  EnterOn(kKaede);
+  const GrowItemWindows& windows = Ctrl().ItemWindows();
+  Ctrl().OpenItemWindow({{kMiracleBud, 4}}, false, 0);
+  ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
+  RunFrames(2);
+  const std::vector<GrowItemSources::ListBarKind>& sources = windows.ItemWindowEnableOneList().at(0);
+  int checked = 0;
+  for (int i = 0; i < Count(sources); ++i) {
+    const auto* row = windows.ShownRow(-1, i);
+    if (sources[i].kind != GrowItemSources::ListKind::Quest || !row) continue;
+    const Shared<QuestOnePackData> pack = DataManager::DmQuest().GetQuestOnePackData(sources[i].id);
+    ASSERT_TRUE(pack && pack->questChapter);
+    Node& kind = *row->listBarQuest.QuestKind;
+    const GrowItemSources::KindBadge badge = GrowItemSources::KindBadgeOf(pack->questChapter->category);
+    // The colour that the row's button keeps for the label, greyed or not.
+    EXPECT_EQ(kind.Require<CguiDataHolder>().color,
+              kind.Require<CguiColorCtrl>().GetGameObjectById(std::string(badge.colour)))
+        << sources[i].id;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST_F(CharaGrowScreenTest, AQuestSourceLeadsToItsSelectorAndTheWayBackOpensTheSameWindow) {
   ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
   EnterOn(kKaede);
@@ -889,6 +955,32 @@ TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
     screen_.Disable();
     screen_.Init(*panel, host_);
   }
+}
+
+// The rewards badge counts what she may take, and stays at exactly one: two of 小楓's, then one once the first is
+// taken.
+TEST_F(CharaGrowScreenTest, TheRewardsBadgeCountsTwoThenOne) {
+  // The character scene asks for the friends' missions on its way in.
+  DataManager::DmChMission().RequestGetMissionList();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }, 120));
+  const auto count = [this] { return Text(Main().Txt_Present_Num); };
+  const auto badgeShown = [this] { return Main().Txt_Present_Num->GetNode().Parent()->Parent()->IsActive(); };
+  EnterOn(kKaede);
+  EXPECT_TRUE(badgeShown());
+  EXPECT_EQ(count(), "2");
+
+  WindowGrowthAchievementReward& rewards = Ctrl().GrowthAchievementRewardWindow();
+  rewards.Open();
+  ASSERT_TRUE(RunUntil([&] { return rewards.Window().owCtrl->FinishedOpen(); }, 120));
+  Tap(rewards.Window().ScrollView->GetNode().At("Viewport/Content/0/BaseImage/Btn_Get"_path));
+  // What she is given is shown, and closed.
+  CguiOpenWindowCtrl& given = CanvasManager::HdlGetItemWindowCtrl().Window();
+  ASSERT_TRUE(RunUntil([&] { return given.FinishedOpen(); }, 600));
+  Tap(given.m_WindowRectTransform->At("ButtonC"_path));
+  ASSERT_TRUE(RunUntil([&] { return !rewards.GettingAchievement && !DataManager::IsServerRequesting(); }, 600));
+  RunFrames(10);
+  EXPECT_TRUE(badgeShown());
+  EXPECT_EQ(count(), "1");
 }
 
 TEST_F(CharaGrowScreenTest, TheRewardWindowOfAFriendWithoutMissionsListsNone) {

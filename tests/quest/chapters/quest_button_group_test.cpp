@@ -10,6 +10,7 @@
 #include "quest/chapters/chapter_select_views.h"
 #include "quest/chapters/quest_button_group_ctrl.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 
 namespace {
@@ -158,6 +159,24 @@ TEST_F(QuestButtonGroupTest, AGroupWhosePlaysAreUsedUpIsGreyedButExplainsItself)
   EXPECT_FALSE(list().QuestGroupList()[0].Num_Count->GetNode().IsActive());
   Tap(*limited.root);
   EXPECT_EQ(Message(), std::string(QuestUtil::WindowWord01));
+}
+
+// A character story whose one bar, the last, is locked since she has not joined: its press tells what opens it.
+TEST_F(QuestButtonGroupTest, TheLastLockedBarOfACharacterStoryExplainsItself) {
+  AddRows<MstQuestChapterData>({{.chapterId = 3, .category = ToInt(Category::CHARA), .chapterName = "朋友"}});
+  AddRows<MstQuestMapData>({{31, 3}});
+  AddRows<MstQuestQuestgroupData>({{.questGroupId = 3100, .mapId = 31, .titleName = "第1話", .relCharaId = 9999}});
+  AddRows<MstQuestQuestoneData>({{.questOneId = 310001, .questGroupId = 3100}});
+  BuildTables();
+  DataManager::DmQuest().UpdateUserDataByServer(std::vector<Protocol::Quest>{{.quest_id = 310001}});
+  Show(31, 3, Category::CHARA);
+  ASSERT_THAT(ShownBars(), ElementsAre(3100));
+  const Group& last = list().QuestGroupList()[0];
+  ASSERT_FALSE(last.button->ActEnable());
+  Tap(*last.root);
+  const CmnReleaseConditionWindowCtrl& conditions = CanvasManager::HdlCmnReleaseConditionWindowCtrl();
+  ASSERT_TRUE(RunUntil([&] { return conditions.Window().FinishedOpen(); }));
+  EXPECT_EQ(conditions.Window().m_TitleText->Text(), "解放條件");
 }
 
 TEST_F(QuestButtonGroupTest, WithTwoGroupsTheOpenBarClosesAndWithOneItStaysOpen) {

@@ -420,6 +420,33 @@ TEST_F(SceneQuestTest, TheHubsFlowsEndWithTheVisit) {
   EXPECT_EQ(server.Requests<QuestCmd>().size(), asked);
 }
 
+// A fetch of the quests at an event's start that is refused is told by the gate's window, which asks for the scene
+// again; until that comes the hub shows the quest top as it did, and the next event's start asks again.
+TEST_F(SceneQuestTest, ARefusedFetchAtAnEventsStartLeavesTheQuestTopAndTheNextStartAsksAgain) {
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  const std::size_t asked = server.Requests<QuestCmd>().size();
+  const QuestHubState& state = Hub().State();
+  OrderedMap<int, DateTime>& starts = Hub().State().events->eventStartTimeMap;
+  starts[1] = TimeManager::Now() + TimeSpan::FromSeconds(1);  // the first chapter id, at the bound of those asked for
+  starts[8] = TimeManager::Now() + TimeSpan::FromSeconds(3);
+  server.Refuse<QuestCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  Hub().Flow().StartRequestQuestCmd();
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }, TimeManager::DEF_FRAME_RATE * 3));
+  EXPECT_EQ(server.Requests<QuestCmd>().size(), asked + 1);
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_NE(shell.requested, SceneName::None);
+  EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), SceneName::SceneQuest);
+  EXPECT_EQ(state.currentSequence, state.guiData->questTopRoot);
+  EXPECT_TRUE(state.guiData->questTopRoot->IsActive());
+  EXPECT_FALSE(starts.contains(1));
+  EXPECT_TRUE(starts.contains(8));
+  ASSERT_TRUE(
+      RunUntil([&] { return server.Requests<QuestCmd>().size() == asked + 2; }, TimeManager::DEF_FRAME_RATE * 4));
+  RunFrames(10);
+  EXPECT_FALSE(starts.contains(8));
+}
+
 TEST_F(SceneQuestTest, TheGuideFirstSpeaksOverTheQuestTop) {
   auto args = MakeShared<SceneQuestArgs>();
   args->tutorialSequence = TutorialUtil::Sequence::QUEST_GUIDE;

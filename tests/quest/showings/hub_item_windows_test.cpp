@@ -6,6 +6,7 @@
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "engine/scene/engine_path.h"
+#include "engine/ui/label.h"
 #include "tests/support/ui/shell_test.h"
 
 namespace {
@@ -71,6 +72,33 @@ TEST_F(HubItemWindowsTest, TheBeforeClearWindowShowsOnlyTheLastQuestsRewards) {
   ASSERT_EQ(before.guiData->itemIcons.size(), 1U);
   EXPECT_EQ(before.guiData->itemIcons[0].Num_Txt->Text(), "x3");
   EXPECT_EQ(before.guiData->Grid->ChildCount(), 1);
+}
+
+// After a clear, two rewards a row: three rewards fill the first row and half the second, whose other cell stays empty;
+// one reward leaves the first row's second cell empty too, though the window showed three before.
+TEST_F(HubItemWindowsTest, TheAfterClearWindowShowsOneCellAReward) {
+  ItemInfoWindowAfterCtrl after;
+  after.Init(CanvasManager::HdlQuestWindowCtrl().At("Window_ItemInfo_After"_path));
+  const auto shown = [&after] {
+    std::vector<std::string> cells;
+    for (const Ref<Node>& row : after.guiData->ScrollView->Items()) {
+      if (!row->IsActive()) continue;
+      for (const char* slot : {"0", "1"}) {
+        Node& cell = row->At(EnginePath(slot));
+        cells.push_back(cell.IsActive() ? cell.At<ui::Label>("BaseImage/NumBase/Num_Txt"_path).Text() : "-");
+      }
+    }
+    return cells;
+  };
+  after.Setup(Quest(1111));
+  ASSERT_TRUE(RunUntil([&after] { return after.guiData->owCtrl->FinishedOpen(); }));
+  EXPECT_THAT(shown(), testing::ElementsAre("x5", "x1", "x2", "-"));
+  Tap(after.guiData->owCtrl->GetNode().At("Base/Window/ButtonC"_path));
+  ASSERT_TRUE(RunUntil([&after] { return after.guiData->owCtrl->FinishedClose(); }));
+
+  after.Setup(Quest(1112));
+  RunFrames();
+  EXPECT_THAT(shown(), testing::ElementsAre("x3", "-"));
 }
 
 }  // namespace
