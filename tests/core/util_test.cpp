@@ -6,6 +6,7 @@
 #include "core/util/value_extensions.h"
 #include "core/util/xml_util.h"
 #include "engine/base/waits.h"
+#include "tests/support/engine/base/steps_routines.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/temporary_folder.h"
 
@@ -99,8 +100,15 @@ Routine Lasting(int frames) { co_await Frames(frames); }
 TEST_F(UtilTest, ContainersStepAndRemember) {
   Project::Lib::TaskList tasks;
   for (const int frames : {0, 0, 1, 1}) tasks.Add(Lasting(frames));
-  tasks.Execute();
+  StepsRoutines::Execute(tasks);
   EXPECT_EQ(tasks.Count(), 2);
+  // A held task is dropped once it has ended, and only then.
+  Project::Lib::Task task;
+  task.Play(Lasting(1));
+  StepsRoutines::Execute(task);
+  EXPECT_FALSE(task.IsEnd());
+  StepsRoutines::Execute(task);
+  EXPECT_TRUE(task.IsEnd());
 
   Project::Lib::History<char> history;
   history.RecordHistory('a');

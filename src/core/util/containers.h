@@ -14,9 +14,15 @@ class Task {
   void Play(Routine task) { task_ = std::move(task); }
   void Clear() { task_ = nullptr; }
   bool IsEnd() const { return !task_; }
-  void Execute() { task_.Run(); }
 
  private:
+  // Only the owners named here run it, at the point of their frame that they own. The game has none, so it is the
+  // tests' driver alone; a screen starts its routines on a component, a part or a host.
+  friend struct ::StepsRoutines;
+
+  // Runs the held routine up to its next wait, and drops it once it has ended.
+  void Execute() { task_.Run(); }
+
   OwnedRoutine task_;
 };
 
@@ -31,7 +37,11 @@ class TaskList {
   bool IsEnd() const { return taskList_.empty(); }
   int Count() const { return static_cast<int>(taskList_.size()); }
 
-  // When one ends, the next gets its first step in the same call.
+ private:
+  // Only the owners named here run it, as Task's.
+  friend struct ::StepsRoutines;
+
+  // Runs the first routine up to its next wait; when one ends, the next gets its first step in the same call.
   void Execute() {
     while (!IsEnd() && !taskList_.front().Run()) {
       // The routine may have cleared the list, and even filled it again.
@@ -39,7 +49,6 @@ class TaskList {
     }
   }
 
- private:
   std::deque<OwnedRoutine> taskList_;
 };
 

@@ -117,11 +117,11 @@ class RoutineList {
 
  private:
   // Only the frame loop's update of a component, the scene manager and the walk of a scene's parts step a list, at the
-  // point of the frame that they own; the engine's tests step one through StepsRoutineLists.
+  // point of the frame that they own; the engine's tests step one through StepsRoutines.
   friend class Component;
   friend class SceneManager;
   friend class ScenePartList;
-  friend struct StepsRoutineLists;
+  friend struct StepsRoutines;
 
   // Steps each routine once, drops those that end, and tells whether any is left.
   bool Step();

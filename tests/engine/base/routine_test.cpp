@@ -5,11 +5,6 @@
 #include "engine/base/waits.h"
 #include "tests/support/engine/base/steps_routines.h"
 
-// Steps a list as the scene manager does.
-struct StepsRoutineLists {
-  static bool Step(RoutineList& list) { return list.Step(); }
-};
-
 namespace {
 
 class RoutineTest : public testing::Test {
@@ -167,8 +162,8 @@ TEST_F(RoutineTest, AListMayGrowBeClearedOrBeDestroyedWhileItIsWalked) {
   list->Add(Doing(Unowned([&] {
     for (int i = 0; i < 20; ++i) list->Add(Waiting(i % 2));
   })));
-  EXPECT_TRUE(StepsRoutineLists::Step(*list));
-  EXPECT_FALSE(StepsRoutineLists::Step(*list));
+  EXPECT_TRUE(StepsRoutines::Step(*list));
+  EXPECT_FALSE(StepsRoutines::Step(*list));
   EXPECT_EQ(log, "called awaited after ~doing 00000000001111111111");
 
   for (const Callback<>& action :
@@ -176,7 +171,7 @@ TEST_F(RoutineTest, AListMayGrowBeClearedOrBeDestroyedWhileItIsWalked) {
     log.clear();
     list->Add(Doing(action));
     list->Add(Waiting(0));
-    EXPECT_FALSE(StepsRoutineLists::Step(*list));
+    EXPECT_FALSE(StepsRoutines::Step(*list));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("0")));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("after")));
   }
