@@ -12,6 +12,7 @@
 #include "chara/grow/sel_chara_grow_kizuna.h"
 #include "chara/grow/sel_chara_grow_level.h"
 #include "chara/grow/sel_chara_grow_miracle.h"
+#include "ui/text/amount_text.h"
 #include "chara/grow/sel_chara_grow_photo_pocket.h"
 #include "chara/grow/sel_chara_grow_rank.h"
 #include "chara/grow/sel_chara_grow_wild.h"
@@ -150,12 +151,12 @@ TEST_F(CharaGrowScreenTest, TheTotalIsHerOwnParametersPlusWhatTheBoardAddsToHerA
   EnterOn(kKaede);
   Keep("chara-grow-main");
   EXPECT_EQ(Ctrl().CurrentMode(), SelCharaGrowCtrl::Mode::Main);
-  EXPECT_EQ(Text(Main().statusInfo.Num_Status), "9395");
+  EXPECT_EQ(Text(Main().statusInfo.Num_Status), "9,395");
   EXPECT_EQ(Text(Main().statusInfo.Num_Lv), "Lv.40/50");
   // 體力 +40 weighs 32.
   DataManager::DmPelkaBoard().UpdateUserDataByServer({kRedFirstPanel});
   Ctrl().CharaGrowSetup(kKaede, false);
-  EXPECT_EQ(Text(Main().statusInfo.Num_Status), "9427");
+  EXPECT_EQ(Text(Main().statusInfo.Num_Status), "9,427");
   // Back in the main view goes to the list and uses the press up.
   EXPECT_TRUE(Ctrl().OnClickMenuReturn(nullptr));
   RunFrames(30);
@@ -457,7 +458,7 @@ TEST_F(CharaGrowScreenTest, TheWildReleaseStepsHerUpWithItsResultAndThePortraitN
   EXPECT_EQ(Kaede()->dynamicData->promoteNum, 3);
   const PrjUtil::ParamPreset after = PrjUtil::CalcParamByChara(*Kaede()->dynamicData, 40, 3);
   EXPECT_EQ(Text(result.Gui().Txt_Num), "3/4");
-  EXPECT_EQ(Text(result.Gui().ParamAll.at(1)), fmt::format("{}(+{})", after.hp, after.hp - before.hp));
+  EXPECT_EQ(Text(result.Gui().ParamAll.at(1)), fmt::format("{}(+{})", AmountText(after.hp), AmountText(after.hp - before.hp)));
   EXPECT_FALSE(Masked());
   Tap(result.Window().m_WindowRectTransform->At("ButtonC"_path));
   // Her third stage opens a portrait.
@@ -624,7 +625,7 @@ TEST_F(CharaGrowScreenTest, InTheGuideTheResultShowsTheFirstStagesFixedFigures) 
   const std::vector<bool> open(6, false);
   const int before = PrjUtil::CalcParamByChara(dd, dd.level, dd.rank, 0, open).hp;
   const int after = PrjUtil::CalcParamByChara(dd, dd.level, dd.rank, 1, open).hp;
-  EXPECT_EQ(Text(result.Gui().ParamAll.at(1)), fmt::format("{}(+{})", after, after - before));
+  EXPECT_EQ(Text(result.Gui().ParamAll.at(1)), fmt::format("{}(+{})", AmountText(after), AmountText(after - before)));
 }
 
 TEST_F(CharaGrowScreenTest, AFullyReleasedFriendShowsTheWildMaximum) {
@@ -646,7 +647,7 @@ TEST_F(CharaGrowScreenTest, TheStarFourConfirmationShowsTheGainsAndTheCost) {
   const SelCharaGrowRank::WindowRankUp& confirm = Rank().ConfirmWindow();
   ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
   Keep("chara-grow-rank-confirm");
-  const char* lines[] = {"10169(+774)", "4563(+347)", "1526(+116)", "970(+74)"};
+  const char* lines[] = {"10,169(+774)", "4,563(+347)", "1,526(+116)", "970(+74)"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(confirm.ParamAll.texts.at(i)), lines[i]) << i;
   EXPECT_EQ(Text(confirm.UseItem_Num_Before), "80");
   EXPECT_EQ(Text(confirm.UseItem_Num_After), "20");
@@ -677,7 +678,7 @@ TEST_F(CharaGrowScreenTest, ARankUpPlaysItsPresentationUntilATapAndTellsTheCostu
   Keep("chara-grow-rank-result");
   EXPECT_FALSE(auth.Gui().baseObj->IsActive());
   EXPECT_FALSE(auth.rtc);
-  EXPECT_EQ(Text(result.ParamAll.texts.at(0)), "10169(+774)");
+  EXPECT_EQ(Text(result.ParamAll.texts.at(0)), "10,169(+774)");
   EXPECT_NE(Text(result.Txt_GetInfo).find("已獲得"), std::string::npos);
   EXPECT_EQ(Owned(kSmallGem), gems - 60);
   ASSERT_TRUE(RunUntil([&] { return Idle(); }, 60));
