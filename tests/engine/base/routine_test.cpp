@@ -184,17 +184,17 @@ TEST_F(RoutineTest, AListPutInOrderStepsTheNamedOnesFirst) {
   const RoutineHandle a = list.Add(Ticking("a"));
   const RoutineHandle b = list.Add(Ticking("b"));
   const RoutineHandle c = list.Add(Ticking("c"));
-  StepsRoutineLists::Step(list);
+  StepsRoutines::Step(list);
   EXPECT_EQ(std::exchange(log, ""), "abc");
   list.Order(std::vector{c, a});
-  StepsRoutineLists::Step(list);
+  StepsRoutines::Step(list);
   EXPECT_EQ(std::exchange(log, ""), "cab");
   b.Stop();
   list.Order(std::vector{b, a});
-  StepsRoutineLists::Step(list);
+  StepsRoutines::Step(list);
   EXPECT_EQ(std::exchange(log, ""), "ac");
   list.Add(Doing(Unowned([&] { list.Order(std::vector{c}); })));
-  EXPECT_THROW(StepsRoutineLists::Step(list), Error);
+  EXPECT_THROW(StepsRoutines::Step(list), Error);
 }
 
 TEST_F(RoutineTest, AnOwnedRoutineRunsAtItsOwnersPointAndIsDroppedOnceItHasEnded) {
