@@ -12,7 +12,6 @@
 #include "chara/grow/sel_chara_grow_kizuna.h"
 #include "chara/grow/sel_chara_grow_level.h"
 #include "chara/grow/sel_chara_grow_miracle.h"
-#include "ui/text/amount_text.h"
 #include "chara/grow/sel_chara_grow_photo_pocket.h"
 #include "chara/grow/sel_chara_grow_rank.h"
 #include "chara/grow/sel_chara_grow_wild.h"
@@ -36,6 +35,7 @@
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/exchange_warning_window.h"
 
 namespace {
@@ -458,7 +458,8 @@ TEST_F(CharaGrowScreenTest, TheWildReleaseStepsHerUpWithItsResultAndThePortraitN
   EXPECT_EQ(Kaede()->dynamicData->promoteNum, 3);
   const PrjUtil::ParamPreset after = PrjUtil::CalcParamByChara(*Kaede()->dynamicData, 40, 3);
   EXPECT_EQ(Text(result.Gui().Txt_Num), "3/4");
-  EXPECT_EQ(Text(result.Gui().ParamAll.at(1)), fmt::format("{}(+{})", AmountText(after.hp), AmountText(after.hp - before.hp)));
+  EXPECT_EQ(Text(result.Gui().ParamAll.at(1)),
+            fmt::format("{}(+{})", AmountText(after.hp), AmountText(after.hp - before.hp)));
   EXPECT_FALSE(Masked());
   Tap(result.Window().m_WindowRectTransform->At("ButtonC"_path));
   // Her third stage opens a portrait.

@@ -476,23 +476,19 @@ std::string BusyPage() {
 }
 
 TEST_F(WebPageTest, APageWhoseProcessDiesSaysSoAndTheNextPageShows) {
-  pages["/busy"] = {BusyPage()};
-  pages["/s.css"] = {BusySheet()};
+  // Its sheet in the page, so that its one work is the busy one, whatever the machine's load.
+  pages["/busy"] = {"<style>" + BusySheet() + "</style>" + BusyPage()};
   pages["/next"] = {"<p>next</p>"};
   // The frames wait for the work on the stepped clock, so the process dies by another thread's hand.
   std::atomic<int> killed = 0;
   std::thread killer([&] {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::map<pid_t, std::chrono::steady_clock::time_point> seen;
     while (killed == 0 && std::chrono::steady_clock::now() < end) {
       for (const pid_t program : PagePrograms()) {
-        const auto first = seen.emplace(program, std::chrono::steady_clock::now()).first->second;
-        if (std::chrono::steady_clock::now() - first > std::chrono::milliseconds(300)) {
-          kill(program, SIGKILL);
-          ++killed;
-        }
+        kill(program, SIGKILL);
+        ++killed;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
   Open("/busy");
