@@ -167,7 +167,10 @@ TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefor
              static_cast<double>(peak) / kMebibyte, static_cast<double>(after) / kMebibyte);
   EXPECT_EQ(refused, kSenders * kEach);
   EXPECT_LT(peak, before + MemoryBound(kSenders * kMostForEach));
-  EXPECT_LT(after, before + MemoryBound(kMostLeft));
+  // AddressSanitizer holds up to its quarantine (256 MiB unless told otherwise) of what was freed before it hands any
+  // of it back, so under it what the burst took comes back only beyond that.
+  constexpr std::size_t kQuarantine = kIsUnderAddressSanitizer ? std::size_t{256} << 20 : 0;
+  EXPECT_LT(after, before + kQuarantine + MemoryBound(kMostLeft));
   for (const auto& sender : senders) EXPECT_TRUE(sender->Send<HomeCheckDescriptor>().IsAnswered());
 }
 
