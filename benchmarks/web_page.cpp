@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/web/page_view.h"
 #include "tests/support/engine/platform/local_server.h"
+#include "tests/support/memory_bound.h"
 
 namespace {
 
@@ -37,8 +38,12 @@ std::string Repeated(std::string_view text, int times) {
 
 const std::string kHeavyPage = "<p>top</p>" + Repeated("<div/>", 100000);
 const std::string kWorstPage = "<p>top</p>" + Repeated("<table/><tr><td>", 24) + "deep";
+// Under the sanitizers a quarter of it, which their build's page program lays out within the view's time on a machine
+// that runs every test beside it; the frame's work is the same.
+constexpr int kLargePageParagraphs = kIsUnderAddressSanitizer ? 5000 : 20000;
 const std::string kLargePage =
-    "<body style='margin:0'>" + Repeated("<p>星露落下的夜裡，小鎮的燈一盞一盞亮起來，旅人在橋邊停下腳步。</p>", 20000);
+    "<body style='margin:0'>" +
+    Repeated("<p>星露落下的夜裡，小鎮的燈一盞一盞亮起來，旅人在橋邊停下腳步。</p>", kLargePageParagraphs);
 
 LocalServer::Answer SamplePage(const LocalServer::Request& request) {
   if (request.target.starts_with("/heavy")) return {.body = kHeavyPage};
