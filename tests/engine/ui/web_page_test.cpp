@@ -20,6 +20,7 @@
 #include "tests/engine/ui/ui_test.h"
 #include "tests/support/engine/platform/local_server.h"
 #include "tests/support/engine/render/picture_files.h"
+#include "tests/support/memory_bound.h"
 
 namespace ui {
 namespace {
@@ -638,6 +639,9 @@ std::map<std::string, LocalServer::Answer> PicturesAnsweredWithText(int count, s
   return pages;
 }
 const std::string kRedirect = "http://example.test/moved";
+// Nearly 2 MB of a page; under the sanitizers a quarter of it, which their build's page program lays out within the
+// view's time on a machine that runs every test beside it.
+constexpr int kLargePageParagraphs = kIsUnderAddressSanitizer ? 5000 : 20000;
 
 LocalServer::Answer Moved() { return {.status = 302, .headers = {{"Location", kRedirect}}}; }
 
@@ -759,7 +763,8 @@ std::vector<HarmfulPage> HarmfulPages() {
        .fixed = {"bar"}},
       {.name = "LargePage",
        .pages = {{"/page",
-                  {top + Repeated("<p>星露落下的夜裡，小鎮的燈一盞一盞亮起來，旅人在橋邊停下腳步。</p>", 20000)}}},
+                  {top + Repeated("<p>星露落下的夜裡，小鎮的燈一盞一盞亮起來，旅人在橋邊停下腳步。</p>",
+                                  kLargePageParagraphs)}}},
        .shown = {"top"}},
       {.name = "StyleAndMediaWrittenOverAndOver",
        .pages = {{"/page", {top + Repeated("<style>@media{", 13000)}}},
