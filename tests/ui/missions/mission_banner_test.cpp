@@ -156,6 +156,41 @@ TEST_P(MissionBanner, WaitsWhileAWindowOrAGuideShows) {
                   [&guide] { guide.SetEnable(false); }, "a guide");
 }
 
+// A notice goes after its hold and does not come again; one that gave way to a window comes once after it, and only
+// as the newest count of its mission.
+TEST_P(MissionBanner, EachNoticeShowsOnceWhole) {
+  Node& root = Banners().GetNode().Child(0);
+  const Node& banner = root.At("MissionInfo"_path);
+  ShowNotice("alone");
+  ASSERT_TRUE(RunUntil([&] { return !root.IsActiveInHierarchy(); }, 300));
+  RunFrames(90);
+  EXPECT_FALSE(root.IsActiveInHierarchy()) << "a notice came again after its hold";
+
+  UserMissionOne mission;
+  mission.missionId = 100;
+  mission.missionContents = "全體朋友的能力值合計達到80000";
+  mission.numerator = 11529;
+  mission.denominator = 80000;
+  Banners().PushProgress(Share(UserMissionOne(mission)));
+  ASSERT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 60));
+  // While it shows, a newer count of its mission comes, and then a window opens over it.
+  mission.numerator = 20000;
+  Banners().PushProgress(Share(UserMissionOne(mission)));
+  CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
+  feed.Open(CmnFeedPageWindowCtrl::Type::SHOP_ESCORT, "說明", {Item(2001)->GetIconName()}, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return feed.Window().FinishedOpen(); }, 60));
+  feed.Window().ForceClose();
+  ASSERT_TRUE(RunUntil([&] { return feed.Window().FinishedClose(); }, 60));
+  int shown = 0;
+  for (int frame = 0; frame < 600 && shown < 3; ++frame) {
+    const bool was = banner.IsActiveInHierarchy();
+    RunFrames();
+    if (!was && banner.IsActiveInHierarchy()) ++shown;
+  }
+  EXPECT_EQ(shown, 1) << "the notices that came after the window";
+  EXPECT_EQ(root.At("MissionInfo/Num_Mission"_path).Require<CguiTextCtrl>().Text(), "20,000/80,000");
+}
+
 TEST_P(MissionBanner, LeavesTheHeadersButtonsLevelAndStaminaFree) {
   CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
   Node& bar = menu.GetNode();
