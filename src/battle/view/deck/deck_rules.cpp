@@ -351,9 +351,15 @@ bool LaneGivesWay(const Rect& lane, std::span<const Rect> otherBars) {
 
 std::vector<LaneTurn> LaneTurns(std::span<const LaneStand> lanes) {
   std::vector<bool> kept(lanes.size());
+  // Gauges that stand in a column move together, their lanes edge to edge: a pixel's rounding is no overlap.
+  const auto lieOver = [](const Rect& a, const Rect& b) {
+    const Vec2 from = glm::max(Vec2(a.x, a.y), Vec2(b.x, b.y));
+    const Vec2 to = glm::min(a.Max(), b.Max());
+    return to.x - from.x > kLaneSlack && to.y - from.y > kLaneSlack;
+  };
   const auto coversAKeptOne = [&](std::size_t lane) {
     for (std::size_t other = 0; other < lanes.size(); ++other) {
-      if (other != lane && kept[other] && lanes[lane].rect.Overlaps(lanes[other].rect)) return true;
+      if (other != lane && kept[other] && lieOver(lanes[lane].rect, lanes[other].rect)) return true;
     }
     return false;
   };

@@ -221,6 +221,8 @@ NAMED_ENUM(LaneTurn, Clear, GivesWay, Withdraws);
 // gauges' moves bring them together, the one in front shows and the one behind waits, to show whole later: no two lie
 // over each other, of one gauge or of two.
 std::vector<LaneTurn> LaneTurns(std::span<const LaneStand> lanes);
+// Two lanes lie over each other where they share more than this many pixels across and down.
+inline constexpr float kLaneSlack = 1;
 // The gauge is hidden: the notice shown is dropped, those queued stay.
 void DropShownNotice(NoticeLane& lane);
 
