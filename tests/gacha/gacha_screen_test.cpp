@@ -24,6 +24,7 @@
 #include "net/protocol/gacha.h"
 #include "net/protocol/player.h"
 #include "render/effects/effect_manager.h"
+#include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -523,6 +524,44 @@ TEST_F(GachaScreenInTheSample, TheCentreFeaturesTheFocusedGachasShowcaseOneAfter
   RunFrames(2);
   EXPECT_TRUE(center.At("BannerAll"_path).IsActive());
   EXPECT_EQ(shownName(), "");
+}
+
+// A showcase that mixes a friend with a photo shows one panel at a time: the friend's with her figure, then the
+// photo's card alone, then the friend's again.
+TEST_F(GachaScreenInTheSample, AShowcaseOfAFriendAndAPhotoShowsOnePanelAtATime) {
+  constexpr int kFriend = 2;
+  constexpr int kPhoto = 2001;
+  DataManager::DmGacha().RequestGetGachaList();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+  DataManager::DmGacha().GetGachaStaticData(1)->InfoDispIdList = {kFriend, kPhoto};
+  Open();
+  Node& center = Top().At("Center"_path);
+  const Node& figure = center.At("CharaPlace"_path).GetInChildren<RenderTextureChara>(Search::kAll)->GetNode();
+  struct Shown {
+    bool chara;
+    bool photo;
+    bool figure;
+  };
+  const auto shown = [&] {
+    return Shown{center.At("CharaInfoAll"_path).IsActive(), center.At("PhotoInfoAll"_path).IsActive(),
+                 figure.IsActive()};
+  };
+  Tap(center.At("Btn_Reload"_path));
+  RunFrames(2);
+  EXPECT_TRUE(shown().chara);
+  EXPECT_FALSE(shown().photo);
+  EXPECT_TRUE(shown().figure);
+  Tap(center.At("TouchPanel"_path));
+  RunFrames(2);
+  EXPECT_FALSE(shown().chara) << "the friend's panel goes with her";
+  EXPECT_TRUE(shown().photo);
+  EXPECT_FALSE(shown().figure) << "and so does her figure";
+  EXPECT_EQ(center.At<CguiTextCtrl>("PhotoInfoAll/Txt_Name"_path).Text(),
+            DataManager::DmItem().GetItemStaticBase(kPhoto)->GetName());
+  Tap(center.At("TouchPanel"_path));
+  RunFrames(2);
+  EXPECT_TRUE(shown().chara);
+  EXPECT_FALSE(shown().photo) << "the photo's panel goes with it";
 }
 
 // The furniture gacha features 樟樹鞦韆, whose movie plays over its card and, once it has ended, starts again.
