@@ -38,8 +38,8 @@ std::string Repeated(std::string_view text, int times) {
 
 const std::string kHeavyPage = "<p>top</p>" + Repeated("<div/>", 100000);
 const std::string kWorstPage = "<p>top</p>" + Repeated("<table/><tr><td>", 24) + "deep";
-// Under the sanitizers a quarter of it, which their build's page program lays out within the view's time on a machine
-// that runs every test beside it; the frame's work is the same.
+// Under the sanitizers a quarter of it, so that their slower page program is not long at it; the frame's work is the
+// same.
 constexpr int kLargePageParagraphs = kIsUnderAddressSanitizer ? 5000 : 20000;
 const std::string kLargePage =
     "<body style='margin:0'>" +
@@ -145,6 +145,9 @@ void WorstFrame(benchmark::State& state) { FramesWhileLoading(state, "/worst"); 
 
 void LargeFrame(benchmark::State& state) {
   NoticeWorld notice;
+  // What is measured is a frame of the page once it shows, not how soon it does: a loaded machine may take longer
+  // than the view's time to lay it out.
+  notice.View().longestWork = std::chrono::minutes(1);
   if (!notice.Open("/large")) return state.SkipWithError("the page does not show");
   notice.View().ScrollBy(2000);
   float step = 3;

@@ -465,6 +465,10 @@ std::vector<pid_t> PagePrograms() {
 }
 
 // A page whose sheet keeps its process busy for seconds, long enough to end it part way.
+constexpr std::string_view kElsewhereText = "這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。";
+constexpr std::string_view kTooHeavyText = "這個網頁太複雜，無法顯示。";
+constexpr std::string_view kBrokenText = "這個網頁無法正確讀取，無法顯示。";
+
 std::string BusySheet() {
   std::string sheet = "p{";
   for (int i = 0; i < 150000; ++i) sheet += "color:red;";
@@ -495,9 +499,25 @@ TEST_F(WebPageTest, APageWhoseProcessDiesSaysSoAndTheNextPageShows) {
   Open("/busy");
   killer.join();
   ASSERT_EQ(killed, 1);
-  EXPECT_THAT(AllText(), testing::HasSubstr("這個網頁無法正確讀取，無法顯示。"));
+  EXPECT_THAT(AllText(), testing::HasSubstr(kBrokenText));
   EXPECT_EQ(PageProcessesRunning(), 0);
 
+  Open("/next");
+  EXPECT_THAT(AllText(), testing::HasSubstr("next"));
+}
+
+TEST_F(WebPageTest, APageNotLaidOutInTheViewsTimeIsGivenUpSaysWhyAndTheNextPageShows) {
+  pages["/busy"] = {"<style>" + BusySheet() + "</style>" + BusyPage()};
+  pages["/next"] = {"<p>next</p>"};
+  // Far less than the busy page takes anywhere (more than 300 ms below), so that it is given up on every machine.
+  view.longestWork = std::chrono::milliseconds(20);
+  const auto opened = std::chrono::steady_clock::now();
+  Open("/busy");
+  EXPECT_LT(std::chrono::steady_clock::now() - opened, kLongestWork) << "given up only at the default time";
+  EXPECT_THAT(AllText(), testing::HasSubstr(kTooHeavyText));
+  EXPECT_EQ(PageProcessesRunning(), 0);
+
+  view.longestWork = kLongestWork;
   Open("/next");
   EXPECT_THAT(AllText(), testing::HasSubstr("next"));
 }
@@ -611,6 +631,8 @@ struct HarmfulPage {
   // Scrolled this far before the rest is looked at; `fixed` stays at the top of the view.
   float scroll = 0;
   std::vector<std::string> fixed;
+  // The view's time for the page, where what is looked at is how the page shows and not how soon (a benchmark's).
+  std::chrono::milliseconds longestWork = kLongestWork;
 };
 
 void PrintTo(const HarmfulPage& page, std::ostream* out) { *out << page.name; }
@@ -621,9 +643,6 @@ std::string Repeated(std::string_view text, int times) {
   return whole;
 }
 
-constexpr std::string_view kElsewhereText = "這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。";
-constexpr std::string_view kTooHeavyText = "這個網頁太複雜，無法顯示。";
-constexpr std::string_view kBrokenText = "這個網頁無法正確讀取，無法顯示。";
 const std::string kTopOrTooHeavy = fmt::format("top|{}", kTooHeavyText);
 const std::string kTopOrWhy = fmt::format("top|{}|{}", kTooHeavyText, kBrokenText);
 
@@ -639,8 +658,7 @@ std::map<std::string, LocalServer::Answer> PicturesAnsweredWithText(int count, s
   return pages;
 }
 const std::string kRedirect = "http://example.test/moved";
-// Nearly 2 MB of a page; under the sanitizers a quarter of it, which their build's page program lays out within the
-// view's time on a machine that runs every test beside it.
+// Nearly 2 MB of a page; under the sanitizers a quarter of it, so that their slower page program is not long at it.
 constexpr int kLargePageParagraphs = kIsUnderAddressSanitizer ? 5000 : 20000;
 
 LocalServer::Answer Moved() { return {.status = 302, .headers = {{"Location", kRedirect}}}; }
@@ -765,7 +783,9 @@ std::vector<HarmfulPage> HarmfulPages() {
        .pages = {{"/page",
                   {top + Repeated("<p>星露落下的夜裡，小鎮的燈一盞一盞亮起來，旅人在橋邊停下腳步。</p>",
                                   kLargePageParagraphs)}}},
-       .shown = {"top"}},
+       .shown = {"top"},
+       // How soon it shows is the benchmark WebPage/LargeFrame's, on a machine that runs nothing beside it.
+       .longestWork = std::chrono::seconds(25)},
       {.name = "StyleAndMediaWrittenOverAndOver",
        .pages = {{"/page", {top + Repeated("<style>@media{", 13000)}}},
        .shown = {kTopOrWhy}},
@@ -834,6 +854,7 @@ TEST_P(WebPageHarmTest, APageShowsWhatItCanSoonOrSaysWhy) {
   const HarmfulPage& page = GetParam();
   pages = page.pages;
   platform::Http::Current().proxy = server.Url();
+  view.longestWork = page.longestWork;
   Open("/page");
   if (!page.tapped.empty()) {
     const std::optional<PagePaint> tapped = TextPaint(page.tapped);

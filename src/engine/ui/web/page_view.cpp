@@ -321,7 +321,7 @@ void PageView::StartWork(Vec2Int viewSize) {
   process_ = std::make_shared<PageProcess>();
   work_ = std::async(std::launch::async,
                      [work = std::move(work), process = process_] { return LayOutPage(work, *process); });
-  workEnd_ = std::chrono::steady_clock::now() + kLongestWork;
+  workEnd_ = std::chrono::steady_clock::now() + longestWork;
 }
 
 void PageView::TakeWork() {

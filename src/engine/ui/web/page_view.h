@@ -79,6 +79,8 @@ class PageView final : public platform::WebView, public Tracked {
   // In the viewport's space, whose origin is its top left corner.
   void Tap(Vec2 point);
   float ScrollOffset() const { return scroll_; }
+  // How long a page may take to be read and laid out before it is given up.
+  std::chrono::milliseconds longestWork = kLongestWork;
   // While the page or one of its pictures or style sheets is still coming, being read, laid out or decoded.
   bool IsBusy() const;
   int PageHeight() const;
