@@ -6,6 +6,8 @@
 #include "core/upcall.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/platform/device.h"
+#include "engine/platform/service.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/input_field.h"
 #include "net/protocol/gacha.h"
@@ -107,6 +109,19 @@ TEST_F(FollowScreen, ASearchAsksTheServerOnlyForAnotherPlayer) {
   EXPECT_EQ(Message(), "找不到該玩家");
   ASSERT_EQ(server.Requests<HelperSearchCmd>().size(), 1U);
   EXPECT_EQ(server.Requests<HelperSearchCmd>()[0].target_friend_id, 9);
+}
+
+// The copy puts the player's own friend id on the clipboard as it is typed into a search, digits alone, and says so.
+TEST_F(FollowScreen, TheCopyPutsTheOwnFriendIdInDigitsOnTheClipboard) {
+  DataManager::DmUserInfo().friendId = 824442563;
+  Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab03"_path));
+  Tap(screen.GetNode().Child(0).At("Base/FriendSearch/MyID/Btn_Copy"_path));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  EXPECT_EQ(platform::Service<platform::Desktop>().Clipboard(), "824442563");
+  EXPECT_EQ(CanvasManager::HdlOpenWindowBasic().m_TitleText->Text(), "已複製完成");
+  EXPECT_EQ(Message(), "請直接貼上");
+  Choose("ButtonC");
+  EXPECT_TRUE(server.Requests<HelperSearchCmd>().empty());
 }
 
 // A player found by the search is asked for in the follow window; the follow's outcome is told once it is answered,

@@ -222,4 +222,26 @@ TEST_F(ProfileFriendsScreen, TheCurrentFavouriteAgainAsksNothingAnotherAsksAndIs
   EXPECT_EQ(DataManager::DmUserInfo().favoriteCharaId, kHero);
 }
 
+// Two owned friends fill two of a row's three columns: a card past the list's end gives up nothing of its place, where
+// the two once stretched across the whole row, and a single one across it all.
+TEST_F(ProfileFriendsScreen, TheFavouritesOfAShortRowKeepTheirColumns) {
+  Tap(Gui().At("ProfileAll/All/Btn_Favorite"_path));
+  ASSERT_TRUE(RunUntil([this] { return screen->currentMode() == Mode::FAVORITE_CHANGE; }));
+  RunFrames(15);
+  std::vector<Rect> cards;
+  Node* row = nullptr;
+  for (const Ref<IconCharaCtrl>& icon :
+       Gui().At("Favorite/All/WindowAll/ScrollView"_path).GetAllInChildren<IconCharaCtrl>()) {
+    if (!icon->charaPackData) continue;
+    cards.push_back(ui::ScreenRect(icon->GetNode()));
+    row = icon->GetNode().RawParent();
+  }
+  ASSERT_EQ(cards.size(), 2U);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FLOAT_EQ(cards[0].width, cards[1].width);
+  EXPECT_LT(cards[0].x + cards[0].width, cards[1].x);
+  // The third column stays empty beside them.
+  EXPECT_GT(ui::ScreenRect(*row).x + ui::ScreenRect(*row).width - (cards[1].x + cards[1].width), cards[1].width);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include "core/upcall.h"
 #include "data/scene_args/scene_profile_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/platform/device.h"
+#include "engine/platform/service.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/input_field.h"
 #include "net/protocol/gacha.h"
@@ -138,6 +140,19 @@ TEST_F(ProfileScreen, TheLoginBonusButtonSwitchesBetweenTheFavouriteAndARandomFr
 
 // The favourite button turns the card to the favourite's choice: the profile, the helpers and the card's buttons give
 // way to it.
+// The card's copy puts the friend id that it shows on the clipboard, digits alone, and says so.
+TEST_F(ProfileScreen, TheIdCopyPutsTheFriendIdInDigitsOnTheClipboard) {
+  DataManager::DmUserInfo().friendId = 824442563;
+  Tap(Card().At("Profile/Btn_Id"_path));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  EXPECT_EQ(platform::Service<platform::Desktop>().Clipboard(), "824442563");
+  EXPECT_EQ(CanvasManager::HdlOpenWindowBasic().m_TitleText->Text(), "已複製完成");
+  EXPECT_EQ(Message(), "請直接貼上使用");
+  Choose("ButtonC");
+  RunFrames(15);
+  EXPECT_FALSE(CanvasManager::HdlOpenWindowBasic().FinishedOpen());
+}
+
 TEST_F(ProfileScreen, TheFavouriteButtonTurnsTheCardToTheFavouritesChoice) {
   for (const std::string_view shown : {"Profile", "Helper", "Btn_Favorite", "Btn_LoginBonusChara"}) {
     EXPECT_TRUE(Card().At(EnginePath(shown)).IsActive()) << shown;

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(GridLayout);
 std::vector<Node*> LayoutGroup::Members() const {
   std::vector<Node*> members;
   for (Node* child : GetNode().RawChildren()) {
-    if (!child->IsActive() || child->IsDoomed() || !child->HasRect()) continue;
+    if ((!child->IsActive() && !keepPlaces) || child->IsDoomed() || !child->HasRect()) continue;
     const auto* element = FindRunning<LayoutElement>(*child);
     if (!element || !element->IsIgnored()) members.push_back(child);
   }

@@ -26,8 +26,10 @@ class LayoutGroup : public Element {
 
   Insets padding;
   Align align = Align::kTopLeft;
+  // Whether an inactive child keeps its place, empty, so that a row of cells keeps its columns however many show.
+  bool keepPlaces = false;
 
-  FIELDS(padding, align);
+  FIELDS(padding, align, keepPlaces);
 
  protected:
   std::vector<Node*> Members() const;

@@ -27,6 +27,31 @@ TEST_F(Layout, ARowFollowsItsActiveChildren) {
   EXPECT_THAT(ScreenRect(second), IsNear(Rect{75, 10, 50, 30}));
 }
 
+// A row of cells that share its width, as a list's row of three cards: the cells past the list's end hide, and those
+// before them keep their columns, where a row that lets them go spreads what is left across its width.
+TEST_F(Layout, ARowThatKeepsPlacesKeepsItsColumnsAsCellsHide) {
+  for (const auto& [keepPlaces, top] : {std::pair(true, 0.0F), {false, 100.0F}}) {
+    auto& row = Add<ui::HorizontalLayout>({0, top, 320, 50});
+    row.spacing = 10;
+    row.controlWidth = row.expandWidth = true;
+    row.keepPlaces = keepPlaces;
+    Node& first = AddBox(row.GetNode(), {0, 0, 0, 50});
+    Node& second = AddBox(row.GetNode(), {0, 0, 0, 50});
+    Node& third = AddBox(row.GetNode(), {0, 0, 0, 50});
+    RunFrames();
+    EXPECT_THAT(ScreenRect(first), IsNear(Rect{0, top, 100, 50}));
+    EXPECT_THAT(ScreenRect(second), IsNear(Rect{110, top, 100, 50}));
+    second.SetActive(false);
+    third.SetActive(false);
+    RunFrames();
+    EXPECT_THAT(ScreenRect(first), IsNear(keepPlaces ? Rect{0, top, 100, 50} : Rect{0, top, 320, 50})) << keepPlaces;
+    second.SetActive(true);
+    RunFrames();
+    EXPECT_THAT(ScreenRect(second), IsNear(keepPlaces ? Rect{110, top, 100, 50} : Rect{165, top, 155, 50}))
+        << keepPlaces;
+  }
+}
+
 TEST_F(Layout, RoomGoesToMinimumThenPreferredThenFlexible) {
   auto& row = Add<ui::HorizontalLayout>({0, 0, 100, 50});
   row.controlWidth = true;
