@@ -45,9 +45,10 @@ TEST_F(WiredShellsTest, ARefusedRequestShowsTheServersWordsWithTheButtonsOfItsKi
   const struct {
     ActionTypeMask type;
     std::vector<std::string> choices;
-  } cases[] = {{ActionTypeMask::RETRY, {"否", "是"}},
-               {ActionTypeMask::REFRESH, {"關閉"}},
-               {ActionTypeMask::MAINTE_WEB, {"重新啟動", "前往官方網站"}}};
+  } cases[] = {{ActionTypeMask::REFRESH, {"關閉"}},
+               {ActionTypeMask::MAINTE_WEB, {"重新啟動", "前往官方網站"}},
+               // Last: the commands queued behind one whose retry question is open wait for its answer.
+               {ActionTypeMask::RETRY, {"否", "是"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(EnumName(c.type));
     server.Refuse<OptionGetCmd>(c.type, 9);
