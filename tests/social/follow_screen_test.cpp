@@ -152,6 +152,34 @@ TEST_F(FollowScreen, TheFollowsShowEachRowAndTheirCountOfTheMost) {
   }
 }
 
+// The follows and the followers, longer than the list shows, open at their top on the next entry, wherever they were
+// left.
+TEST_F(FollowScreen, AListScrolledDownOpensAtItsTopOnTheNextEntry) {
+  DataManager::DmServerMst().MstAppConfig.followLimit = 50;
+  DataManager::DmServerMst().MstAppConfig.followerLimit = 50;
+  std::vector<Protocol::FollowsUser> followers;
+  for (int k = 0; k < 50; ++k) {
+    followers.push_back({.friend_id = 500 + k, .user_name = fmt::format("追隨者{:02}", k + 1), .is_receive_follow = 1});
+  }
+  ShowFollows(50, followers);
+  ReuseScroll& rcv = screen.GetNode().Child(0).At<ReuseScroll>("Base/FriendListAll/ScrollViewRcv"_path);
+  SendScroll().Focus(20);
+  ShowFollowers();
+  rcv.Focus(20);
+  RunFrames(15);
+  ASSERT_NE(rcv.AnchoredPosition(), 0) << "the followers did not scroll";
+  Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab01"_path));
+  ASSERT_NE(SendScroll().AnchoredPosition(), 0) << "the follows did not scroll";
+  screen.Setup();
+  RunFrames(15);
+  EXPECT_FLOAT_EQ(SendScroll().AnchoredPosition(), 0);
+  EXPECT_EQ(FollowCount(), "追隨數 50/50");
+  ShowFollowers();
+  RunFrames(15);
+  EXPECT_FLOAT_EQ(rcv.AnchoredPosition(), 0);
+  EXPECT_EQ(FollowCount(), "追隨者數 50/50");
+}
+
 // At the most follows, following a follower back is refused: the outcome says why, and the follows, their count and
 // the follower's row are as they were.
 TEST_F(FollowScreen, AFollowBackAtTheMostFollowsIsRefusedAndChangesNothing) {
