@@ -24,6 +24,7 @@
 #include "net/protocol/gacha.h"
 #include "net/protocol/player.h"
 #include "render/effects/effect_manager.h"
+#include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -203,6 +204,89 @@ TEST_F(GachaRouletteTop, BothButtonsTellTheFreePullsThatTheRouletteLeaves) {
     Node& buttons = node.Child(0).At("Buttons"_path);
     EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Left"_path)), left);
     EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Right"_path)), right);
+    node.Destroy();
+    RunFrames(2);
+  }
+}
+
+// Gachas whose single pull is 50 stones off and whose ten-draw pull brings a bonus: for the first three pulls of
+// each, for the first alone, or for every pull.
+class GachaOffersTop : public GachaScreen {
+ protected:
+  static constexpr int kFirstThreeGacha = 5;
+  static constexpr int kEveryPullGacha = 6;
+  static constexpr int kFirstOnlyGacha = 7;
+
+  GachaOffersTop() {
+    for (const auto& [gacha, limit] :
+         {std::pair{kFirstThreeGacha, 3}, std::pair{kEveryPullGacha, 0}, std::pair{kFirstOnlyGacha, 1}}) {
+      AddRows<MstGachaDiscData>({{.discountId = gacha,
+                                  .discountType = ToInt(GachaDiscountType::NoneReset),
+                                  .discountNum = 50,
+                                  .startDatetime = TimeInDays(-1),
+                                  .endDatetime = TimeInDays(30),
+                                  .availableCount = limit}});
+      AddGacha(
+          gacha, 1, "優惠招待",
+          {{.gachaId = gacha, .gachaType = 1, .discountId = gacha, .lotTime = 1, .useItemId = 30100, .useItemNum = 150},
+           {.gachaId = gacha,
+            .gachaType = 2,
+            .lotTime = 10,
+            .useItemId = 30100,
+            .useItemNum = 1500,
+            .bonusItemId = 30101,
+            .bonusItemNum = 1,
+            .bonusItemDispMessage = "附贈金幣",
+            .bonusItemLimit = limit}});
+    }
+    BuildTables();
+  }
+};
+
+// Each offer's badge counts the pulls that it has left, the last one too, and goes once none is left: the pop-up that
+// it sits on no longer plays. An offer for every pull plays its pop-up without a count.
+TEST_F(GachaOffersTop, EachOffersBadgeCountsItsPullsLeftDownToTheLastOne) {
+  using Line = std::optional<std::string>;
+  const struct {
+    int gacha;
+    int pulled;
+    bool offered;
+    Line count;
+  } cases[] = {{kFirstThreeGacha, 1, true, "還有<size=20>2</size>次"},
+               {kFirstThreeGacha, 2, true, "還有<size=20>1</size>次"},
+               {kFirstThreeGacha, 3, false, std::nullopt},
+               {kFirstOnlyGacha, 0, true, "還有<size=20>1</size>次"},
+               {kFirstOnlyGacha, 1, false, std::nullopt},
+               {kEveryPullGacha, 0, true, std::nullopt},
+               {kEveryPullGacha, 5, true, std::nullopt}};
+  for (const auto& [gacha, pulled, offered, count] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::pair(gacha, pulled)));
+    Node& node = OpenAnother({Gacha{.gacha_id = gacha, .gacha_type = 1, .disc_play_num = pulled},
+                              Gacha{.gacha_id = gacha, .gacha_type = 2, .total_sub_play_num = pulled}});
+    Node& buttons = node.Child(0).At("Buttons"_path);
+    EXPECT_EQ(buttons.At("GachaBtnSet_Left/BaseImage/Num_use"_path).Require<CguiTextCtrl>().Text(),
+              offered ? "100" : "150")
+        << "the price with the discount while it lasts";
+    // The pop-ups play in turn once the buttons have come in, each only while its offer lasts, with its badge.
+    for (const auto& [popup, badge] : {std::pair{"GachaBtnSet_Left/PopUpInfo/Gacha_PopUp_Sale", "Txt_Off_Count"},
+                                       std::pair{"GachaBtnSet_Right/PopUpInfo/Gacha_PopUp_Another", "Txt_Count"}}) {
+      SCOPED_TRACE(popup);
+      Node& shown = buttons.At(EnginePath(popup));
+      const Node& counted = shown.At(EnginePath(badge));
+      bool played = false;
+      Line seen;
+      (void)RunUntil(
+          [&] {
+            if (shown.IsActiveInHierarchy()) {
+              played = true;
+              seen = counted.IsActive() ? Line(counted.Require<CguiTextCtrl>().Text()) : std::nullopt;
+            }
+            return played;
+          },
+          300);
+      EXPECT_EQ(played, offered);
+      EXPECT_EQ(seen, count);
+    }
     node.Destroy();
     RunFrames(2);
   }
@@ -523,6 +607,44 @@ TEST_F(GachaScreenInTheSample, TheCentreFeaturesTheFocusedGachasShowcaseOneAfter
   RunFrames(2);
   EXPECT_TRUE(center.At("BannerAll"_path).IsActive());
   EXPECT_EQ(shownName(), "");
+}
+
+// A showcase that mixes a friend with a photo shows one panel at a time: the friend's with her figure, then the
+// photo's card alone, then the friend's again.
+TEST_F(GachaScreenInTheSample, AShowcaseOfAFriendAndAPhotoShowsOnePanelAtATime) {
+  constexpr int kFriend = 2;
+  constexpr int kPhoto = 2001;
+  DataManager::DmGacha().RequestGetGachaList();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+  DataManager::DmGacha().GetGachaStaticData(1)->InfoDispIdList = {kFriend, kPhoto};
+  Open();
+  Node& center = Top().At("Center"_path);
+  const Node& figure = center.At("CharaPlace"_path).GetInChildren<RenderTextureChara>(Search::kAll)->GetNode();
+  struct Shown {
+    bool chara;
+    bool photo;
+    bool figure;
+  };
+  const auto shown = [&] {
+    return Shown{center.At("CharaInfoAll"_path).IsActive(), center.At("PhotoInfoAll"_path).IsActive(),
+                 figure.IsActive()};
+  };
+  Tap(center.At("Btn_Reload"_path));
+  RunFrames(2);
+  EXPECT_TRUE(shown().chara);
+  EXPECT_FALSE(shown().photo);
+  EXPECT_TRUE(shown().figure);
+  Tap(center.At("TouchPanel"_path));
+  RunFrames(2);
+  EXPECT_FALSE(shown().chara) << "the friend's panel goes with her";
+  EXPECT_TRUE(shown().photo);
+  EXPECT_FALSE(shown().figure) << "and so does her figure";
+  EXPECT_EQ(center.At<CguiTextCtrl>("PhotoInfoAll/Txt_Name"_path).Text(),
+            DataManager::DmItem().GetItemStaticBase(kPhoto)->GetName());
+  Tap(center.At("TouchPanel"_path));
+  RunFrames(2);
+  EXPECT_TRUE(shown().chara);
+  EXPECT_FALSE(shown().photo) << "the photo's panel goes with it";
 }
 
 // The furniture gacha features 樟樹鞦韆, whose movie plays over its card and, once it has ended, starts again.

@@ -115,6 +115,20 @@ KindBadge KindBadgeOf(Category category) {
   }
 }
 
+Shared<EventData> EventOfChapter(const std::vector<Shared<EventData>>& events, int chapterId) {
+  for (const Shared<EventData>& event : events) {
+    if (event->eventChapterId == chapterId) return event;
+  }
+  return nullptr;
+}
+
+std::string EventNameOfShop(const std::vector<Shared<EventData>>& events, int shopId) {
+  for (const Shared<EventData>& event : events) {
+    if (!event->eventShopIdList.empty() && event->eventShopIdList.front() == shopId) return event->eventName;
+  }
+  return "";
+}
+
 bool HidesStoryName(Category category, bool recorded) {
   return !recorded && (QuestStaticChapter::IsMainStory(category) || category == Category::SIDE_STORY);
 }

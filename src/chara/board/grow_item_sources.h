@@ -3,9 +3,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/event/event_data.h"
 #include "data/game_status/user_flag_data.h"
 #include "data/quest/quest_dynamic_data.h"
 #include "data/quest/quest_static_data.h"
@@ -44,6 +46,11 @@ struct EventPeriod {
   DateTime startDatetime;
   DateTime endDatetime;
 };
+// Of these events, the one whose chapter this is; none for a chapter of no event.
+Shared<EventData> EventOfChapter(const std::vector<Shared<EventData>>& events, int chapterId);
+// The name of the event whose first shop this is, "" for a shop of no event.
+std::string EventNameOfShop(const std::vector<Shared<EventData>>& events, int shopId);
+
 // An event quest is offered only while its event runs, since a tap leads to it at once; without an event, never.
 bool IsEventQuestOffered(const std::optional<EventPeriod>& event, DateTime now);
 

@@ -44,10 +44,7 @@ std::string ItemName(int itemId) {
 }
 
 Shared<EventData> EventOfChapter(int chapterId) {
-  for (const Shared<EventData>& event : DataManager::DmEvent().GetEventDataList()) {
-    if (event->eventChapterId == chapterId) return event;
-  }
-  return nullptr;
+  return GrowItemSources::EventOfChapter(DataManager::DmEvent().GetEventDataList(), chapterId);
 }
 
 Shared<QuestDynamicQuestOne> RecordOf(int questId) { return DataManager::DmQuest().QuestDynamicData->Find(questId); }
@@ -411,14 +408,7 @@ void GrowItemWindows::GuiCharaGrowListBarQuest::Setup(const QuestOnePackData& qu
 
 void GrowItemWindows::GuiCharaGrowListBarShop::Setup(const ShopData& shop, int itemId) const {
   Txt_QuestName->SetText(shop.shopName);
-  std::string eventName;
-  for (const Shared<EventData>& event : DataManager::DmEvent().GetEventDataList()) {
-    if (!event->eventShopIdList.empty() && event->eventShopIdList.front() == shop.shopId) {
-      eventName = event->eventName;
-      break;
-    }
-  }
-  Txt_EventName->SetText(eventName);
+  Txt_EventName->SetText(GrowItemSources::EventNameOfShop(DataManager::DmEvent().GetEventDataList(), shop.shopId));
   const ItemData price = DataManager::DmItem().GetUserItemData(shop.priceItemId());
   if (const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(shop.priceItemId())) {
     Icon_Tex->SetRawImage(item->GetIconName());

@@ -74,13 +74,15 @@ void SelEventScenarioCtrl::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
     MapId_ = ModeMapId(*mode);
     if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
   } else if (&button == gui.Btn_Shop.Get()) {
+    // The way back shows the page itself: the hub knows its views by their roots, and the panel's own object is
+    // none of them, so a way back to it would come back to an empty hub.
     auto shop = MakeShared<SceneShopArgs>();
     shop->shopId = 0;
     shop->resultNextSceneName = SceneName::SceneQuest;
-    shop->resultNextSceneArgs = EventModePage::BackToPage(*event, GetNode());
+    shop->resultNextSceneArgs = EventModePage::BackToPage(*event, gui.baseObj);
     SceneManager::Instance()->SetNextScene(SceneName::SceneShop, shop);
   } else if (&button == gui.Btn_Mission.Get()) {
-    EventModePage::OpenMissions(*event, GetNode());
+    EventModePage::OpenMissions(*event, gui.baseObj);
   }
 }
 

@@ -135,9 +135,11 @@ const TreeHouseWindowsView& TreeHouseScreens::Windows() const { return panels_->
 ExAnimator& TreeHouseScreens::VisitAnimator() const { return *panels_->visitAnime; }
 
 bool TreeHouseScreens::Update() {
+  tookBackKey_ = false;
   if (state_.IsIdle() && !WindowsShown() && platform::Input::Current().WasPressed(platform::Key::Back)) {
     ButtonAction action{};
-    if (ReturnActionOf(ReturnKey::kBackKey, state_.modes, state_.chgChr > 0, state_.eyes.Stereo(), action)) Act(action);
+    tookBackKey_ = ReturnActionOf(ReturnKey::kBackKey, state_.modes, state_.chgChr > 0, state_.eyes.Stereo(), action);
+    if (tookBackKey_) Act(action);
   }
   // A window that was just asked to open still reads as closed until its own next step.
   if (WindowsShown() && std::ranges::all_of(panels_->windowsView.All(),
@@ -147,10 +149,18 @@ bool TreeHouseScreens::Update() {
 }
 
 void TreeHouseScreens::OnClickButtonMenuRetrun() {
-  if (WindowsShown()) return;
+  // The bar shows over a visit too, where its return stands for the visit screen's own buttons, which wait for the
+  // flow under way: a visit's end begun while the room still fades in would fight that fade for good.
+  if (WindowsShown() || (state_.modes.VisitShown() && !state_.IsIdle())) return;
   ButtonAction action{};
   if (ReturnActionOf(ReturnKey::kMenuReturn, state_.modes, state_.chgChr > 0, state_.eyes.Stereo(), action))
     Act(action);
+}
+
+bool TreeHouseScreens::LeavesBackKeyToMenu() const {
+  ButtonAction action{};
+  return !tookBackKey_ &&
+         !ReturnActionOf(ReturnKey::kBackKey, state_.modes, state_.chgChr > 0, state_.eyes.Stereo(), action);
 }
 
 void TreeHouseScreens::Play(Transition transition) {

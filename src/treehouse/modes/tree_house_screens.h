@@ -34,6 +34,9 @@ class TreeHouseScreens final : public ScenePart {
   void Play(Transition transition);
   // The menu bar's return button.
   void OnClickButtonMenuRetrun();
+  // Whether the back key is left to the menu bar's return: only where the screens' own back step has nothing to do,
+  // since the bar shows over a visit too, and one press must not go back two steps.
+  bool LeavesBackKeyToMenu() const;
   bool WindowsShown() const;
   // The backdrop of the scene's windows; whoever opens one shows it, and it hides itself once every window has closed.
   Node& WindowPanel() const;
@@ -75,6 +78,8 @@ class TreeHouseScreens final : public ScenePart {
   std::vector<std::pair<ButtonAction, Callback<>>> answers_;
   // The count of pieces with camera points that the camera buttons show.
   int shownCameras_ = 0;
+  // The screens acted on the back key in this frame.
+  bool tookBackKey_ = false;
 };
 
 }  // namespace treehouse

@@ -34,13 +34,18 @@ namespace treehouse {
 
 namespace {
 
-// The menu bar's own step: enabled, and its return button the back key's target while it shows.
+// The menu bar's own step: enabled, and its return button the back key's target while it shows, where the screens
+// leave the key to it.
 class MenuBarStep final : public ScenePart {
  public:
+  explicit MenuBarStep(const TreeHouseScreens& screens) : screens_(screens) {}
   bool Update() override {
-    CanvasManager::HdlCmnMenu().UpdateMenu(true, true);
+    CanvasManager::HdlCmnMenu().UpdateMenu(true, screens_.LeavesBackKeyToMenu());
     return true;
   }
+
+ private:
+  const TreeHouseScreens& screens_;
 };
 
 struct FieldView : View<FieldView> {
@@ -100,6 +105,7 @@ struct SceneTreeHouse::Parts {
         screens(state),
         receivedStamps(state, screens),
         stay(state, receivedStamps),
+        bar(screens),
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),
         furniture(state, *field, field.FurnitureBase(), field.Camera(), view, stage),

@@ -193,13 +193,16 @@ void TreeHouseVisit::FollowOther() {
   if (shown_) StartRoutine(FollowOwner(shown_));
 }
 
-// Asks over the owner's row; once followed, the visit's follow button is spent.
+// Asks over the owner's row; once followed, the visit's follow button is spent and the follow list is fetched again,
+// so that the social window's follow tab lists the owner.
 Routine TreeHouseVisit::FollowOwner(Shared<TreeHouseSocialVisitUserData> record) {
   co_await DataManagerHelper::RequestFollowApply(record->friendId);
   const Shared<HelperPackData> owner = DataManager::DmHelper().GetSearchHelperResult();
   if (!owner || owner->friendId != record->friendId || !owner->isSendFollow) co_return;
   record->isFinishFollow = true;
   if (shown_ == record) screens_.Button(Screen::kVisit, ButtonField::btnFollow).SetActEnable(false);
+  DataManager::DmTreeHouse().RequestGetSocialTabData(TreeHouseSocialTabType::FOLLOW);
+  co_await RequestsAnswered();
 }
 
 Routine TreeHouseVisit::EndOther() {

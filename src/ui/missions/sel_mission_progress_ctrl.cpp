@@ -1,5 +1,7 @@
 #include "ui/missions/sel_mission_progress_ctrl.h"
 
+#include <algorithm>
+
 #include "assets/asset_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -8,6 +10,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/waits.h"
 #include "ui/missions/mission_bar_ctrl.h"
+#include "ui/missions/notice_hold.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
 
@@ -44,7 +47,7 @@ void SelMissionProgressCtrl::PushProgress(const Shared<UserMissionOne>& mission)
 }
 
 void SelMissionProgressCtrl::Update() {
-  if (currentPopupMission_ || requestMissionQueue_.empty() || IsHeldBack()) return;
+  if (currentPopupMission_ || requestMissionQueue_.empty() || IsHeldBack() || NoticeHold::AnyShown()) return;
   const Shared<UserMissionOne> mission = requestMissionQueue_.front();
   requestMissionQueue_.pop_front();
   currentPopupMission_ = StartRoutine(PopupMission(mission));
@@ -81,7 +84,18 @@ Routine SelMissionProgressCtrl::ShowMission(Shared<UserMissionOne> mission) {
     SoundManager::Play("prd_se_selector_mission_progress_clear");
   }
   const DateTime deadline = TimeManager::Now().AddSeconds(kHoldSeconds);
-  co_await Until([this, deadline] { return forceAnimEnd_ || TimeManager::Now() >= deadline; });
+  co_await Until(
+      [this, deadline] { return forceAnimEnd_ || NoticeHold::AnyShown() || TimeManager::Now() >= deadline; });
+  if (NoticeHold::AnyShown() && !forceAnimEnd_) {
+    // A window has opened over the screen: the notice gives way to it at once and comes again once it has closed,
+    // unless a newer count of its mission already waits.
+    gui.baseObj->SetActive(false);
+    if (std::ranges::none_of(requestMissionQueue_,
+                             [&mission](const auto& waiting) { return waiting->missionId == mission->missionId; })) {
+      requestMissionQueue_.push_front(mission);
+    }
+    co_return;
+  }
 
   co_await Play(ExCguiStatus::END);
   gui.baseObj->SetActive(false);
@@ -89,5 +103,5 @@ Routine SelMissionProgressCtrl::ShowMission(Shared<UserMissionOne> mission) {
 
 Routine SelMissionProgressCtrl::Play(ExCguiStatus status) {
   guiData_->MissionInfo->ExPlayAnimation(status);
-  co_await Until([this] { return forceAnimEnd_ || !guiData_->MissionInfo->ExIsPlaying(); });
+  co_await Until([this] { return forceAnimEnd_ || NoticeHold::AnyShown() || !guiData_->MissionInfo->ExIsPlaying(); });
 }

@@ -76,6 +76,8 @@ Routine CguiRawImageCtrl::ShowAsset(std::string path, bool isLoadAsset, bool nat
     if (loadAssetNames_.insert(path).second || !AssetManager::IsLoadFinishAssetData(path))
       AssetManager::LoadAssetData(path, kOwner);
     co_await Until([&] { return AssetManager::IsLoadFinishAssetData(path); });
+    // A control that was never shown has no OnDestroy to stop its load: once destroyed, it has nowhere to show.
+    if (IsDoomed()) co_return;
   }
   const auto texture = AssetManager::GetAssetData<gfx::Texture>(path);
   if (!texture && !path.empty()) AssetManager::ReportMissing(path);
@@ -89,6 +91,7 @@ Routine CguiRawImageCtrl::ShowBanner(std::string path) {
 
   Shared<gfx::Texture> texture = ValueOr(World::System<BannerCache>().bannerImage, key);
   if (!texture) texture = co_await FetchBanner(path);
+  if (IsDoomed()) co_return;
   if (texture) {
     Show(World::System<BannerCache>().bannerImage[key] = texture, false);
   } else {

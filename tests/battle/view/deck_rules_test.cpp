@@ -370,6 +370,97 @@ TEST(NoticeLane, GivesWayWhereItWouldCoverAnotherGaugesBar) {
   for (const Case& c : cases) EXPECT_EQ(LaneGivesWay(c.lane, c.otherBars), c.givesWay) << c.what;
 }
 
+// The improvement lanes of the last tutorial battle's look at a waiting member, as they stood on the 1280x720 screen
+// (x, y upward from its foot, width, height), in the party's order: each of the four members' waiting skills raised
+// its MP, and the camera that brought them together froze the notices shown; the second member, 小楓, whom the guide
+// frames, stands nearest, lowest but one. Each lane is 200 by 36, as are the others below.
+TEST(NoticeLane, TakesTurnsWhereItWouldCoverAnotherNotice) {
+  using enum LaneTurn;
+  struct Case {
+    const char* what;
+    std::vector<LaneStand> lanes;
+    std::vector<LaneTurn> turns;
+  };
+  const Case cases[] = {
+      {"the waiting look, all four shown: the first and the third lie over the second and the fourth, nearer",
+       {{.rect = {172, 407, 200, 36}, .shown = true},
+        {.rect = {40, 395, 200, 36}, .shown = true},
+        {.rect = {252, 385, 200, 36}, .shown = true},
+        {.rect = {322, 365, 200, 36}, .shown = true}},
+       {Withdraws, Clear, Withdraws, Clear}},
+      {"the same four begun together",
+       {{.rect = {172, 407, 200, 36}, .shown = true, .began = true},
+        {.rect = {40, 395, 200, 36}, .shown = true, .began = true},
+        {.rect = {252, 385, 200, 36}, .shown = true, .began = true},
+        {.rect = {322, 365, 200, 36}, .shown = true, .began = true}},
+       {Withdraws, Clear, Withdraws, Clear}},
+      {"and then, the first and the third waiting",
+       {{.rect = {172, 407, 200, 36}, .waiting = true},
+        {.rect = {40, 395, 200, 36}, .shown = true},
+        {.rect = {252, 385, 200, 36}, .waiting = true},
+        {.rect = {322, 365, 200, 36}, .shown = true}},
+       {GivesWay, Clear, GivesWay, Clear}},
+      {"the look as the camera came to it, the first and the fourth shown: 小楓, waiting in front, takes her place",
+       {{.rect = {172, 407, 200, 36}, .shown = true},
+        {.rect = {40, 395, 200, 36}, .waiting = true},
+        {.rect = {252, 385, 200, 36}, .waiting = true},
+        {.rect = {322, 365, 200, 36}, .shown = true}},
+       {Withdraws, Clear, GivesWay, Clear}},
+      {"of two begun together the lower keeps its place",
+       {{.rect = {0, 20, 200, 36}, .shown = true, .began = true},
+        {.rect = {100, 0, 200, 36}, .shown = true, .began = true}},
+       {Withdraws, Clear}},
+      {"one shown keeps its place over one that begins behind it",
+       {{.rect = {0, 20, 200, 36}, .shown = true, .began = true}, {.rect = {100, 0, 200, 36}, .shown = true}},
+       {Withdraws, Clear}},
+      {"one that begins in front of one shown takes its place, and that one waits again",
+       {{.rect = {0, 20, 200, 36}, .shown = true}, {.rect = {100, 0, 200, 36}, .shown = true, .began = true}},
+       {Withdraws, Clear}},
+      {"one that begins on a bar withdraws and holds nothing back",
+       {{.rect = {0, 0, 200, 36}, .shown = true, .began = true, .onBar = true},
+        {.rect = {100, 10, 200, 36}, .shown = true, .began = true}},
+       {Withdraws, Clear}},
+      {"one shown since an earlier frame stays on a bar, giving way after it",
+       {{.rect = {0, 0, 200, 36}, .shown = true, .onBar = true}},
+       {GivesWay}},
+      {"a lane that waits on a bar", {{.rect = {0, 0, 200, 36}, .waiting = true, .onBar = true}}, {GivesWay}},
+      {"one gauge's improvement over its impairment",
+       {{.rect = {0, 30, 200, 36}, .shown = true}, {.rect = {0, 0, 200, 36}, .shown = true}},
+       {Withdraws, Clear}},
+      {"a lane that waits behind one shown gives way",
+       {{.rect = {0, 0, 200, 36}, .shown = true}, {.rect = {150, 20, 200, 36}, .waiting = true}},
+       {Clear, GivesWay}},
+      {"a lane that waits in front of one shown takes its place",
+       {{.rect = {0, 20, 200, 36}, .shown = true}, {.rect = {150, 0, 200, 36}, .waiting = true}},
+       {Withdraws, Clear}},
+      {"lanes that wait in a row: every other one goes",
+       {{.rect = {0, 0, 200, 36}, .waiting = true},
+        {.rect = {150, 20, 200, 36}, .waiting = true},
+        {.rect = {300, 40, 200, 36}, .waiting = true}},
+       {Clear, GivesWay, Clear}},
+      {"touching edges",
+       {{.rect = {0, 0, 200, 36}, .shown = true}, {.rect = {0, 36, 200, 36}, .shown = true, .began = true}},
+       {Clear, Clear}},
+      {"a column's lanes edge to edge, a pixel's rounding apart: the one behind stays",
+       {{.rect = {184.4F, 515.2F, 200, 36}, .shown = true}, {.rect = {233, 479.9F, 200, 36}, .shown = true}},
+       {Clear, Clear}},
+      {"one pixel across",
+       {{.rect = {0, 0, 200, 36}, .shown = true}, {.rect = {199, 10, 200, 36}, .shown = true}},
+       {Clear, Clear}},
+      {"one pixel down",
+       {{.rect = {0, 35, 200, 36}, .shown = true}, {.rect = {100, 0, 200, 36}, .shown = true}},
+       {Clear, Clear}},
+      {"two pixels over each other",
+       {{.rect = {184, 515, 200, 36}, .shown = true}, {.rect = {233, 481, 200, 36}, .shown = true}},
+       {Withdraws, Clear}},
+      {"idle lanes, one on a notice shown and one apart",
+       {{.rect = {0, 0, 200, 36}, .shown = true}, {.rect = {150, 20, 200, 36}}, {.rect = {300, 300, 200, 36}}},
+       {Clear, GivesWay, Clear}},
+      {"no lanes", {}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LaneTurns(c.lanes), c.turns) << c.what;
+}
+
 TEST(NoticeLane, AHiddenGaugeDropsOnlyTheNoticeShown) {
   NoticeLane lane{.stat = {{.typ = POISON}, {.typ = STUN}}};
   DropShownNotice(lane);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/mst/mst_event.h"
 #include "data/quest/quest_util.h"
 
 namespace {
@@ -135,6 +136,33 @@ TEST(GrowItemSourcesTest, EachCategoryHasItsBadgeAndTheStoriesHideAnUnrecordedQu
   }
   EXPECT_FALSE(HidesStoryName(Category::GROW, false));
   EXPECT_FALSE(HidesStoryName(Category::EVENT, false));
+}
+
+// A row of an event chapter or an event's shop bears that event's name, never another's; of two, the first.
+TEST(GrowItemSourcesTest, AnEventChapterOrShopIsNamedByItsOwnEventAmongOthers) {
+  const auto event = [](int id, const char* name, int chapterId, std::vector<int> shops) {
+    auto made =
+        MakeShared<EventData>(ORVFW::Mst::MstEventData{.eventId = id, .eventName = name, .eventChapterId = chapterId});
+    made->eventShopIdList = std::move(shops);
+    return made;
+  };
+  const std::vector<Shared<EventData>> events{event(1, "風鈴祭", 501, {61, 62}), event(2, "流星祭", 502, {63}),
+                                              event(3, "沒有商店", 503, {}), event(4, "後來的祭典", 501, {61})};
+  const struct {
+    int chapterId;
+    int eventId;                                                    // 0 for none.
+  } chapters[] = {{501, 1}, {502, 2}, {503, 3}, {504, 0}, {0, 0}};  // 501 is 風鈴祭's before the later one's.
+  for (const auto& c : chapters) {
+    const Shared<EventData> found = EventOfChapter(events, c.chapterId);
+    EXPECT_EQ(found ? found->eventId : 0, c.eventId) << c.chapterId;
+  }
+  const struct {
+    int shopId;
+    std::string name;
+  } shops[] = {{61, "風鈴祭"}, {63, "流星祭"}, {62, ""}, {64, ""}, {0, ""}};  // 62 is not 風鈴祭's first shop.
+  for (const auto& c : shops) EXPECT_EQ(EventNameOfShop(events, c.shopId), c.name) << c.shopId;
+  EXPECT_EQ(EventOfChapter({}, 501), nullptr);
+  EXPECT_EQ(EventNameOfShop({}, 61), "");
 }
 
 }  // namespace

@@ -852,6 +852,62 @@ TEST_F(CharaGrowScreenTest, AShopSourceLeadsToTheShopWithTheItemAndTheWayBack) {
   EXPECT_TRUE(args->resultNextSceneArgs.As<SceneCharaEditArgs>()->openItemWindow);
 }
 
+// A quest row of an event's chapter names that event, of all the events that the sample holds.
+TEST_F(CharaGrowScreenTest, AnEventQuestsRowNamesItsOwnEvent) {
+  static constexpr int kFestivalPreparations = 50010101;  // 祭典的準備, of 風鈴祭's chapter.
+  ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
+  EnterOn(kKaede);
+  const auto& drops = DataManager::DmQuest().QuestStaticData->dropItemQuestMap;
+  const auto dropped =
+      std::ranges::find_if(drops, [](const auto& entry) { return entry.second.contains(kFestivalPreparations); });
+  ASSERT_NE(dropped, drops.end());
+  const GrowItemWindows& windows = Ctrl().ItemWindows();
+  Ctrl().OpenItemWindow({{dropped->first, 1}}, false, 0);
+  ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
+  const std::vector<GrowItemSources::ListBarKind>& sources = windows.ItemWindowEnableOneList().at(0);
+  const auto quest =
+      std::ranges::find(sources, GrowItemSources::ListBarKind{GrowItemSources::ListKind::Quest, kFestivalPreparations});
+  ASSERT_NE(quest, sources.end());  // Offered while 風鈴祭 runs.
+  const int entry = static_cast<int>(quest - sources.begin());
+  windows.Single().ScrollView_QuestAll->Focus(entry);
+  RunFrames(5);
+  const auto* row = windows.ShownRow(-1, entry);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->listBarQuest.QuestKind_Event->IsActive());
+  EXPECT_FALSE(row->listBarQuest.QuestKind->IsActive());
+  EXPECT_EQ(Text(row->listBarQuest.Txt_QuestKind_Event), "風鈴祭");
+}
+
+// A shop row names the event whose shop it is, and a row that shows another shop afterwards names none.
+TEST_F(CharaGrowScreenTest, AnEventShopsRowNamesItsEventAndAnotherShopsRowNoEvent) {
+  constexpr int kKaedeFestivalCostume = 71001;  // Sold only in the stalls, shop 500.
+  ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
+  EnterOn(kKaede);
+  const GrowItemWindows& windows = Ctrl().ItemWindows();
+  const auto shopRow = [&](int itemId) -> const GrowItemWindows::GuiCharaGrowListBar* {
+    Ctrl().OpenItemWindow({{itemId, 1}}, false, 0);
+    if (!RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60)) return nullptr;
+    const std::vector<GrowItemSources::ListBarKind>& sources = windows.ItemWindowEnableOneList().at(0);
+    const auto shop = std::ranges::find(sources, GrowItemSources::ListKind::Shop, &GrowItemSources::ListBarKind::kind);
+    if (shop == sources.end()) return nullptr;
+    const int entry = static_cast<int>(shop - sources.begin());
+    windows.Single().ScrollView_QuestAll->Focus(entry);
+    RunFrames(5);
+    return windows.ShownRow(-1, entry);
+  };
+  const auto* festival = shopRow(kKaedeFestivalCostume);
+  ASSERT_NE(festival, nullptr);
+  EXPECT_EQ(Text(festival->listBarShop.Txt_QuestName), "祭典攤位");
+  // The sample's events all keep their wares in shop 500; the first of them in the manager's order names it.
+  EXPECT_EQ(Text(festival->listBarShop.Txt_EventName), "雲上群島");
+  Tap(windows.Single().owCtrl->m_WindowRectTransform->At("BtnClose"_path));
+  ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedClose(); }, 60));
+  const auto* prizes = shopRow(kMiracleBud);
+  ASSERT_NE(prizes, nullptr);
+  EXPECT_EQ(Text(prizes->listBarShop.Txt_QuestName), "比試獎品");
+  EXPECT_EQ(Text(prizes->listBarShop.Txt_EventName), "");
+}
+
 TEST_F(CharaGrowScreenTest, TheMultipleWindowShowsItsItemsClearsTheRestAndListsOnlyThePickedItemsSources) {
   ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
   EnterOn(kKaede);

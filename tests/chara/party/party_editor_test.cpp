@@ -515,3 +515,64 @@ TEST_F(PartyEditorTest, AMenuJumpWithAnUnsavedPartyAsksAndDiscardingJumps) {
 }
 
 }  // namespace
+
+class PartyEditorListTest : public PartyEditorTest {
+ protected:
+  // Owns so many more characters of their own, each as the others are, with ids from 101.
+  void OwnMore(int count) {
+    const CharaStaticAlphaBase base{{1000, 3000, 50, 5000, 200, 600, 50, 1000, 100, 300, 50, 500, 100, 3}, 7};
+    std::vector<ORVFW::Mst::MstCharaData> rows;
+    for (int id = 101; id < 101 + count; ++id) {
+      rows.push_back({.id = id,
+                      .rankLow = 3,
+                      .rankHigh = 6,
+                      .attribute = 2,
+                      .promotePresetId = 1,
+                      .expTableId = 1,
+                      .ppId = 1,
+                      .ppItemId = kPocketItem,
+                      .artsId = 1,
+                      .rankId = 1,
+                      .rankItemId = kRankItem,
+                      .clothesPresetId = id,
+                      .kizunaLevelId = 1});
+      AddParameter(fmt::format("AlphaBase/ParamAlphaBase_{:04}", id), base);
+    }
+    AddRows(rows);
+    BuildTables();
+    RebuildOwned();
+    for (int id = 101; id < 101 + count; ++id) Own({.chara_id = id, .level = 10});
+  }
+  // The characters that the owned list's shown cells hold, the remove entry as 0.
+  static std::vector<int> ListedIds(SelCharaDeckCtrl& editor) {
+    std::vector<int> ids;
+    for (CharaDeckGUI::IconChara* icon : editor.guiData->reserveCharaIcon) {
+      if (icon->baseObj->IsActive() && icon->Chara()) ids.push_back(icon->Chara()->id);
+    }
+    std::ranges::sort(ids);
+    return ids;
+  }
+};
+
+// The owned list in rows of two, its remove entry first: with the last row half full, exactly full, and one past it,
+// each character shows once and no cell shows what is not there, so that a cell never takes the next row's first
+// character nor a row one past the list's end.
+TEST_F(PartyEditorListTest, TheOwnedListShowsEveryCharacterOnceInRowsOfTwoAtEachEdge) {
+  struct Case {
+    int more;
+    int rows;
+  };
+  for (const Case c : {Case{0, 3}, Case{1, 3}, Case{2, 4}}) {
+    SCOPED_TRACE(c.more);
+    OwnMore(c.more);
+    SelCharaDeckCtrl& editor = Editor({});
+    const auto* list = editor.guiData->charaDeck.ScrollView->Peek<ReuseScroll>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->ItemNum(), c.rows);
+    std::vector<int> owned = {0, kPartner, kHero, kPartnerVariant, kHeroGroupMate};
+    for (int id = 101; id < 101 + c.more; ++id) owned.push_back(id);
+    std::ranges::sort(owned);
+    EXPECT_EQ(ListedIds(editor), owned);
+    Keep(fmt::format("party-editor-list-{}", c.more));
+  }
+}

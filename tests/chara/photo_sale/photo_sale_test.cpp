@@ -3,9 +3,12 @@
 #include "chara/photo_sale/sel_photo_sell_ctrl.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/photo/data_manager_photo.h"
+#include "engine/platform/device.h"
 #include "engine/scene/engine_path.h"
+#include "engine/scene/world.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/photo/photo_window_ctrl.h"
 
 namespace {
 
@@ -92,6 +95,32 @@ TEST_F(PhotoSaleTest, TheSelectAllWindowOffersTheLevelsInItsThirdRow) {
   const SelPhotoSellCtrl::GUIPhotoSellFilter& window = *sale->Gui().windowSelectAll;
   ASSERT_TRUE(RunUntil([&window] { return window.baseWindow->FinishedOpen(); }));
   EXPECT_EQ(window.Txt03->Text(), "等級");
+}
+
+// The detail window of a photo of the sale shows its QR picture, whose print button opens the print service's page.
+TEST_F(PhotoSaleTest, TheQrPictureOfAPhotosWindowOpensThePrintPage) {
+  const std::vector<Ref<IconPhotoCtrl>> icons = panel->GetAllInChildren<IconPhotoCtrl>();
+  const Ref<IconPhotoCtrl>* shown = FindWhere(icons, [](const Ref<IconPhotoCtrl>& icon) {
+    return icon->photoPackData && icon->GetNode().IsActiveInHierarchy() &&
+           icon->photoPackData->staticData->baseData.qrDispStartTime <= TimeManager::Now();
+  });
+  ASSERT_TRUE(shown);
+  PhotoWindowCtrl& window = CanvasManager::HdlPhotoWindowCtrl();
+  window.Open({{.ppd = (*shown)->photoPackData, .ipc = **shown}});
+  ASSERT_TRUE(RunUntil([&window] { return window.Gui().window->FinishedOpen(); }, 120));
+  ASSERT_TRUE(window.Gui().BtnQrCode->GetNode().IsActiveInHierarchy());
+  Tap(window.GetNode().At("Base/Window/BtnQRCode"_path));
+  Node& overlay = SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::OVERLAY);
+  const Ref<Node> qr = overlay.Find("GUI_PhotoQRCode(Clone)"_path);
+  ASSERT_TRUE(qr);
+  const Ref<Node> picture = qr->Find("Img_Bg"_path);
+  ASSERT_TRUE(picture);
+  ASSERT_TRUE(RunUntil([&picture] { return picture->IsActiveInHierarchy(); }, 60));
+  std::vector<std::string>& opened = World::System<platform::LocalDesktop>().openedUrls;
+  opened.clear();
+  Tap(qr->At("Btn_HP"_path));
+  ASSERT_EQ(opened.size(), 1U);
+  EXPECT_TRUE(opened.front().ends_with("/web/photo-print")) << opened.front();
 }
 
 }  // namespace

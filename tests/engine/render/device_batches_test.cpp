@@ -143,6 +143,7 @@ TEST_F(DeviceBatchesTest, APictureThatABatchDrewWithWhileTheDeviceLaggedIsFreedO
 #ifdef QUORREL_TESTS_UNDER_ADDRESS_SANITIZER
   GTEST_SKIP() << "the sanitizer's allocator keeps what is freed for a while and tells mallinfo2 nothing";
 #endif
+  const std::ptrdiff_t before = Allocated();
   const GLuint picture = Picture(kPictureSide);
   const bool lagged = DrawWhileLagging(picture);
   glDeleteTextures(1, &picture);
@@ -151,11 +152,12 @@ TEST_F(DeviceBatchesTest, APictureThatABatchDrewWithWhileTheDeviceLaggedIsFreedO
   const Target other(1);
   Draw(other, tiny, 0);
   glFinish();
-  const std::ptrdiff_t held = Allocated();
+  // On a loaded machine the device's threads may have drawn the batch and let the picture go by now.
+  if (Allocated() - before < kPictureBytes * 3 / 4) GTEST_SKIP() << "the device let the picture go by itself";
 
   LetDeviceBatchesGo();
 
-  EXPECT_GT(held - Allocated(), kPictureBytes * 3 / 4) << "the device still holds the deleted picture";
+  EXPECT_LT(Allocated() - before, kPictureBytes / 4) << "the device still holds the deleted picture";
 }
 
 TEST_F(DeviceBatchesTest, AfterAChangeOfSceneTheyGoAtTheNextDrawnFrameAndOnceMoreWhenTheTargetsLeftIdleHaveGone) {

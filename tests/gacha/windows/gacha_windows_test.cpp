@@ -2,6 +2,8 @@
 // each page shows, the arrows along a chain, closing, a failed request, and a window destroyed under the shell.
 #include "engine/scene/engine_path.h"
 #include "tests/gacha/windows/gacha_window_world.h"
+#include "ui/item_windows/item_preset_window_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
 
@@ -221,6 +223,84 @@ TEST_F(GachaWindowsTest, TheBoxWindowListsWhatRemainsBeforeWhatIsDrawnOut) {
   Tap(box.Gui()->BtnClose->GetNode(), 30);
   EXPECT_FALSE(box.IsWindowOpen());
   EXPECT_EQ(closings, 1);
+}
+
+// The sets of a bonus list their items four to a row: one full row, a fifth item alone on the next, two full rows.
+class GachaBonusSets : public GachaWindowsTest {
+ protected:
+  static constexpr int kFourSet = 200001;
+  static constexpr int kFiveSet = 200002;
+  static constexpr int kEightSet = 200003;
+  static constexpr int kFirstSetItem = 30103;
+
+  GachaBonusSets() {
+    std::vector<MstItemCommon> items;
+    for (int k = 0; k < 8; ++k)
+      items.push_back({.id = kFirstSetItem + k, .rarity = 1, .name = fmt::format("貝殼{}", k + 1)});
+    AddRows<MstItemCommon>(items);
+    for (const auto& [id, count] : {std::pair{kFourSet, 4}, std::pair{kFiveSet, 5}, std::pair{kEightSet, 8}}) {
+      MstItemPreset set{.id = id, .rarity = 3, .name = fmt::format("{}件組", count)};
+      int* ids[] = {&set.itemId00, &set.itemId01, &set.itemId02, &set.itemId03,
+                    &set.itemId04, &set.itemId05, &set.itemId06, &set.itemId07};
+      int* nums[] = {&set.itemNum00, &set.itemNum01, &set.itemNum02, &set.itemNum03,
+                     &set.itemNum04, &set.itemNum05, &set.itemNum06, &set.itemNum07};
+      for (int k = 0; k < count; ++k) {
+        *ids[k] = kFirstSetItem + k;
+        *nums[k] = k + 1;
+      }
+      AddRows<MstItemPreset>({set});
+    }
+    // The first step's ten-pull brings the set of five with its acorns.
+    std::vector<MstGachaTypeData> types = Select(mst.GetMst<MstGachaTypeData>(), [](const auto& row) { return *row; });
+    for (MstGachaTypeData& type : types) {
+      if (type.gachaId == kFirstStep) type.bonusItemPresetId = kFiveSet;
+    }
+    mst.cacheMst(MstTable(std::move(types)));
+  }
+
+  static ItemPresetWindowCtrl& Sets() { return CanvasManager::HdlItemPresetWindowCtrl(); }
+  static Node& SetWindow() {
+    return *CanvasManager::SystemPanel().FindDescendant("GUI_Cmn_SetItemDetailWindow(Clone)"_path);
+  }
+  static void CloseSet() { SetWindow().Require<CguiOpenWindowCtrl>().ForceClose(); }
+  // The names of the items shown, row by row.
+  static std::vector<std::vector<std::string>> ShownRows() {
+    std::vector<std::vector<std::string>> rows;
+    Node& content = SetWindow().At("Base/Window/Base_SetInfo/InBase/ScrollView/Viewport/Content"_path);
+    for (const Ref<Node>& row : content.Children()) {
+      if (!row->IsActive()) continue;
+      std::vector<std::string> names;
+      for (const Ref<Node>& cell : row->Children()) {
+        if (cell->IsActive()) names.push_back(cell->At<CguiTextCtrl>("BaseImage/Txt_BuyInfo01"_path).Text());
+      }
+      if (!names.empty()) rows.push_back(std::move(names));
+    }
+    return rows;
+  }
+};
+
+TEST_F(GachaBonusSets, ASetListsItsItemsFourToARow) {
+  ASSERT_NO_FATAL_FAILURE(OpenRates(kFirstStep));
+  Tap(RatesGui().TabGroup->Tabs().at(ToInt(Tab::TabOption))->GetNode());
+  Node& set = *Content(Tab::TabOption).FindDescendant("itemSetBase"_path)->FindDescendant("TouchPanel"_path);
+  Tap(set, 30);
+  ASSERT_TRUE(Sets().IsOpen()) << "the bonus set's icon opens what it holds";
+  EXPECT_THAT(ShownRows(), ElementsAre(ElementsAre("貝殼1", "貝殼2", "貝殼3", "貝殼4"), ElementsAre("貝殼5")))
+      << "the fifth item begins the second row";
+  CloseSet();
+  RunFrames(30);
+
+  for (const auto& [id, rows] : {std::pair{kFourSet, 1}, std::pair{kEightSet, 2}}) {
+    SCOPED_TRACE(id);
+    Sets().OpenByItem(ItemData(id, 0));
+    RunFrames(30);
+    const std::vector<std::vector<std::string>> shown = ShownRows();
+    ASSERT_EQ(Count(shown), rows);
+    EXPECT_THAT(shown.back(), testing::SizeIs(4)) << "a last row as full as the others";
+    EXPECT_EQ(shown.back().back(), fmt::format("貝殼{}", rows * 4));
+    CloseSet();
+    RunFrames(30);
+  }
 }
 
 TEST_F(GachaWindowsTest, TheStepWindowShowsTheBannerAndClosesOnce) {

@@ -1,6 +1,10 @@
 #include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
 #include "data/event/data_manager_event.h"
 #include "data/mst/mst_event.h"
+#include "data/scene_args/scene_mission_args.h"
+#include "data/scene_args/scene_quest_args.h"
+#include "data/scene_args/scene_shop_args.h"
 #include "quest/panels/sel_event_scenario_ctrl.h"
 #include "tests/quest/panels/panel_fixture.h"
 #include "tests/support/ui/shell_test.h"
@@ -106,6 +110,39 @@ TEST_F(EventScenarioPanelTest, TheMainModeTakesTheChaptersFirstMapOnlyWhenItIsPl
   EXPECT_EQ(again.MapId(), 231);
   EXPECT_EQ(next, 1);
   EXPECT_EQ(mapAtRequest, 231);
+}
+
+class RecordingScene : public BaseScene {
+ public:
+  void OnEnableScene(const Shared<SceneArgs>& args) override { received = args; }
+  static inline Shared<SceneArgs> received;
+};
+
+// The shop and the missions come back to the event's page: the way back names the page's root, which the hub shows,
+// and not the panel's own object, which it knows as no view of its own.
+TEST_F(EventScenarioPanelTest, TheShopAndTheMissionsComeBackToTheEventsPage) {
+  SceneTable::Current().Add<RecordingScene, SceneShopArgs>(SceneName::SceneShop);
+  SceneTable::Current().Add<RecordingScene, MissionOpenParam>(SceneName::SceneMission);
+  SelEventScenarioCtrl& panel = Build();
+  Redraw(panel);
+  const auto& gui = panel.GuiData()->eventSelect;
+  for (const auto& [scene, button] :
+       {std::pair{SceneName::SceneShop, gui.Btn_Shop}, std::pair{SceneName::SceneMission, gui.Btn_Mission}}) {
+    SCOPED_TRACE(ToInt(scene));
+    RecordingScene::received = nullptr;
+    Tap(button->GetNode());
+    ASSERT_TRUE(RunUntil([scene] { return SceneManager::Instance()->CurrentSceneName() == scene; }));
+    Shared<SceneArgs> back;
+    if (const auto shop = RecordingScene::received.As<SceneShopArgs>()) back = shop->resultNextSceneArgs;
+    if (const auto missions = RecordingScene::received.As<MissionOpenParam>()) {
+      EXPECT_EQ(missions->eventId, 7);
+      back = missions->resultNextSceneArgs;
+    }
+    const auto page = back.As<SceneQuestArgs>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->selectEventId, 7);
+    EXPECT_EQ(page->backSequenceGameObject.Get(), gui.baseObj.Get()) << "the way back names the page";
+  }
 }
 
 }  // namespace

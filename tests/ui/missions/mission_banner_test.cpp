@@ -1,8 +1,10 @@
-// The mission banner lies above everything but the fade, so on every shape of screen it must keep clear of what the
-// player needs while it shows: the titles of the windows, the header's title, buttons, level and stamina, the back
-// button of the character view, the tabs of screens and windows, the footer and the buttons at a screen's foot, and the
-// period and prompt of a login campaign. With QUORREL_PICTURES set to a folder, each case is kept as a picture there.
+// The mission banner lies above everything but the fade, so it waits while a window or a guide shows, and on every
+// shape of screen it must keep clear of what the player needs while it shows: the header's title, buttons, level and
+// stamina, the back button of the character view, the tabs of screens, the footer and the buttons at a
+// screen's foot, and the period and prompt of a login campaign. With QUORREL_PICTURES set to a folder, each case is
+// kept as a picture there.
 #include <cstdlib>
+#include <functional>
 
 #include "core/scene/scene_manager.h"
 #include "data/mission/user_mission_one.h"
@@ -16,7 +18,9 @@
 #include "ui/item_windows/cmn_item_window_ctrl.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -35,14 +39,18 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     IconTest::SetUp();
   }
 
-  // A notice of the longest kind slides in; this is where it rests.
-  Rect ShowNotice(std::string_view name) {
+  // A notice of the longest kind.
+  void PushNotice() {
     UserMissionOne mission;
     mission.missionId = ++lastMissionId_;
     mission.missionContents = "全體朋友的能力值合計達到80000";
     mission.numerator = 11529;
     mission.denominator = 80000;
     Banners().PushProgress(Share(mission));
+  }
+  // It slides in; this is where it rests.
+  Rect ShowNotice(std::string_view name) {
+    PushNotice();
     const Node& banner = Banners().GetNode().Child(0).At("MissionInfo"_path);
     EXPECT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 60));
     RunFrames(20);
@@ -70,26 +78,25 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     EXPECT_GT(shown, 0) << name;
   }
 
-  // Once the window is open, a notice slides in over it.
-  void ExpectTitleShows(CguiOpenWindowCtrl& window, std::string_view name) {
-    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60)) << name;
-    const Rect covered = ShowNotice(name);
-    const Node& title = window.m_TitleText->GetNode();
-    // The box of a line stands out of its letters by the leading, half above and half below.
-    const float scale = ui::ScreenRect(title).height / title.GetRect().Size().y;
-    const float leading = (ui::kLineHeight - 1) * window.m_TitleText->GetLabel().Layout().fontSize * scale / 2;
-    int letters = 0;
-    for (const ui::VisibleGraphic& shown : ui::VisibleLabels()) {
-      if (&shown.graphic->GetNode() != &title) continue;
-      ++letters;
-      const Rect ink = {shown.rect.x, shown.rect.y + leading, shown.rect.width, shown.rect.height - 2 * leading};
-      EXPECT_FALSE(covered.Overlaps(ink)) << fmt::format(
-          "the banner, up to {} from the bottom, covers the title of {} from {}", covered.y, name, ink.y + ink.height);
+  // A notice lies above every window, so over one that is open it waits, and one that shows gives way to a window
+  // that opens over it; each comes once the window has closed.
+  void ExpectWaitsOver(const std::function<void()>& open, const std::function<bool()>& opened,
+                       const std::function<void()>& close, std::string_view name) {
+    const Node& banner = Banners().GetNode().Child(0).At("MissionInfo"_path);
+    for (const bool showing : {false, true}) {
+      if (showing) ShowNotice(name);
+      open();
+      ASSERT_TRUE(RunUntil(opened, 60)) << name;
+      if (!showing) PushNotice();
+      RunFrames(10);
+      EXPECT_FALSE(banner.IsActiveInHierarchy())
+          << fmt::format("a notice covers {}, {}", name, showing ? "which opened over it" : "which was open");
+      close();
+      ASSERT_TRUE(RunUntil([&] { return !opened(); }, 60)) << name;
+      EXPECT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 60))
+          << fmt::format("the notice never came after {} closed", name);
+      PutNoticeAway();
     }
-    EXPECT_EQ(letters, 1) << name;
-    PutNoticeAway();
-    window.ForceClose();
-    ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60)) << name;
   }
 
  protected:
@@ -107,19 +114,81 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
   const char* pictures_ = std::getenv("QUORREL_PICTURES");
 };
 
-TEST_P(MissionBanner, LeavesTheTitlesOfTheTallestWindowsFree) {
+TEST_P(MissionBanner, WaitsWhileAWindowOrAGuideShows) {
+  const auto modal = [this](CguiOpenWindowCtrl& window, const std::function<void()>& open, std::string_view name) {
+    ExpectWaitsOver(open, [&window] { return window.FinishedOpen(); }, [&window] { window.ForceClose(); }, name);
+  };
   GetMultiItemWindowCtrl& many = CanvasManager::HdlGetItemSetWindowCtrl();
-  many.Setup({{kAcorn, 2}},
-             {.titleText = "確認", .messageText = "已獲得任務「新手」\n的獎勵", .innerTitleText = "獲得的物品"});
-  many.Open();
-  ExpectTitleShows(many.Window(), "the rewards");
+  modal(
+      many.Window(),
+      [&many] {
+        many.Setup({{kAcorn, 2}},
+                   {.titleText = "確認", .messageText = "已獲得任務「新手」\n的獎勵", .innerTitleText = "獲得的物品"});
+        many.Open();
+      },
+      "the rewards");
+  modal(
+      CanvasManager::HdlSellItemInfoWindowCtrl(),
+      [] { CanvasManager::HdlCmnItemWindowCtrl().OpenBuyInfoWindow(DataManager::DmItem().GetUserItemData(kAcorn)); },
+      "the sale");
+  CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
+  modal(
+      feed.Window(),
+      [&feed] { feed.Open(CmnFeedPageWindowCtrl::Type::SHOP_ESCORT, "說明", {Item(2001)->GetIconName()}, nullptr); },
+      "the pages");
 
-  CanvasManager::HdlCmnItemWindowCtrl().OpenBuyInfoWindow(DataManager::DmItem().GetUserItemData(kAcorn));
-  ExpectTitleShows(CanvasManager::HdlSellItemInfoWindowCtrl(), "the sale");
+  Node& rates = Resources::Instantiate("SceneGacha/GUI/Prefab/GUI_GachaWindow_Info", panel);
+  rates.SetActive(false);
+  ExpectWaitsOver([&rates] { rates.SetActive(true); }, [&rates] { return rates.IsActiveInHierarchy(); },
+                  [&rates] { rates.SetActive(false); }, "the rates");
 
+  Node& loading = Resources::Instantiate("SceneLoading/GUI/Prefab/GUI_Loading", panel);
+  loading.SetActive(false);
+  ExpectWaitsOver([&loading] { loading.SetActive(true); }, [&loading] { return loading.IsActiveInHierarchy(); },
+                  [&loading] { loading.SetActive(false); }, "the loading's tips");
+
+  HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
+  ExpectWaitsOver([&help] { help.Open(); }, [&help] { return help.IsWindowOpen(); }, [&help] { help.Close(); },
+                  "the help");
+
+  TutorialMaskCtrl& guide = CanvasManager::HdlTutorialMaskCtrl();
+  ExpectWaitsOver([&guide] { guide.SetEnable(true); }, [&guide] { return guide.GetNode().IsActiveInHierarchy(); },
+                  [&guide] { guide.SetEnable(false); }, "a guide");
+}
+
+// A notice goes after its hold and does not come again; one that gave way to a window comes once after it, and only
+// as the newest count of its mission.
+TEST_P(MissionBanner, EachNoticeShowsOnceWhole) {
+  Node& root = Banners().GetNode().Child(0);
+  const Node& banner = root.At("MissionInfo"_path);
+  ShowNotice("alone");
+  ASSERT_TRUE(RunUntil([&] { return !root.IsActiveInHierarchy(); }, 300));
+  RunFrames(90);
+  EXPECT_FALSE(root.IsActiveInHierarchy()) << "a notice came again after its hold";
+
+  UserMissionOne mission;
+  mission.missionId = 100;
+  mission.missionContents = "全體朋友的能力值合計達到80000";
+  mission.numerator = 11529;
+  mission.denominator = 80000;
+  Banners().PushProgress(Share(UserMissionOne(mission)));
+  ASSERT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 60));
+  // While it shows, a newer count of its mission comes, and then a window opens over it.
+  mission.numerator = 20000;
+  Banners().PushProgress(Share(UserMissionOne(mission)));
   CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
   feed.Open(CmnFeedPageWindowCtrl::Type::SHOP_ESCORT, "說明", {Item(2001)->GetIconName()}, nullptr);
-  ExpectTitleShows(feed.Window(), "the pages");
+  ASSERT_TRUE(RunUntil([&] { return feed.Window().FinishedOpen(); }, 60));
+  feed.Window().ForceClose();
+  ASSERT_TRUE(RunUntil([&] { return feed.Window().FinishedClose(); }, 60));
+  int shown = 0;
+  for (int frame = 0; frame < 600 && shown < 3; ++frame) {
+    const bool was = banner.IsActiveInHierarchy();
+    RunFrames();
+    if (!was && banner.IsActiveInHierarchy()) ++shown;
+  }
+  EXPECT_EQ(shown, 1) << "the notices that came after the window";
+  EXPECT_EQ(root.At("MissionInfo/Num_Mission"_path).Require<CguiTextCtrl>().Text(), "20,000/80,000");
 }
 
 TEST_P(MissionBanner, LeavesTheHeadersButtonsLevelAndStaminaFree) {
@@ -160,16 +229,10 @@ TEST_P(MissionBanner, LeavesTheCampaignsPeriodFree) {
   ExpectClear(ShowNotice("the campaign"), sheet, {"Fukidashi", "Btn_Skip", "Txt_Touch"}, "the campaign");
 }
 
-TEST_P(MissionBanner, LeavesTheTabsOfScreensAndWindowsFree) {
-  for (const auto& [path, tabs] :
-       {std::pair{"ScenePresent/GUI/Prefab/GUI_Present", "Base/TabGroup"},
-        std::pair{"SceneGacha/GUI/Prefab/GUI_GachaWindow_Info", "Base/Window/Base/TabGroup"}}) {
-    Node& screen = Resources::Instantiate(path, panel);
-    RunFrames(30);
-    ExpectClear(ShowNotice(path), screen, {tabs}, path);
-    PutNoticeAway();
-    screen.SetActive(false);
-  }
+TEST_P(MissionBanner, LeavesTheTabsOfScreensFree) {
+  Node& screen = Resources::Instantiate("ScenePresent/GUI/Prefab/GUI_Present", panel);
+  RunFrames(30);
+  ExpectClear(ShowNotice("the presents"), screen, {"Base/TabGroup"}, "the presents");
 }
 
 // The footer and the buttons at a screen's foot are what a player reaches for next, as the banner comes: after a

@@ -712,8 +712,8 @@ void CommandDeck::CloseCommandDeck(const GuiFrame& /*frame*/) {
       deck_->EffArtsOkDbl.at(i).ae->SetEnabled(false);
       const BackSlotView& slot = back_->Chara.at(i);
       slot.Eff_ArtsOK_Back->GetNode().SetActive(false);
-      charaCamera_[i]->Require<gfx::Camera>().SetEnabled(false);
-      bgCamera_[i]->target = nullptr;
+      // The slot cameras draw their members until the deck has gone, below: a still of the stage in their place
+      // left every card without its member while the deck stood closing.
       const bool member = MemberAt(static_cast<int>(i)) != nullptr;
       slot.Bg->GetNode().SetActive(member);
       slot.Blank->SetActive(!member);
@@ -750,12 +750,7 @@ void CommandDeck::DispSlotPictures(const GuiFrame& /*frame*/) {
     }
     const Node& chara = *charaCamera_[i];
     if (bg.target || !chara.IsActive()) continue;
-    gfx::Camera& slotCamera = chara.Require<gfx::Camera>();
-    LayerMask mask = MaskOfLayer(GameLayer::kFieldStage);
-    if (!slotCamera.IsEnabled()) {
-      mask |= SlotCameraMask(GameLayer::kFieldPlayer) | MaskOfLayer(GameLayer::kFieldPlayerShadow);
-    }
-    bg.SetCullingMask(mask);
+    bg.SetCullingMask(MaskOfLayer(GameLayer::kFieldStage));
     node.SetPosition(chara.Position());
     node.SetRotation(chara.Rotation());
     bg.fieldOfView = chara.Require<FieldCameraScaler>().fieldOfView();

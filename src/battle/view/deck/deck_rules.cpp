@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 #include "battle/rules/buffs/recovery.h"
 #include "battle/rules/info/vocabulary.h"
@@ -346,6 +347,41 @@ LaneStep StepLane(NoticeLane& lane, float dt, bool freezes, bool givesWay) {
 
 bool LaneGivesWay(const Rect& lane, std::span<const Rect> otherBars) {
   return std::ranges::any_of(otherBars, [&lane](const Rect& bar) { return lane.Overlaps(bar); });
+}
+
+std::vector<LaneTurn> LaneTurns(std::span<const LaneStand> lanes) {
+  std::vector<bool> kept(lanes.size());
+  // Gauges that stand in a column move together, their lanes edge to edge: a pixel's rounding is no overlap.
+  const auto lieOver = [](const Rect& a, const Rect& b) {
+    const Vec2 from = glm::max(Vec2(a.x, a.y), Vec2(b.x, b.y));
+    const Vec2 to = glm::min(a.Max(), b.Max());
+    return to.x - from.x > kLaneSlack && to.y - from.y > kLaneSlack;
+  };
+  const auto coversAKeptOne = [&](std::size_t lane) {
+    for (std::size_t other = 0; other < lanes.size(); ++other) {
+      if (other != lane && kept[other] && lieOver(lanes[lane].rect, lanes[other].rect)) return true;
+    }
+    return false;
+  };
+  // The lowest first: the lanes of the fighters nearest the camera, drawn in front.
+  std::vector<std::size_t> order(lanes.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&](std::size_t i) { return std::pair(lanes[i].rect.y, i); });
+  for (const std::size_t i : order) {
+    const LaneStand& lane = lanes[i];
+    if (!lane.shown && !lane.waiting) continue;
+    // On a bar only a notice shown since an earlier frame stays: it is not cut short.
+    kept[i] = !(lane.onBar && (lane.began || !lane.shown)) && !coversAKeptOne(i);
+  }
+  std::vector<LaneTurn> turns(lanes.size(), LaneTurn::Clear);
+  for (std::size_t i = 0; i < lanes.size(); ++i) {
+    if (lanes[i].shown && !kept[i]) {
+      turns[i] = LaneTurn::Withdraws;
+    } else if (lanes[i].onBar || coversAKeptOne(i)) {
+      turns[i] = LaneTurn::GivesWay;
+    }
+  }
+  return turns;
 }
 
 void DropShownNotice(NoticeLane& lane) {

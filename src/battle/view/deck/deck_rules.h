@@ -200,6 +200,29 @@ LaneStep StepLane(NoticeLane& lane, float dt, bool freezes, bool givesWay);
 // A gauge's lane stands above its bars, where in a column of gauges the bars of the one behind may lie: it gives way
 // while it would cover a bar of another gauge shown, so that its notice neither hides that bar nor piles on it.
 bool LaneGivesWay(const Rect& lane, std::span<const Rect> otherBars);
+// A lane of a gauge shown, as the gauges stand in this frame.
+struct LaneStand {
+  // On the screen, y upward from its foot.
+  Rect rect;
+  // A notice shows in it; it began in this frame. Or none shows and one waits.
+  bool shown = false;
+  bool began = false;
+  bool waiting = false;
+  // It would cover a bar of another gauge shown (LaneGivesWay).
+  bool onBar = false;
+};
+// What a lane does next: nothing is in its way; it gives way, so that no notice begins there; or the notice that it
+// shows goes, to wait again for its turn from its start.
+NAMED_ENUM(LaneTurn, Clear, GivesWay, Withdraws);
+// The lanes' turns. The lanes with a notice shown or waiting keep their places the lowest on the screen first (of the
+// fighter nearest the camera, drawn in front), each unless it would lie over one that keeps its own, or it lies on a
+// bar and its notice has not been shown since an earlier frame; a notice shown whose lane does not keep its place
+// withdraws, and a lane that does not gives way. So of the notices that meet, whether they begin together or the
+// gauges' moves bring them together, the one in front shows and the one behind waits, to show whole later: no two lie
+// over each other, of one gauge or of two.
+std::vector<LaneTurn> LaneTurns(std::span<const LaneStand> lanes);
+// Two lanes lie over each other where they share more than this many pixels across and down.
+inline constexpr float kLaneSlack = 1;
 // The gauge is hidden: the notice shown is dropped, those queued stay.
 void DropShownNotice(NoticeLane& lane);
 

@@ -404,8 +404,10 @@ void FieldGauges::GiveWay() {
     if (gauge->view.Enemy_KpGage && gauge->view.Enemy_KpGage->IsActive())
       bars.emplace_back(gauge.get(), ui::ScreenRect(*gauge->view.Enemy_KpGage));
   }
+  std::vector<LaneStand> lanes;
+  std::vector<std::pair<Gauge*, bool>> owners;
   std::vector<Rect> others;
-  for (const auto& [chr, gauge] : gauges_) {
+  for (Gauge* gauge : InOrder()) {
     gauge->upGivesWay = gauge->downGivesWay = false;
     if (!gauge->hpGage) {
       gauge->upBegan = gauge->downBegan = false;
@@ -413,18 +415,47 @@ void FieldGauges::GiveWay() {
     }
     others.clear();
     for (const auto& [owner, bar] : bars) {
-      if (owner != gauge.get()) others.push_back(bar);
+      if (owner != gauge) others.push_back(bar);
     }
-    gauge->upGivesWay = gauge->up && gauge->up->lane && LaneGivesWay(ui::ScreenRect(*gauge->up->lane), others);
-    gauge->downGivesWay = gauge->down && gauge->down->lane && LaneGivesWay(ui::ScreenRect(*gauge->down->lane), others);
-    // A notice that began in this frame, before the gauges stood where they stand now, has not been seen yet.
     for (const bool good : {true, false}) {
-      if (!std::exchange(good ? gauge->upBegan : gauge->downBegan, false)) continue;
-      if (!(good ? gauge->upGivesWay : gauge->downGivesWay)) continue;
-      (good ? gauge->good : gauge->bad).tim = -1;
-      ShowLanes(*gauge, good, false);
+      const bool began = std::exchange(good ? gauge->upBegan : gauge->downBegan, false);
+      const std::optional<NoticeLaneView>& view = good ? gauge->up : gauge->down;
+      if (!view || !view->lane) continue;
+      const Rect lane = ui::ScreenRect(*view->lane);
+      const bool shown = view->lane->IsActiveInHierarchy();
+      lanes.push_back({.rect = lane,
+                       .shown = shown,
+                       .began = began,
+                       .waiting = !shown && !(good ? gauge->good : gauge->bad).stat.empty(),
+                       .onBar = LaneGivesWay(lane, others)});
+      owners.emplace_back(gauge, good);
     }
   }
+  const std::vector<LaneTurn> turns = LaneTurns(lanes);
+  for (std::size_t i = 0; i < lanes.size(); ++i) {
+    const auto [gauge, good] = owners[i];
+    (good ? gauge->upGivesWay : gauge->downGivesWay) = turns[i] != LaneTurn::Clear;
+    if (turns[i] != LaneTurn::Withdraws) continue;
+    // Its notice waits again, to be shown whole when the way is clear; one that began in this frame, before the
+    // gauges stood where they stand now, has not been seen yet.
+    (good ? gauge->good : gauge->bad).tim = -1;
+    ShowLanes(*gauge, good, false);
+  }
+}
+
+std::vector<FieldGauges::Gauge*> FieldGauges::InOrder() const {
+  std::vector<Gauge*> order;
+  const auto add = [&](const Chara& chr) {
+    if (Gauge* gauge = Find(chr); gauge && !Contains(order, gauge)) order.push_back(gauge);
+  };
+  Battle& b = state_.b();
+  for (const Friends* member : b.player) add(*member);
+  for (const Enemy* enemy : b.emyWave) add(*enemy);
+  for (const Friends* member : b.versus) add(*member);
+  for (const auto& [chr, gauge] : gauges_) {
+    if (!Contains(order, gauge.get())) order.push_back(gauge.get());
+  }
+  return order;
 }
 
 void FieldGauges::Place(Gauge& gauge, const GuiFrame& frame, float height, std::optional<float> lineZ, bool huge) {

@@ -130,8 +130,11 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   void DressPartyCard(const Chara& chr, Gauge& gauge, bool pvpStyle, const std::string& atr);
   void DressOpponentGauge(const Chara& chr, Gauge& gauge, const std::string& atr);
   void StepLanes(Gauge& gauge, bool lane, CameraType cameraType);
-  // After the gauges are placed: which lanes would cover the bars of another gauge shown, and so give way next.
+  // After the gauges are placed: which lanes would cover the bars of another gauge shown or another notice, and so
+  // give way next.
   void GiveWay();
+  // Every gauge, the party's first, then the wave's and the opponents', as the lanes take their turns.
+  std::vector<Gauge*> InOrder() const;
   void FillNotice(Gauge& gauge, bool good, const InfoBuff& info);
   void ShowLanes(Gauge& gauge, bool good, bool shown);
   void PlaceParty(const GuiFrame& frame);
