@@ -11,6 +11,7 @@
 void DataManager::OnSingletonAwake() {
   ORVFW::Http::DataLink& link = ORVFW::Http::DataLink::Get();
   link.requestsDisabled = {this, [this] { return DisableServerRequestByTutorial || DisableServerRequestByDebug; }};
+  link.queueHeld = {this, [this] { return gate_.HoldsQueue(); }};
   link.serverRequest = {this, &DataManager::Send};
   link.updateUserAssetByAssets = {this, &DataManager::UpdateUserAssetByAssets};
   link.updateLastTrainingTime = {this,

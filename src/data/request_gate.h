@@ -25,6 +25,8 @@ class RequestGate : public Tracked {
   ORVFW::Http::ActionTypeMask ActionType() const { return actionType_; }
   // Locked by an error that offers no retry.
   bool IsFailing() const { return lockByServerError_ && retryCmdList_.empty() && retryWork_.empty(); }
+  // While a command waits for the answer to the retry question, no other goes out before it.
+  bool HoldsQueue() const { return !retryCmdList_.empty(); }
   // Grows whenever a request is given up.
   int FailureCount() const { return failureCount_; }
 

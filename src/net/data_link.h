@@ -16,6 +16,9 @@ struct DataLink {
 
   // True while the tutorial or a debug switch keeps new commands out of the queue.
   Callback<bool()> requestsDisabled;
+  // True while a command that the server refused waits for the player's retry: what was queued after it waits too, or
+  // its number would come behind theirs and the server would take it for a request played again.
+  Callback<bool()> queueHeld;
   // The request gate: joins a new command to the shared error and retry handling.
   Callback<void(const Shared<Command>&, Command::Handler)> serverRequest;
   Callback<void(const Protocol::Assets&)> updateUserAssetByAssets;

@@ -59,7 +59,7 @@ void Manager::SetProxy(std::string address) { platform::Http::Current().proxy = 
 void Manager::OnSingletonAwake() { Verbose::Enabled = true; }
 
 void Manager::Update() {
-  if (!IsCmdProcessing()) return;
+  if (!IsCmdProcessing() || DataLink::Get().queueHeld()) return;
   // Held here, because a command that finishes leaves the queue while it is still running.
   const Shared<Command> head = State().cmdList.front();
   head->Execute();

@@ -168,6 +168,28 @@ TEST_F(RequestGateTest, YesSendsAgainAfterEitherKindOfFailure) {
   EXPECT_EQ(sent[2]._tm_, sent[0]._tm_);
 }
 
+// The server takes a number that comes behind one it has answered for a request played again, so a command refused
+// for a retry goes out again before any queued after it, as a paused one does.
+TEST_F(RequestGateTest, WhatWasQueuedBehindARefusedCommandWaitsForItsRetry) {
+  server.Refuse<OptionGetCmd>(ActionTypeMask::RETRY);
+  server.Answer<OptionGetCmd>();
+  server.Answer<PlayVideoCmd>();
+  DataManager::ServerRequest(OptionGetCmd::Create());
+  Send();
+  ASSERT_TRUE(shell.window);
+  RunFrames(30);
+  EXPECT_THAT(server.Endpoints(), testing::ElementsAre("OptionGet.do"));
+
+  shell.Press(1);
+  Settle();
+  EXPECT_TRUE(outcome.Result());
+  EXPECT_THAT(server.Endpoints(), testing::ElementsAre("OptionGet.do", "OptionGet.do", "PlayVideo.do"));
+  const auto retried = server.Requests<OptionGetCmd>();
+  ASSERT_EQ(retried.size(), 2);
+  EXPECT_EQ(retried[1]._tm_, retried[0]._tm_);
+  EXPECT_GT(server.Requests<PlayVideoCmd>().at(0)._tm_, retried[1]._tm_);
+}
+
 TEST_F(RequestGateTest, NoEndsThePausedCommandAndRestarts) {
   server.Script<PlayVideoCmd>({.status = 500});
   Send();
@@ -177,12 +199,17 @@ TEST_F(RequestGateTest, NoEndsThePausedCommandAndRestarts) {
   EXPECT_EQ(answers, 0);
 }
 
-TEST_F(RequestGateTest, ACommandWhoseQuestionWasReplacedIsNotSentByALaterYes) {
+// The command queued behind the refused one goes out once no has ended that one, and its own window and a later yes
+// leave the ended command ended.
+TEST_F(RequestGateTest, ACommandEndedByNoIsNotSentByALaterYes) {
   server.Refuse<OptionGetCmd>(ActionTypeMask::RETRY);
   server.Refuse<PlayVideoCmd>(ActionTypeMask::REFRESH);
   DataManager::ServerRequest(OptionGetCmd::Create());
   Send();
+  ASSERT_TRUE(shell.window);
+  shell.Press(0);
   ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
+  EXPECT_THAT(server.Endpoints(), testing::ElementsAre("OptionGet.do", "PlayVideo.do"));
   shell.Press(0);
 
   SendRefused(ActionTypeMask::RETRY);
