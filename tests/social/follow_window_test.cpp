@@ -72,25 +72,34 @@ TEST_F(FollowWindow, EachViewComesInOverTheCharacterAndTheOneLeftGoesWhenTheClip
     Mode mode;
     std::array<bool, 3> during;
     std::array<bool, 3> after;
+    // The photos or the accessories grow into place only when they come in over the character alone.
+    bool photosGrow = false;
+    bool accessoriesGrow = false;
   };
   const Step steps[] = {
-      {deck.Btn_Photo, Mode::PHOTO_TOP, {true, true, false}, {true, true, false}},
+      {deck.Btn_Photo, Mode::PHOTO_TOP, {true, true, false}, {true, true, false}, true},
       {deck.Btn_Accessory, Mode::ACCESSORY_TOP, {true, true, true}, {false, false, true}},
       {deck.Btn_Photo, Mode::PHOTO_TOP, {true, true, true}, {true, true, false}},
       {deck.Btn_Accessory, Mode::ACCESSORY_TOP, {true, true, true}, {false, false, true}},
       {deck.Btn_Chara, Mode::DECK_TOP, {false, true, true}, {false, true, false}},
+      {deck.Btn_Accessory, Mode::ACCESSORY_TOP, {false, true, true}, {false, false, true}, false, true},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(EnumName(step.mode));
     Press(step.toggle, 1);
     EXPECT_EQ(Win().CurrentMode(), step.mode);
     EXPECT_EQ(Groups(), step.during);
+    EXPECT_EQ(Slot(0).PhotoIconView->LocalScale().x < 1, step.photosGrow);
+    EXPECT_EQ(Slot(0).AccessoryIconView->LocalScale().x < 1, step.accessoriesGrow);
     RunFrames(30);
+    EXPECT_FLOAT_EQ(Slot(0).PhotoIconView->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(Slot(0).AccessoryIconView->LocalScale().x, 1);
     EXPECT_EQ(Groups(), step.after);
     EXPECT_EQ(Toggles(), (std::array{step.mode == Mode::DECK_TOP ? 1 : 0, step.mode == Mode::PHOTO_TOP ? 1 : 0,
                                      step.mode == Mode::ACCESSORY_TOP ? 1 : 0}));
+    // The accessories left for the character have faded out.
+    if (step.mode == Mode::DECK_TOP) EXPECT_FLOAT_EQ(Alpha(Slot(0).AccessoryIconView), 0);
   }
-  EXPECT_FLOAT_EQ(Alpha(Slot(0).AccessoryIconView), 0);
 }
 
 TEST_F(FollowWindow, TheShownViewsToggleChangesNothingAndThePhotoKindsShowThePhotos) {
