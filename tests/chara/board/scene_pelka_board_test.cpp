@@ -15,6 +15,7 @@
 #include "net/protocol/training.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
 
@@ -27,10 +28,18 @@ constexpr int kFirstVisits = 9;
 
 class ScenePelkaBoardTest : public CharaShell {
  protected:
-  ScenePelkaBoardTest() {
+  // With the second areas, the three of the lower row each hold one panel, drawn beside the others.
+  explicit ScenePelkaBoardTest(bool secondAreas = false) {
     AddRows<MstPelkaboardAreaData>(
         {{.id = 1, .attribute = 1, .resetStoneNum = 10, .resetItemId = kEraser, .resetItemNum = 1},
          {.id = 3, .attribute = 3, .resetStoneNum = 10, .resetItemId = kEraser, .resetItemNum = 1}});
+    if (secondAreas) {
+      for (int area = 4; area <= 6; ++area) {
+        AddRows<MstPelkaboardAreaData>(
+            {{.id = area, .attribute = area, .resetStoneNum = 10, .resetItemId = kEraser, .resetItemNum = 1}});
+        AddRows<MstPelkaboardPanelData>({{area * 1000 + 1, area, 0, 1, 20}});
+      }
+    }
     // Blue, to the right: 1 leads to 2 and 3; 4 names no parent and is not drawn; 5 and 6 are each other's parents.
     AddRows<MstPelkaboardPanelData>({{3001, 3, 0, 1, 40, 0, kPiece, 2},
                                      {3002, 3, 3001, 2, 15, 0, kPiece, 2},
@@ -139,6 +148,56 @@ TEST_F(ScenePelkaBoardTest, AResetClosesTheAreaAndARefusedOneTellsNoCompletion) 
   EXPECT_FALSE(Lit(BLUE, 1));
   EXPECT_TRUE(Glows(BLUE, 1));
   EXPECT_TRUE(Lit(RED, 1));
+}
+
+class ScenePelkaBoardSecondAreasTest : public ScenePelkaBoardTest {
+ protected:
+  ScenePelkaBoardSecondAreasTest() : ScenePelkaBoardTest(true) {}
+  static Node& Window() { return *Board().WindowLayer().root; }
+};
+
+// Each area that holds a lit panel offers its reset, the first red one and the three of the lower row alike: its
+// button asks for that area's reset by stones, and the area's panel goes dark while the others stay lit.
+TEST_F(ScenePelkaBoardSecondAreasTest, EachAreaWithALitPanelIsResetByItsOwnButton) {
+  ASSERT_TRUE(Enter({1001, 4001, 5001, 6001}));
+  struct Case {
+    CharaDef::AttributeType attribute;
+    int panel;
+  };
+  std::vector<int> lit = {1001, 4001, 5001, 6001};
+  for (const Case& area : {Case{RED, 1001}, {PINK, 4001}, {LIME, 5001}, {AQUA, 6001}}) {
+    SCOPED_TRACE(EnumName(area.attribute));
+    ASSERT_TRUE(Lit(area.attribute, 1));
+    std::erase(lit, area.panel);
+    server.Answer<PelkaboardResetCmd>({.pelkaboard_panels = lit});
+    Tap(Board().Gui().BtnReset->GetNode());
+    switch (area.attribute) {
+      case RED:
+        Tap(Window().At("Window_ResetWindow/Base/Window/Info_R/Cmn_Btn_Strong"_path));
+        break;
+      case PINK:
+        Tap(Window().At("Window_ResetWindow/Base/Window/Info_R2/Cmn_Btn_Strong"_path));
+        break;
+      case LIME:
+        Tap(Window().At("Window_ResetWindow/Base/Window/Info_G2/Cmn_Btn_Strong"_path));
+        break;
+      default:
+        Tap(Window().At("Window_ResetWindow/Base/Window/Info_B2/Cmn_Btn_Strong"_path));
+        break;
+    }
+    Tap(Board().WindowLayer().winCheck.stone.button->GetNode());
+    Tap(Board().ItemUseWindow()->At("Base/Window/ButtonR"_path));
+    ASSERT_TRUE(Answered());
+    RunFrames(30);
+    EXPECT_TRUE(Shows("重設屬性加成已完成"));
+    EXPECT_TRUE(Shows("消耗10個")) << "the area's price in stones";
+    const auto sent = server.Requests<PelkaboardResetCmd>().back();
+    EXPECT_EQ(sent.area_id, ToInt(area.attribute));
+    EXPECT_EQ(sent.use_stone_flg, 1);
+    EXPECT_FALSE(Lit(area.attribute, 1));
+    for (const int other : lit) EXPECT_TRUE(Lit(static_cast<CharaDef::AttributeType>(other / 1000), 1)) << other;
+    Tap(*CanvasManager::HdlOpenWindowBasic().m_BtnCloseObj, 30);
+  }
 }
 
 // Either way back, from the choice of payment or from the use of what was chosen, leads to the area choice standing
