@@ -9,6 +9,7 @@
 #include "data/mission/user_mission_one.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/waits.h"
+#include "engine/ui/hit_test.h"
 #include "ui/missions/mission_bar_ctrl.h"
 #include "ui/missions/notice_hold.h"
 #include "ui/shell/canvas_manager.h"
@@ -37,6 +38,7 @@ void SelMissionProgressCtrl::Init() {
   guiData_->Cmn_Btn_Close->AddOnClickListener({this, &SelMissionProgressCtrl::OnTouchRect},
                                               CguiButtonCtrl::SoundType::INVALID);
   guiData_->MissionInfo->ExPauseAnimation(ExCguiStatus::START);
+  defaultPosition_ = guiData_->MissionInfo->GetNode().GetRect().AnchoredPosition();
   root.SetActive(false);
 }
 
@@ -75,6 +77,7 @@ Routine SelMissionProgressCtrl::ShowMission(Shared<UserMissionOne> mission) {
   gui.Txt_Mission->SetText(mission->missionContents);
   ShowMissionProgress(*gui.Num_Mission, *gui.Gage, mission->numerator, mission->denominator);
   gui.baseObj->SetActive(true);
+  PlaceBanner();
   gui.AEImage_Clear->GetNode().SetActive(false);
   co_await Play(ExCguiStatus::START);
 
@@ -99,6 +102,17 @@ Routine SelMissionProgressCtrl::ShowMission(Shared<UserMissionOne> mission) {
 
   co_await Play(ExCguiStatus::END);
   gui.baseObj->SetActive(false);
+}
+
+void SelMissionProgressCtrl::PlaceBanner() {
+  RectTransform& banner = guiData_->MissionInfo->GetNode().GetRect();
+  banner.SetAnchoredPosition(defaultPosition_);
+  const std::optional<Rect> place = NoticePlace::Shown();
+  if (!place) return;
+  const Node& parent = *banner.GetNode().Parent();
+  const std::optional<Vec2> to = ui::ScreenToLocal(parent, place->Center());
+  const std::optional<Vec2> from = ui::ScreenToLocal(parent, ui::ScreenRect(banner.GetNode()).Center());
+  if (to && from) banner.SetAnchoredPosition(defaultPosition_ + *to - *from);
 }
 
 Routine SelMissionProgressCtrl::Play(ExCguiStatus status) {

@@ -45,6 +45,8 @@ class SelMissionProgressCtrl : public Component {
   };
 
   bool IsHeldBack() const;
+  // Where the screen that shows gives the notice a place, else where the banner's template puts it.
+  void PlaceBanner();
   Routine PopupMission(Shared<UserMissionOne> mission);
   Routine ShowMission(Shared<UserMissionOne> mission);
   Routine Play(ExCguiStatus status);
@@ -53,4 +55,5 @@ class SelMissionProgressCtrl : public Component {
   std::deque<Shared<UserMissionOne>> requestMissionQueue_;
   RoutineHandle currentPopupMission_;
   bool forceAnimEnd_ = false;
+  Vec2 defaultPosition_;
 };

@@ -259,6 +259,66 @@ TEST_P(MissionBanner, LeavesTheFooterAndTheButtonsAtAScreensFootFree) {
               "the draw's result");
 }
 
+// Where a screen's own panels reach where the notice lies by default, the screen gives it a place clear of them; on
+// every other screen it lies where it always does.
+TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
+  struct Screen {
+    std::string_view name;
+    std::string_view path;
+    // Parts of the screen that show when it is in use.
+    std::initializer_list<std::string_view> shown;
+    std::initializer_list<std::string_view> content;
+  };
+  const Screen screens[] = {
+      {"the binding",
+       "Prefabs/GUI_Menu_Bind",
+       {},
+       {"Window/Base/Window/Background/Title", "Window/Base/Window/Background/Text", "Window/Base/Window/Google",
+        "Window/Base/Window/Line", "Window/Base/Window/Phone"}},
+      {"the shops", "SceneShop/GUI/Prefab/GUI_Shop", {}, {"ShopList/ScrollView", "Deco_All/Sign", "RenderChara"}},
+      {"the goods",
+       "SceneShop/GUI/Prefab/GUI_Shop",
+       {"Window0"},
+       {"Window0/Title/Txt", "Window0/ItemOwnBase", "Window0/Num_Txt", "Window0/InBase/ScrollView"}},
+      {"the party",
+       "SelCmn/GUI/Prefab/GUI_CharaDeck",
+       {},
+       {"DeckSelect/DeckWindow", "DeckSelect/RadioBtns", "DeckSelect/EnemyInfo", "DeckSelect/Campaign",
+        "DeckSelect/Btn_ToBattle"}},
+      {"the gacha",
+       "SceneGacha/GUI/Prefab/GUI_GachaTop",
+       {},
+       {"BannerList", "Title/Txt_GachaName", "Title/Txt_Term", "Title/Btn_GachaDetailInfo", "Center", "UseItems",
+        "Buttons/GachaBtnSet_Left", "Buttons/GachaBtnSet_Right"}},
+      {"the helpers",
+       "SceneQuest/GUI/Prefab/GUI_Friend_Select",
+       {},
+       {"FriendSelect/Left/QuestInfoAll/Txt_ChapterName", "FriendSelect/Left/QuestInfoAll/QuestInfo",
+        "FriendSelect/Right/Campaign", "FriendSelect/Right/TabGroup"}},
+  };
+  CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
+  menu.SetupMenu(true, "選擇協助者", nullptr, "");
+  RunFrames(30);
+  const Rect alone = ShowNotice("no place given");
+  PutNoticeAway();
+  for (const Screen& screen : screens) {
+    Node& root = Resources::Instantiate(screen.path, panel);
+    for (const std::string_view path : screen.shown) root.At(EnginePath(path)).SetActive(true);
+    RunFrames(30);
+    const Rect covered = ShowNotice(screen.name);
+    ExpectClear(covered, root, screen.content, screen.name);
+    ExpectClear(covered, menu.GetNode(),
+                {"Header/InfoAll/Btn_Profile", "Header/InfoAll/Num_Rank", "Header/InfoAll/StaminaGage",
+                 "Header/InfoAll/StoneInfo", "Header/Btn_Menu", "TitleBase/Btn_Question", "TitleBase/Btn_Back",
+                 "Btn_Home", "TitleBase/Txt_Title"},
+                screen.name);
+    PutNoticeAway();
+    root.Destroy();
+    RunFrames(2);
+  }
+  EXPECT_EQ(ShowNotice("no place given again"), alone) << "the notice keeps the place of a screen that has gone";
+}
+
 // No place is clear on every screen, so a touch on the banner answers for what lies below it, and only the cross puts
 // it away.
 TEST_P(MissionBanner, ATouchGoesThroughTheBannerAndOnlyItsCrossPutsItAway) {
