@@ -576,3 +576,64 @@ TEST_F(PartyEditorListTest, TheOwnedListShowsEveryCharacterOnceInRowsOfTwoAtEach
     Keep(fmt::format("party-editor-list-{}", c.more));
   }
 }
+
+namespace {
+
+// The sprite that a frame shows, by its number in the frame's list; 0 for a hidden frame or one outside the list.
+int SpriteOf(const Ref<CguiReplaceSpriteCtrl>& frame) {
+  if (!frame || !frame->GetNode().IsActiveInHierarchy()) return 0;
+  const Shared<ui::Sprite> shown = frame->GetNode().Require<ui::Image>().GetSprite();
+  for (const auto& [id, sprite] : frame->m_SpriteList) {
+    if (sprite == shown) return id;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// A slot's four pockets as her opened steps leave them, and a photo in the last pocket: the frame (1 closed, 2 holding
+// a photo, 3 open), the status mark (1 closed, 2 open and empty, 3 a photo in a pocket not yet open, 0 none) and the
+// pocket's level, shown only on an open pocket.
+TEST_F(PartyEditorListTest, ThePocketsShowTheirFramesFromNoneOpenToAllWithAPhotoInTheLast) {
+  struct Case {
+    int steps;
+    bool photoInLast;
+    std::vector<int> frames;
+    std::vector<int> marks;
+    std::vector<std::string> levels;
+  };
+  DataManager::UpdateUserAssetByAssets(
+      {.update_photo_list = std::vector<Protocol::Photo>{{.photo_id = 77, .item_id = kPhoto, .level = 1}}});
+  for (const Case& c : {
+           Case{0, false, {1, 1, 1, 1}, {1, 1, 1, 1}, {"", "", "", ""}},
+           Case{1, false, {3, 1, 1, 1}, {2, 1, 1, 1}, {"1", "", "", ""}},
+           Case{4, false, {3, 3, 3, 3}, {2, 2, 2, 2}, {"1", "1", "1", "1"}},
+           Case{4, true, {3, 3, 3, 2}, {2, 2, 2, 0}, {"1", "1", "1", "1"}},
+           Case{3, true, {3, 3, 3, 2}, {2, 2, 2, 3}, {"1", "1", "1", ""}},
+       }) {
+    SCOPED_TRACE(fmt::format("{} steps{}", c.steps, c.photoInLast ? ", a photo in the last" : ""));
+    Own({.chara_id = kHero, .level = 10, .photo_frame_step = c.steps});
+    Protocol::Decks party = Party(2, "隊伍2", {kHero, 0, 0, 0, -1});
+    party.deck.front().photo_id4 = c.photoInLast ? 77 : 0;
+    DataManager::DmDeck().UpdateUserDataByServer({party});
+    SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+    Tap(editor.guiData->charaDeck.Btn_Photo->GetNode());
+    ASSERT_EQ(editor.currentMode, Mode::PHOTO_TOP);
+    const CharaDeckGUI::IconChara& slot = Slot(editor, 0);
+    ASSERT_EQ(slot.Chara()->id, kHero);
+    std::vector<int> frames;
+    std::vector<int> marks;
+    std::vector<std::string> levels;
+    for (int j = 0; j < 4; ++j) {
+      frames.push_back(SpriteOf(slot.iconBlankFrame.at(j)));
+      marks.push_back(SpriteOf(slot.iconStatusKind.at(j)));
+      levels.push_back(slot.photoPockets.at(j).level->Text());
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(levels, c.levels);
+    Keep(fmt::format("party-pockets-{}{}", c.steps, c.photoInLast ? "-photo" : ""));
+    editor.SetActive(false, true);
+    RunFrames(15);
+  }
+}
