@@ -1,6 +1,7 @@
 // The party editor as its hosts set it up, touched as a player touches it. With QUORREL_PICTURES set to a folder, each
 // case is kept as a picture there.
 #include <cstdlib>
+#include <regex>
 
 #include "chara/party/recommend/recommended_deck_window_ctrl.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
@@ -636,4 +637,69 @@ TEST_F(PartyEditorListTest, ThePocketsShowTheirFramesFromNoneOpenToAllWithAPhoto
     editor.SetActive(false, true);
     RunFrames(15);
   }
+}
+
+// The order cards and the totals of a party of one, of five and of four once a member is taken out. Every member here
+// is alike (two red cards, two blue, one green, and the same level and figures), so the counts are five and four
+// times those of one member, and so are the totals, which carry a thousands separator from one member on.
+TEST_F(PartyEditorListTest, TheCountsAndTotalsFollowThePartyFromOneMemberToFiveAndBackToFour) {
+  OwnMore(3);
+  DataManager::DmDeck().UpdateUserDataByServer({Party(101, "比試1", {kHero, 0, 0, 0, 0})});
+  DataManager::DmUserInfo().optionData->CurrentPvpParty = 101;
+  const auto shown = [](SelCharaDeckCtrl& editor) {
+    const CharaDeckGUI::CharaDeck& deck = editor.guiData->charaDeck;
+    return std::vector<std::string>{deck.Txt_Deck_Red->Text(), deck.Txt_Deck_Blue->Text(), deck.Txt_Deck_Green->Text()};
+  };
+  const auto total = [](const Ref<CguiTextCtrl>& text) {
+    const std::string& shown = text->Text();
+    EXPECT_TRUE(std::regex_match(shown, std::regex("[1-9][0-9]{0,2}(,[0-9]{3})*"))) << shown;
+    return std::stoi(std::regex_replace(shown, std::regex(","), ""));
+  };
+  SelCharaDeckCtrl& one = Editor({.callScene = SceneName::ScenePvpDeck, .deckCategory = Category::PVP});
+  EXPECT_EQ(shown(one), (std::vector<std::string>{"2", "2", "1"}));
+  const CharaDeckGUI::CharaDeck& deck = one.guiData->charaDeck;
+  const std::vector<int> member = {total(deck.Txt_All), total(deck.Txt_HP), total(deck.Txt_ATK), total(deck.Txt_DEF)};
+  EXPECT_GE(member.front(), 1000) << "the separator shows";
+  one.SetActive(false, true);
+  RunFrames(15);
+
+  DataManager::DmDeck().UpdateUserDataByServer({Party(101, "比試1", {kHero, 101, 102, 103, kPartner})});
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::ScenePvpDeck, .deckCategory = Category::PVP});
+  Keep("party-five");
+  EXPECT_EQ(shown(editor), (std::vector<std::string>{"10", "10", "5"}));
+  const auto totals = [&] {
+    return std::vector<int>{total(deck.Txt_All), total(deck.Txt_HP), total(deck.Txt_ATK), total(deck.Txt_DEF)};
+  };
+  const auto times = [&member](int n) {
+    std::vector<int> all;
+    for (const int value : member) all.push_back(n * value);
+    return all;
+  };
+  EXPECT_EQ(totals(), times(5));
+
+  TapSlot(editor, 4);
+  TapListed(RemoveEntry(editor));
+  ASSERT_TRUE(Slot(editor, 4).Chara()->IsInvalid());
+  EXPECT_EQ(shown(editor), (std::vector<std::string>{"8", "8", "4"}));
+  EXPECT_EQ(totals(), times(4));
+
+  server.AlwaysAnswer<DeckUpdateCmd>();
+  server.AlwaysAnswer<OptionSetCmd>();
+  Tap(deck.Btn_EditOk->GetNode());
+  ASSERT_TRUE(Answered());
+  RunFrames(15);
+  ASSERT_EQ(editor.currentMode, Mode::DECK_TOP);
+  EXPECT_EQ(shown(editor), (std::vector<std::string>{"8", "8", "4"})) << "the saved party is drawn again";
+  EXPECT_EQ(totals(), times(4));
+  Tap(deck.Btn_OrderCardInfo->GetNode());
+  Keep("party-four-order-cards");
+  ASSERT_TRUE(editor.guiData->orderCardWindow);
+  const CharaDeckGUI::OrderCardWindow& window = *editor.guiData->orderCardWindow;
+  EXPECT_EQ((std::vector<std::string>{window.Txt_TotalR->Text(), window.Txt_TotalB->Text(), window.Txt_TotalG->Text()}),
+            (std::vector<std::string>{"8", "8", "4"}));
+  std::vector<int> cards;
+  for (const CharaDeckGUI::CharaInfo& row : window.charaInfo) {
+    cards.push_back(static_cast<int>(std::ranges::count_if(row.guiOrderCardList, Shows)));
+  }
+  EXPECT_EQ(cards, (std::vector<int>{5, 5, 5, 5, 0})) << "the emptied slot's row shows no cards";
 }
