@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "chara/party/deck_slot_editing.h"
 #include "chara/party/recommend/recommended_deck_window_ctrl.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "chara/photo/sel_photo_edit_ctrl.h"
@@ -14,6 +15,7 @@
 #include "data/mst/mst_pvp.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/sort_filter/register_save_data.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
 #include "engine/render/display.h"
@@ -553,6 +555,15 @@ class PartyEditorListTest : public PartyEditorTest {
     std::ranges::sort(ids);
     return ids;
   }
+  // The same, of the cells that a player sees once the list has slid in.
+  static std::vector<int> SeenIds(SelCharaDeckCtrl& editor) {
+    std::vector<int> ids;
+    for (CharaDeckGUI::IconChara* icon : editor.guiData->reserveCharaIcon) {
+      if (icon->baseObj->IsActiveInHierarchy() && icon->Chara()) ids.push_back(icon->Chara()->id);
+    }
+    std::ranges::sort(ids);
+    return ids;
+  }
 };
 
 // The owned list in rows of two, its remove entry first: with the last row half full, exactly full, and one past it,
@@ -702,4 +713,34 @@ TEST_F(PartyEditorListTest, TheCountsAndTotalsFollowThePartyFromOneMemberToFiveA
     cards.push_back(static_cast<int>(std::ranges::count_if(row.guiOrderCardList, Shows)));
   }
   EXPECT_EQ(cards, (std::vector<int>{5, 5, 5, 5, 0})) << "the emptied slot's row shows no cards";
+}
+
+// The owned list under an attribute filter that leaves nobody, one character, or everyone: the empty-list text shows
+// only when nobody is left, and the remove entry, which is no character, never counts as one.
+TEST_F(PartyEditorListTest, TheEmptyListTextShowsOnlyWhenTheFilterLeavesNobody) {
+  using Attribute = CharaDef::AttributeType;
+  struct Case {
+    std::vector<Attribute> filter;
+    std::vector<int> listed;
+    bool none;
+  };
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  TapSlot(editor, 1);
+  ASSERT_EQ(editor.currentMode, Mode::DECK_EDIT);
+  RegisterSaveData* save =
+      CanvasManager::HdlOpenWindowSortFilter().SaveData(SortFilterDefine::RegisterType::CHARA_DECK);
+  ASSERT_TRUE(save);
+  for (const Case& c : {
+           Case{{Attribute::PINK}, {0}, true},
+           Case{{Attribute::BLUE}, {0, kHero}, false},
+           Case{{}, {0, kPartner, kHero, kPartnerVariant, kHeroGroupMate}, false},
+       }) {
+    SCOPED_TRACE(c.listed.size());
+    save->includeCharaAttribute = c.filter;
+    editor.SlotEditing().ApplySort();
+    RunFrames(15);
+    EXPECT_EQ(SeenIds(editor), c.listed);
+    EXPECT_EQ(Shows(editor.guiData->charaDeck.Txt_None), c.none);
+    Keep(fmt::format("party-list-filtered-{}", c.listed.size() - 1));
+  }
 }
