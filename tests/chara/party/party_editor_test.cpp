@@ -546,20 +546,13 @@ class PartyEditorListTest : public PartyEditorTest {
     RebuildOwned();
     for (int id = 101; id < 101 + count; ++id) Own({.chara_id = id, .level = 10});
   }
-  // The characters that the owned list's shown cells hold, the remove entry as 0.
-  static std::vector<int> ListedIds(SelCharaDeckCtrl& editor) {
+  // The characters that the owned list's shown cells hold, the remove entry as 0; `seen`, only those of the cells
+  // that a player sees once the list has slid in.
+  static std::vector<int> ListedIds(SelCharaDeckCtrl& editor, bool seen = false) {
     std::vector<int> ids;
     for (CharaDeckGUI::IconChara* icon : editor.guiData->reserveCharaIcon) {
-      if (icon->baseObj->IsActive() && icon->Chara()) ids.push_back(icon->Chara()->id);
-    }
-    std::ranges::sort(ids);
-    return ids;
-  }
-  // The same, of the cells that a player sees once the list has slid in.
-  static std::vector<int> SeenIds(SelCharaDeckCtrl& editor) {
-    std::vector<int> ids;
-    for (CharaDeckGUI::IconChara* icon : editor.guiData->reserveCharaIcon) {
-      if (icon->baseObj->IsActiveInHierarchy() && icon->Chara()) ids.push_back(icon->Chara()->id);
+      const bool shown = seen ? icon->baseObj->IsActiveInHierarchy() : icon->baseObj->IsActive();
+      if (shown && icon->Chara()) ids.push_back(icon->Chara()->id);
     }
     std::ranges::sort(ids);
     return ids;
@@ -709,10 +702,14 @@ TEST_F(PartyEditorListTest, TheCountsAndTotalsFollowThePartyFromOneMemberToFiveA
   EXPECT_EQ((std::vector<std::string>{window.Txt_TotalR->Text(), window.Txt_TotalB->Text(), window.Txt_TotalG->Text()}),
             (std::vector<std::string>{"8", "8", "4"}));
   std::vector<int> cards;
+  std::vector<int> members;
   for (const CharaDeckGUI::CharaInfo& row : window.charaInfo) {
     cards.push_back(static_cast<int>(std::ranges::count_if(row.guiOrderCardList, Shows)));
+    const Shared<CharaPackData>& member = row.iconCharaCtrl->charaPackData;
+    members.push_back(member ? member->id : 0);
   }
   EXPECT_EQ(cards, (std::vector<int>{5, 5, 5, 5, 0})) << "the emptied slot's row shows no cards";
+  EXPECT_EQ(members, (std::vector<int>{kHero, 101, 102, 103, 0})) << "each row shows its member, the emptied none";
 }
 
 // The owned list under an attribute filter that leaves nobody, one character, or everyone: the empty-list text shows
@@ -739,7 +736,7 @@ TEST_F(PartyEditorListTest, TheEmptyListTextShowsOnlyWhenTheFilterLeavesNobody) 
     save->includeCharaAttribute = c.filter;
     editor.SlotEditing().ApplySort();
     RunFrames(15);
-    EXPECT_EQ(SeenIds(editor), c.listed);
+    EXPECT_EQ(ListedIds(editor, true), c.listed);
     EXPECT_EQ(Shows(editor.guiData->charaDeck.Txt_None), c.none);
     Keep(fmt::format("party-list-filtered-{}", c.listed.size() - 1));
   }
