@@ -1,7 +1,9 @@
 // The party editor as its hosts set it up, touched as a player touches it. With QUORREL_PICTURES set to a folder, each
 // case is kept as a picture there.
 #include <cstdlib>
+#include <regex>
 
+#include "chara/party/deck_slot_editing.h"
 #include "chara/party/recommend/recommended_deck_window_ctrl.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "chara/photo/sel_photo_edit_ctrl.h"
@@ -13,6 +15,7 @@
 #include "data/mst/mst_pvp.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/sort_filter/register_save_data.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
 #include "engine/render/display.h"
@@ -543,11 +546,13 @@ class PartyEditorListTest : public PartyEditorTest {
     RebuildOwned();
     for (int id = 101; id < 101 + count; ++id) Own({.chara_id = id, .level = 10});
   }
-  // The characters that the owned list's shown cells hold, the remove entry as 0.
-  static std::vector<int> ListedIds(SelCharaDeckCtrl& editor) {
+  // The characters that the owned list's shown cells hold, the remove entry as 0; `seen`, only those of the cells
+  // that a player sees once the list has slid in.
+  static std::vector<int> ListedIds(SelCharaDeckCtrl& editor, bool seen = false) {
     std::vector<int> ids;
     for (CharaDeckGUI::IconChara* icon : editor.guiData->reserveCharaIcon) {
-      if (icon->baseObj->IsActive() && icon->Chara()) ids.push_back(icon->Chara()->id);
+      const bool shown = seen ? icon->baseObj->IsActiveInHierarchy() : icon->baseObj->IsActive();
+      if (shown && icon->Chara()) ids.push_back(icon->Chara()->id);
     }
     std::ranges::sort(ids);
     return ids;
@@ -574,5 +579,165 @@ TEST_F(PartyEditorListTest, TheOwnedListShowsEveryCharacterOnceInRowsOfTwoAtEach
     std::ranges::sort(owned);
     EXPECT_EQ(ListedIds(editor), owned);
     Keep(fmt::format("party-editor-list-{}", c.more));
+  }
+}
+
+namespace {
+
+// The sprite that a frame shows, by its number in the frame's list; 0 for a hidden frame or one outside the list.
+int SpriteOf(const Ref<CguiReplaceSpriteCtrl>& frame) {
+  if (!frame || !frame->GetNode().IsActiveInHierarchy()) return 0;
+  const Shared<ui::Sprite> shown = frame->GetNode().Require<ui::Image>().GetSprite();
+  for (const auto& [id, sprite] : frame->m_SpriteList) {
+    if (sprite == shown) return id;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// A slot's four pockets as her opened steps leave them, and a photo in the last pocket: the frame (1 closed, 2 holding
+// a photo, 3 open), the status mark (1 closed, 2 open and empty, 3 a photo in a pocket not yet open, 0 none) and the
+// pocket's level, shown only on an open pocket.
+TEST_F(PartyEditorListTest, ThePocketsShowTheirFramesFromNoneOpenToAllWithAPhotoInTheLast) {
+  struct Case {
+    int steps;
+    bool photoInLast;
+    std::vector<int> frames;
+    std::vector<int> marks;
+    std::vector<std::string> levels;
+  };
+  DataManager::UpdateUserAssetByAssets(
+      {.update_photo_list = std::vector<Protocol::Photo>{{.photo_id = 77, .item_id = kPhoto, .level = 1}}});
+  for (const Case& c : {
+           Case{0, false, {1, 1, 1, 1}, {1, 1, 1, 1}, {"", "", "", ""}},
+           Case{1, false, {3, 1, 1, 1}, {2, 1, 1, 1}, {"1", "", "", ""}},
+           Case{4, false, {3, 3, 3, 3}, {2, 2, 2, 2}, {"1", "1", "1", "1"}},
+           Case{4, true, {3, 3, 3, 2}, {2, 2, 2, 0}, {"1", "1", "1", "1"}},
+           Case{3, true, {3, 3, 3, 2}, {2, 2, 2, 3}, {"1", "1", "1", ""}},
+       }) {
+    SCOPED_TRACE(fmt::format("{} steps{}", c.steps, c.photoInLast ? ", a photo in the last" : ""));
+    Own({.chara_id = kHero, .level = 10, .photo_frame_step = c.steps});
+    Protocol::Decks party = Party(2, "隊伍2", {kHero, 0, 0, 0, -1});
+    party.deck.front().photo_id4 = c.photoInLast ? 77 : 0;
+    DataManager::DmDeck().UpdateUserDataByServer({party});
+    SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+    Tap(editor.guiData->charaDeck.Btn_Photo->GetNode());
+    ASSERT_EQ(editor.currentMode, Mode::PHOTO_TOP);
+    const CharaDeckGUI::IconChara& slot = Slot(editor, 0);
+    ASSERT_EQ(slot.Chara()->id, kHero);
+    std::vector<int> frames;
+    std::vector<int> marks;
+    std::vector<std::string> levels;
+    for (int j = 0; j < 4; ++j) {
+      frames.push_back(SpriteOf(slot.iconBlankFrame.at(j)));
+      marks.push_back(SpriteOf(slot.iconStatusKind.at(j)));
+      levels.push_back(slot.photoPockets.at(j).level->Text());
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(levels, c.levels);
+    Keep(fmt::format("party-pockets-{}{}", c.steps, c.photoInLast ? "-photo" : ""));
+    editor.SetActive(false, true);
+    RunFrames(15);
+  }
+}
+
+// The order cards and the totals of a party of one, of five and of four once a member is taken out. Every member here
+// is alike (two red cards, two blue, one green, and the same level and figures), so the counts are five and four
+// times those of one member, and so are the totals, which carry a thousands separator from one member on.
+TEST_F(PartyEditorListTest, TheCountsAndTotalsFollowThePartyFromOneMemberToFiveAndBackToFour) {
+  OwnMore(3);
+  DataManager::DmDeck().UpdateUserDataByServer({Party(101, "比試1", {kHero, 0, 0, 0, 0})});
+  DataManager::DmUserInfo().optionData->CurrentPvpParty = 101;
+  const auto shown = [](SelCharaDeckCtrl& editor) {
+    const CharaDeckGUI::CharaDeck& deck = editor.guiData->charaDeck;
+    return std::vector<std::string>{deck.Txt_Deck_Red->Text(), deck.Txt_Deck_Blue->Text(), deck.Txt_Deck_Green->Text()};
+  };
+  const auto total = [](const Ref<CguiTextCtrl>& text) {
+    const std::string& shown = text->Text();
+    EXPECT_TRUE(std::regex_match(shown, std::regex("[1-9][0-9]{0,2}(,[0-9]{3})*"))) << shown;
+    return std::stoi(std::regex_replace(shown, std::regex(","), ""));
+  };
+  SelCharaDeckCtrl& one = Editor({.callScene = SceneName::ScenePvpDeck, .deckCategory = Category::PVP});
+  EXPECT_EQ(shown(one), (std::vector<std::string>{"2", "2", "1"}));
+  const CharaDeckGUI::CharaDeck& deck = one.guiData->charaDeck;
+  const std::vector<int> member = {total(deck.Txt_All), total(deck.Txt_HP), total(deck.Txt_ATK), total(deck.Txt_DEF)};
+  EXPECT_GE(member.front(), 1000) << "the separator shows";
+  one.SetActive(false, true);
+  RunFrames(15);
+
+  DataManager::DmDeck().UpdateUserDataByServer({Party(101, "比試1", {kHero, 101, 102, 103, kPartner})});
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::ScenePvpDeck, .deckCategory = Category::PVP});
+  Keep("party-five");
+  EXPECT_EQ(shown(editor), (std::vector<std::string>{"10", "10", "5"}));
+  const auto totals = [&] {
+    return std::vector<int>{total(deck.Txt_All), total(deck.Txt_HP), total(deck.Txt_ATK), total(deck.Txt_DEF)};
+  };
+  const auto times = [&member](int n) {
+    std::vector<int> all;
+    for (const int value : member) all.push_back(n * value);
+    return all;
+  };
+  EXPECT_EQ(totals(), times(5));
+
+  TapSlot(editor, 4);
+  TapListed(RemoveEntry(editor));
+  ASSERT_TRUE(Slot(editor, 4).Chara()->IsInvalid());
+  EXPECT_EQ(shown(editor), (std::vector<std::string>{"8", "8", "4"}));
+  EXPECT_EQ(totals(), times(4));
+
+  server.AlwaysAnswer<DeckUpdateCmd>();
+  server.AlwaysAnswer<OptionSetCmd>();
+  Tap(deck.Btn_EditOk->GetNode());
+  ASSERT_TRUE(Answered());
+  RunFrames(15);
+  ASSERT_EQ(editor.currentMode, Mode::DECK_TOP);
+  EXPECT_EQ(shown(editor), (std::vector<std::string>{"8", "8", "4"})) << "the saved party is drawn again";
+  EXPECT_EQ(totals(), times(4));
+  Tap(deck.Btn_OrderCardInfo->GetNode());
+  Keep("party-four-order-cards");
+  ASSERT_TRUE(editor.guiData->orderCardWindow);
+  const CharaDeckGUI::OrderCardWindow& window = *editor.guiData->orderCardWindow;
+  EXPECT_EQ((std::vector<std::string>{window.Txt_TotalR->Text(), window.Txt_TotalB->Text(), window.Txt_TotalG->Text()}),
+            (std::vector<std::string>{"8", "8", "4"}));
+  std::vector<int> cards;
+  std::vector<int> members;
+  for (const CharaDeckGUI::CharaInfo& row : window.charaInfo) {
+    cards.push_back(static_cast<int>(std::ranges::count_if(row.guiOrderCardList, Shows)));
+    const Shared<CharaPackData>& member = row.iconCharaCtrl->charaPackData;
+    members.push_back(member ? member->id : 0);
+  }
+  EXPECT_EQ(cards, (std::vector<int>{5, 5, 5, 5, 0})) << "the emptied slot's row shows no cards";
+  EXPECT_EQ(members, (std::vector<int>{kHero, 101, 102, 103, 0})) << "each row shows its member, the emptied none";
+}
+
+// The owned list under an attribute filter that leaves nobody, one character, or everyone: the empty-list text shows
+// only when nobody is left, and the remove entry, which is no character, never counts as one.
+TEST_F(PartyEditorListTest, TheEmptyListTextShowsOnlyWhenTheFilterLeavesNobody) {
+  using Attribute = CharaDef::AttributeType;
+  struct Case {
+    std::vector<Attribute> filter;
+    std::vector<int> listed;
+    bool none;
+  };
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  TapSlot(editor, 1);
+  ASSERT_EQ(editor.currentMode, Mode::DECK_EDIT);
+  RegisterSaveData* save =
+      CanvasManager::HdlOpenWindowSortFilter().SaveData(SortFilterDefine::RegisterType::CHARA_DECK);
+  ASSERT_TRUE(save);
+  for (const Case& c : {
+           Case{{Attribute::PINK}, {0}, true},
+           Case{{Attribute::BLUE}, {0, kHero}, false},
+           Case{{}, {0, kPartner, kHero, kPartnerVariant, kHeroGroupMate}, false},
+       }) {
+    SCOPED_TRACE(c.listed.size());
+    save->includeCharaAttribute = c.filter;
+    editor.SlotEditing().ApplySort();
+    RunFrames(15);
+    EXPECT_EQ(ListedIds(editor, true), c.listed);
+    EXPECT_EQ(Shows(editor.guiData->charaDeck.Txt_None), c.none);
+    Keep(fmt::format("party-list-filtered-{}", c.listed.size() - 1));
   }
 }
