@@ -10,8 +10,11 @@
 #include "engine/base/waits.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "tests/support/core/recording_shell.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "tests/support/engine/ui/ui_builders.h"
 #include "tests/support/problems.h"
 
 namespace {
@@ -314,6 +317,63 @@ TEST_F(SceneManagerTest, AHeldChangeAsksTheSceneItsWaitOnlyOnceTheHoldHasEnded) 
   EXPECT_LT(at("held left"), at("held.DisableWait"));
   EXPECT_LT(at("held.DisableWait"), at("SceneHome.Enable"));
   EXPECT_LT(at("SceneHome.Enable"), std::ssize(entries));
+}
+
+// A button of the screen that is being left, tapped in the frames after the change was asked for, would start a flow
+// there that the scene's disable then leaves resting with what it holds. From the request until the fade covers the
+// screen, or the scene left has been disabled, no touch is delivered, and a press held over the request is let go
+// without a click; a change that a reboot drops, and a scene that holds its leave after its disable, take touches
+// again.
+TEST_F(SceneManagerTest, NoTouchReachesAScreenFromTheRequestOfAChangeUntilTheSceneLeftIsDisabled) {
+  Node& canvas = Node::Create("Canvas");
+  canvas.Add<ui::Canvas>();
+  int clicks = 0;
+  AddBox(canvas, {0, 0, 100, 100}).Add<ui::Button>().onClick.Add(Unowned([&clicks] { ++clicks; }));
+  platform::Input& input = platform::Input::Current();
+  const auto tap = [&](int framesBetween = 1) {
+    input.PressTouch({50, 50});
+    RunFrames(framesBetween);
+    input.ReleaseTouch({50, 50});
+    RunFrames();
+    return std::exchange(clicks, 0);
+  };
+  Go(SceneHome);
+  EXPECT_EQ(tap(), 1);
+
+  for (const int framesAfter : {0, 1, 2}) {
+    scenes.SetNextScene(SceneShop);
+    RunFrames(framesAfter);
+    EXPECT_EQ(tap(), 0) << framesAfter << " frames after the request";
+    Settle();
+    EXPECT_EQ(tap(), 1);
+    Go(SceneHome);
+  }
+
+  input.PressTouch({50, 50});
+  RunFrames();
+  scenes.SetNextScene(SceneShop);
+  RunFrames();
+  input.ReleaseTouch({50, 50});
+  RunFrames();
+  EXPECT_EQ(clicks, 0) << "a press held over the request";
+  Settle();
+  EXPECT_EQ(tap(), 1);
+
+  journal.after = {{"SceneShop.StopControl", [] { SceneManager::Instance()->SetSceneReboot(); }}};
+  Go(SceneHome);
+  journal.after.clear();
+  EXPECT_EQ(tap(), 1) << "after a reboot";
+
+  holding = SceneQuest;
+  released = true;
+  Go(SceneQuest);
+  released = false;
+  scenes.SetNextScene(SceneHome);
+  EXPECT_TRUE(RunUntil([this] { return testing::Value(journal.Take(), testing::Contains("held.Disable")); }));
+  EXPECT_TRUE(scenes.IsSceneChange());
+  EXPECT_EQ(tap(), 1) << "while the scene left holds its leave";
+  released = true;
+  Settle();
 }
 
 TEST_F(SceneManagerTest, AHookThatThrowsDoesNotStrandThePlayer) {

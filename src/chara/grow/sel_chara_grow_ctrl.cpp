@@ -154,8 +154,7 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
 void SelCharaGrowCtrl::Setup() {
   haveCharaPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
   DispCharaPackList_ = haveCharaPackList;
-  for (RoutineHandle& sequence : sequences_) std::exchange(sequence, {}).Stop();
-  growthAchievementRewardWindow_->StopEffect();
+  StopFlows();
   if (!renderTextureChara) {
     RenderTextureChara& chara = RenderTextureChara::Create(guiData->charaGrowMain.Left);
     chara.postion = kFigurePosition;
@@ -184,6 +183,16 @@ void SelCharaGrowCtrl::SetupBySceneForce(int charaId, int selectTab, bool itemWi
   }
   // Back from a quest or shop that an item window led to: the same window again.
   if (itemWindow) itemWindows_->ReopenLast();
+}
+
+// Its flows run right before its Update, and so would rest while it is hidden: left, the screen would keep their holds
+// (the touch mask, the mission notices) until it came back. They end as it goes, and a visit begins with none.
+void SelCharaGrowCtrl::OnDisable() { StopFlows(); }
+
+void SelCharaGrowCtrl::StopFlows() {
+  for (RoutineHandle& sequence : sequences_) std::exchange(sequence, {}).Stop();
+  if (growthAchievementRewardWindow_) growthAchievementRewardWindow_->StopEffect();
+  effectStatus = EffectStatus::None;
 }
 
 void SelCharaGrowCtrl::SetDisable() {

@@ -204,8 +204,10 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   EffectStatus effectStatus = EffectStatus::None;
 
   void Update() override;
+  void OnDisable() override;
 
  private:
+  void StopFlows();
   void OnStartCharaTop(int index, Node& row);
   void OnUpdateCharaTop(int index, Node& row);
   void DecideSort(const SortTarget& sorted);

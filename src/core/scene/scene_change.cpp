@@ -68,6 +68,7 @@ Routine SceneChange::ChangeScene(SceneManager* manager, SceneRequest request) {
   SceneChange change(*manager, std::move(request));
   if (change.scene_.sceneName != SceneTitle) PrjUtil::SendAppsFlyerLtvIdByLongPlay();
   if (change.scene_.baseScene) co_await change.Leave();
+  SceneManager::TakeTouches(true);
   co_await change.Between();
   co_await change.Enter();
 }
@@ -77,6 +78,7 @@ Routine SceneChange::Leave() {
   co_await FadeOut();
   co_await SaveSharedState();
   co_await Call(&BaseScene::OnDisableScene);
+  SceneManager::TakeTouches(true);
   scene_.baseScene->routines_.Clear();
   co_await Until([this] { return Ask(&BaseScene::OnDisableSceneWait); });
   scene_.baseScene->held_ = nullptr;
@@ -90,6 +92,8 @@ Routine SceneChange::FadeOut() {
   if (fade_.isFade && !(scene_.sceneName == SceneTitle && shell_.IsFadeOut())) {
     co_await NextFrame();
     shell_.RequestFade(fade_.fadeType);
+    // The fade's own mask takes the touches now, and a fade that waits for one needs it.
+    SceneManager::TakeTouches(true);
   }
   co_await WaitForFade(&BaseScene::OnStopControlFadeWait);
   if (fade_ != FadeChoice{true, FadeType::TIPS}) {

@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ void SceneManager::Request(SceneRequest request) {
   request_ = std::move(request);
   reload_ = false;
   sceneStatus_ = SceneStatus::REQUEST_NEXT_SCENE;
+  TakeTouches(false);
 }
+
+void SceneManager::TakeTouches(bool taken) { ui::EventSystem::Current().enabled = taken; }
 
 void SceneManager::SetNextScene(SceneName nextscene, Shared<SceneArgs> args) {
   if (!IsSceneChange()) Request({nextscene, std::move(args)});

@@ -99,7 +99,11 @@ class SceneManager : public ORVFW::Common::Singleton<SceneManager> {
   };
 
   const Canvas& CanvasOf(CanvasType type) const;
+  // From a request until the fade-out is asked for (its own mask covers the screen from then on, and a fade that waits
+  // for a touch needs one), or without a fade until the scene left has been disabled, a touch would start a flow on a
+  // screen that is going: none is delivered, and a press that is held is let go without a click.
   void Request(SceneRequest request);
+  static void TakeTouches(bool taken);
   void StepChange();
   void RunCurrentScene(void (BaseScene::*hook)(), bool stepsRoutines);
   void DestroyScene(SceneName name);

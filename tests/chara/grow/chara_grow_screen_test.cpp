@@ -436,6 +436,29 @@ TEST_F(CharaGrowScreenTest, ASingleReleaseIsMaskedFromItsSendAndFillsTheChosenSl
   EXPECT_FALSE(Main().cmn.ButtonR->ActEnable());
 }
 
+// The screen is kept hidden for the next visit: a release that it leaves in mid-flow ends with it, and what the flow
+// held (the mask, the mission notices) goes then, not when the screen comes back or the game quits.
+TEST_F(CharaGrowScreenTest, AReleaseInMidFlowEndsWhenTheScreenIsLeftAndLetsGoOfWhatItHeld) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Wild().OnClickButton(chara_grow::GrowButton::kRight, *Kaede());
+  RunFrames(1);
+  ASSERT_TRUE(Masked());
+  ASSERT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsWildRelease);
+  screen_.Disable();
+  RunFrames(10);
+  EXPECT_FALSE(Masked());
+  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsWildRelease);
+
+  EnterOn(kKaede);
+  EXPECT_TRUE(Idle());
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Wild().OnClickButton(chara_grow::GrowButton::kRight, *Kaede());
+  RunFrames(1);
+  EXPECT_EQ(Ctrl().GetEffectStatus(), SelCharaGrowCtrl::EffectStatus::ReqServer) << "the tab takes a release again";
+  EXPECT_TRUE(Masked());
+}
+
 TEST_F(CharaGrowScreenTest, TheWildReleaseStepsHerUpWithItsResultAndThePortraitNews) {
   EnterOn(kKaede);
   OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
