@@ -297,7 +297,12 @@ void PageView::Step() {
     process_ = nullptr;
     LetEnd(std::move(work_));
     work_ = {};
-    ShowMessage(kTooHeavy);
+    // The view's own words that could not be laid out in time are not tried again, or it would try for ever.
+    if (isMessage_) {
+      needsWork_ = false;
+    } else {
+      ShowMessage(kTooHeavy);
+    }
   }
   ScrollTo(scroll_);
 }
@@ -321,7 +326,8 @@ void PageView::StartWork(Vec2Int viewSize) {
   process_ = std::make_shared<PageProcess>();
   work_ = std::async(std::launch::async,
                      [work = std::move(work), process = process_] { return LayOutPage(work, *process); });
-  workEnd_ = std::chrono::steady_clock::now() + longestWork;
+  // The view's own words are short, and have the whole default time however little a page is given.
+  workEnd_ = std::chrono::steady_clock::now() + (isMessage_ ? std::max(longestWork, kLongestWork) : longestWork);
 }
 
 void PageView::TakeWork() {
