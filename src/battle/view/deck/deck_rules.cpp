@@ -370,8 +370,9 @@ std::vector<LaneTurn> LaneTurns(std::span<const LaneStand> lanes) {
   for (const std::size_t i : order) {
     const LaneStand& lane = lanes[i];
     if (!lane.shown && !lane.waiting) continue;
-    // On a bar only a notice shown since an earlier frame stays: it is not cut short.
-    kept[i] = !(lane.onBar && (lane.began || !lane.shown)) && !coversAKeptOne(i);
+    // No notice stays on a bar, one shown since an earlier frame neither: a gauge's move that brings a bar under it
+    // sends it back to wait, to show whole once the bar has gone.
+    kept[i] = !lane.onBar && !coversAKeptOne(i);
   }
   std::vector<LaneTurn> turns(lanes.size(), LaneTurn::Clear);
   for (std::size_t i = 0; i < lanes.size(); ++i) {

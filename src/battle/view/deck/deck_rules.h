@@ -216,7 +216,7 @@ struct LaneStand {
 NAMED_ENUM(LaneTurn, Clear, GivesWay, Withdraws);
 // The lanes' turns. The lanes with a notice shown or waiting keep their places the lowest on the screen first (of the
 // fighter nearest the camera, drawn in front), each unless it would lie over one that keeps its own, or it lies on a
-// bar and its notice has not been shown since an earlier frame; a notice shown whose lane does not keep its place
+// bar of another gauge, however long its notice has shown; a notice shown whose lane does not keep its place
 // withdraws, and a lane that does not gives way. So of the notices that meet, whether they begin together or the
 // gauges' moves bring them together, the one in front shows and the one behind waits, to show whole later: no two lie
 // over each other, of one gauge or of two.
