@@ -102,7 +102,6 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
  protected:
   static SelMissionProgressCtrl& Banners() { return CanvasManager::HdlMissionProgressCtrl(); }
 
- private:
   void Keep(std::string_view name) {
     if (!pictures_) return;
     const Vec2Int size = platform::Screen::Current().Size();
@@ -110,6 +109,8 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     RunFrames();
     gfx::Display::Get().SavePng(fmt::format("{}/banner-{}-{}x{}.png", pictures_, name, size.x, size.y));
   }
+
+ private:
   int lastMissionId_ = 0;
   const char* pictures_ = std::getenv("QUORREL_PICTURES");
 };
@@ -147,6 +148,14 @@ TEST_P(MissionBanner, WaitsWhileAWindowOrAGuideShows) {
   ExpectWaitsOver([&loading] { loading.SetActive(true); }, [&loading] { return loading.IsActiveInHierarchy(); },
                   [&loading] { loading.SetActive(false); }, "the loading's tips");
 
+  // The party editor's owned list covers the right column, the notice's place there, and leaves it no other.
+  Node& party = Resources::Instantiate("SelCmn/GUI/Prefab/GUI_CharaDeck", panel);
+  Node& owned = party.At("DeckSelect/CharaAll"_path);
+  RunFrames(2);
+  ExpectWaitsOver([&owned] { owned.SetActive(true); }, [&owned] { return owned.IsActiveInHierarchy(); },
+                  [&owned] { owned.SetActive(false); }, "the party editor's owned list");
+  party.Destroy();
+
   HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
   ExpectWaitsOver([&help] { help.Open(); }, [&help] { return help.IsWindowOpen(); }, [&help] { help.Close(); },
                   "the help");
@@ -154,6 +163,38 @@ TEST_P(MissionBanner, WaitsWhileAWindowOrAGuideShows) {
   TutorialMaskCtrl& guide = CanvasManager::HdlTutorialMaskCtrl();
   ExpectWaitsOver([&guide] { guide.SetEnable(true); }, [&guide] { return guide.GetNode().IsActiveInHierarchy(); },
                   [&guide] { guide.SetEnable(false); }, "a guide");
+}
+
+// The places kept clear are kept clear of the pill: nothing of the notice may reach out of it, the stamp of a mission
+// achieved neither, once it has come down.
+TEST_P(MissionBanner, EveryPartOfANoticeLiesWithinItsPill) {
+  UserMissionOne mission;
+  mission.missionId = 1;
+  mission.missionContents = "全體朋友的能力值合計達到80000";
+  mission.numerator = 80000;
+  mission.denominator = 80000;
+  Banners().PushProgress(Share(mission));
+  const Node& banner = Banners().GetNode().Child(0).At("MissionInfo"_path);
+  ASSERT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 60));
+  RunFrames(40);
+  Keep("a mission achieved");
+  const Rect pill = ui::ScreenRect(banner);
+  int shown = 0;
+  std::function<void(const Node&)> within = [&](const Node& node) {
+    for (const Node* part : node.RawChildren()) {
+      if (!part->IsActiveInHierarchy()) continue;
+      ++shown;
+      const Rect rect = ui::ScreenRect(*part);
+      EXPECT_TRUE(rect.x >= pill.x && rect.y >= pill.y && rect.Max().x <= pill.Max().x && rect.Max().y <= pill.Max().y)
+          << fmt::format("{} from {} {} to {} {} reaches out of the pill from {} {} to {} {}", part->Name(), rect.x,
+                         rect.y, rect.Max().x, rect.Max().y, pill.x, pill.y, pill.Max().x, pill.Max().y);
+      within(*part);
+    }
+  };
+  within(banner);
+  EXPECT_TRUE(Banners().GetNode().Child(0).At("MissionInfo/AEImage_Clear"_path).IsActiveInHierarchy())
+      << "no stamp for a mission achieved";
+  EXPECT_GT(shown, 5);
 }
 
 // A notice goes after its hold and does not come again; one that gave way to a window comes once after it, and only
