@@ -125,9 +125,10 @@ TEST_F(SceneCharaEditTest, TheTrainingButtonShowsItsLockAndATapOnItDoesNothing) 
   EXPECT_FALSE(SceneManager::Instance()->IsSceneChange());
 }
 
-// A tag on a tile, the training's lock and a growth campaign's balloon, stands clear of the tile's name, so that both
-// read whole. The menu keeps to the screen's centred 16:9 area, scaled alike at every shape, so one shape shows it.
-TEST_F(SceneCharaEditTest, TheTagsOnTheTilesStandClearOfTheirNames) {
+// A tag on a tile, the training's lock and a growth campaign's balloon, stands clear of the tile's name and disc and of
+// the party button above, so that each reads whole. The menu keeps to the screen's centred 16:9 area, scaled alike at
+// every shape, so one shape shows it.
+TEST_F(SceneCharaEditTest, TheTagsOnTheTilesStandClearOfTheirNamesDiscsAndThePartyButton) {
   ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
   RunFrames(30);
   const SceneCharaEdit::GUI& gui = Scene().Gui();
@@ -142,12 +143,17 @@ TEST_F(SceneCharaEditTest, TheTagsOnTheTilesStandClearOfTheirNames) {
   for (const Ref<CguiButtonCtrl>& tile :
        {gui.Btn_CharaGrow, gui.Btn_PhotoGrow, gui.Btn_MasterSkillGrow, gui.Btn_CharaAll, gui.Btn_PhotoSell,
         gui.Btn_Accessory, gui.Btn_HelperChange, gui.Btn_PelkaBoard, gui.Btn_Training}) {
-    const Node& name = tile->GetNode().At("BaseImage/Text"_path);
+    // The tile's name and disc, and the party button above the tiles.
+    const Node* covered[] = {&tile->GetNode().At("BaseImage/Text"_path), &tile->GetNode().At("BaseImage/Disc"_path),
+                             &gui.Btn_CharaDeck->GetNode()};
     for (const Ref<ui::Graphic>& shown : tile->GetNode().GetAllInChildren<ui::Graphic>()) {
       const Node& node = shown->GetNode();
       if (!node.IsActiveInHierarchy() || !isTag(node)) continue;
       ++tags;
-      EXPECT_FALSE(ui::ScreenRect(node).Overlaps(ui::ScreenRect(name))) << node.Path() << " lies over " << name.Path();
+      for (const Node* under : covered) {
+        EXPECT_FALSE(ui::ScreenRect(node).Overlaps(ui::ScreenRect(*under)))
+            << node.Path() << " lies over " << under->Path();
+      }
     }
   }
   // The lock's tag and its text, and each balloon with its text.
