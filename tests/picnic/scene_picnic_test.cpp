@@ -348,6 +348,31 @@ TEST_F(ScenePicnicTest, EachFriendsSlotShowsHerTimeLeft) {
   }
 }
 
+// The pass's bonus tag over a friend's slot stands clear of her icon, whose attribute and rank badges it would cover,
+// and of the character and play panels that open above the slots.
+TEST_F(ScenePicnicTest, ThePassBonusTagsStandClearOfTheFriendsIconsAndOfThePanels) {
+  std::vector<Rect> tags;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const Ref<Node> tag = Shown(fmt::format("CharaIconAll/Picnic_CharaIcon_{:02}/Txt_Buff", slot));
+    if (!tag) continue;
+    tags.push_back(ui::ScreenRect(*tag));
+    const Ref<Node> icon = Shown(fmt::format("CharaIconAll/Picnic_CharaIcon_{:02}/Icon_Chara_Picnic/Icon_Chara", slot));
+    if (icon)
+      EXPECT_FALSE(tags.back().Overlaps(ui::ScreenRect(*icon))) << "the tag lies over the icon of slot " << slot;
+  }
+  // The veteran's pass gives its bonus to her first four slots.
+  ASSERT_EQ(tags.size(), 4U);
+  for (const auto& [slot, panel] : {std::pair{"Picnic_PlayIcon_03/Bace", "PlaySelect"},
+                                    std::pair{"Picnic_CharaIcon_01/Icon_Chara_Picnic/Icon_Chara", "CharaSelect"}}) {
+    ASSERT_NO_FATAL_FAILURE(EnterAgain());
+    ASSERT_NO_FATAL_FAILURE(Tap(slot));
+    RunFrames(kOpening);
+    const Ref<Node> shown = Shown(panel);
+    ASSERT_TRUE(shown) << panel;
+    for (const Rect& tag : tags) EXPECT_FALSE(tag.Overlaps(ui::ScreenRect(*shown))) << "the tag lies under " << panel;
+  }
+}
+
 // The play panel's tab that is shown has the chosen look, as the panel opens and after a tap on another tab.
 TEST_F(ScenePicnicTest, ThePlayPanelsShownTabLooksChosen) {
   const auto looks = [] {

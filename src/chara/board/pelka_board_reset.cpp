@@ -18,7 +18,7 @@ constexpr int kUse = 2;
 constexpr int kPayWithItem = 1;
 constexpr int kPayWithStones = 2;
 
-std::string Plus(int value) { return "+" + std::to_string(value); }
+std::string Plus(int value) { return "+" + AmountText(value); }
 std::string PlusPercent(const std::string& text) { return "+" + text + "%"; }
 
 void ShowPayment(const PelkaBoardViews::Payment& view, const ItemData& held, int price, bool stone) {

@@ -9,6 +9,7 @@
 #include "data/data_manager.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "engine/base/collections.h"
+#include "ui/text/amount_text.h"
 
 namespace PelkaBoardRules {
 
@@ -80,14 +81,14 @@ std::string BonusLabel(int icon) {
 }
 
 std::string BonusValueText(int icon, int value) {
-  if (icon < ToInt(PelkaBoardBonusType::Avoid)) return std::to_string(value);
+  if (icon < ToInt(PelkaBoardBonusType::Avoid)) return AmountText(value);
   std::string text = std::to_string(value / 10);
   if (value % 10 > 0) text += "." + std::to_string(value % 10);
   return text + "%";
 }
 
 std::string ItemResultText(const std::string& itemName, int count) {
-  return itemName + (count >= 2 ? std::to_string(count) + "個" : "") + "獲得";
+  return itemName + (count >= 2 ? AmountText(count) + "個" : "") + "獲得";
 }
 
 bool IsStarPanel(const std::vector<ItemInput>& costs) {

@@ -49,6 +49,9 @@ DataManagerChara& Charas() { return DataManager::DmChara(); }
 using chara_grow::Gold;
 using chara_grow::Owned;
 
+// The experience that the next level still needs.
+std::string ToNextText(std::int64_t next) { return std::string(kToNext) + AmountText(next); }
+
 std::string LevelText(int level, int limit, bool raised) {
   std::string shown = std::to_string(level);
   if (raised) shown = std::string(kRaised) + shown + std::string(kRaisedEnd);
@@ -417,7 +420,7 @@ void SelCharaGrowLevel::ShowPreview(const DataManagerChara::SimulateAddExpResult
   }
   const std::int64_t next = preview.level < limit ? need - preview.exp : 0;
   for (const Ref<CguiTextCtrl>& text : {lvUpTab.Num_Exp_Next, lvUpWindow->Num_Exp_Next}) {
-    text->SetText(std::string(kToNext) + std::to_string(next));
+    text->SetText(ToNextText(next));
   }
   saExpResult = preview;
   lvUpCostCoin = preview.costGold;
@@ -603,7 +606,7 @@ Routine SelCharaGrowLevel::ShowFeeding(Shared<CharaPackData> cpd, DataManagerCha
   for (const auto& [label, gain] : gains) {
     if (gain <= 0) continue;
     SoundManager::Play("prd_se_friends_levelup_font");
-    lvUpTab.Num_Result->SetText(std::string(label) + std::to_string(gain));
+    lvUpTab.Num_Result->SetText(std::string(label) + AmountText(gain));
     co_await lvUpTab.Result_Lvup->PlayToEnd(ExCguiStatus::START);
   }
   lvUpTab.Result_Lvup->GetNode().SetActive(false);
@@ -703,7 +706,7 @@ void SelCharaGrowLevel::SelectLvUpForWindow(int value) {
   window.Num_Lv_After->SetText(PrjUtil::MakeMessage(PreviewLevelText(preview.level, dd.level, limit)));
   const std::int64_t need = Charas().GetExpByNextLevel(dd.id, preview.level);
   const std::int64_t next = preview.level < limit ? need - preview.exp : 0;
-  window.Num_Exp_Next->SetText(PrjUtil::MakeMessage(std::string(kToNext) + std::to_string(next)));
+  window.Num_Exp_Next->SetText(PrjUtil::MakeMessage(ToNextText(next)));
   window.Num_BeforeCoin->SetText(AmountText(Gold()));
   window.Num_AfterCoin->SetText(AmountText(Gold() - preview.costGold));
   const bool atCap = preview.level >= limit;

@@ -6,6 +6,7 @@
 #include "data/chara/chara_dynamic_data.h"
 #include "data/chara/stat_formulas.h"
 #include "engine/base/collections.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/chara/window_wild_result.h"
 
 namespace chara_grow {
@@ -45,7 +46,7 @@ std::vector<std::string> LinesOf(std::span<const GainLabel> labels, const PrjUti
   for (const GainLabel& line : labels) {
     const int value = gain.*line.field;
     if (value <= 0) continue;
-    lines.push_back(std::string(line.label) + (line.ratio ? TenthsText(value) + "%" : std::to_string(value)));
+    lines.push_back(std::string(line.label) + (line.ratio ? TenthsText(value) + "%" : AmountText(value)));
   }
   return lines;
 }

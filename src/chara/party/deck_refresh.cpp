@@ -24,6 +24,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/numbers.h"
 #include "ui/effects/text_effects.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -412,7 +413,7 @@ void DeckRefresh::DrawSkillBox() {
     const Shared<TacticsStaticSkill> tactics = DataManager::DmChara().GetTacticsSkillStaticData(party.pvpTacticsTypeId);
     SetText(deck.Txt_SkillName, tactics ? tactics->skillName : "");
     SetText(deck.Txt_SkillLevel, "");
-    SetText(deck.Txt_TotalPlasm, std::to_string(party.CalcTotalPlasmPoint(false)));
+    SetText(deck.Txt_TotalPlasm, AmountText(party.CalcTotalPlasmPoint(false)));
     return;
   }
   const Shared<MasterStaticSkill> skill = DataManager::DmChara().GetMasterSkillStaticData(party.masterSkillId);

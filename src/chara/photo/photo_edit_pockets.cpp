@@ -13,6 +13,7 @@
 #include "data/photo/photo_util.h"
 #include "engine/base/collections.h"
 #include "engine/ui/rich_text.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -181,9 +182,9 @@ void SelPhotoEditCtrl::SetPhotoInfo(const Shared<PhotoPackData>& ppd, int select
     const int shown = kind == 0 ? value.hp : kind == 1 ? value.atk : value.def;
     const int added = kind == 0 ? gain.hp : kind == 1 ? gain.atk : gain.def;
     row.baseValue->GetNode().SetActive(hasPhoto);
-    row.baseValue->SetText(fmt::format("{}", shown));
+    row.baseValue->SetText(AmountText(shown));
     row.addValue->GetNode().SetActive(hasPhoto && hasPocket && added != 0);
-    row.addValue->SetText(fmt::format("+{}", added));
+    row.addValue->SetText("+" + AmountText(added));
     row.addValue2->GetNode().SetActive(hasPocket && !hasPhoto);
     if (hasPocket) {
       const CharaDynamicData::PPParam& pocket = pocketParams.at(selectIndex);

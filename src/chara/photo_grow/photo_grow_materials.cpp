@@ -210,8 +210,8 @@ void SelPhotoGrowCtrl::SettingGrowMainBySelectInfo() {
   const std::array values{std::pair(before.hp, after.hp), std::pair(before.atk, after.atk),
                           std::pair(before.def, after.def)};
   for (std::size_t i = 0; i < values.size() && i < main.Contents.size(); ++i) {
-    main.Contents[i].Num_Before->SetText(std::to_string(values[i].first));
-    main.Contents[i].Num_After->SetText(std::to_string(values[i].second));
+    main.Contents[i].Num_Before->SetText(AmountText(values[i].first));
+    main.Contents[i].Num_After->SetText(AmountText(values[i].second));
     main.Contents[i].Num_After->SetTextColor(levelUp ? UP_PARAM_COLOR : NORMAL_PARAM_COLOR);
   }
   main.Gage->GetNode().SetActive(plr.level == base.dynamicData.level);

@@ -89,15 +89,16 @@ TEST(PelkaBoardRulesTest, APanelShowsItsKindAndBonus) {
     std::string label;
     std::string text;
   };
-  const Case cases[] = {{1, 40, "體力", "40"},    {3, 7, "防禦", "7"},       {4, 15, "迴避", "1.5%"},
-                        {5, 20, "Beat!!!", "2%"}, {6, 7, "Action!", "0.7%"}, {7, 105, "Try!!", "10.5%"},
-                        {12, 3, "", "0%"}};
+  const Case cases[] = {{1, 40, "體力", "40"},      {3, 7, "防禦", "7"},       {4, 15, "迴避", "1.5%"},
+                        {5, 20, "Beat!!!", "2%"},   {6, 7, "Action!", "0.7%"}, {7, 105, "Try!!", "10.5%"},
+                        {1, 1200, "體力", "1,200"}, {12, 3, "", "0%"}};
   for (const auto& c : cases) {
     EXPECT_EQ(BonusLabel(c.icon), c.label);
     if (!c.label.empty()) EXPECT_EQ(BonusValueText(c.icon, c.value), c.text) << c.icon;
   }
   EXPECT_EQ(ItemResultText("小型輝石", 1), "小型輝石獲得");
   EXPECT_EQ(ItemResultText("小型輝石", 3), "小型輝石3個獲得");
+  EXPECT_EQ(ItemResultText("小型輝石", 1500), "小型輝石1,500個獲得");
 
   EXPECT_TRUE(IsStarPanel({{30101, 1}, {15006, 2}}));
   EXPECT_FALSE(IsStarPanel({{15007, 1}, {30101, 2}}));

@@ -125,6 +125,41 @@ TEST_F(SceneCharaEditTest, TheTrainingButtonShowsItsLockAndATapOnItDoesNothing) 
   EXPECT_FALSE(SceneManager::Instance()->IsSceneChange());
 }
 
+// A tag on a tile, the training's lock and a growth campaign's balloon, stands clear of the tile's name and disc and of
+// the party button above, so that each reads whole. The menu keeps to the screen's centred 16:9 area, scaled alike at
+// every shape, so one shape shows it.
+TEST_F(SceneCharaEditTest, TheTagsOnTheTilesStandClearOfTheirNamesDiscsAndThePartyButton) {
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
+  RunFrames(30);
+  const SceneCharaEdit::GUI& gui = Scene().Gui();
+  for (const Ref<Node>& campaign : {gui.CampaignIcon_CharaGrow, gui.CampaignIcon_PhotoGrow}) campaign->SetActive(true);
+  RunFrames(2);
+  // The lock's tag and the balloons, with their texts; the lock's padlock lies on the tile's disc.
+  const auto isTag = [](const Node& node) {
+    const std::string path = node.Path();
+    return path.find("/Mark_Lock/Content/") != std::string::npos || path.find("/Campaign/") != std::string::npos;
+  };
+  int tags = 0;
+  for (const Ref<CguiButtonCtrl>& tile :
+       {gui.Btn_CharaGrow, gui.Btn_PhotoGrow, gui.Btn_MasterSkillGrow, gui.Btn_CharaAll, gui.Btn_PhotoSell,
+        gui.Btn_Accessory, gui.Btn_HelperChange, gui.Btn_PelkaBoard, gui.Btn_Training}) {
+    // The tile's name and disc, and the party button above the tiles.
+    const Node* covered[] = {&tile->GetNode().At("BaseImage/Text"_path), &tile->GetNode().At("BaseImage/Disc"_path),
+                             &gui.Btn_CharaDeck->GetNode()};
+    for (const Ref<ui::Graphic>& shown : tile->GetNode().GetAllInChildren<ui::Graphic>()) {
+      const Node& node = shown->GetNode();
+      if (!node.IsActiveInHierarchy() || !isTag(node)) continue;
+      ++tags;
+      for (const Node* under : covered) {
+        EXPECT_FALSE(ui::ScreenRect(node).Overlaps(ui::ScreenRect(*under)))
+            << node.Path() << " lies over " << under->Path();
+      }
+    }
+  }
+  // The lock's tag and its text, and each balloon with its text.
+  EXPECT_EQ(tags, 6);
+}
+
 // A friend who joined leaves the shops and the friends' missions to be asked for anew: the entry asks for each that
 // is due, and for neither when none is.
 TEST_F(SceneCharaEditTest, TheEntryAsksAnewForTheShopsAndMissionsThatAFriendsJoiningMadeDue) {

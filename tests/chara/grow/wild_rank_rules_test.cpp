@@ -101,6 +101,9 @@ TEST(WildReleaseRules, TheChosenSlotTellsItsPositiveGainsInThePanelsOrder) {
   // The ticker has its own labels, and try before action.
   EXPECT_EQ(chara_grow::TickerLines({.hp = 100}, {.hp = 316, .actionDamageRatio = 10, .tryDamageRatio = 20}),
             (std::vector<std::string>{"體力 +216", "Try!!傷害提升 +2.0%", "Action!傷害提升 +1.0%"}));
+  // A gain of a thousand or more reads with its separator.
+  EXPECT_EQ(chara_grow::SlotGainLines({.hp = 1250}), std::vector<std::string>{"體力  +1,250"});
+  EXPECT_EQ(chara_grow::TickerLines({.atk = 900}, {.atk = 12450}), std::vector<std::string>{"攻擊 +11,550"});
 }
 
 TEST(WildReleaseRules, StatLinesShowTheNewValueAndItsSignedChange) {

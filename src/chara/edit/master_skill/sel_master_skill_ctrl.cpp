@@ -218,7 +218,7 @@ void SelMasterSkillCtrl::UpdateNextLevelInfo() {
   right.ExpGageNow->GetNode().SetActive(count < 1);
   right.ExpGageUp->GetNode().SetActive(count >= 1);
   right.ExpGageUp->SetFill(MasterSkillRules::GaugeFill(next, levelMax));
-  right.ExpNextNum->SetText(std::string(kToNextLevel) + std::to_string(next.RequiredExp()));
+  right.ExpNextNum->SetText(std::string(kToNextLevel) + AmountText(next.RequiredExp()));
   right.ItemIconSetUseCountObj->SetActive(count >= 1);
   right.ItemIconSetUseCountText->SetText(AmountText(count));
 
@@ -257,7 +257,7 @@ void SelMasterSkillCtrl::WindowMasterSkill::Setup(const GrowSkillData& setting) 
   }
   SkillInfoBefore->SetText(SkillText(skill, level, false));
   SkillInfoAfter->SetText(SkillText(skill, next.AfterLevel, rises));
-  ExpNextNum->SetText(std::string(kToNextLevel) + std::to_string(next.RequiredExp()));
+  ExpNextNum->SetText(std::string(kToNextLevel) + AmountText(next.RequiredExp()));
   ExpGageNow->GetNode().SetActive(count < 1);
   ExpGageUp->GetNode().SetActive(count >= 1);
   (count < 1 ? ExpGageNow : ExpGageUp)->SetFill(MasterSkillRules::GaugeFill(next, levelMax));

@@ -8,6 +8,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/view.h"
 #include "treehouse/windows/social/social_texts.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -94,9 +95,9 @@ void PublicSettings::ShowStampPoints() const {
     const auto* points =
         FindWhere(info.receiveStampList, [stampId](const auto& one) { return one.stampId == stampId; });
     const StampPointRow& row = stamp_.at(k);
-    row.total->SetText(std::to_string(points ? points->totalPoint : 0));
-    row.week->SetText(std::to_string(points ? points->monthlyPoint : 0));
-    row.today->SetText(std::to_string(points ? points->dailyPoint : 0));
+    row.total->SetText(AmountText(points ? points->totalPoint : 0));
+    row.week->SetText(AmountText(points ? points->monthlyPoint : 0));
+    row.today->SetText(AmountText(points ? points->dailyPoint : 0));
   }
 }
 
