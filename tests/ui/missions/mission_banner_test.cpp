@@ -156,6 +156,20 @@ TEST_P(MissionBanner, WaitsWhileAWindowOrAGuideShows) {
                   [&owned] { owned.SetActive(false); }, "the party editor's owned list");
   party.Destroy();
 
+  // So do the panels beside a picnic slot, and the tree house's choice of who lives in a room.
+  for (const auto& [path, panelPath] : {std::pair("ScenePicnic/GUI/Prefab/GUI_Picnic", "CharaSelect"),
+                                        std::pair("ScenePicnic/GUI/Prefab/GUI_Picnic", "PlaySelect"),
+                                        std::pair("SceneTreeHouse/GUI/Prefab/GUI_TreeHouse", "CharaSelect")}) {
+    Node& screen = Resources::Instantiate(path, panel);
+    Node& chosen = screen.At(EnginePath(panelPath));
+    chosen.SetActive(false);
+    RunFrames(2);
+    ExpectWaitsOver([&chosen] { chosen.SetActive(true); }, [&chosen] { return chosen.IsActiveInHierarchy(); },
+                    [&chosen] { chosen.SetActive(false); }, fmt::format("{} of {}", panelPath, path));
+    screen.Destroy();
+    RunFrames(2);
+  }
+
   HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
   ExpectWaitsOver([&help] { help.Open(); }, [&help] { return help.IsWindowOpen(); }, [&help] { help.Close(); },
                   "the help");
@@ -306,9 +320,10 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
   struct Screen {
     std::string_view name;
     std::string_view path;
-    // Parts of the screen that show when it is in use.
+    // Parts of the screen that show when it is in use, and those that do not show then.
     std::initializer_list<std::string_view> shown;
     std::initializer_list<std::string_view> content;
+    std::initializer_list<std::string_view> hidden = {};
   };
   const Screen screens[] = {
       {"the binding",
@@ -336,6 +351,20 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
        {},
        {"FriendSelect/Left/QuestInfoAll/Txt_ChapterName", "FriendSelect/Left/QuestInfoAll/QuestInfo",
         "FriendSelect/Right/Campaign", "FriendSelect/Right/TabGroup"}},
+      {"the furniture",
+       "SceneTreeHouse/GUI/Prefab/GUI_TreeHouse",
+       {"FurnitureList"},
+       {"FurnitureList/Furniture_BtnList", "FurnitureList/Furniture_IconList", "FurnitureList/BtnClose"},
+       {"CharaSelect"}},
+      {"an accessory's growth",
+       "SceneAccessory/GUI/Prefab/GUI_AccessoryGrow",
+       {"AccessoryGrow_Main"},
+       {"AccessoryGrow_Main/All/BaseAccessory/StatusInfo/Icon_Accessory",
+        "AccessoryGrow_Main/All/BaseAccessory/StatusInfo/Param01",
+        "AccessoryGrow_Main/All/BaseAccessory/StatusInfo/Param02",
+        "AccessoryGrow_Main/All/BaseAccessory/StatusInfo/Param03", "AccessoryGrow_Main/All/UseInfo/ButtonL",
+        "AccessoryGrow_Main/All/UseInfo/ButtonR", "AccessoryGrow_Main/All/AccessoryAll"}},
+      {"a photo's growth", "SceneCharaEdit/GUI/Prefab/PhotoGrowAuth", {}, {"Card_Photo", "Result", "ResultWindow"}},
   };
   CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
   menu.SetupMenu(true, "選擇協助者", nullptr, "");
@@ -345,6 +374,7 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
   for (const Screen& screen : screens) {
     Node& root = Resources::Instantiate(screen.path, panel);
     for (const std::string_view path : screen.shown) root.At(EnginePath(path)).SetActive(true);
+    for (const std::string_view path : screen.hidden) root.At(EnginePath(path)).SetActive(false);
     RunFrames(30);
     const Rect covered = ShowNotice(screen.name);
     ExpectClear(covered, root, screen.content, screen.name);
