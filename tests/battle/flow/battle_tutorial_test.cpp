@@ -350,6 +350,34 @@ TEST_F(BattleTutorialTest, NamesTheButtonsThatItPointsAtAsTheyRead) {
   front.Destroy();
 }
 
+// While the master skill's swaps are chosen its panel shows under the top bar: the words of the steps that choose a
+// card and confirm the swap stand below it, clear of its title and of the cards, and the pointer still rests at what
+// the step frames.
+TEST_F(BattleTutorialTest, KeepsTheWordsOfTheSwapStepsClearOfTheSkillsPanel) {
+  Node& front = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, front);
+  const GUI gui(front);
+  TutorialWidgets widgets = TutorialWidgetsOf(gui.deck, gui.masterSkill, gui.actGauge, gui.bar);
+  widgets.cards = cards;
+  widgets.arts = arts;
+  tutorial->SetWidgets(widgets);
+  Node& panel = gui.masterSkill.InfoPlayerSkill->GetNode();
+  panel.SetActive(true);
+  const Rect title = ui::ScreenRect(*gui.masterSkill.InfoPlayerSkillName->GetNode().Parent());
+  const Node& words = Mask().GetNode().At("Serif/SerifWindow"_path);
+  for (const TutorialStep step : {MASTER3_2_2, MASTER3_2_3}) {
+    SCOPED_TRACE(EnumName(step));
+    Raise(step);
+    RunFrames(30);
+    ASSERT_TRUE(words.IsActiveInHierarchy());
+    const Rect said = ui::ScreenRect(words);
+    EXPECT_FALSE(said.Overlaps(title)) << "the words hide the panel's title";
+    EXPECT_FALSE(said.Overlaps(ui::ScreenRect(panel)));
+    for (const Ref<Node>& card : cards) EXPECT_FALSE(said.Overlaps(ui::ScreenRect(*card))) << card->Name();
+  }
+  front.Destroy();
+}
+
 TEST_F(BattleTutorialTest, TurnsTheSpecialMovesPageWhenTheThirdMembersCardIsTouched) {
   Raise(BATTLE3_5_1);
   EXPECT_EQ(b().tutorialStep, INFO3_6_1);
