@@ -218,6 +218,14 @@ TEST_F(ResultProductionsTest, TheTrainingScoreGrowsItsNumberAndCheersTheFirstNew
   score.SetTrainingScore(true);
   EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("0"));
   EXPECT_FALSE(markL->IsActive());
+  // Each display says what its number is, beside it.
+  for (const Ref<ui::HorizontalLayout>& display : {gui.training.TrainingScoreL, gui.training.TrainingScoreR}) {
+    std::vector<std::string> said;
+    for (const Ref<ui::Label>& label : display->GetNode().GetAllInChildren<ui::Label>()) {
+      if (!label->GetNode().Name().starts_with("Num_Score")) said.push_back(label->PlainText());
+    }
+    EXPECT_THAT(said, ElementsAre("分數")) << display->GetNode().Path();
+  }
   // Below the best, then past it: the mark shows, the hosts cheer and the sound plays, once.
   for (const std::int64_t total : {49'999, 59'999, 60'001, 120'000}) {
     b().trainingScore = total;
