@@ -231,8 +231,9 @@ TEST_F(ResultProductionsTest, TheTrainingScoreGrowsItsNumberAndCheersTheFirstNew
     b().trainingScore = total;
     score.ShowTrainingScore();
   }
-  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("120000"));
-  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsR), ElementsAre("120000"));
+  // Its thousands grouped, as every amount that the game shows.
+  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("120,000"));
+  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsR), ElementsAre("120,000"));
   EXPECT_EQ(gui.training.TrainingScoreDigitsL.at(2)->GetNode().IsActive(), true) << "120,000 is of the third size";
   EXPECT_TRUE(markL->IsActive());
   EXPECT_TRUE(score.trainingScoreNR);
@@ -249,7 +250,7 @@ TEST_F(ResultProductionsTest, TheTrainingScoreGrowsItsNumberAndCheersTheFirstNew
   b().trainingScore = 12'345'678;
   resumed.SetTrainingScore(true);
   RunFrames();
-  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("12345678"));
+  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("12,345,678"));
   EXPECT_TRUE(resumed.trainingScoreNR);
   EXPECT_TRUE(upkeep.combiVoice.empty());
   EXPECT_EQ(std::ranges::count(sounds, TrainingScore::kNewRecordSe), 0);
