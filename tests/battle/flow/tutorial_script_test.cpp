@@ -316,6 +316,8 @@ TEST(TutorialScript, PutsATapStepsWordsClearOfThePanelsThatShow) {
       // Below the lower of two; where the lower one leaves no room above the order cards, the words stay up.
       {{{900, 520, 200, 100}, skillPanel}, 472 - 8 - kMessageHeight},
       {{skillPanel, {320, 420, 640, 200}}, kCaptionY},
+      // Just room: the words' foot on the order cards' top.
+      {{{320, kOrderCardsTop + 8 + kMessageHeight, 640, 200}}, kOrderCardsTop},
       // No room below the basic window either.
       {{window}, kCaptionY},
   };
