@@ -8,6 +8,7 @@
 #include "tests/quest/panels/panel_fixture.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/ae/bezier_line.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 
 namespace {
@@ -358,26 +359,57 @@ TEST_F(LargeScaleMapTest, LeavingWhileAKeyIsSpentTakesTheTouchMaskAway) {
 namespace {
 
 // The sample's large event 雲上群島 (6), whose map is served with the sample's content, in a box of the hub's size.
-class LargeScaleMapBoxTest : public IconTest {};
+class LargeScaleMapBoxTest : public IconTest {
+ protected:
+  // The map that the panel places in the box, once it is ready.
+  Ref<Node> PlacedMap() {
+    TimeManager::SetServerStartTime(ServerTime(Noon().AddDays(16)));
+    box = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "MapBox");
+    Node& hub = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Hub");
+    bool ready = false;
+    auto& panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
+    panel.Init({.reqNextSequenceCB = Unowned([&ready] { ready = true; }), .mapBoxObject = box},
+               {.eventData = DataManager::DmEvent().GetEventData(6)});
+    if (!RunUntil([&ready] { return ready; }, 600)) return nullptr;
+    return FirstWhere(box->Children(),
+                      [](const Ref<Node>& child) { return child->Name().starts_with("GUI_Map_Event_0006"); });
+  }
+
+  Ref<Node> box;
+};
 
 // The map hangs from its box's top-left corner, where its offset of nothing leaves it.
 TEST_F(LargeScaleMapBoxTest, TheMapHangsFromItsBoxsTopLeftCorner) {
-  TimeManager::SetServerStartTime(ServerTime(Noon().AddDays(16)));
-  Node& box = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "MapBox");
-  Node& hub = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Hub");
-  bool ready = false;
-  auto& panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
-  panel.Init({.reqNextSequenceCB = Unowned([&ready] { ready = true; }), .mapBoxObject = box},
-             {.eventData = DataManager::DmEvent().GetEventData(6)});
-  ASSERT_TRUE(RunUntil([&ready] { return ready; }, 600));
-  const Ref<Node> placed = FirstWhere(
-      box.Children(), [](const Ref<Node>& child) { return child->Name().starts_with("GUI_Map_Event_0006"); });
+  const Ref<Node> placed = PlacedMap();
   ASSERT_TRUE(placed);
   const Rect map = ui::ScreenRect(*placed);
-  const Rect shown = ui::ScreenRect(box);
+  const Rect shown = ui::ScreenRect(*box);
   EXPECT_GT(map.width, 0);
   EXPECT_NEAR(map.x, shown.x, 0.5F);
   EXPECT_NEAR(map.Max().y, shown.Max().y, 0.5F);
+}
+
+// Every route line is drawn before the points at its two ends, those of other route groups too, so that no line runs
+// over a point's picture, lock or name.
+TEST_F(LargeScaleMapBoxTest, TheRouteLinesLieUnderThePointsTheyJoin) {
+  const Ref<Node> placed = PlacedMap();
+  ASSERT_TRUE(placed);
+  std::vector<const Node*> drawn;
+  const auto walk = [&drawn](const auto& self, const Node& node) -> void {
+    drawn.push_back(&node);
+    for (const Node* child : node.RawChildren()) self(self, *child);
+  };
+  walk(walk, *placed);
+  const auto order = [&drawn](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+  const std::vector<Ref<BezierLine>> lines = placed->GetAllInChildren<BezierLine>();
+  ASSERT_FALSE(lines.empty());
+  for (const Ref<BezierLine>& line : lines) {
+    for (const Ref<Node>& end : {line->m_start, line->m_end}) {
+      ASSERT_TRUE(end) << line->GetNode().Path();
+      EXPECT_LT(order(&line->GetNode()), order(end.Get()))
+          << line->GetNode().Path() << " is drawn over the point " << end->Path();
+    }
+  }
 }
 
 }  // namespace

@@ -119,6 +119,10 @@ TEST(PvpRules, TextsOfTiersTimersAndFactors) {
   EXPECT_EQ(pvp::PointFactorText(150), "1.5");
   EXPECT_EQ(pvp::PointFactorText(125), "1.25");
   EXPECT_EQ(pvp::PointFactorText(std::nullopt), "1");
+  EXPECT_EQ(pvp::PvpPointText(0), "0pt");
+  EXPECT_EQ(pvp::PvpPointText(90), "90pt");
+  EXPECT_EQ(pvp::PvpPointText(1200), "1,200pt");
+  EXPECT_EQ(pvp::PvpPointText(1234567), "1,234,567pt");
 }
 
 TEST(PvpRules, TheGreetingFollowsTheWayBack) {

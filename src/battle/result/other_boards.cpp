@@ -82,11 +82,11 @@ void OtherBoards::SetupPvp() {
   const bool normal = args.battleArgs.pvpTraining < 1;
   const GUI::PvpExp& block = normal ? gui.pvpExp : gui.pvpExpTraining;
   block.pvpRank->SetText(rankAfter ? rankAfter->rankName : std::string());
-  block.pvpPoint->SetParams(end.nowPvpPoint, fmt::format("+{}", end.getPvpPoint()));
-  block.pvpPointNext->SetText(
-      rankAfter && rankAfter->nexRankInfo
-          ? fmt::format("至下一等還須要<size=24>{}</size>Pt", rankAfter->nexRankInfo->pointRangeLow - end.nowPvpPoint)
-          : std::string());
+  block.pvpPoint->SetParams(AmountText(end.nowPvpPoint), "+" + AmountText(end.getPvpPoint()));
+  block.pvpPointNext->SetText(rankAfter && rankAfter->nexRankInfo
+                                  ? fmt::format("至下一等還須要<size=24>{}</size>Pt",
+                                                AmountText(rankAfter->nexRankInfo->pointRangeLow - end.nowPvpPoint))
+                                  : std::string());
   block.pvpPointBase->SetText(fmt::format("{}Pt", end.calcPointByBase));
   block.pvpPointBonus->SetText(fmt::format("{}Pt", end.calcPointByWinning));
   block.pvpPointTurn->SetText(Factor(end.calcPointByTurn));
@@ -121,7 +121,7 @@ void OtherBoards::SetupTraining() {
   for (int n = 1; n <= Count(gui.TrainingScoreNums); ++n) {
     const Ref<CguiTextCtrl>& number = gui.TrainingScoreNums[static_cast<std::size_t>(n - 1)];
     number->GetNode().SetActive(n == group);
-    number->SetParams(args.trainingScore);
+    number->SetParams(AmountText(args.trainingScore));
   }
   const bool record = args.battleArgs.trainingScore < args.trainingScore;
   gui.TrainingNewRecord->GetNode().SetActive(record);

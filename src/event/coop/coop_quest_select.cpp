@@ -7,6 +7,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/waits.h"
 #include "event/coop/coop_rules.h"
+#include "ui/text/amount_text.h"
 
 namespace Coop {
 
@@ -50,7 +51,7 @@ void ListBarPlayer::Setup(const Protocol::CoopPlayerInfo& player, const std::str
   ShowCharaIcon(*IconChara, player.favorite_chara_id, player.favorite_chara_face_id);
   if (!coinIcon.empty()) Icon_Stone->SetRawImage(coinIcon);
   Num_Rank->ReplaceTextByDefault("Param01", std::to_string(player.user_level));
-  Num_Txt->SetText(std::to_string(player.point));
+  Num_Txt->SetText(AmountText(player.point));
   Txt_FriendName->SetText(ui::EscapeMarkup(player.user_name));
   SetupRanking(player.rank);
 }

@@ -90,7 +90,7 @@ void GUIEnemy::Update(const PvpDynamicData::EnemyInfo& enemy, const PvpPackData&
   const EnemyStrength strength = StrengthOf(enemy, bonusCharas);
   view_.Mark_TotalAttack->SetParams(AmountText(strength.total));
   view_.Mark_TotalPlasm->GetNode().SetActive(special);
-  if (special) view_.Mark_TotalPlasm->SetParams(strength.plasm);
+  if (special) view_.Mark_TotalPlasm->SetParams(AmountText(strength.plasm));
   view_.NpcObj->SetActive(enemy.deckInfo.isNpc);
   view_.Num_Pvppt->SetParams(PointFactorText(PointOddsOf(*pack.staticData, enemy.difficulty)));
   // Another player's name is shown as it is, never read as markup.
@@ -109,14 +109,14 @@ void GUIEnemyWindow::Fill(const PvpDynamicData::EnemyInfo& enemy, const PvpPackD
   const bool special = pack.staticData->type == PvpStaticData::Type::SPECIAL;
   ShowParty(view_.iconCharaList, enemy.deckInfo);
   const EnemyStrength strength = StrengthOf(enemy, bonusCharas);
-  view_.Num_Atk->SetParams(strength.sums.atk);
-  view_.Num_Def->SetParams(strength.sums.def);
-  view_.Num_Hp->SetParams(strength.sums.hp);
+  view_.Num_Atk->SetParams(AmountText(strength.sums.atk));
+  view_.Num_Def->SetParams(AmountText(strength.sums.def));
+  view_.Num_Hp->SetParams(AmountText(strength.sums.hp));
   view_.Num_TotalAttack->GetNode().SetActive(!special);
   view_.Num_EventObj->SetActive(special);
   if (special) {
     view_.Num_TotalAttack_Event->SetParams(AmountText(strength.total));
-    view_.Num_TotalPlasm_Event->SetParams(strength.plasm);
+    view_.Num_TotalPlasm_Event->SetParams(AmountText(strength.plasm));
   } else {
     view_.Num_TotalAttack->SetParams(AmountText(strength.total));
   }

@@ -9,6 +9,7 @@
 #include "ui/flow/ask.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 
 namespace pvp {
 
@@ -65,7 +66,7 @@ Routine ShowNewSeason(const PvpDynamicData::SelectorEffect& effect, int points) 
   const Ref<Node> root = Resources::Instantiate(kNewSeasonWindowTemplate, CanvasManager::SystemMiddleArea());
   const PvpNewSeasonView view(*root);
   view.Num_Class->SetParams(rank ? rank->rankName : "");
-  view.Num_Pt->SetParams(points);
+  view.Num_Pt->SetParams(AmountText(points));
   view.window->Setup("新賽季開始通知", "", PresetType::CLOSE, false);
   co_await OpenAndWait(view.window);
   root->Destroy();

@@ -2,6 +2,7 @@
 
 #include "core/time/time_manager.h"
 #include "pvp/lobby/pvp_rules.h"
+#include "ui/text/amount_text.h"
 
 namespace pvp {
 namespace {
@@ -57,7 +58,7 @@ void GUIRewardWindow::BindRank(PvpRewardPlate& plate, int index) {
   plate.pointNameObjNormal->SetActive(!special);
   plate.pointNameObjSpecial->SetActive(special);
   plate.point->GetNode().SetActive(true);
-  plate.point->SetParams(row.pvpPointMin);
+  plate.point->SetParams(AmountText(row.pvpPointMin));
 }
 
 void GUIRewardWindow::BindDefense(PvpRewardPlate& plate, int index) {

@@ -6,6 +6,7 @@
 
 #include "data/campaign/campaign_data.h"
 #include "data/user/user_option_data.h"
+#include "ui/text/amount_text.h"
 
 namespace pvp {
 namespace {
@@ -87,6 +88,8 @@ std::string PointFactorText(std::optional<int> pointOdds) {
   if (text.back() == '.') text.pop_back();
   return text;
 }
+
+std::string PvpPointText(std::int64_t points) { return AmountText(points) + "pt"; }
 
 std::string GreetingVoice(bool isReturnFromBattle, int battleResult, bool isReturnFromPvpDeck,
                           const std::string& releasedVoice) {

@@ -1,8 +1,9 @@
 // The PvP lobby's rules as plain functions: the attribute disadvantage, the season of the top screen, the texts of
-// defence tiers, timers and point factors, and the special mode's greeting.
+// defence tiers, timers, points and point factors, and the special mode's greeting.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,9 @@ std::string RecoveryTimerText(std::int64_t secondsLeft);
 
 // A point factor of hundredths in its shortest form: 100 is "1", 150 "1.5"; none is "1".
 std::string PointFactorText(std::optional<int> pointOdds);
+
+// PvP points as the lobby writes them, their thousands grouped: 1200 reads "1,200pt".
+std::string PvpPointText(std::int64_t points);
 
 // The special mode's greeting, by index of the scene's voice list.
 NAMED_ENUM(LobbyVoice, Menu, AfterOrganize, AfterWin, AfterLose, Touch);

@@ -90,7 +90,7 @@ void PvpSpecialPanel::Show(const Shared<PvpPackData>& pack, const std::vector<Bo
   const bool next = rank && rank->nexRankInfo;
   view_.Num_Txt_NextBattlePoint->GetNode().SetActive(next);
   view_.Obj_NextClass->SetActive(next);
-  if (next) view_.Num_Txt_NextBattlePoint->SetParams(fmt::format("{}pt", rank->nexRankInfo->pointRangeLow - points));
+  if (next) view_.Num_Txt_NextBattlePoint->SetParams(PvpPointText(rank->nexRankInfo->pointRangeLow - points));
   ShowParty(*pack);
 
   const Shared<EventData> event = DataManager::DmEvent().GetEventData(season.spEventId);
@@ -128,7 +128,7 @@ void PvpSpecialPanel::ShowParty(const PvpPackData& pack) {
   }
   view_.Info_PhotoItemEffect->Setup({.photoPackDatas = deck ? EventEffectPhotos(*deck) : EventEffectPhotos({})});
   view_.Num_TotalAttack->SetParams(AmountText(deck ? OwnPartyStrength(*deck) : 0));
-  view_.Num_TotalPlasm->SetParams(deck ? deck->CalcTotalPlasmPoint(false) : 0);
+  view_.Num_TotalPlasm->SetParams(AmountText(deck ? deck->CalcTotalPlasmPoint(false) : 0));
 }
 
 bool PvpSpecialPanel::OnSelectGUISpecialTab(int index) {

@@ -547,10 +547,10 @@ void SelPvpCtrl::ShowNormal(const PvpPackData& pack, DateTime now) {
   const int points = pack.dynamicData->userInfo.pvpPoint;
   const DataManagerUserInfo& user = DataManager::DmUserInfo();
   normal.Num_Txt_BattleRank->SetText(rank ? rank->rankName : "");
-  normal.Num_Txt_BattlePoint->SetText(fmt::format("{}pt", points));
+  normal.Num_Txt_BattlePoint->SetText(pvp::PvpPointText(points));
   normal.NextPoint->SetActive(rank && rank->nexRankInfo);
   if (rank && rank->nexRankInfo) {
-    normal.Num_Txt_NextBattlePoint->SetParams(fmt::format("{}pt", rank->nexRankInfo->pointRangeLow - points));
+    normal.Num_Txt_NextBattlePoint->SetParams(pvp::PvpPointText(rank->nexRankInfo->pointRangeLow - points));
   }
   normal.Num_Txt_ItemNum->SetText(AmountText(DataManager::DmItem().GetUserItemData(pack.staticData->rewardItemId).num));
   normal.Num_Rank->SetParams(user.level);

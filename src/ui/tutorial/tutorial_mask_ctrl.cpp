@@ -150,6 +150,11 @@ Vec2 TutorialMaskCtrl::CornerOf(const Node& element) const {
   return ui::ScreenToLocal(GetNode(), {onScreen.x, onScreen.y}).value_or(Vec2()) - Vec2(bounds.x, bounds.y);
 }
 
+Rect TutorialMaskCtrl::PlaceOf(const Node& element) const {
+  const Vec2 corner = CornerOf(element);
+  return Rect::Between(corner, corner + element.GetRect().Size());
+}
+
 void TutorialMaskCtrl::SetCharaInfo(CharaInfoParameter param) {
   using enum CharaDispType;
   if (!param.charaImagePath.empty()) infoCharaImage_->SetRawImage(param.charaImagePath);
@@ -227,10 +232,8 @@ void TutorialMaskCtrl::SetStickCursor(const Node& element, float scaleX) {
 }
 
 void TutorialMaskCtrl::PlaceStick() {
-  const Node& element = *stickTarget_;
-  const Vec2 size = element.GetRect().Size();
-  const Vec2 corner = CornerOf(element);
-  const Rect target = Rect::Between(corner, corner + size);
+  const Rect target = PlaceOf(*stickTarget_);
+  const Vec2 size = target.Size();
   StickPose pose = StickPoseFor(target, Rect::Between(Vec2(), GetNode().GetRect().Size()), WordsPlace(),
                                 stickRT_->GetRect().Size() + Vec2(0, kStickPoke));
   // A negative scale names the share of the width left of the corner, where the pointer leans in the guide's way.

@@ -58,6 +58,8 @@ class TutorialMaskCtrl final : public Component {
   // At the element; with a scale of 0 or more it comes the way that shows it whole, clear of the guide's words.
   void SetStickCursor(const Node& element, float scaleX = 1);
   bool IsEnableStick() const { return stickRT_->IsActive(); }
+  // Where the element stands now, in the overlay's places, whatever layer it lies on.
+  Rect PlaceOf(const Node& element) const;
 
   void OnCreate() override;
 

@@ -102,6 +102,17 @@ class BattleTutorialTest : public ShellTest, public Tracked {
     Frame();
   }
   static Vec2 CentreOf(const Node& node) { return ui::ScreenRect(node).Center(); }
+  // The battle screen's own front panel, whose widgets the guide takes, with the fixture's cards; a test destroys it.
+  const GUI& BattleScreen() {
+    front = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
+    SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, *front);
+    screen.emplace(*front);
+    TutorialWidgets widgets = TutorialWidgetsOf(screen->deck, screen->masterSkill, screen->actGauge, screen->bar);
+    widgets.cards = cards;
+    widgets.arts = arts;
+    tutorial->SetWidgets(widgets);
+    return *screen;
+  }
   // Where the tip of the guide's pointer rests: its pivot, in the overlay's units from its lower left corner.
   Vec2 PointerTip() {
     const Node& stick = Mask().GetNode().At("Stick"_path);
@@ -117,6 +128,8 @@ class BattleTutorialTest : public ShellTest, public Tracked {
   std::vector<Ref<Node>> arts;
   Ref<Node> skillButton;
   std::optional<BattleTutorial> tutorial;
+  Ref<Node> front;
+  std::optional<GUI> screen;
   const char* folder_ = std::getenv("QUORREL_PICTURES");
 };
 
@@ -329,13 +342,7 @@ TEST_F(BattleTutorialTest, KeepsTheLastLineOfTheSkillLessonUpWhileItFramesTheBut
 // The master skill's steps name the buttons that they point at as the screen shows them: the window's answer that uses
 // the skill, then the skill panel's button that confirms the swap.
 TEST_F(BattleTutorialTest, NamesTheButtonsThatItPointsAtAsTheyRead) {
-  Node& front = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
-  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, front);
-  const GUI gui(front);
-  TutorialWidgets widgets = TutorialWidgetsOf(gui.deck, gui.masterSkill, gui.actGauge, gui.bar);
-  widgets.cards = cards;
-  widgets.arts = arts;
-  tutorial->SetWidgets(widgets);
+  BattleScreen();
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBasic();
   window.Setup("確認", "要使用隊長技能嗎？", CguiOpenWindowCtrl::PresetType::NO_YES, false);
   const std::string yes = window.choiceR().GetInChildren<ui::Label>()->Text();
@@ -347,7 +354,28 @@ TEST_F(BattleTutorialTest, NamesTheButtonsThatItPointsAtAsTheyRead) {
   Raise(MASTER3_2_3);
   ASSERT_EQ(b().tutorialStep, MASTER3_2_4);
   EXPECT_THAT(Speech(), testing::HasSubstr("「決定」"));
-  front.Destroy();
+  front->Destroy();
+}
+
+// While the master skill's swaps are chosen its panel shows under the top bar: the words of the steps that choose a
+// card and confirm the swap stand below it, clear of its title and of the cards.
+TEST_F(BattleTutorialTest, KeepsTheWordsOfTheSwapStepsClearOfTheSkillsPanel) {
+  const GUI& gui = BattleScreen();
+  Node& panel = gui.masterSkill.InfoPlayerSkill->GetNode();
+  panel.SetActive(true);
+  const Rect title = ui::ScreenRect(*gui.masterSkill.InfoPlayerSkillName->GetNode().Parent());
+  const Node& words = Mask().GetNode().At("Serif/SerifWindow"_path);
+  for (const TutorialStep step : {MASTER3_2_2, MASTER3_2_3}) {
+    SCOPED_TRACE(EnumName(step));
+    Raise(step);
+    RunFrames(30);
+    ASSERT_TRUE(words.IsActiveInHierarchy());
+    const Rect said = ui::ScreenRect(words);
+    EXPECT_FALSE(said.Overlaps(title)) << "the words hide the panel's title";
+    EXPECT_FALSE(said.Overlaps(ui::ScreenRect(panel)));
+    for (const Ref<Node>& card : cards) EXPECT_FALSE(said.Overlaps(ui::ScreenRect(*card))) << card->Name();
+  }
+  front->Destroy();
 }
 
 TEST_F(BattleTutorialTest, TurnsTheSpecialMovesPageWhenTheThirdMembersCardIsTouched) {

@@ -296,5 +296,36 @@ TEST(TutorialScript, IgnoresATouchOnAPanelInItsFirstHalfSecond) {
   }
 }
 
+// A tap step's words stand over the counters, and give way below a panel whose title they would hide there, as long as
+// they stay clear of the order cards; places from the foot of the 1280x720 area.
+TEST(TutorialScript, PutsATapStepsWordsClearOfThePanelsThatShow) {
+  // The master skill's panel under the top bar, the basic window over the middle, a gauge beside the words, the deck.
+  const Rect skillPanel{320, 472, 640, 136};
+  const Rect window{240, 120, 800, 480};
+  const Rect beside{960, 600, 300, 60};
+  const Rect deck{80, 8, 1120, 216};
+  const struct {
+    std::vector<Rect> panels;
+    float y;
+  } rows[] = {
+      {{}, kCaptionY},
+      {{deck}, kCaptionY},
+      {{beside}, kCaptionY},
+      {{skillPanel}, 472 - 8 - kMessageHeight},
+      {{deck, skillPanel}, 472 - 8 - kMessageHeight},
+      // Below the lower of two; where the lower one leaves no room above the order cards, the words stay up.
+      {{{900, 520, 200, 100}, skillPanel}, 472 - 8 - kMessageHeight},
+      {{skillPanel, {320, 420, 640, 200}}, kCaptionY},
+      // Just room: the words' foot on the order cards' top.
+      {{{320, kOrderCardsTop + 8 + kMessageHeight, 640, 200}}, kOrderCardsTop},
+      // No room below the basic window either.
+      {{window}, kCaptionY},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(CaptionYOf(row.panels), row.y)
+        << row.panels.size() << " panels, the last at " << (row.panels.empty() ? 0 : row.panels.back().y);
+  }
+}
+
 }  // namespace
 }  // namespace battle

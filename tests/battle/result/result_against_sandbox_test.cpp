@@ -175,7 +175,7 @@ TEST_F(ResultAgainstSandbox, ATrainingBoardShowsTheScoreInItsLayoutAndANewRecord
     Node& number = board.At(EnginePath(fmt::format("Page01/Score/ScoreAll/Num_Score{:02}", n)));
     EXPECT_EQ(number.IsActive(), n == 3) << n;
   }
-  EXPECT_THAT(board.At<ui::Label>("Page01/Score/ScoreAll/Num_Score03"_path).Text(), testing::HasSubstr("100000"));
+  EXPECT_THAT(board.At<ui::Label>("Page01/Score/ScoreAll/Num_Score03"_path).Text(), testing::HasSubstr("100,000"));
   EXPECT_TRUE(board.At("Page01/Score/AEImage_NewRecord"_path).IsActive());
   // No training end was answered: no reward shows.
   EXPECT_FALSE(board.At("Page01/GetItem/Item_All/Tex_Item01"_path).IsActive());

@@ -226,6 +226,30 @@ TEST_F(SelBattleHelperCtrlTest, ATabWithoutLendersSaysSo) {
 
 // A player's row tells the rank, the friend points, the follow and the last login; the quest's own helper shows its
 // mark in place of the rank and the login.
+// The marks of how an attribute fares against the quest's enemies stand on their own tab's corners, clear of the next
+// tab and its marks, both shown as the most that a tab shows.
+TEST_F(SelBattleHelperCtrlTest, EachTabsMarksStayOverItsOwnTab) {
+  ASSERT_NO_FATAL_FAILURE(Open(kQuest));
+  const std::vector<Ref<Node>> tabs = At("Right/TabGroup").Children();
+  ASSERT_GT(tabs.size(), 2U);
+  for (const Ref<Node>& tab : tabs) {
+    const Ref<Node> marks = tab->FindDescendant("Mark_Good_Bad"_path);
+    if (!marks) continue;
+    for (const Ref<Node>& mark : marks->Children()) mark->SetActive(true);
+  }
+  RunFrames(1);
+  for (const Ref<Node>& tab : tabs) {
+    const Ref<Node> marks = tab->FindDescendant("Mark_Good_Bad"_path);
+    if (!marks) continue;
+    const Rect own = ui::ScreenRect(*tab);
+    for (const Ref<Node>& mark : marks->Children()) {
+      const Rect place = ui::ScreenRect(*mark);
+      EXPECT_GE(place.x, own.x - 0.5F) << mark->Path();
+      EXPECT_LE(place.Max().x, own.Max().x + 0.5F) << mark->Path();
+    }
+  }
+}
+
 TEST_F(SelBattleHelperCtrlTest, ARowReadsAsItsHelperAndTheQuestsOwnHelperIsMarked) {
   ASSERT_NO_FATAL_FAILURE(Open(kQuest));
   Node& player = RowOf("小溪");

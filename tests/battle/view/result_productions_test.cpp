@@ -218,13 +218,22 @@ TEST_F(ResultProductionsTest, TheTrainingScoreGrowsItsNumberAndCheersTheFirstNew
   score.SetTrainingScore(true);
   EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("0"));
   EXPECT_FALSE(markL->IsActive());
+  // Each display says what its number is, beside it.
+  for (const Ref<ui::HorizontalLayout>& display : {gui.training.TrainingScoreL, gui.training.TrainingScoreR}) {
+    std::vector<std::string> said;
+    for (const Ref<ui::Label>& label : display->GetNode().GetAllInChildren<ui::Label>()) {
+      if (!label->GetNode().Name().starts_with("Num_Score")) said.push_back(label->PlainText());
+    }
+    EXPECT_THAT(said, ElementsAre("分數")) << display->GetNode().Path();
+  }
   // Below the best, then past it: the mark shows, the hosts cheer and the sound plays, once.
   for (const std::int64_t total : {49'999, 59'999, 60'001, 120'000}) {
     b().trainingScore = total;
     score.ShowTrainingScore();
   }
-  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("120000"));
-  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsR), ElementsAre("120000"));
+  // Its thousands grouped, as every amount that the game shows.
+  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("120,000"));
+  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsR), ElementsAre("120,000"));
   EXPECT_EQ(gui.training.TrainingScoreDigitsL.at(2)->GetNode().IsActive(), true) << "120,000 is of the third size";
   EXPECT_TRUE(markL->IsActive());
   EXPECT_TRUE(score.trainingScoreNR);
@@ -241,7 +250,7 @@ TEST_F(ResultProductionsTest, TheTrainingScoreGrowsItsNumberAndCheersTheFirstNew
   b().trainingScore = 12'345'678;
   resumed.SetTrainingScore(true);
   RunFrames();
-  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("12345678"));
+  EXPECT_THAT(shown(gui.training.TrainingScoreDigitsL), ElementsAre("12,345,678"));
   EXPECT_TRUE(resumed.trainingScoreNR);
   EXPECT_TRUE(upkeep.combiVoice.empty());
   EXPECT_EQ(std::ranges::count(sounds, TrainingScore::kNewRecordSe), 0);

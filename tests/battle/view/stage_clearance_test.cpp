@@ -41,8 +41,10 @@ struct Triangle {
 constexpr std::string_view kStages[] = {"SD_grassland_noon_a", "SD_watersideport_boss_noon_a",
                                         "SD_city_plaza_boss_noon_a", "SD_dojo_noon_a", "SD_pvpstadium_noon_a"};
 
-// The fighters stand in two lines; the camera must see the middle of each, at a belly's height.
-constexpr Vec3 kLines[] = {{0, 0.8F, playerBasePos}, {0, 0.8F, enemyBasePos}};
+// The fighters stand in two lines of up to five; the camera must see the middle and both ends of each, at a belly's
+// height.
+constexpr float kPlaces[] = {-4, 0, 4};
+constexpr float kLines[] = {playerBasePos, enemyBasePos};
 
 std::vector<Stand> Stands() {
   std::vector<Stand> stands = {
@@ -62,15 +64,16 @@ std::vector<Stand> Stands() {
     stands.push_back({fmt::format("GameStart at {:.2f}", t),
                       C::gameStartCameraPos0 + ((C::gameStartCameraPos1 - C::gameStartCameraPos0) * t)});
   }
-  // The orbits of the battle types turn all the way round (modes 1 and 2).
+  // The orbits of the battle types turn all the way round (modes 1 and 2), over the fighters as they act: a palm or a
+  // gate between the orbit and a line hid the members behind it.
   for (int angle = 0; angle < 360; ++angle) {
     const auto degrees = static_cast<float>(angle);
     stands.push_back(
         {fmt::format("Battle at {} degrees", angle),
-         OrbitPosition(C::battleBaseCameraLok, degrees, C::battleBaseCameraPos.z, C::battleBaseCameraPos.y)});
+         OrbitPosition(C::battleBaseCameraLok, degrees, C::battleBaseCameraPos.z, C::battleBaseCameraPos.y), true});
     stands.push_back(
         {fmt::format("Battle2 at {} degrees", angle),
-         OrbitPosition(C::battleBaseCameraLokNear, degrees, C::battleBaseCameraPosZ, C::battleBaseCameraPos.y)});
+         OrbitPosition(C::battleBaseCameraLokNear, degrees, C::battleBaseCameraPosZ, C::battleBaseCameraPos.y), true});
   }
   return stands;
 }
@@ -141,8 +144,10 @@ TEST_F(StageClearance, LeavesTheBattleCamerasRoomAndASightOfBothLines) {
           blocked.push_back(fmt::format("{} within the near plane of {}", triangle.Place(), stand.pose));
           break;
         }
-        if (stand.framesTheField &&
-            std::ranges::any_of(kLines, [&](Vec3 line) { return Crosses(triangle, stand.at, line); })) {
+        if (stand.framesTheField && std::ranges::any_of(kLines, [&](float line) {
+              return std::ranges::any_of(kPlaces,
+                                         [&](float x) { return Crosses(triangle, stand.at, {x, 0.8F, line}); });
+            })) {
           blocked.push_back(fmt::format("{} before {}", triangle.Place(), stand.pose));
           break;
         }

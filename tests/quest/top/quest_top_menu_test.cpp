@@ -29,6 +29,7 @@
 #include "tests/quest/part_stepper.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/window_look.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/feature_windows.h"
@@ -529,6 +530,35 @@ TEST_F(ChapterRewardsTest, EachMapsFirstRewardShowsCountedFromTheLastPlayableMap
   // Another line's block is left alone, and nothing shows for a line that is no main story.
   select.questCategory = Category::GROW;
   EXPECT_TRUE(menu->ChapterRewards().empty());
+}
+
+// Each reward shows within its well: its present, the episodes still to play ("還差" over "2話"), a side story's map
+// name over "通關", or the mark once it is got. Nothing runs over the well's edge or out of its own box.
+TEST_F(ChapterRewardsTest, EachRewardsWordsAndMarkStandWithinItsWell) {
+  menu->SetupChapterRewards(*pointSelect, {});
+  const auto& info = pointSelect->chapterInfoList.at(0);
+  info.baseObj->SetActive(true);
+  const auto& icons = info.itemInfoIcons;
+  ASSERT_GE(icons.size(), 2U);
+  const auto within = [this](const SelMainStoryCtrl::ItemInfoIcon& icon, const std::string& what) {
+    SCOPED_TRACE(what);
+    RunFrames(1);
+    EXPECT_THAT(window_look::Misfits(*icon.baseObj), testing::IsEmpty());
+    const Ref<Node> base =
+        FirstWhere(icon.baseObj->Children(), [](const Ref<Node>& child) { return child->Name() == "Base"; });
+    ASSERT_TRUE(base);
+    const Rect well = ui::ScreenRect(*base);
+    for (const Node* shown : {&icon.Txt_Episodes->GetNode(), &icon.Txt_Ato->GetNode(), icon.Mark_Get.Get()}) {
+      if (!shown->IsActiveInHierarchy()) continue;
+      const Rect place = ui::ScreenRect(*shown);
+      EXPECT_TRUE(well.Contains(place.Min() + Vec2(1)) && well.Contains(place.Max() - Vec2(1))) << shown->Path();
+    }
+  };
+  within(icons[0], "got");
+  within(icons[1], "two episodes to go");
+  icons[1].SetItemInfo(false, QuestTopRules::RewardLabel(4, 3, true, "霧之港"));
+  icons[1].SetEmptyStr();
+  within(icons[1], "a side story's map");
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TutorialWidgets TutorialWidgetsOf(const DeckView& deck, const MasterSkillView& m
                           .actionGauge = actGauge.ActGageBase,
                           .skillButton = &masterSkill.BtnPlayerSkill->GetNode(),
                           .skillInfoButton = &masterSkill.BtnInfoSkill->GetNode(),
+                          .skillInfo = &masterSkill.InfoPlayerSkill->GetNode(),
                           .cards = Select(deck.Chara, [](const CharaSlotView& slot) { return slot.TouchCollision; }),
                           .arts = Select(deck.EffArtsOk, [](const ArtsGlowView& glow) { return glow.TouchCollision; }),
                           .windowYes = [] { return Ref<Node>(&CanvasManager::HdlOpenWindowBasic().choiceR()); }};
@@ -266,8 +267,12 @@ void BattleTutorial::Act(const TutorialAction& action) {
 
 // The words stay up while the step waits for its tap; a touch beside it does not take them away.
 void BattleTutorial::ShowCaption(const TutorialInfo& caption) {
+  std::vector<Rect> panels;
+  if (widgets_.skillInfo && widgets_.skillInfo->IsActiveInHierarchy()) {
+    panels.push_back(Mask().PlaceOf(*widgets_.skillInfo));
+  }
   Mask().SetCharaInfo({.dispType = TutorialMaskCtrl::CharaDispType::IN,
-                       .postion = Vec2{kMessageX, kCaptionY},
+                       .postion = Vec2{kMessageX, CaptionYOf(panels)},
                        .dispInfoChara = true,
                        .enableTouchNext = false,
                        .charaImagePath = TutorialIconPath(caption.icon),

@@ -36,6 +36,8 @@ struct TutorialWidgets {
   Ref<Node> actionGauge;
   Ref<Node> skillButton;
   Ref<Node> skillInfoButton;
+  // The master skill's panel, which shows while its swaps are chosen: the words of a step stay clear of its title.
+  Ref<Node> skillInfo;
   // The touch areas of each deck slot's card and arts, from slot 1.
   std::vector<Ref<Node>> cards;
   std::vector<Ref<Node>> arts;

@@ -314,4 +314,17 @@ bool IsEndStep(TutorialStep step) {
 }
 bool HandsOnAtEnd(TutorialStep step) { return step == END1 || step == END2; }
 
+float CaptionYOf(std::span<const Rect> panels) {
+  // A panel's edge may touch the words; the gap keeps them from lying on its frame.
+  constexpr float kGap = 8;
+  const Rect words{kMessageX, kCaptionY, kMessageWidth, kMessageHeight};
+  std::optional<float> lowest;
+  for (const Rect& panel : panels) {
+    if (panel.Overlaps(words)) lowest = std::min(lowest.value_or(panel.y), panel.y);
+  }
+  if (!lowest) return kCaptionY;
+  const float below = *lowest - kGap - kMessageHeight;
+  return below >= kOrderCardsTop ? below : kCaptionY;
+}
+
 }  // namespace battle

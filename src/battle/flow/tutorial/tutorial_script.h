@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "battle/rules/state/tutorial_step.h"
 #include "data/chara/chara_def.h"
 #include "engine/base/enums.h"
+#include "engine/base/geometry.h"
 #include "engine/base/record.h"
 
 namespace battle {
@@ -52,6 +54,15 @@ inline constexpr float kMessageY = 500;
 // The words of a tap step stand higher, over the battle's counters, so that the row of the cards chosen so far shows
 // whole below them.
 inline constexpr float kCaptionY = 548;
+// The message box's size, and the top of the order cards over the deck, from the foot of the 1280x720 area.
+inline constexpr float kMessageWidth = 720;
+inline constexpr float kMessageHeight = 144;
+inline constexpr float kOrderCardsTop = 280;
+// Where the foot of a tap step's words stands, from the foot of the 1280x720 area, given the places of the panels that
+// show (the master skill's panel while its swaps are chosen): at kCaptionY, unless a panel reaches into that place,
+// whose title the words would hide; then just below the lowest of those panels, as long as the words stay clear of the
+// order cards; where there is no room for them there, at kCaptionY all the same.
+float CaptionYOf(std::span<const Rect> panels);
 
 // The widgets that the director frames or points at.
 NAMED_ENUM(TutorialMark, None, ActionChain, WildPowerTotal, BeatChain, ActionInfo, Card, Arts3, FieldRect, ActionGauge,

@@ -7,6 +7,7 @@
 #include "battle/view/voice/battle_voice.h"
 #include "core/sound/sound_manager.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
 namespace battle {
@@ -53,7 +54,7 @@ void TrainingScore::SetTrainingScore(bool ini) {
 }
 
 void TrainingScore::SetTrainingScore(TrainingScoreView& tmp, int typ, bool nr, bool ini) const {
-  const std::string score = std::to_string(state_.b().trainingScore);
+  const std::string score = AmountText(state_.b().trainingScore);
   for (std::size_t i = 0; i < tmp.Num_Score.size(); ++i) {
     CguiTextCtrl& number = *tmp.Num_Score[i];
     number.GetNode().SetActive(static_cast<int>(i) + 1 == typ);
