@@ -87,8 +87,12 @@ Routine SelMissionProgressCtrl::ShowMission(Shared<UserMissionOne> mission) {
     SoundManager::Play("prd_se_selector_mission_progress_clear");
   }
   const DateTime deadline = TimeManager::Now().AddSeconds(kHoldSeconds);
-  co_await Until(
-      [this, deadline] { return forceAnimEnd_ || NoticeHold::AnyShown() || TimeManager::Now() >= deadline; });
+  co_await Until([this, deadline] {
+    // A screen that comes, goes or moves while the notice rests takes it with it: the notice rests in the place that
+    // the screen shown gives, or where it always does.
+    if (NoticePlace::Shown() != placedAt_) PlaceBanner();
+    return forceAnimEnd_ || NoticeHold::AnyShown() || TimeManager::Now() >= deadline;
+  });
   if (NoticeHold::AnyShown() && !forceAnimEnd_) {
     // A window has opened over the screen: the notice gives way to it at once and comes again once it has closed,
     // unless a newer count of its mission already waits.
@@ -108,6 +112,7 @@ void SelMissionProgressCtrl::PlaceBanner() {
   RectTransform& banner = guiData_->MissionInfo->GetNode().GetRect();
   banner.SetAnchoredPosition(defaultPosition_);
   const std::optional<Rect> place = NoticePlace::Shown();
+  placedAt_ = place;
   if (!place) return;
   const Node& parent = *banner.GetNode().Parent();
   const std::optional<Vec2> to = ui::ScreenToLocal(parent, place->Center());

@@ -56,4 +56,6 @@ class SelMissionProgressCtrl : public Component {
   RoutineHandle currentPopupMission_;
   bool forceAnimEnd_ = false;
   Vec2 defaultPosition_;
+  // The place that the banner was last put in, of the screen that gave one.
+  std::optional<Rect> placedAt_;
 };

@@ -365,6 +365,27 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
         "AccessoryGrow_Main/All/BaseAccessory/StatusInfo/Param03", "AccessoryGrow_Main/All/UseInfo/ButtonL",
         "AccessoryGrow_Main/All/UseInfo/ButtonR", "AccessoryGrow_Main/All/AccessoryAll"}},
       {"a photo's growth", "SceneCharaEdit/GUI/Prefab/PhotoGrowAuth", {}, {"Card_Photo", "Result", "ResultWindow"}},
+      {"the quest top",
+       "SceneQuest/GUI/Prefab/QuestTop",
+       {},
+       {"Btn_StoryQuest", "Btn_GrowQuest", "Btn_AnotherStory", "Btn_EtceteraQuest", "Btn_Training",
+        "EventGroup/Btn_Event01", "EventGroup/Btn_Event02"}},
+      {"the chapters",
+       "SceneQuest/GUI/Prefab/ChapterSelect",
+       {"Left/CharSerif"},
+       {"Left/CharSerif", "Right/Btn_Sel_Difficult", "Right/OffsetGameObject/Btn_Info",
+        "Right/OffsetGameObject/ScrollView"}},
+      {"the dojo",
+       "SceneTraining/GUI/Prefab/GUI_Training_Top",
+       {},
+       {"Base/BtnStart", "Base/Coin", "Base/SerifL", "Base/SerifR", "Base/Menu/BtnInfo", "Base/Menu/BtnMission",
+        "Base/Menu/BtnShop", "Base/Menu/BtnSeason"}},
+      {"the lobby",
+       "ScenePvp/GUI/Prefab/GUI_Pvp_Select",
+       {},
+       {"Base/InfoNormal/Stamina", "Base/InfoNormal/Party", "Base/EnemyNormal/Txt_Title", "Base/EnemyNormal/Btn_Update",
+        "Base/EnemyNormal/ScrollView"},
+       {"Base/EnemySpecial", "Base/InfoSpecial"}},
   };
   CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
   menu.SetupMenu(true, "選擇協助者", nullptr, "");
@@ -388,6 +409,22 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
     RunFrames(2);
   }
   EXPECT_EQ(ShowNotice("no place given again"), alone) << "the notice keeps the place of a screen that has gone";
+}
+
+// A screen often shows after the notice has come (the quest list after a battle's result): the notice goes to the place
+// that it gives, and back where it always rests once it has gone.
+TEST_P(MissionBanner, FollowsTheScreensThatComeAndGoWhileItRests) {
+  const Rect alone = ShowNotice("before the screen");
+  const Node& banner = Banners().GetNode().Child(0).At("MissionInfo"_path);
+  Node& lobby = Resources::Instantiate("ScenePvp/GUI/Prefab/GUI_Pvp_Select", panel);
+  RunFrames(3);
+  ASSERT_TRUE(banner.IsActiveInHierarchy());
+  ExpectClear(ui::ScreenRect(banner), lobby, {"Base/InfoNormal/Stamina", "Base/EnemyNormal/Btn_Update"},
+              "the lobby that came");
+  lobby.Destroy();
+  RunFrames(3);
+  ASSERT_TRUE(banner.IsActiveInHierarchy());
+  EXPECT_EQ(ui::ScreenRect(banner), alone) << "the notice keeps the place of a screen that has gone";
 }
 
 // No place is clear on every screen, so a touch on the banner answers for what lies below it, and only the cross puts
