@@ -8,7 +8,9 @@
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/hit_test.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/icons/icon_chara_ctrl.h"
 
 namespace {
 
@@ -86,6 +88,23 @@ TEST_F(CharaDeckTest, TheHelpersSlotCarriesTheFriendMarkInAQuestAndTheFriendBase
       EXPECT_EQ(IsShown(Slot(slot).Mark_Friend), slot == c.marked) << slot;
       EXPECT_EQ(IsShown(Slot(slot).Base_CharaBlank_Friend), slot == c.based) << slot;
     }
+  }
+}
+
+// The helper's mark stands over the top of the portrait, clear of the attribute and the awakening that a player reads
+// on every slot.
+TEST_F(CharaDeckTest, TheFriendMarkLeavesTheIconsAttributeInSight) {
+  deck->SwitchHelperIcon(2, true);
+  const IconCharaCtrl& icon = *Slot(2).iconCharaSet.iconCharaCtrl;
+  for (const Ref<Node>& read :
+       {Ref<Node>(&icon.Gui().imgAttribute->GetNode()), Ref<Node>(&icon.Gui().imgWakeup->GetNode())}) {
+    read->SetActive(true);
+  }
+  RunFrames(2);
+  ASSERT_TRUE(IsShown(Slot(2).Mark_Friend));
+  const Rect mark = ui::ScreenRect(*Slot(2).Mark_Friend);
+  for (const Node* read : {&icon.Gui().imgAttribute->GetNode(), &icon.Gui().imgWakeup->GetNode()}) {
+    EXPECT_FALSE(mark.Overlaps(ui::ScreenRect(*read))) << "the friend mark lies over " << read->Path();
   }
 }
 
