@@ -15,6 +15,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/rects.h"
 #include "net/protocol/gacha.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
@@ -161,6 +162,38 @@ TEST_F(MenuBar, TheHeadersBalloonsKeepAboveTheScreensBelow) {
     EXPECT_LE(bottom, kScreensTop + 1) << path;
     balloon.SetActive(false);
   }
+}
+
+// A mark pinned to a button keeps off the words beside and below it: the home button's badge off the screen's title,
+// the quest button's balloon off its 探險 and off the campaign's balloon above it.
+TEST_F(MenuBar, TheButtonsMarksKeepOffTheWordsBesideThem) {
+  // Of a label its letters, of anything else its rectangle.
+  const auto shown = [this](std::string_view path) {
+    const Node& node = bar.At(EnginePath(path));
+    for (const ui::VisibleGraphic& each : ui::VisibleGraphics()) {
+      if (&each.graphic->GetNode() == &node && !each.text.empty()) return each.rect;
+    }
+    return ui::ScreenRect(node);
+  };
+  const auto apart = [&](std::string_view mark, std::string_view words) {
+    const Rect both = ui::Overlap(shown(mark), shown(words));
+    if (both.width > 0 && both.height > 0) {
+      return testing::AssertionFailure() << mark << " lies over " << words << " by " << both.width << "x"
+                                         << both.height;
+    }
+    return testing::AssertionSuccess();
+  };
+  menu.SetupMenu(true, "招待（轉蛋）");
+  bar.At("Btn_Home/BaseImage/Cmn_Badge"_path).SetActive(true);
+  RunFrames(30);
+  EXPECT_TRUE(apart("Btn_Home/BaseImage/Cmn_Badge", "TitleBase/Txt_Title"));
+
+  menu.SetupMenuByHome(nullptr);
+  bar.At("FooterMenu/Btn_01/Icon_tutorial"_path).SetActive(true);
+  RunFrames(30);
+  EXPECT_TRUE(apart("FooterMenu/Btn_01/Icon_tutorial", "FooterMenu/Btn_01/BaseImage/Text"));
+  EXPECT_TRUE(
+      apart("FooterMenu/Btn_01/Icon_tutorial", "FooterMenu/Btn_01/BaseImage/Popup_Campaign/Popup_Campaign_Cmn"));
 }
 
 TEST_F(MenuBar, FollowsStaminaPresentsAndCampaigns) {
