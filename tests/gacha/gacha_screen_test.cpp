@@ -334,6 +334,20 @@ TEST_F(GachaOffersTop, ThePopUpsWordsStayInTheirBoxes) {
   RunFrames(2);
 }
 
+// The step of a step-up gacha, pinned to the pull button's corner, keeps off what the button says.
+TEST_F(GachaOffersTop, TheStepsTagKeepsOffThePullButtonsWords) {
+  Node& node = OpenAnother(
+      {Gacha{.gacha_id = kEveryPullGacha, .gacha_type = 1}, Gacha{.gacha_id = kEveryPullGacha, .gacha_type = 2}});
+  Node& button = node.Child(0).At("Buttons/GachaBtnSet_Right"_path);
+  Node& step = button.At("Stepup_Info"_path);
+  step.SetActive(true);
+  step.At("Txt"_path).Require<CguiTextCtrl>().SetText("第1段");
+  RunFrames(30);
+  EXPECT_TRUE(window_look::Apart(step, button.At("BaseImage/Txt"_path)));
+  node.Destroy();
+  RunFrames(2);
+}
+
 // A box gacha of a single and a ten-draw pull beside the first.
 class GachaBoxTop : public GachaScreen {
  protected:

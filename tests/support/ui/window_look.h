@@ -15,6 +15,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rects.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -62,6 +63,24 @@ inline std::vector<std::string> Blanks(const Node& root) {
     blanks.push_back(fmt::format("a bare rectangle at {}", swapped->GetNode().Path()));
   }
   return blanks;
+}
+
+// Where a node shows on the screen: a label's letters, anything else's rectangle.
+inline Rect Shown(const Node& node) {
+  for (const ui::VisibleGraphic& each : ui::VisibleGraphics()) {
+    if (&each.graphic->GetNode() == &node && !each.text.empty()) return each.rect;
+  }
+  return ui::ScreenRect(node);
+}
+
+// Whether a mark pinned beside words keeps off them.
+inline testing::AssertionResult Apart(const Node& mark, const Node& words) {
+  const Rect both = ui::Overlap(Shown(mark), Shown(words));
+  if (both.width > 0 && both.height > 0) {
+    return testing::AssertionFailure() << mark.Path() << " lies over " << words.Path() << " by " << both.width << "x"
+                                       << both.height;
+  }
+  return testing::AssertionSuccess();
 }
 
 // The shown label under the node whose whole text this is, or none: what a player reads and taps.

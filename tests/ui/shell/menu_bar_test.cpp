@@ -15,10 +15,10 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
-#include "engine/ui/rects.h"
 #include "net/protocol/gacha.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/window_look.h"
 #include "ui/shell/menu/campaign_popup.h"
 #include "ui/shell/menu/campaign_rules.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -167,21 +167,8 @@ TEST_F(MenuBar, TheHeadersBalloonsKeepAboveTheScreensBelow) {
 // A mark pinned to a button keeps off the words beside and below it: the home button's badge off the screen's title,
 // the quest button's balloon off its 探險 and off the campaign's balloon above it.
 TEST_F(MenuBar, TheButtonsMarksKeepOffTheWordsBesideThem) {
-  // Of a label its letters, of anything else its rectangle.
-  const auto shown = [this](std::string_view path) {
-    const Node& node = bar.At(EnginePath(path));
-    for (const ui::VisibleGraphic& each : ui::VisibleGraphics()) {
-      if (&each.graphic->GetNode() == &node && !each.text.empty()) return each.rect;
-    }
-    return ui::ScreenRect(node);
-  };
-  const auto apart = [&](std::string_view mark, std::string_view words) {
-    const Rect both = ui::Overlap(shown(mark), shown(words));
-    if (both.width > 0 && both.height > 0) {
-      return testing::AssertionFailure() << mark << " lies over " << words << " by " << both.width << "x"
-                                         << both.height;
-    }
-    return testing::AssertionSuccess();
+  const auto apart = [this](std::string_view mark, std::string_view words) {
+    return window_look::Apart(bar.At(EnginePath(mark)), bar.At(EnginePath(words)));
   };
   menu.SetupMenu(true, "招待（轉蛋）");
   bar.At("Btn_Home/BaseImage/Cmn_Badge"_path).SetActive(true);
