@@ -27,7 +27,6 @@ void CguiReplaceSpriteCtrl::Replace(int id) const {
 }
 
 void CguiReplaceSpriteCtrl::Replace(const Node& go, int id) const {
-  if (&go == &GetNode()) return Replace(id);
   if (auto* image = go.Peek<ui::Image>()) image->SetSprite(GetSpriteById(id));
 }
 

@@ -38,7 +38,8 @@ class CguiColorCtrl : public CguiBehaviour {
 class CguiReplaceSpriteCtrl : public Component {
  public:
   Shared<ui::Sprite> GetSpriteById(int id) const { return ValueOr(m_SpriteList, id); }
-  // On the image of this node, or of `go` (which shows its rectangle for an id without an entry), when there is one.
+  // On the image of this node, or of `go` (which keeps its colour, and so shows its rectangle for an id without an
+  // entry), when there is one.
   void Replace(int id) const;
   void Replace(const Node& go, int id) const;
   void Replace(PhotoDef::Type type) const;
