@@ -27,6 +27,7 @@
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/window_look.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
@@ -290,6 +291,61 @@ TEST_F(GachaOffersTop, EachOffersBadgeCountsItsPullsLeftDownToTheLastOne) {
     node.Destroy();
     RunFrames(2);
   }
+}
+
+// The pop-ups keep their words on their lines, however long the offer's, where a long one ran onto a second line over
+// its count of pulls left.
+TEST_F(GachaOffersTop, ThePopUpsWordsStayInTheirBoxes) {
+  constexpr int kLongWordsGacha = 8;
+  AddRows<MstGachaDiscData>({{.discountId = kLongWordsGacha,
+                              .discountType = ToInt(GachaDiscountType::NoneReset),
+                              .discountNum = 50,
+                              .startDatetime = TimeInDays(-1),
+                              .endDatetime = TimeInDays(30),
+                              .availableCount = 3}});
+  AddGacha(kLongWordsGacha, 1, "贈品招待",
+           {{.gachaId = kLongWordsGacha,
+             .gachaType = 1,
+             .discountId = kLongWordsGacha,
+             .lotTime = 1,
+             .useItemId = 30100,
+             .useItemNum = 150},
+            {.gachaId = kLongWordsGacha,
+             .gachaType = 2,
+             .lotTime = 10,
+             .useItemId = 30100,
+             .useItemNum = 1500,
+             .bonusItemId = 30101,
+             .bonusItemNum = 1,
+             .bonusItemDispMessage = "前3次附贈招待券和啟程背包",
+             .bonusItemLimit = 3}});
+  BuildTables();
+  Node& node = OpenAnother(
+      {Gacha{.gacha_id = kLongWordsGacha, .gacha_type = 1}, Gacha{.gacha_id = kLongWordsGacha, .gacha_type = 2}});
+  Node& buttons = node.Child(0).At("Buttons"_path);
+  for (const char* path :
+       {"GachaBtnSet_Left/PopUpInfo/Gacha_PopUp_Sale", "GachaBtnSet_Right/PopUpInfo/Gacha_PopUp_Another"}) {
+    SCOPED_TRACE(path);
+    Node& popup = buttons.At(EnginePath(path));
+    ASSERT_TRUE(RunUntil([&] { return popup.IsActiveInHierarchy() && popup.LocalScale().x >= 1; }, 300));
+    EXPECT_THAT(window_look::Misfits(popup), testing::IsEmpty());
+  }
+  node.Destroy();
+  RunFrames(2);
+}
+
+// The step of a step-up gacha, pinned to the pull button's corner, keeps off what the button says.
+TEST_F(GachaOffersTop, TheStepsTagKeepsOffThePullButtonsWords) {
+  Node& node = OpenAnother(
+      {Gacha{.gacha_id = kEveryPullGacha, .gacha_type = 1}, Gacha{.gacha_id = kEveryPullGacha, .gacha_type = 2}});
+  Node& button = node.Child(0).At("Buttons/GachaBtnSet_Right"_path);
+  Node& step = button.At("Stepup_Info"_path);
+  step.SetActive(true);
+  step.At("Txt"_path).Require<CguiTextCtrl>().SetText("第1段");
+  RunFrames(30);
+  EXPECT_TRUE(window_look::Apart(step, button.At("BaseImage/Txt"_path)));
+  node.Destroy();
+  RunFrames(2);
 }
 
 // A box gacha of a single and a ten-draw pull beside the first.

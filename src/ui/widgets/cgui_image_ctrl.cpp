@@ -1,5 +1,7 @@
 #include "ui/widgets/cgui_image_ctrl.h"
 
+#include <utility>
+
 #include "data/photo/photo_static_data.h"
 
 REGISTER_COMPONENT(CguiColorCtrl);
@@ -9,6 +11,19 @@ REGISTER_COMPONENT(CguiReplaceSpriteCtrl);
 
 void CguiImageCtrl::ReplaceColorByCguiColorCtrl(const std::string& key) const {
   if (const auto* colors = GetNode().Peek<CguiColorCtrl>()) GetImage().SetColor(colors->GetGameObjectById(key));
+}
+
+void CguiReplaceSpriteCtrl::Replace(int id) const {
+  auto* image = GetNode().Peek<ui::Image>();
+  if (!image) return;
+  const Shared<ui::Sprite> sprite = GetSpriteById(id);
+  image->SetSprite(sprite);
+  if (sprite && hiddenAlpha) {
+    image->SetAlpha(*std::exchange(hiddenAlpha, std::nullopt));
+  } else if (!sprite && !hiddenAlpha) {
+    hiddenAlpha = image->GetColor().a;
+    image->SetAlpha(0);
+  }
 }
 
 void CguiReplaceSpriteCtrl::Replace(const Node& go, int id) const {

@@ -1,6 +1,7 @@
 // CguiImageCtrl: the game's image, and the tables from which an image takes a sprite or a colour by id.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,17 +33,21 @@ class CguiColorCtrl : public CguiBehaviour {
   FIELDS(m_ColorList);
 };
 
-// An id without an entry gives no sprite.
+// An id without an entry gives no sprite, and the image then shows nothing, where an image without a sprite would fill
+// its rectangle with its colour; it still takes the touches that it took.
 class CguiReplaceSpriteCtrl : public Component {
  public:
   Shared<ui::Sprite> GetSpriteById(int id) const { return ValueOr(m_SpriteList, id); }
-  // On the image of this node, or of `go`, when there is one.
-  void Replace(int id) const { Replace(GetNode(), id); }
+  // On the image of this node, or of `go` (which keeps its colour, and so shows its rectangle for an id without an
+  // entry), when there is one.
+  void Replace(int id) const;
   void Replace(const Node& go, int id) const;
   void Replace(PhotoDef::Type type) const;
 
   OrderedMap<int, Shared<ui::Sprite>> m_SpriteList;
-  FIELDS(m_SpriteList);
+  // The image's own opacity while it shows nothing, to give back with the next sprite; a copy keeps it.
+  mutable std::optional<float> hiddenAlpha;
+  FIELDS(m_SpriteList, hiddenAlpha);
 };
 
 // Lists nodes by number.

@@ -15,7 +15,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rects.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -48,6 +50,37 @@ inline std::vector<std::string> Misfits(const Node& root) {
     }
   }
   return misfits;
+}
+
+// The pictures under a node that show a bare rectangle where a picture is owed: an image whose sprite is swapped by
+// id (CguiReplaceSpriteCtrl) and was given an id without one, which draws its whole rectangle in its colour.
+inline std::vector<std::string> Blanks(const Node& root) {
+  std::vector<std::string> blanks;
+  for (const Ref<CguiReplaceSpriteCtrl>& swapped : root.GetAllInChildren<CguiReplaceSpriteCtrl>()) {
+    const auto* image = swapped->GetNode().Peek<ui::Image>();
+    if (!image || !image->IsEnabled() || !swapped->GetNode().IsActiveInHierarchy() || image->GetSprite()) continue;
+    if (image->GetColor().a <= 0) continue;
+    blanks.push_back(fmt::format("a bare rectangle at {}", swapped->GetNode().Path()));
+  }
+  return blanks;
+}
+
+// Where a node shows on the screen: a label's letters, anything else's rectangle.
+inline Rect Shown(const Node& node) {
+  for (const ui::VisibleGraphic& each : ui::VisibleGraphics()) {
+    if (&each.graphic->GetNode() == &node && !each.text.empty()) return each.rect;
+  }
+  return ui::ScreenRect(node);
+}
+
+// Whether a mark pinned beside words keeps off them.
+inline testing::AssertionResult Apart(const Node& mark, const Node& words) {
+  const Rect both = ui::Overlap(Shown(mark), Shown(words));
+  if (both.width > 0 && both.height > 0) {
+    return testing::AssertionFailure() << mark.Path() << " lies over " << words.Path() << " by " << both.width << "x"
+                                       << both.height;
+  }
+  return testing::AssertionSuccess();
 }
 
 // The shown label under the node whose whole text this is, or none: what a player reads and taps.
@@ -104,6 +137,7 @@ class GalleryOf : public World, public testing::WithParamInterface<ScreenCase> {
     EXPECT_TRUE(this->RunUntil([&frame] { return !Loading(frame); }, kPictureFrames)) << name << " waits for a picture";
     EXPECT_TRUE(OnScreen(frame)) << name << " reaches out of the screen";
     EXPECT_THAT(Misfits(frame), testing::IsEmpty()) << name;
+    EXPECT_THAT(Blanks(frame), testing::IsEmpty()) << name;
     Keep(name);
   }
   void Keep(std::string_view name) {

@@ -18,6 +18,7 @@
 #include "net/protocol/gacha.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/window_look.h"
 #include "ui/shell/menu/campaign_popup.h"
 #include "ui/shell/menu/campaign_rules.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -161,6 +162,25 @@ TEST_F(MenuBar, TheHeadersBalloonsKeepAboveTheScreensBelow) {
     EXPECT_LE(bottom, kScreensTop + 1) << path;
     balloon.SetActive(false);
   }
+}
+
+// A mark pinned to a button keeps off the words beside and below it: the home button's badge off the screen's title,
+// the quest button's balloon off its 探險 and off the campaign's balloon above it.
+TEST_F(MenuBar, TheButtonsMarksKeepOffTheWordsBesideThem) {
+  const auto apart = [this](std::string_view mark, std::string_view words) {
+    return window_look::Apart(bar.At(EnginePath(mark)), bar.At(EnginePath(words)));
+  };
+  menu.SetupMenu(true, "招待（轉蛋）");
+  bar.At("Btn_Home/BaseImage/Cmn_Badge"_path).SetActive(true);
+  RunFrames(30);
+  EXPECT_TRUE(apart("Btn_Home/BaseImage/Cmn_Badge", "TitleBase/Txt_Title"));
+
+  menu.SetupMenuByHome(nullptr);
+  bar.At("FooterMenu/Btn_01/Icon_tutorial"_path).SetActive(true);
+  RunFrames(30);
+  EXPECT_TRUE(apart("FooterMenu/Btn_01/Icon_tutorial", "FooterMenu/Btn_01/BaseImage/Text"));
+  EXPECT_TRUE(
+      apart("FooterMenu/Btn_01/Icon_tutorial", "FooterMenu/Btn_01/BaseImage/Popup_Campaign/Popup_Campaign_Cmn"));
 }
 
 TEST_F(MenuBar, FollowsStaminaPresentsAndCampaigns) {

@@ -5,6 +5,7 @@
 #include "tests/support/ui/widget_test.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_fade_switch_ctrl.h"
+#include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
@@ -138,6 +139,32 @@ TEST_F(Widgets, AFadeSwitchChangesItsContentOnceInEachTurn) {
   fader.SetPatternNum(3);
   RunFrames(4 * 45);
   EXPECT_EQ(log, "00120");
+}
+
+// A mark whose table has no picture for an id (a photo pocket without a photo) showed its rectangle in white.
+TEST_F(Widgets, ASwappedPictureWithoutAnEntryShowsNothingAndStillTakesTouches) {
+  Node& mark = Node::CreatePanel("Mark", panel);
+  auto& image = mark.Add<ui::Image>();
+  image.SetColor(Color::White().WithAlpha(0.85F));
+  auto& kinds = mark.Add<CguiReplaceSpriteCtrl>();
+  kinds.m_SpriteList = {{1, ui::Sprite::Named("icon_mark_lock")}, {2, ui::Sprite::Named("icon_mark_empty")}};
+  mark.Add<CguiTouchTrigger>().AddListener(Noting("tap "));
+
+  kinds.Replace(-1);
+  kinds.Replace(-1);
+  EXPECT_FALSE(image.GetSprite());
+  EXPECT_EQ(image.GetColor().a, 0);
+  Tap(mark);
+  EXPECT_EQ(log, "tap ");
+
+  Node& copy = mark.Clone(panel);
+  for (Node* each : {&mark, &copy}) {
+    each->Get<CguiReplaceSpriteCtrl>()->Replace(2);
+    EXPECT_EQ(each->Get<ui::Image>()->GetSprite()->name, "icon_mark_empty");
+    EXPECT_EQ(each->Get<ui::Image>()->GetColor(), Color::White().WithAlpha(0.85F)) << each->Path();
+  }
+  kinds.Replace(1);
+  EXPECT_EQ(image.GetColor().a, 0.85F);
 }
 
 TEST(DoubledInput, IsReducedToOneCopyAtTheCaret) {
