@@ -281,7 +281,9 @@ TEST_P(MissionBanner, LeavesTheBackButtonOfTheCharacterViewFree) {
 TEST_P(MissionBanner, LeavesTheCampaignsPeriodFree) {
   Node& sheet = Resources::Instantiate("SceneLoginBonus/GUI/Prefab/GUI_LoginCanpaign", panel);
   RunFrames(2);
-  ExpectClear(ShowNotice("the campaign"), sheet, {"Fukidashi", "Btn_Skip", "Txt_Touch"}, "the campaign");
+  ExpectClear(ShowNotice("the campaign"), sheet,
+              {"Fukidashi", "Btn_Skip", "Txt_Touch", "LoginCanpaign_ListSet_Short", "LoginCanpaign_ListSet_Long"},
+              "the campaign");
 }
 
 TEST_P(MissionBanner, LeavesTheTabsOfScreensFree) {
@@ -386,6 +388,23 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
        {"Base/InfoNormal/Stamina", "Base/InfoNormal/Party", "Base/EnemyNormal/Txt_Title", "Base/EnemyNormal/Btn_Update",
         "Base/EnemyNormal/ScrollView"},
        {"Base/EnemySpecial", "Base/InfoSpecial"}},
+      {"the other menu",
+       "SceneMenu/GUI/Prefab/GUI_Menu",
+       {},
+       {"All/Profile_Btn", "All/Option_Btn", "All/Help_Btn", "All/Mail_Btn", "All/Termsofuse_Btn"}},
+      {"the profile",
+       "SceneMenu/GUI/Prefab/GUI_Menu_Profile",
+       {},
+       {"ProfileAll/All/Profile", "ProfileAll/All/FavoriteBase", "ProfileAll/All/Helper"}},
+      {"the draw's result",
+       "SceneGacha/GUI/Prefab/GUI_GachaResult",
+       {},
+       {"Back", "ResultAll", "Buttons/Btn_Friends", "Buttons/Btn_Party", "Buttons/Btn_Onemore", "Buttons/Btn_Next"}},
+      {"one draw's result",
+       "SceneGacha/GUI/Prefab/GUI_GachaResult",
+       {"Spotlight"},
+       {"Spotlight/Glow", "Buttons/Btn_Friends", "Buttons/Btn_Party", "Buttons/Btn_Onemore", "Buttons/Btn_Next"},
+       {"Back"}},
   };
   CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
   menu.SetupMenu(true, "選擇協助者", nullptr, "");
@@ -394,6 +413,7 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
   PutNoticeAway();
   for (const Screen& screen : screens) {
     Node& root = Resources::Instantiate(screen.path, panel);
+    root.SetActive(true);
     for (const std::string_view path : screen.shown) root.At(EnginePath(path)).SetActive(true);
     for (const std::string_view path : screen.hidden) root.At(EnginePath(path)).SetActive(false);
     RunFrames(30);
