@@ -39,12 +39,12 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     IconTest::SetUp();
   }
 
-  // A notice of the longest kind.
-  void PushNotice() {
+  // A notice of the longest kind; at 80000 its mission is achieved.
+  void PushNotice(int numerator = 11529) {
     UserMissionOne mission;
     mission.missionId = ++lastMissionId_;
     mission.missionContents = "全體朋友的能力值合計達到80000";
-    mission.numerator = 11529;
+    mission.numerator = numerator;
     mission.denominator = 80000;
     Banners().PushProgress(Share(mission));
   }
@@ -182,12 +182,7 @@ TEST_P(MissionBanner, WaitsWhileAWindowOrAGuideShows) {
 // The places kept clear are kept clear of the pill: nothing of the notice may reach out of it, the stamp of a mission
 // achieved neither, once it has come down.
 TEST_P(MissionBanner, EveryPartOfANoticeLiesWithinItsPill) {
-  UserMissionOne mission;
-  mission.missionId = 1;
-  mission.missionContents = "全體朋友的能力值合計達到80000";
-  mission.numerator = 80000;
-  mission.denominator = 80000;
-  Banners().PushProgress(Share(mission));
+  PushNotice(80000);
   const Node& banner = Banners().GetNode().Child(0).At("MissionInfo"_path);
   ASSERT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 60));
   RunFrames(40);
