@@ -4,6 +4,7 @@
 
 #include "data/chara/data_manager_chara.h"
 #include "data/home/data_manager_home.h"
+#include "engine/base/waits.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
@@ -81,6 +82,29 @@ TEST_F(RoomWorld, TheChosenFriendStaysAndNoCharacterStandsThereTwice) {
     }
   }
   EXPECT_TRUE(walkerCame);
+}
+
+// A behaviour that waits for her next frame holds her, as a walker's next walk does.
+Routine WaitsWith(Shared<CharaCtrl> cc) {
+  co_await NextFrame();
+  cc->place = 0;
+}
+
+// The room that goes takes its characters with it, also one whose next behaviour waits for a frame that never comes.
+TEST_F(RoomWorld, TheRoomThatGoesLetsEveryCharacterGo) {
+  ASSERT_NO_FATAL_FAILURE(Show());
+  std::vector<std::weak_ptr<CharaCtrl>> all;
+  {
+    const std::vector<Shared<CharaCtrl>> shown = characters->Characters();
+    ASSERT_FALSE(shown.empty());
+    for (const Shared<CharaCtrl>& cc : shown) {
+      cc->ctrl.next = WaitsWith(cc);
+      all.push_back(cc.Pointer());
+    }
+  }
+  characters->GetNode().Destroy();
+  RunFrames(2);
+  for (const std::weak_ptr<CharaCtrl>& cc : all) EXPECT_TRUE(cc.expired()) << "a character outlives her room";
 }
 
 TEST_F(RoomWorld, OneFlyerAtMostCrossesTheRoomAndLeavesIt) {

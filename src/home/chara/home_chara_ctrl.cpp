@@ -122,7 +122,12 @@ void HomeCharaCtrl::TearDown() {
 void HomeCharaCtrl::OnDestroy() {
   std::vector<Shared<CharaCtrl>> all = Characters();
   if (viewChara) all.push_back(viewChara);
-  for (const Shared<CharaCtrl>& cc : all) cc->routines.Stop();
+  for (const Shared<CharaCtrl>& cc : all) {
+    cc->routines.Stop();
+    // A behaviour or a voice's load that waits for her next frame holds her: it goes with her routines.
+    cc->ctrl = {};
+    for (CharaCtrl::VoiceSheet& sheet : cc->voiceSheet) sheet.loader = {};
+  }
 }
 
 Shared<CharaCtrl> HomeCharaCtrl::NewRecord(int id, CharaCtrl::Kind typ, int place) const {
