@@ -37,21 +37,26 @@ function(quorrel_tests folder last_room)
   endif()
   target_precompile_headers(${name} REUSE_FROM pch_tests)
   quorrel_fills_in(${name})
-  if(NOT ${name} IN_LIST QUORREL_SHARDED_TESTS)
+  list(FIND QUORREL_SHARDED_TESTS ${name} sharded)
+  if(sharded EQUAL -1)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
     return()
   endif()
-  # A long program runs as three tests, each a third of its cases, so that they run beside each other.
-  foreach(shard RANGE 2)
+  # A long program runs as several tests, each a share of its cases, so that they run beside each other.
+  math(EXPR at "${sharded} + 1")
+  list(GET QUORREL_SHARDED_TESTS ${at} shards)
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
     add_test(NAME ${name}-part${shard} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(${name}-part${shard} PROPERTIES TIMEOUT 600
-                         ENVIRONMENT "GTEST_TOTAL_SHARDS=3;GTEST_SHARD_INDEX=${shard}")
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
 
-# The programs that take longest under the sanitizers.
-set(QUORREL_SHARDED_TESTS test-battle test-ui test-chara)
+# The programs that take longest under the sanitizers, each with the number of tests that it runs as: the battle's
+# cases took 620 s in all there, in three parts of 90, 120 and 408 s.
+set(QUORREL_SHARDED_TESTS test-battle 6 test-ui 3 test-chara 3)
 
 quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::YAML)
 # These start the driver, and with it the sandbox, as processes of their own, to kill them.
@@ -193,8 +198,9 @@ include(cmake/fuzz.cmake)
 # they start first and the short ones fill in at the end; the fault matrix's parts lead, as each needs three
 # processors at once. A journey renamed or gone only drops out of the order.
 set(QUORREL_LONGEST_TESTS
-    fault-matrix-table-part1 fault-matrix-table-part3 fault-matrix-table-part2 kills-continue test-battle-part0
-    kills-battle test-robustness kills-treehouse test-battle-part1 kills-growth kills-party test-battle-part2
+    fault-matrix-table-part1 fault-matrix-table-part3 fault-matrix-table-part2 kills-continue test-battle-part1
+    kills-battle test-robustness kills-treehouse test-battle-part4 kills-growth kills-party test-battle-part2
+    test-battle-part0 test-battle-part3 test-battle-part5
     kills-gacha journey-scene-changes journey-quest-hub-visits-player-veteran kills-purchase kills-first-start
     benchmarks-part2 benchmarks-part3 benchmarks-part1 benchmarks-part4 benchmarks-part5 benchmarks-part6
     benchmarks-part7

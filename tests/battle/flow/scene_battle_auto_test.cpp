@@ -403,14 +403,21 @@ void SceneOnAuto::PlaysAsTheRules(const FixedCase& c) {
   }
 }
 
-TEST_F(SceneOnAuto, TheFixedPartiesEndWhereTheRulesEndOnTheSameStream) {
+// Each fixed party is a case of its own, so that the three play beside each other where the tests run in parts.
+class FixedPartyOnAuto : public SceneOnAuto, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(FixedPartyOnAuto, EndsWhereTheRulesEndOnTheSameStream) {
   // On seed 4 the party falls to the opponent's commands in its sixth turn, after which that turn ticks nothing.
   const std::vector<std::uint64_t> seeds{20, 1, 2, 3, 4, 5, 6, 7, 8};
-  for (const FixedCase& c : {FixedCase{"waves", nullptr, seeds}, FixedCase{"opponent", FixedPvp(), seeds},
-                             FixedCase{"dojo", FixedTraining(), seeds}}) {
-    PlaysAsTheRules(c);
-  }
+  const std::string_view kind = GetParam();
+  const Shared<SceneBattleArgs> args = kind == "opponent" ? FixedPvp()
+                                       : kind == "dojo"   ? FixedTraining()
+                                                          : Shared<SceneBattleArgs>(nullptr);
+  PlaysAsTheRules(FixedCase{kind.data(), args, seeds});
 }
+
+INSTANTIATE_TEST_SUITE_P(SceneOnAuto, FixedPartyOnAuto, testing::Values("waves", "opponent", "dojo"),
+                         [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
 
 TEST_F(SceneOnAuto, AQuestStartedAsTheSelectorStartsItEndsWhereTheRulesEndAndIsGrantedOnce) {
   constexpr int kFirstQuest = 10010101;

@@ -127,37 +127,39 @@ bool Crosses(const Triangle& t, Vec3 p, Vec3 q) {
   return along > 0 && along < 1;
 }
 
-using StageClearance = FieldTest;
+// Each stage is a case of its own, so that they are measured beside each other where the tests run in parts.
+class StageClearance : public FieldTest, public testing::WithParamInterface<std::string_view> {};
 
-TEST_F(StageClearance, LeavesTheBattleCamerasRoomAndASightOfBothLines) {
+TEST_P(StageClearance, LeavesTheBattleCamerasRoomAndASightOfBothLines) {
   const std::vector<Stand> stands = Stands();
   const float nearPlane = gfx::Camera().nearClip;
-  for (const std::string_view name : kStages) {
-    StagePresetCtrl& stage = LoadStage(std::string(name));
-    const std::vector<Triangle> triangles = TrianglesOf(stage.GetNode());
-    ASSERT_GT(triangles.size(), 100U) << name;
-    std::vector<std::string> blocked;
-    for (const Stand& stand : stands) {
-      if (stand.pose == "Tutorial4" && name != kTutorialStage) continue;
-      for (const Triangle& triangle : triangles) {
-        if (glm::distance(ClosestPoint(triangle, stand.at), stand.at) < nearPlane) {
-          blocked.push_back(fmt::format("{} within the near plane of {}", triangle.Place(), stand.pose));
-          break;
-        }
-        if (stand.framesTheField && std::ranges::any_of(kLines, [&](float line) {
-              return std::ranges::any_of(kPlaces,
-                                         [&](float x) { return Crosses(triangle, stand.at, {x, 0.8F, line}); });
-            })) {
-          blocked.push_back(fmt::format("{} before {}", triangle.Place(), stand.pose));
-          break;
-        }
+  const std::string_view name = GetParam();
+  StagePresetCtrl& stage = LoadStage(std::string(name));
+  const std::vector<Triangle> triangles = TrianglesOf(stage.GetNode());
+  ASSERT_GT(triangles.size(), 100U) << name;
+  std::vector<std::string> blocked;
+  for (const Stand& stand : stands) {
+    if (stand.pose == "Tutorial4" && name != kTutorialStage) continue;
+    for (const Triangle& triangle : triangles) {
+      if (glm::distance(ClosestPoint(triangle, stand.at), stand.at) < nearPlane) {
+        blocked.push_back(fmt::format("{} within the near plane of {}", triangle.Place(), stand.pose));
+        break;
+      }
+      if (stand.framesTheField && std::ranges::any_of(kLines, [&](float line) {
+            return std::ranges::any_of(kPlaces, [&](float x) { return Crosses(triangle, stand.at, {x, 0.8F, line}); });
+          })) {
+        blocked.push_back(fmt::format("{} before {}", triangle.Place(), stand.pose));
+        break;
       }
     }
-    EXPECT_THAT(blocked, testing::IsEmpty()) << name;
-    stage.GetNode().Destroy();
-    RunFrames();
   }
+  EXPECT_THAT(blocked, testing::IsEmpty()) << name;
+  stage.GetNode().Destroy();
+  RunFrames();
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageClearance, testing::ValuesIn(kStages),
+                         [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace battle

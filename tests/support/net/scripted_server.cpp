@@ -1,5 +1,7 @@
 #include "tests/support/net/scripted_server.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/collections.h"
@@ -59,7 +61,9 @@ void ScriptedServer::ChoosePatience() {
   const std::scoped_lock lock(mutex_);
   const bool willWithhold =
       std::ranges::any_of(replies_, [](auto& entry) { return !entry.second.empty() && entry.second[0].withheld; });
-  platform::Http::Current().patience = willWithhold || isWithholding_ ? kShortPatience : kTestPatience;
+  const bool shortens = willWithhold || isWithholding_;
+  if (shortens == std::exchange(hasShortened_, shortens)) return;
+  platform::Http::Current().patience = shortens ? kShortPatience : kTestPatience;
 }
 
 void ScriptedServer::Script(std::string_view endpoint, Reply reply) {

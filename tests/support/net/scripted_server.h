@@ -90,6 +90,9 @@ class ScriptedServer : public Tracked {
   mutable std::mutex mutex_;
   std::condition_variable released_;
   bool isWithholding_ = false;
+  // Whether the frames wait less because of this server: it changes the patience only when that changes, so that a
+  // test that talks to another server (the real sandbox) keeps the patience it chose.
+  bool hasShortened_ = false;
   // Set as the server goes: a withheld request that arrives only then is answered at once, or the server's thread,
   // which the end joins, would wait for ever.
   bool isClosing_ = false;
