@@ -287,6 +287,8 @@ const StepKind kStepKinds[] = {
     {"expect node ", [](Session&, Text path) { Expect(!ActiveNodesAt(path).empty()); }},
     {"expect no-node ", [](Session&, Text path) { Expect(ActiveNodesAt(path).empty()); }},
     {"expect number ", ExpectNumber},
+    {"forbid text ", [](Session& s, Text text) { s.forbiddenTexts.insert(text); }},
+    {"allow text ", [](Session& s, Text text) { s.forbiddenTexts.erase(text); }},
     {"expect drawn ", ExpectDrawn},
     {"expect cast", ExpectCast},
     {"settle until scene ", [](Session& s, Text name) { Settle(s, SceneIs(name)); }},
