@@ -74,7 +74,7 @@ std::filesystem::path ShotFile(Text name) {
 void Shoot(Session& session, Text name, bool comparePicture) {
   const std::filesystem::path file = ShotFile(name);
   session.SavePicture(file);
-  session.records.Take(file, WrittenRecord(RecordScreen(ShownScene())));
+  session.records.Take(file, WrittenRecord(RecordScreen(ShownScene(), session.Options().lastRows)));
   if (comparePicture) session.records.TakePicture(file);
 }
 

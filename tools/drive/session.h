@@ -42,6 +42,8 @@ struct SessionOptions {
   // without the first.
   std::filesystem::path records;
   std::filesystem::path approvedRecords;
+  // Has every record tell the last row of each list whose last row is out of sight (RecordScreen).
+  bool lastRows = false;
   // Draws every frame into a window on the desktop, as the player's game does, rather than only those pictured.
   bool inWindow = false;
   // Builds the first scene.
