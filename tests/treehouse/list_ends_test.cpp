@@ -28,7 +28,8 @@ class PartsStepper : public Component {
 };
 
 // Record players, each with a tune of its own, in master order.
-const std::vector<std::string> kTunes = {"雨", "雪", "風", "霧", "雷", "虹", "霜", "露"};
+const std::vector<std::string> kTunes = {"雨", "雪", "風", "霧", "雷", "虹", "霜",
+                                         "露", "雲", "星", "月", "潮", "泉", "森"};
 constexpr int kFirstPlayer = 501;
 
 class TreeHouseListEndsTest : public ShellTest {
@@ -81,24 +82,31 @@ TEST_F(TreeHouseListEndsTest, TheMusicListsLastRowHoldsItsLastTuneAtEveryCount) 
     std::vector<std::string> last;
   };
   const std::vector<Case> cases = {
-      {0, 0, 1, {"喧鬧樹屋"}, {"喧鬧樹屋"}},
-      {1, 1, 1, {"喧鬧樹屋", "雨"}, {"喧鬧樹屋", "雨"}},
-      {2, 1, 1, {"喧鬧樹屋", "雨", "雪"}, {"喧鬧樹屋", "雨", "雪"}},
-      {3, 3, 2, {"喧鬧樹屋", "雨", "雪"}, {"風"}},
-      {3, 0, 2, {"喧鬧樹屋", "雨", "雪"}, {"風"}},
-      {8, 8, 3, {"喧鬧樹屋", "雨", "雪"}, {"虹", "霜", "露"}},
+      {0, 0, 1, {"播放中", "喧鬧樹屋"}, {"播放中", "喧鬧樹屋"}},
+      {1, 1, 1, {"播放中", "喧鬧樹屋", "雨"}, {"播放中", "喧鬧樹屋", "雨"}},
+      {2, 1, 1, {"播放中", "喧鬧樹屋", "雨", "雪", "鎖"}, {"播放中", "喧鬧樹屋", "雨", "雪", "鎖"}},
+      {3, 3, 2, {"播放中", "喧鬧樹屋", "雨", "雪"}, {"風"}},
+      {3, 0, 2, {"播放中", "喧鬧樹屋", "雨", "鎖", "雪", "鎖"}, {"風", "鎖"}},
+      {8, 8, 3, {"播放中", "喧鬧樹屋", "雨", "雪"}, {"虹", "霜", "露"}},
+      {14, 13, 5, {"播放中", "喧鬧樹屋", "雨", "雪"}, {"潮", "泉", "森", "鎖"}},
   };
-  // The titles among a row's texts, which also hold the locked pieces' notes.
+  // The titles among a row's texts, the mark of the tune that plays, the room's own, and 鎖 for the note over a
+  // locked tune.
   const auto titles = [](const std::vector<std::string>& texts) {
     std::vector<std::string> shown;
     for (const std::string& text : texts) {
-      if (text == "喧鬧樹屋" || std::ranges::find(kTunes, text) != kTunes.end()) shown.push_back(text);
+      if (text == "喧鬧樹屋" || text == "播放中" || std::ranges::find(kTunes, text) != kTunes.end()) {
+        shown.push_back(text);
+      } else if (text.ends_with("獲得以解放")) {
+        shown.emplace_back("鎖");
+      }
     }
     return shown;
   };
   for (const Case& c : cases) {
     const ListEnds ends = MusicListWith(c.pieces, c.owned);
     const std::string at = fmt::format("{} pieces, {} held", c.pieces, c.owned);
+    EXPECT_EQ(ends.scrolled, 0) << at << ": the list opens at its start";
     EXPECT_EQ(ends.rows, c.rows) << at;
     EXPECT_EQ(titles(ends.first), c.first) << at;
     EXPECT_EQ(titles(ends.last), c.last) << at;

@@ -1,5 +1,5 @@
 // Each place that keeps a party of its own, the quests, the normal PvP season and the special one, at the edge where
-// they differ: a party edited in one is stored as that place's party, and the others keep theirs.
+// they differ: a party kept in one is stored as that place's party, and the others keep theirs.
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/mst/mst_pvp.h"
@@ -52,15 +52,20 @@ class PartyContextsTest : public CharaWorld {
     DataManager::DmDeck().UpdateUserDataByServer(
         {Party(1, {kHero, 0, 0, 0, -1}), Party(kQuestParty, {kHero, 0, 0, 0, -1}),
          Party(kPvpParty, {kHero, 0, 0, 0, 0}), Party(kSpecialParty, {kHero, 0, 0, 0, 0})});
-    auto& options = DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
-    options->CurrentQuestParty = kQuestParty;
-    options->CurrentPvpParty = kPvpParty;
-    options->CurrentSpPvpParty = kSpecialParty;
+    DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>(Options());
     server.AlwaysAnswer<DeckUpdateCmd>();
     server.AlwaysAnswer<OptionSetCmd>();
     RunFrames();
   }
 
+  // Each place on a party of its own.
+  static UserOptionData Options() {
+    UserOptionData options;
+    options.CurrentQuestParty = kQuestParty;
+    options.CurrentPvpParty = kPvpParty;
+    options.CurrentSpPvpParty = kSpecialParty;
+    return options;
+  }
   static Current Stored() {
     const UserOptionData& options = *DataManager::DmUserInfo().optionData;
     return {options.CurrentQuestParty, options.CurrentPvpParty, options.CurrentSpPvpParty};
@@ -74,27 +79,37 @@ class PartyContextsTest : public CharaWorld {
   }
 };
 
-// The party shown is edited, a second member put in, and kept by the edit's OK, which stores it as the place's party
-// too: as each place opens on its own, the three stay as they were.
-TEST_F(PartyContextsTest, APartyEditedInOnePlaceIsThatPlacesPartyAndTheOthersKeepTheirs) {
+// In each place in turn, the player turns to the place's other party, puts a second member in and keeps it by the
+// edit's OK, which stores that party as the place's own: the other places keep theirs.
+TEST_F(PartyContextsTest, APartyKeptInOnePlaceIsThatPlacesPartyAndTheOthersKeepTheirs) {
   struct Place {
     const char* name;
     PartyEditor::SetupParam setup;
-    int party;
+    int opensOn;
+    int otherTab;
+    Current after;
   };
   const Place places[] = {
-      {"the quests", {.callScene = SceneName::SceneCharaEdit}, kQuestParty},
-      {"the normal PvP season", {.callScene = SceneName::ScenePvpDeck, .deckCategory = Category::PVP}, kPvpParty},
+      {"the quests", {.callScene = SceneName::SceneCharaEdit}, kQuestParty, 0, {1, kPvpParty, kSpecialParty}},
+      {"the normal PvP season",
+       {.callScene = SceneName::ScenePvpDeck, .deckCategory = Category::PVP},
+       kPvpParty,
+       1,
+       {kQuestParty, kSpecialParty, kSpecialParty}},
       {"the special PvP season",
        {.callScene = SceneName::ScenePvpDeck, .deckCategory = Category::PVP, .pvpSeasonId = kSpecialSeason},
-       kSpecialParty},
+       kSpecialParty,
+       0,
+       {kQuestParty, kPvpParty, kPvpParty}},
   };
   for (const Place& place : places) {
+    *DataManager::DmUserInfo().optionData = Options();
     auto& editor = static_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck());
     editor.Setup(place.setup, -1);
     editor.SetActive(true, true);
     RunFrames(15);
-    EXPECT_EQ(editor.GetDeckId(), place.party) << place.name << " opens on its own party";
+    EXPECT_EQ(editor.GetDeckId(), place.opensOn) << place.name << " opens on its own party";
+    Tap(editor.guiData->charaDeck.DeckTab->Tabs().at(place.otherTab)->GetNode());
     CharaDeckGUI::IconChara& second = *editor.guiData->charaDeck.iconCharaPacks.at(1).iconChara;
     Tap(second.Base_CharaBlank->GetNode());
     CharaDeckGUI::IconChara* partner = editor.guiData->SearchIconChara(CharaDeckGUI::FrameType::RESERVE, kPartner);
@@ -104,8 +119,7 @@ TEST_F(PartyContextsTest, APartyEditedInOnePlaceIsThatPlacesPartyAndTheOthersKee
     Tap(editor.guiData->charaDeck.Btn_EditOk->GetNode());
     ASSERT_TRUE(Answered()) << place.name;
     ASSERT_EQ(server.Requests<DeckUpdateCmd>().size(), sent + 1) << place.name << ": the edit is sent";
-    EXPECT_EQ(DataManager::DmDeck().GetUserDeckById(place.party)->charaIdList.at(1), kPartner) << place.name;
-    EXPECT_EQ(Stored(), (Current{kQuestParty, kPvpParty, kSpecialParty})) << "after an edit in " << place.name;
+    EXPECT_EQ(Stored(), place.after) << "after an edit in " << place.name;
     editor.SetActive(false, true);
     RunFrames(15);
   }

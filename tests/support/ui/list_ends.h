@@ -2,7 +2,7 @@
 // to a row shows the fourth item alone on a second row, which a count of its rows one short leaves out, and a first
 // row keyed by the wrong index shows another's items.
 //
-//   EXPECT_EQ(ListEndsOf(list, [&] { RunFrames(5); }), (ListEnds{2, {"喧鬧樹屋", "雨", "雪"}, {"風"}}));
+//   EXPECT_EQ(ListEndsOf(list, [&] { RunFrames(5); }), (ListEnds{0, 2, {"喧鬧樹屋", "雨", "雪"}, {"風"}}));
 #pragma once
 
 #include <ostream>
@@ -16,10 +16,12 @@
 struct ListEnds {
   bool operator==(const ListEnds&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const ListEnds& ends) {
-    return out << ends.rows << " rows, first {" << Join(ends.first, ", ") << "}, last {" << Join(ends.last, ", ")
-               << "}";
+    return out << "scrolled by " << ends.scrolled << ", " << ends.rows << " rows, first {" << Join(ends.first, ", ")
+               << "}, last {" << Join(ends.last, ", ") << "}";
   }
 
+  // How far the list had been scrolled before it is moved, as it was opened: a list opens at its start, 0.
+  float scrolled = 0;
   int rows = 0;
   // The texts that the first and the last row show, in the order of their nodes; none without rows.
   std::vector<std::string> first;
@@ -42,10 +44,10 @@ std::vector<std::string> RowTexts(ORVFW::uGUI::ReuseScroll& list, int index, Run
   return texts;
 }
 
-// The list's rows, and the texts of its first and its last row; it is left at its first.
+// How far the list is scrolled, its rows, and the texts of its first and its last row; it is left at its first.
 template <class Run>
 ListEnds ListEndsOf(ORVFW::uGUI::ReuseScroll& list, Run run) {
-  ListEnds ends{.rows = list.ItemNum()};
+  ListEnds ends{.scrolled = -list.AnchoredPosition(), .rows = list.ItemNum()};
   if (ends.rows == 0) return ends;
   ends.last = RowTexts(list, ends.rows - 1, run);
   ends.first = RowTexts(list, 0, run);
