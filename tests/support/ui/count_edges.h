@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,14 +33,21 @@ inline BadgeShown BadgeAt(const Node& badge, const ui::Label& number) {
   return {.shown = true, .number = number.Text()};
 }
 
-// Brings the count to none, one and the most by `show(count)`, and checks that `read()` gives the badge hidden at none
-// and shown with the count's number from one on, written as the screens write amounts ("1,234").
+// Brings the count to each of `edges` by `show(count)`, and checks that `read()` then gives what the edge holds.
+template <class Show, class Read>
+void ExpectBadgeEdges(std::string_view what, const std::vector<std::pair<int, BadgeShown>>& edges, Show show,
+                      Read read) {
+  for (const auto& [count, want] : edges) {
+    show(count);
+    EXPECT_EQ(read(), want) << what << " at " << count;
+  }
+}
+
+// Brings the count to none, one and the most, and checks that the badge is hidden at none and shows the count's number
+// from one on, written as the screens write amounts ("1,234").
 template <class Show, class Read>
 void ExpectCountEdges(std::string_view what, int most, Show show, Read read) {
   ASSERT_GT(most, 1) << what << ": the most must lie beyond one, or one and the most are the same edge";
-  for (const int count : {0, 1, most}) {
-    show(count);
-    const BadgeShown want = count == 0 ? BadgeShown{} : BadgeShown{.shown = true, .number = AmountText(count)};
-    EXPECT_EQ(read(), want) << what << " at " << count;
-  }
+  const auto shown = [](int count) { return BadgeShown{.shown = true, .number = AmountText(count)}; };
+  ExpectBadgeEdges(what, {{0, {}}, {1, shown(1)}, {most, shown(most)}}, show, read);
 }
