@@ -1,5 +1,5 @@
-// The quest hub's counts at their edges, none, one and the most: the chapter select's badge of the event's missions
-// achieved and not yet received.
+// The quest hub's counts at their edges, none, one and the most: the badges of the missions achieved and not yet
+// received, the event's on the chapter select and every one on the main story's point select.
 #include "tests/support/ui/count_edges.h"
 
 #include <gmock/gmock.h>
@@ -11,11 +11,14 @@
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_mission.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/templates/resources.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/mission.h"
 #include "quest/hub/quest_hub.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/hub/scene_quest.h"
+#include "quest/panels/sel_main_story_ctrl.h"
+#include "tests/support/data/missions_achieved.h"
 #include "tests/support/ui/shell_test.h"
 
 namespace {
@@ -68,11 +71,7 @@ class HubCountEdgesTest : public ShellTest {
 
   // The first `achieved` missions achieved and not received, the rest under way, as the mission list answers.
   void Achieve(int achieved) {
-    Protocol::MissionListResponse list;
-    for (int mission = 1; mission <= kMissions; ++mission) {
-      list.missions.push_back({.mission_id = mission, .mission_status = mission <= achieved ? 1 : 0});
-    }
-    server.Answer<MissionListCmd>(list);
+    server.Answer<MissionListCmd>(MissionsAchieved(achieved, kMissions));
     DataManager::DmMission().RequestGetMissionList();
     ASSERT_TRUE(Answered());
     ASSERT_EQ(DataManager::DmMission().GetUserClearEventMissionNum(kEvent), achieved);
@@ -86,6 +85,45 @@ TEST_F(HubCountEdgesTest, TheChapterSelectsMissionBadgeShowsNoneOneAndTheMost) {
   ExpectCountEdges(
       "the event's missions achieved", kMissions, [&](int count) { Achieve(count); },
       [&] { return BadgeAt(*chapterSelect.Mission_Badges, chapterSelect.Txt_Mission_Num->GetLabel()); });
+}
+
+// The main story's point select, as the hub builds it, and the daily missions that its badge counts with the rest.
+class MainStoryCountEdgesTest : public ShellTest {
+ protected:
+  MainStoryCountEdgesTest() {
+    for (int mission = 1; mission <= kMissions; ++mission) {
+      AddRows<ORVFW::Mst::MstMissionData>(
+          {{.missionId = mission, .missionType = ToInt(MissionType::DAILY), .denom = 1, .endTime = TimeInDays(9)}});
+    }
+    BuildTables();
+    SelMainStoryCtrl::InitParam init;
+    init.prefabPath = pointSelect;
+    init.getSelectDataCB = Unowned([this] { return selection; });
+    init.checkQuestTopCB = Unowned([] { return false; });
+    init.getSelectDifficultCountCB = Unowned([] { return 0; });
+    panel.Init(std::move(init), {});
+    panel.GuiData()->pointSelect.baseObj->SetActive(true);
+  }
+
+  Node& hub = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Hub");
+  Node& pointSelect = Resources::Instantiate("SceneQuest/GUI/Prefab/PointSelect", hub);
+  SelMainStoryCtrl& panel = Node::CreatePanel("SelMainStoryCtrl", hub).Add<SelMainStoryCtrl>();
+  Shared<QuestUtil::SelectData> selection = MakeShared<QuestUtil::SelectData>();
+};
+
+// The hub tells the panel of each change of the count, as a clear or a mission's answer brings it.
+TEST_F(MainStoryCountEdgesTest, ThePointSelectsMissionBadgeShowsNoneOneAndTheMost) {
+  const SelMainStoryCtrl::GuiPointSelect& gui = panel.GuiData()->pointSelect;
+  ExpectCountEdges(
+      "the missions achieved", kMissions,
+      [&](int count) {
+        server.Answer<MissionListCmd>(MissionsAchieved(count, kMissions));
+        DataManager::DmMission().RequestGetMissionList();
+        ASSERT_TRUE(Answered());
+        panel.UpdateMission();
+        RunFrames(2);
+      },
+      [&] { return BadgeAt(*gui.Mission_Badge, gui.Txt_Mission_Num->GetLabel()); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/engine_path.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/mission.h"
+#include "tests/support/data/missions_achieved.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
@@ -60,11 +61,7 @@ TEST_F(MenuCountEdgesTest, TheMissionsBadgeCountsTheAchievedFromOneToNinetyNineP
   ExpectBadgeEdges(
       "the missions achieved", kEdges,
       [&](int count) {
-        Protocol::MissionListResponse list;
-        for (int mission = 1; mission <= kMissions; ++mission) {
-          list.missions.push_back({.mission_id = mission, .mission_status = mission <= count ? 1 : 0});
-        }
-        server.Answer<MissionListCmd>(list);
+        server.Answer<MissionListCmd>(MissionsAchieved(count, kMissions));
         DataManager::DmMission().RequestGetMissionList();
         ASSERT_TRUE(Answered());
         menu.SetupMenuByHome(nullptr);
