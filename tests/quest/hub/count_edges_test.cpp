@@ -35,13 +35,9 @@ class HubCountEdgesTest : public ShellTest {
                                         .eventCategory = kWildRelease,
                                         .eventMissionGroupId = kEvent,
                                         .endDatetime = TimeInDays(9)}});
-    for (int mission = 1; mission <= kMissions; ++mission) {
-      AddRows<ORVFW::Mst::MstMissionData>({{.missionId = mission,
-                                            .missionType = ToInt(MissionType::EVENTTOTAL),
-                                            .denom = 1,
-                                            .endTime = TimeInDays(9)}});
+    AddRows(Missions(MissionType::EVENTTOTAL, kMissions, TimeInDays(9)));
+    for (int mission = 1; mission <= kMissions; ++mission)
       AddRows<ORVFW::Mst::MstEventMissionData>({{kEvent, mission}});
-    }
     BuildTables();
     DataManager::DmUserInfo().UpdateUserOptionByDebug();
     server.AlwaysAnswer<GachaCmd>();
@@ -91,10 +87,7 @@ TEST_F(HubCountEdgesTest, TheChapterSelectsMissionBadgeShowsNoneOneAndTheMost) {
 class MainStoryCountEdgesTest : public ShellTest {
  protected:
   MainStoryCountEdgesTest() {
-    for (int mission = 1; mission <= kMissions; ++mission) {
-      AddRows<ORVFW::Mst::MstMissionData>(
-          {{.missionId = mission, .missionType = ToInt(MissionType::DAILY), .denom = 1, .endTime = TimeInDays(9)}});
-    }
+    AddRows(Missions(MissionType::DAILY, kMissions, TimeInDays(9)));
     BuildTables();
     SelMainStoryCtrl::InitParam init;
     init.prefabPath = pointSelect;

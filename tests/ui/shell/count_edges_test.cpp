@@ -24,10 +24,7 @@ const std::vector<std::pair<int, BadgeShown>> kEdges = {
 class MenuCountEdgesTest : public ShellTest {
  protected:
   MenuCountEdgesTest() {
-    for (int mission = 1; mission <= kMissions; ++mission) {
-      AddRows<ORVFW::Mst::MstMissionData>(
-          {{.missionId = mission, .missionType = ToInt(MissionType::DAILY), .denom = 1, .endTime = TimeInDays(9)}});
-    }
+    AddRows(Missions(MissionType::DAILY, kMissions, TimeInDays(9)));
     BuildTables();
     DataManager::DmPicnic().MenuBadgeData = MakeShared<DataManagerPicnic::MenuBadge>();
     server.AlwaysAnswer<GachaCmd>();
