@@ -74,7 +74,7 @@ std::filesystem::path ShotFile(Text name) {
 void Shoot(Session& session, Text name, bool comparePicture) {
   const std::filesystem::path file = ShotFile(name);
   session.SavePicture(file);
-  session.records.Take(file, WrittenRecord(RecordScreen(ShownScene())));
+  session.records.Take(file, WrittenRecord(RecordScreen(ShownScene(), session.Options().lastRows)));
   if (comparePicture) session.records.TakePicture(file);
 }
 
@@ -287,6 +287,8 @@ const StepKind kStepKinds[] = {
     {"expect node ", [](Session&, Text path) { Expect(!ActiveNodesAt(path).empty()); }},
     {"expect no-node ", [](Session&, Text path) { Expect(ActiveNodesAt(path).empty()); }},
     {"expect number ", ExpectNumber},
+    {"forbid text ", [](Session& s, Text text) { s.forbiddenTexts.insert(text); }},
+    {"allow text ", [](Session& s, Text text) { s.forbiddenTexts.erase(text); }},
     {"expect drawn ", ExpectDrawn},
     {"expect cast", ExpectCast},
     {"settle until scene ", [](Session& s, Text name) { Settle(s, SceneIs(name)); }},

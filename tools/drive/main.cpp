@@ -45,6 +45,8 @@ int main(int argc, char** argv) try {
   app.add_option("--records", options.records, "Keep the records of the shots in this folder")
       ->type_name("DIR")
       ->needs(approved);
+  app.add_flag("--last-rows", options.lastRows,
+               "Have each record tell the last row of every list whose last row is out of sight");
   app.add_flag("--window", options.inWindow, "Draw every frame into a window on the desktop, as the game does");
   app.add_flag("--verbose", verbose, "Show the game's log");
   app.add_flag("--log-requests", options.logRequests, "Have the sandbox log each request's path");

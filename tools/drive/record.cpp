@@ -87,9 +87,53 @@ void AddHolder(const Node& node, const std::set<const Node*>& drawn, std::set<co
   }
 }
 
+// What a graphic shows, in the words of a record.
+std::string WordsOf(const ui::VisibleGraphic& shown) {
+  return JoinedParts(
+      {shown.text.empty() ? "" : Quoted(shown.text), PictureOf(*shown.graphic), StateOf(shown.graphic->GetNode())});
+}
+
+// The item of the list that shows its last row, where one does.
+const Node* LastRowItem(const ReuseScroll& list) {
+  for (const Ref<Node>& item : list.Items()) {
+    if (item && item->IsActive() && list.IndexOf(*item) == list.ItemNum() - 1) return item.Get();
+  }
+  return nullptr;
+}
+
+// A list whose last row is out of sight has that row told after the rest of the screen, as a player who drags the list
+// to its end sees it, under a line that names the list: the list is brought to its end and its rows bound there, and
+// then put back where it was, gliding as it glided, and bound again, before the next frame.
+void AddLastRows(const std::vector<Ref<Node>>& lists, const std::set<const Node*>& drawn,
+                 std::vector<RecordLine>& lines) {
+  for (const Ref<Node>& node : lists) {
+    auto& list = node->Require<ReuseScroll>();
+    if (list.ItemNum() < 2 || list.IsLoop()) continue;
+    const Node* shown = LastRowItem(list);
+    if (shown && std::ranges::any_of(drawn, [&](const Node* one) { return one->IsWithin(*shown); })) continue;
+    ui::ScrollView& view = list.RefScrollRect();
+    const float at = list.AnchoredPosition();
+    const Vec2 velocity = view.velocity;
+    list.Focus(list.ItemNum() - 1);
+    list.LateUpdate();
+    if (const Node* last = LastRowItem(list)) {
+      lines.push_back({ShownPath(*node), fmt::format("last row {}", list.ItemNum())});
+      for (const ui::VisibleGraphic& graphic : ui::VisibleGraphics()) {
+        if (!graphic.graphic->GetNode().IsWithin(*last)) continue;
+        if (std::string what = WordsOf(graphic); !what.empty()) {
+          lines.push_back({ShownPath(graphic.graphic->GetNode()), std::move(what)});
+        }
+      }
+    }
+    list.SetAnchoredPosition(at);
+    view.velocity = velocity;
+    list.LateUpdate();
+  }
+}
+
 }  // namespace
 
-std::vector<RecordLine> RecordScreen(std::string_view scene) {
+std::vector<RecordLine> RecordScreen(std::string_view scene, bool lastRows) {
   std::vector<RecordLine> lines = {{std::string(kScene), scene.empty() ? "none" : std::string(scene)}};
   const std::vector<ui::VisibleGraphic> shownGraphics = ui::VisibleGraphics();
   std::set<const Node*> drawn;
@@ -100,9 +144,18 @@ std::vector<RecordLine> RecordScreen(std::string_view scene) {
     const Node& node = shown.graphic->GetNode();
     AddLists(node, lists, lines);
     AddHolder(node, drawn, holders, lines);
-    std::string what =
-        JoinedParts({shown.text.empty() ? "" : Quoted(shown.text), PictureOf(*shown.graphic), StateOf(node)});
-    if (!what.empty()) lines.push_back({ShownPath(node), std::move(what)});
+    if (std::string what = WordsOf(shown); !what.empty()) lines.push_back({ShownPath(node), std::move(what)});
+  }
+  if (lastRows) {
+    // In the order in which they were named.
+    std::vector<Ref<Node>> named;
+    for (const RecordLine& line : lines) {
+      if (!line.words.starts_with("rows ")) continue;
+      for (const Node* list : lists) {
+        if (ShownPath(*list) == line.path) named.emplace_back(const_cast<Node&>(*list));
+      }
+    }
+    AddLastRows(named, drawn, lines);
   }
   return lines;
 }

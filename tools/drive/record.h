@@ -18,8 +18,11 @@ struct RecordLine {
 
 // A line for each thing that shows, in the order in which it is drawn, after the scene: a label's text, a picture's
 // sprite and how far it is filled, a button's or a toggle's state, a list's count of rows. Places and sizes are left
-// out, and so is all that a run does not repeat.
-std::vector<RecordLine> RecordScreen(std::string_view scene);
+// out, and so is all that a run does not repeat. With `lastRows`, each list whose last row is out of sight has that row
+// told at the end, under a line "last row N" that names the list, as a drag to the list's end shows it: the list is
+// taken there and back between two frames, which binds its rows anew, so that a mark's clip starts again and a list
+// that asks for more at its end asks, and the rest of the run may go otherwise.
+std::vector<RecordLine> RecordScreen(std::string_view scene, bool lastRows = false);
 
 // As a file: the first line names the scene, "scene SceneShop"; each further line is indented by two blanks for each
 // name of its path that it shares with the line above, followed by the rest of the path, two blanks and the words:

@@ -8,6 +8,7 @@
 #include "engine/platform/settings.h"
 #include "sandbox/process.h"
 #include "tools/drive/game_state.h"
+#include "tools/drive/sight.h"
 
 namespace drive {
 namespace {
@@ -107,6 +108,13 @@ void Session::RunFrames(int count) {
     FailOnOverdue();
     FailOnProblems();
     TellScene();
+    FailOnForbiddenText();
+  }
+}
+
+void Session::FailOnForbiddenText() const {
+  for (const std::string& text : forbiddenTexts) {
+    if (IsTextShown(text)) Fail("a frame shows \"{}\", which is forbidden here", text);
   }
 }
 
@@ -122,12 +130,14 @@ void Session::SavePicture(const std::filesystem::path& file) {
   AwaitWorkers();
   WriteFile(file, application_->StepAndReadPicture().EncodePng());
   FailOnProblems();
+  FailOnForbiddenText();
 }
 
 gfx::Picture Session::TakePicture() {
   AwaitWorkers();
   gfx::Picture picture = application_->StepAndReadPicture();
   FailOnProblems();
+  FailOnForbiddenText();
   return picture;
 }
 

@@ -42,6 +42,8 @@ struct SessionOptions {
   // without the first.
   std::filesystem::path records;
   std::filesystem::path approvedRecords;
+  // Has every record tell the last row of each list whose last row is out of sight (RecordScreen).
+  bool lastRows = false;
   // Draws every frame into a window on the desktop, as the player's game does, rather than only those pictured.
   bool inWindow = false;
   // Builds the first scene.
@@ -84,6 +86,9 @@ class Session : public Tracked {
 
   // The texts that the script has noted, by "$NAME".
   std::map<std::string, std::string> notes;
+  // Texts that no frame may show from now on, as what a refused request must never tell: each frame that passes is
+  // looked at, so that a window that only flashes up before the screen is entered anew shows too.
+  std::set<std::string> forbiddenTexts;
   // What the memory steps have seen, since the program started.
   MemoryFigures memory;
   ShotRecords records;
@@ -94,6 +99,7 @@ class Session : public Tracked {
   void OnProblem(const Problem& problem);
   void FailOnOverdue();
   void FailOnProblems();
+  void FailOnForbiddenText() const;
   // Names each scene as it is entered, in the run's log.
   void TellScene();
 

@@ -142,6 +142,14 @@ TEST_F(JourneyTest, SettlingGoesOnwardButLeavesErrorsAlone) {
   EXPECT_EQ(log, "start1;first;second;");
 }
 
+// A forbidden text fails the first frame that shows it, whatever step lets the frame pass, until it is allowed again.
+TEST_F(JourneyTest, AForbiddenTextFailsTheFrameThatShowsIt) {
+  EXPECT_THAT(Play("forbid text shop\ntap text 商店\nframes 1"),
+              HasSubstr("toy:2: tap text 商店: a frame shows \"shop\", which is forbidden here"));
+  EXPECT_EQ(Play("forbid text shop\nforbid text back\nallow text shop\ntap text 商店\nframes 1"), "");
+  EXPECT_EQ(log, "start1;shop;");
+}
+
 TEST_F(JourneyTest, OnlyAnOrderedStallTimesOut) {
   EXPECT_EQ(Play("tap text 問\nwait idle\nfault Toy http500\ntap text 問\nwait idle\n"
                  "fault Toy timeout\ntap text 問\nwait idle\ntap text 問\nwait idle"),

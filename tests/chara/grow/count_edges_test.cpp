@@ -1,0 +1,83 @@
+// The growth screen's counts at their edges, none, one and the most, over the sample world's veteran: each item slot's
+// badge of the units chosen.
+#include "tests/support/ui/count_edges.h"
+
+#include "chara/grow/chara_grow_screen.h"
+#include "chara/grow/sel_chara_grow_ctrl.h"
+#include "chara/grow/sel_chara_grow_level.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/scene_args/scene_chara_edit_args.h"
+#include "engine/scene/engine_path.h"
+#include "tests/support/ui/icon_test.h"
+#include "ui/icons/icon_item_ctrl.h"
+
+namespace {
+
+constexpr int kKaede = 1;
+constexpr int kAppleDango = 13011;
+
+class NoHost final : public CharaEditHost {
+ public:
+  void RequestTop() override {}
+  SceneName OnReturnSceneName(int /*currentSubMode*/) override { return SceneName::None; }
+  void RequestScene(SceneName /*name*/, Shared<SceneArgs> /*args*/) override {}
+};
+
+class GrowthCountEdgesTest : public IconTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    screen_.Init(*panel, host_);
+    auto args = MakeShared<SceneCharaEditArgs>();
+    args->growCharaId = kKaede;
+    screen_.Enter({.args = args, .atOnce = true});
+    RunFrames(40);
+  }
+  void TearDown() override { screen_.Disable(); }
+
+  SelCharaGrowCtrl& Ctrl() const { return screen_.Ctrl(); }
+  SelCharaGrowLevel& Level() const {
+    return dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
+  }
+  // The slot of the level tab that shows the item: the set around its icon.
+  Node& SlotOf(int itemId) const {
+    for (const Ref<IconItemCtrl>& icon : Level().Tab().ScrollView->GetNode().GetAllInChildren<IconItemCtrl>()) {
+      if (icon->itemStaticBase && icon->itemStaticBase->GetId() == itemId)
+        return *icon->GetNode().RawParent()->RawParent();
+    }
+    ADD_FAILURE() << "no slot shows item " << itemId;
+    return Level().Tab().ScrollView->GetNode();
+  }
+  // Taps the item's icon as often, after clearing the choice with the tab's clear button.
+  void Choose(int itemId, int units) {
+    Tap(Ctrl().GuiData()->charaGrowMain.cmn.ButtonL->GetNode());
+    for (int unit = 0; unit < units; ++unit) Tap(SlotOf(itemId).At("Icon_Item"_path));
+    RunFrames(2);
+  }
+  int Chosen(int itemId) const { return static_cast<int>(std::ranges::count(Level().SelectLvUpItemIdList(), itemId)); }
+
+  NoHost host_;
+  CharaGrowScreen screen_;
+};
+
+// Each tap chooses one unit more, until the cap or what she holds or can pay stops it: the most.
+TEST_F(GrowthCountEdgesTest, TheLevelTabsChosenCountShowsNoneOneAndTheMost) {
+  Choose(kAppleDango, 0);
+  int most = 0;
+  for (; most < 200; ++most) {
+    Tap(SlotOf(kAppleDango).At("Icon_Item"_path));
+    if (Chosen(kAppleDango) == most) break;
+  }
+  ExpectCountEdges(
+      "the chosen apple dango", most,
+      [&](int count) {
+        Choose(kAppleDango, count);
+        ASSERT_EQ(Chosen(kAppleDango), count);
+      },
+      [&] {
+        Node& slot = SlotOf(kAppleDango);
+        return BadgeAt(slot.At("Count"_path), slot.At<ui::Label>("Count/Num_Count"_path));
+      });
+}
+
+}  // namespace
