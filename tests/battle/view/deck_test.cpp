@@ -448,6 +448,30 @@ TEST_F(DeckTest, NoticesShowOneAtATimeEachForASecondAndAHiddenGaugeDropsOnlyTheO
   EXPECT_FALSE(gauges.HpGageStat(one, CameraType::Battle));
 }
 
+// A member healed while the deck shows (the master skill's heal) shows the heal on her card beside her HP, as a gain,
+// instead of a number over the field, while the HP gauge pulses; then it goes and the HP shows what she has now.
+TEST_F(DeckTest, AHealWhileTheDeckShowsReadsOnTheCardAsAGainBesideTheHp) {
+  Friends& one = Member(1, {});
+  gauges.CreateGauges(b());
+  one.nowHp = 449;
+  const auto& card = gui().deck.Chara[0].Card;
+  Frame();
+  while (deck.State() == DeckState::Opening) Frame();
+  ASSERT_EQ(deck.State(), DeckState::Open);
+  EXPECT_EQ(card.Num_Hp->Text(), "449");
+  gauges.ShowHeal(one, 51, false);
+  one.nowHp = 500;
+  EXPECT_EQ(numDamage()->ChildCount(), 0);
+  Frame();
+  EXPECT_TRUE(card.Num_HPChange->GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(card.Num_HPChange->Text(), "+51");
+  EXPECT_EQ(card.Num_Hp->Text(), "449");
+  for (int i = 0; i < 120 && card.HpGageAll->ExIsPlaying(); ++i) Frame();
+  Frame(2);
+  EXPECT_EQ(card.Num_HPChange->Text(), "");
+  EXPECT_EQ(card.Num_Hp->Text(), "500");
+}
+
 TEST_F(DeckTest, DamageNumbersTakeTheSlotsOfTheirGaugeInTurnAndGoWhenTheyEnd) {
   Enemy& enemy = b().NewChara<Enemy>();
   enemy.type = CharaDef::Type::ENEMY;
