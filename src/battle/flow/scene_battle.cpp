@@ -82,6 +82,7 @@ struct SceneBattle::Parts {
       p.deck.Setup(p.hud.deck(), {p.hud.masterSkill(), p.hud.tactics(), p.hud.banners()}, p.hud.backGui(),
                    *p.entry.field, p.camera.camera);
       p.gauges.Setup(*p.hud.frontPanel(), p.camera.camera);
+      p.gauges.GiveWayTo(p.hud.skillPopUps());
       p.popUps.Setup(p.hud.notices());
       HandDeckToField(p.hud, p.deck, p.upkeep, p.camera);
       return true;

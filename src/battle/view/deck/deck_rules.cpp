@@ -165,6 +165,16 @@ Vec3 DamageOffsetOf(int digit) {
   }
 }
 
+bool HitNumbersTouch(Vec2 size) {
+  for (int a = 1; a <= kDamageDispPositions; ++a) {
+    for (int b = a + 1; b <= kDamageDispPositions; ++b) {
+      const Vec3 apart = glm::abs(DamageOffsetOf(a) - DamageOffsetOf(b));
+      if (apart.x < size.x && apart.y < size.y) return true;
+    }
+  }
+  return false;
+}
+
 float GaugeY(float y, bool commandCamera, bool huge) {
   y = std::min(y, 240.0F);
   return commandCamera && huge ? std::max(y, 180.0F) : y;
@@ -376,15 +386,15 @@ std::vector<LaneTurn> LaneTurns(std::span<const LaneStand> lanes) {
   for (const std::size_t i : order) {
     const LaneStand& lane = lanes[i];
     if (!lane.shown && !lane.waiting) continue;
-    // No notice stays on a bar, one shown since an earlier frame neither: a gauge's move that brings a bar under it
-    // sends it back to wait, to show whole once the bar has gone.
-    kept[i] = !lane.onBar && !coversAKeptOne(i);
+    // No notice stays on a bar or under the HUD's banner, one shown since an earlier frame neither: a gauge's move that
+    // brings a bar under it, or a banner that comes over it, sends it back to wait, to show whole once that has gone.
+    kept[i] = !lane.onBar && !lane.underPopUp && !coversAKeptOne(i);
   }
   std::vector<LaneTurn> turns(lanes.size(), LaneTurn::Clear);
   for (std::size_t i = 0; i < lanes.size(); ++i) {
     if (lanes[i].shown && !kept[i]) {
       turns[i] = LaneTurn::Withdraws;
-    } else if (lanes[i].onBar || coversAKeptOne(i)) {
+    } else if (lanes[i].onBar || lanes[i].underPopUp || coversAKeptOne(i)) {
       turns[i] = LaneTurn::GivesWay;
     }
   }

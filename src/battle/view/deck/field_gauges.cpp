@@ -161,6 +161,14 @@ void FieldGauges::Setup(Node& hud, Ref<gfx::Camera> fieldCamera) {
   }
 }
 
+void FieldGauges::GiveWayTo(const SkillPopUpsView& popUps) {
+  hudPopUps_.clear();
+  for (const std::vector<StaySkillView>* list :
+       {&popUps.StaySkill, &popUps.ScheduledSkillListAE, &popUps.EnemyScheduledSkillListAE, &popUps.PvpStaySkill}) {
+    for (const StaySkillView& banner : *list) hudPopUps_.push_back(banner.root);
+  }
+}
+
 void FieldGauges::OnEnableScene() {
   gauges_.clear();
   numbers_.clear();
@@ -404,6 +412,10 @@ void FieldGauges::GiveWay() {
     if (gauge->view.Enemy_KpGage && gauge->view.Enemy_KpGage->IsActive())
       bars.emplace_back(gauge.get(), ui::ScreenRect(*gauge->view.Enemy_KpGage));
   }
+  std::vector<Rect> popUps;
+  for (const Ref<Node>& banner : hudPopUps_) {
+    if (banner && banner->IsActiveInHierarchy()) popUps.push_back(ui::ScreenRect(*banner));
+  }
   std::vector<LaneStand> lanes;
   std::vector<std::pair<Gauge*, bool>> owners;
   std::vector<Rect> others;
@@ -427,7 +439,8 @@ void FieldGauges::GiveWay() {
                        .shown = shown,
                        .began = began,
                        .waiting = !shown && !(good ? gauge->good : gauge->bad).stat.empty(),
-                       .onBar = LaneGivesWay(lane, others)});
+                       .onBar = LaneGivesWay(lane, others),
+                       .underPopUp = LaneGivesWay(lane, popUps)});
       owners.emplace_back(gauge, good);
     }
   }

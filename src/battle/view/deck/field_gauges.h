@@ -66,6 +66,9 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   // slot cards, whose lanes and status row a party member's notices use; the field camera through which the gauges
   // are placed. `hud` is the HUD's root.
   void Setup(Node& hud, Ref<gfx::Camera> fieldCamera);
+  // The HUD's pop-ups that stand over the field in places of their own, the banners of the waiting and the scheduled
+  // skills of both sides: a notice waits for one shown over its lane to go, as for another gauge's bar.
+  void GiveWayTo(const SkillPopUpsView& popUps);
   void OnEnableScene() override;
   void OnDisableScene() override;
   // The gauges of the party and of the opponent's party.
@@ -148,6 +151,8 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   BattleSceneState& state_;
   const CommandDeck& deck_;
   Ref<Node> hpGageHolder_;
+  // The HUD's banners over the field (GiveWayTo).
+  std::vector<Ref<Node>> hudPopUps_;
   Ref<Node> numDamageHolder_;
   std::vector<GaugeCardView> slotCards_;
   // The status slots made on each slot card.

@@ -33,6 +33,7 @@ class DeckStage : public ShellTest {
     deck.Setup(hud->deck(), {hud->masterSkill(), hud->tactics(), hud->banners()}, hud->backGui(), *field, camera);
     deck.onOpens = {&*hud, &BattleHud::OnDeckOpens};
     gauges.Setup(*hud->frontPanel(), camera);
+    gauges.GiveWayTo(hud->skillPopUps());
     deck.SetGauges(gauges);
     popUps.Setup(hud->guiData().notices);
     hud->AddShare(deck);
