@@ -190,8 +190,6 @@ void QuestBoard::SetupDrops() {
   s.dropIcon.clear();
   const std::vector<QuestDropData> drops = DropsToShow();
   shownDrops_ = std::min(Count(drops), Count(gui.drops));
-  gui.DropTitle->SetActive(true);
-  gui.DropList->SetActive(true);
   gui.NoDrop->SetActive(shownDrops_ == 0);
   for (int i = 0; i < Count(gui.drops); ++i) {
     const DropSlotView& slot = gui.drops[static_cast<std::size_t>(i)];

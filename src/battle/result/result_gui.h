@@ -101,9 +101,7 @@ struct GUI : View<GUI> {
   Ref<Node> NoMission = Bind("BoardAll/Page01/MissionInfo/Txt_NoMission");
   Ref<Node> MissionIconPlace = Bind("BoardAll/Page01/MissionInfo/ItemInfo/Icon_Item");
   Ref<AEImage> MissionItemAE = Bind<AEImage>("BoardAll/Page01/MissionInfo/ItemInfo/AEImage");
-  // The drops' list with its title; a result without drops says so in the list's place.
-  Ref<Node> DropTitle = Bind("BoardAll/Page02/Title");
-  Ref<Node> DropList = Bind("BoardAll/Page02/ItemInfo");
+  // What a result without drops says in the list's place, under the list's title.
   Ref<Node> NoDrop = Bind("BoardAll/Page02/ItemInfo/Txt_NoDrop");
   std::vector<DropSlotView> drops =
       BindViews<DropSlotView>("BoardAll/Page02/ItemInfo/ScrollView/Viewport/Content/ItemIconAll/ItemIcon");

@@ -39,7 +39,8 @@ TEST(SlotEntry, ComesInSeventyMillisecondsApart) {
 TEST(HitNumbers, KeepToABoxThatTheFivePlacesOfOneGaugeNeverShare) {
   // 50 apart across, and the rows 40 apart: a box as wide or as high as that touches its neighbour.
   const std::pair<Vec2, bool> cases[] = {{kHitNumberSize, false}, {{49.9F, 39.9F}, false}, {{50.1F, 20.1F}, true},
-                                         {{55, 40}, true},        {{100, 19}, false},      {{40, 41}, true}};
+                                         {{55, 40}, true},        {{100, 19}, false},      {{50, 21}, false},
+                                         {{40, 40}, false},       {{40, 41}, true}};
   for (const auto& [size, touch] : cases) EXPECT_EQ(HitNumbersTouch(size), touch) << size.x << "x" << size.y;
 }
 

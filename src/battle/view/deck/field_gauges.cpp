@@ -145,8 +145,13 @@ struct FieldGauges::Templates {
 FieldGauges::FieldGauges(BattleSceneState& state, const CommandDeck& deck) : state_(state), deck_(deck) {}
 FieldGauges::~FieldGauges() = default;
 
-void FieldGauges::Setup(Node& hud, Ref<gfx::Camera> fieldCamera) {
+void FieldGauges::Setup(Node& hud, Ref<gfx::Camera> fieldCamera, const SkillPopUpsView& popUps) {
   const GaugeHoldersView holders(hud);
+  hudPopUps_ = {};
+  for (const std::vector<StaySkillView>* list :
+       {&popUps.StaySkill, &popUps.ScheduledSkillListAE, &popUps.EnemyScheduledSkillListAE, &popUps.PvpStaySkill}) {
+    for (const StaySkillView& banner : *list) hudPopUps_.push_back(banner.root);
+  }
   holders.HpGage->SetAsFirstSibling();
   hpGageHolder_ = holders.HpGage;
   numDamageHolder_ = holders.NumDamage;
@@ -158,14 +163,6 @@ void FieldGauges::Setup(Node& hud, Ref<gfx::Camera> fieldCamera) {
     AddNotices(*card.Null_StatusInfo_Up);
     AddNotices(*card.Null_StatusInfo_Down);
     cardStatSlots_.push_back(AddStatSlots(*card.StatusAll));
-  }
-}
-
-void FieldGauges::GiveWayTo(const SkillPopUpsView& popUps) {
-  hudPopUps_.clear();
-  for (const std::vector<StaySkillView>* list :
-       {&popUps.StaySkill, &popUps.ScheduledSkillListAE, &popUps.EnemyScheduledSkillListAE, &popUps.PvpStaySkill}) {
-    for (const StaySkillView& banner : *list) hudPopUps_.push_back(banner.root);
   }
 }
 
