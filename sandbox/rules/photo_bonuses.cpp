@@ -107,6 +107,21 @@ std::vector<MstQuestPhotoDropItemData> NearestPhotoDropEntries(const std::vector
   return {};
 }
 
+std::vector<ExtraDraws> TermDraws(const std::vector<MstQuestQuestdropItemData>& rows, const QuestPlace& place,
+                                  std::int64_t now) {
+  const std::pair<QuestLevel, int> levels[] = {{QuestLevel::kQuest, place.questId},
+                                               {QuestLevel::kGroup, place.groupId},
+                                               {QuestLevel::kMap, place.mapId},
+                                               {QuestLevel::kChapter, place.chapterId}};
+  std::vector<ExtraDraws> draws;
+  for (const MstQuestQuestdropItemData& row : rows) {
+    const bool names = std::ranges::any_of(
+        levels, [&](const auto& level) { return row.category == ToInt(level.first) && row.targetId == level.second; });
+    if (names && IsOpen(row, now)) draws.push_back({.drawId = row.bonusDrawId, .count = 1, .dropType = kTermDrop});
+  }
+  return draws;
+}
+
 std::vector<DrewItem> DrawExtraDrops(Call& call, const std::vector<ExtraDraws>& draws) {
   std::vector<DrewItem> drops;
   int enemy = 0;
@@ -179,7 +194,8 @@ std::vector<DrewItem> DrawBattleDrops(Call& call, const MstQuestQuestoneData& qu
                          .mapId = group.mapId,
                          .chapterId = master.At(&MstQuestMapData::mapId, group.mapId).chapterId};
   const auto entries = NearestPhotoDropEntries(master.Rows<MstQuestPhotoDropItemData>(), place, call.now);
-  const auto extra = PhotoExtraDraws(friends, entries, BondPhotoOwners(call));
+  std::vector<ExtraDraws> extra = TermDraws(master.Rows<MstQuestQuestdropItemData>(), place, call.now);
+  Append(extra, PhotoExtraDraws(friends, entries, BondPhotoOwners(call)));
   for (DrewItem& drop : DrawExtraDrops(call, extra)) drops.push_back(drop);
   return drops;
 }

@@ -25,8 +25,9 @@ struct PocketedFriend {
   bool lent = false;
 };
 
-// The kinds of drop that extra draws leave, as the client's result sorts and marks them: for the party's photos and for
-// the helper's.
+// The kinds of drop that extra draws leave, as the client's result sorts and marks them: a quest's drops of a term, and
+// those of the party's photos and of the helper's.
+inline constexpr int kTermDrop = 2;
 inline constexpr int kPhotoMineDrop = 3;
 inline constexpr int kPhotoHelperDrop = 4;
 
@@ -63,6 +64,11 @@ struct QuestPlace {
 std::vector<MstQuestPhotoDropItemData> NearestPhotoDropEntries(const std::vector<MstQuestPhotoDropItemData>& entries,
                                                                const QuestPlace& place, std::int64_t now);
 
+// The drops of a term that a battle at `place` earns: each row open at `now` that names the quest, its group, its map
+// or its chapter draws once from its lineup, in table order.
+std::vector<ExtraDraws> TermDraws(const std::vector<MstQuestQuestdropItemData>& rows, const QuestPlace& place,
+                                  std::int64_t now);
+
 // Draws each of `draws` from its lineup by `rate` (item -1 is none); the drops take enemy numbers from 1, in order.
 std::vector<DrewItem> DrawExtraDrops(Call& call, const std::vector<ExtraDraws>& draws);
 
@@ -81,7 +87,7 @@ std::vector<PocketedFriend> FriendsOfTheBattle(Call& call, int deckId, int frien
 std::map<int, int> DropBonusRatiosOf(Call& call, const std::vector<PocketedFriend>& friends);
 
 // The drops of a battle of `quest` with `friends`, as its start draws them: the enemies' of `enemiesIds`, raised by the
-// photos, then the photos' extra draws.
+// photos, then the quest's drops of the term and the photos' extra draws.
 std::vector<DrewItem> DrawBattleDrops(Call& call, const MstQuestQuestoneData& quest,
                                       const std::vector<PocketedFriend>& friends, const std::vector<int>& enemiesIds);
 

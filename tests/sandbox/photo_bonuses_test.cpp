@@ -3,6 +3,7 @@
 #include "net/protocol/quest.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/quests.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -188,6 +189,45 @@ TEST(PhotoBonusRulesTest, AQuestTakesTheOpenEntriesOfTheNearestOfItselfItsGroupI
   }
 }
 
+TEST(PhotoBonusRulesTest, EveryOpenTermRowOfTheQuestItsGroupItsMapOrItsChapterDrawsOnce) {
+  const QuestPlace place{.questId = 10010102, .groupId = 1001011, .mapId = 100101, .chapterId = 1001};
+  const auto row = [](int category, int targetId, int drawId, std::int64_t start = 0, std::int64_t end = 100) {
+    return MstQuestQuestdropItemData{
+        .category = category, .targetId = targetId, .startDatetime = start, .endDatetime = end, .bonusDrawId = drawId};
+  };
+  const auto drawsOf = [](const std::vector<ExtraDraws>& draws) {
+    std::vector<int> ids;
+    for (const ExtraDraws& draw : draws) {
+      EXPECT_EQ(draw.count, 1);
+      EXPECT_EQ(draw.dropType, kTermDrop);
+      ids.push_back(draw.drawId);
+    }
+    return ids;
+  };
+  const struct {
+    const char* what;
+    std::vector<MstQuestQuestdropItemData> rows;
+    std::int64_t now;
+    std::vector<int> draws;
+  } cases[] = {
+      {"none", {}, 10, {}},
+      {"the chapter's", {row(1, 1001, 101), row(1, 1002, 102)}, 10, {101}},
+      {"every level's, in table order",
+       {row(1, 1001, 101), row(4, 10010102, 104), row(2, 100101, 102), row(3, 1001011, 103)},
+       10,
+       {101, 104, 102, 103}},
+      {"another quest's and another group's", {row(4, 10010101, 104), row(3, 1001012, 103)}, 10, {}},
+      {"an id of another level", {row(3, 10010102, 103), row(4, 1001011, 104), row(2, 1001, 102)}, 10, {}},
+      {"a closed row", {row(1, 1001, 101, 50, 60), row(1, 1001, 102)}, 10, {102}},
+      {"at its first moment", {row(1, 1001, 101, 10, 20)}, 10, {101}},
+      {"at its last moment", {row(1, 1001, 101, 0, 10)}, 10, {101}},
+      {"after its end", {row(1, 1001, 101, 0, 9)}, 10, {}},
+  };
+  for (const auto& [what, rows, now, draws] : cases) {
+    EXPECT_EQ(drawsOf(TermDraws(rows, place, now)), draws) << what;
+  }
+}
+
 class PhotoBonusTest : public SandboxTest {
  protected:
   PhotoBonusTest() {
@@ -320,6 +360,31 @@ TEST_F(PhotoBonusTest, ASkipRaisesEachClearsDropsByThePartysPhotos) {
   }
   EXPECT_GT(feathers, 0) << "no feather in twenty clears";
   EXPECT_EQ(CountOf(Stored().holdings, kFeather), CountOf(before, kFeather) + feathers);
+}
+
+// The festival's battles draw 20 紙籤 each as the term's drop, beside the enemies' drops, and the clear grants them;
+// a quest of the main story draws none.
+TEST_F(PhotoBonusTest, AnEventsQuestDrawsItsTermsDropAndTheClearGrantsIt) {
+  constexpr int kFestivalQuest = 50010101;
+  constexpr int kPaperSlip = 90001;
+  Apply([&](Call& call) {
+    UpdateQuests(call);
+    call.GetHoldings().player.stamina = 30;
+    call.GetHoldings().player.stamina_updated_at = call.now;
+  });
+  const QuestStartResponse started =
+      Send<QuestStartDescriptor>({.quest_id = kFestivalQuest, .deck_id = 1, .friend_id = 0, .helper_chara_id = 0});
+  std::vector<DrewItem> term;
+  for (const DrewItem& drop : started.drew_items) {
+    if (drop.drop_type == kTermDrop) term.push_back(drop);
+  }
+  ASSERT_EQ(term.size(), 1U);
+  EXPECT_EQ((std::pair{term.at(0).item_id, term.at(0).item_num}), (std::pair{kPaperSlip, 20}));
+  const int before = CountOf(Stored().holdings, kPaperSlip);
+  Send<QuestEndDescriptor>({.quest_id = kFestivalQuest, .end_type = 1, .eval = 3, .hash_id = started.hash_id});
+  EXPECT_EQ(CountOf(Stored().holdings, kPaperSlip), before + 20);
+
+  for (const DrewItem& drop : Start(0, 0).drew_items) EXPECT_NE(drop.drop_type, kTermDrop);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "net/protocol/quest.h"
+#include "sandbox/rules/holdings.h"
+#include "sandbox/rules/photo_bonuses.h"
 #include "sandbox/rules/quests.h"
 #include "tests/sandbox/sandbox_test.h"
 
@@ -49,6 +52,26 @@ TEST_F(TowerEventTest, FloorsOpenOneByOneAndTheHardAndExtraTowersWaitForTheirQue
 TEST_F(TowerEventTest, NoFloorOpensBeforeTheEvent) {
   clock.Advance(TimeSpan::FromDays(-1));
   EXPECT_FALSE(IsOpen(kFloor1));
+}
+
+// The tower's floors earn its feathers: each battle draws 20 雲頂羽毛 besides its enemies' drops, and the clear grants
+// them.
+TEST_F(TowerEventTest, EachFloorsBattleEarnsTheTowersFeathers) {
+  constexpr int kTowerFeather = 90007;
+  Apply([](Call& call) {
+    UpdateQuests(call);
+    call.GetHoldings().player.stamina = 30;
+    call.GetHoldings().player.stamina_updated_at = call.now;
+  });
+  const QuestStartResponse started =
+      Send<QuestStartDescriptor>({.quest_id = kFloor1, .deck_id = 1, .friend_id = 0, .helper_chara_id = 0});
+  int feathers = 0;
+  for (const DrewItem& drop : started.drew_items) {
+    if (drop.item_id == kTowerFeather && drop.drop_type == kTermDrop) feathers += drop.item_num;
+  }
+  EXPECT_EQ(feathers, 20);
+  Send<QuestEndDescriptor>({.quest_id = kFloor1, .end_type = 1, .eval = 3, .hash_id = started.hash_id});
+  EXPECT_EQ(CountOf(Stored().holdings, kTowerFeather), 20);
 }
 
 }  // namespace

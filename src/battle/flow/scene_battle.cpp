@@ -81,7 +81,7 @@ struct SceneBattle::Parts {
       Parts& p = parts_;
       p.deck.Setup(p.hud.deck(), {p.hud.masterSkill(), p.hud.tactics(), p.hud.banners()}, p.hud.backGui(),
                    *p.entry.field, p.camera.camera);
-      p.gauges.Setup(*p.hud.frontPanel(), p.camera.camera);
+      p.gauges.Setup(*p.hud.frontPanel(), p.camera.camera, p.hud.skillPopUps());
       p.popUps.Setup(p.hud.notices());
       HandDeckToField(p.hud, p.deck, p.upkeep, p.camera);
       return true;

@@ -190,8 +190,7 @@ void QuestBoard::SetupDrops() {
   s.dropIcon.clear();
   const std::vector<QuestDropData> drops = DropsToShow();
   shownDrops_ = std::min(Count(drops), Count(gui.drops));
-  gui.DropTitle->SetActive(shownDrops_ > 0);
-  gui.DropList->SetActive(shownDrops_ > 0);
+  gui.NoDrop->SetActive(shownDrops_ == 0);
   for (int i = 0; i < Count(gui.drops); ++i) {
     const DropSlotView& slot = gui.drops[static_cast<std::size_t>(i)];
     slot.DropItem->SetActive(i < shownDrops_);

@@ -96,11 +96,13 @@ struct GUI : View<GUI> {
   Ref<AEImage> StampCompAE = Bind<AEImage>("BoardAll/Page01/MissionInfo/AEImage_Stamp_Comp");
   std::vector<Ref<AEImage>> StampAE = BindList<AEImage>("BoardAll/Page01/MissionInfo/AEImage_Stamp0");
   Ref<Node> MissionItem = Bind("BoardAll/Page01/MissionInfo/ItemInfo");
+  // The stamps' plates, and what a quest without missions shows instead of them.
+  std::vector<Ref<Node>> MissionPlates = BindList("BoardAll/Page01/MissionInfo/Plate");
+  Ref<Node> NoMission = Bind("BoardAll/Page01/MissionInfo/Txt_NoMission");
   Ref<Node> MissionIconPlace = Bind("BoardAll/Page01/MissionInfo/ItemInfo/Icon_Item");
   Ref<AEImage> MissionItemAE = Bind<AEImage>("BoardAll/Page01/MissionInfo/ItemInfo/AEImage");
-  // The drops' list with its title; a result without drops shows neither.
-  Ref<Node> DropTitle = Bind("BoardAll/Page02/Title");
-  Ref<Node> DropList = Bind("BoardAll/Page02/ItemInfo");
+  // What a result without drops says in the list's place, under the list's title.
+  Ref<Node> NoDrop = Bind("BoardAll/Page02/ItemInfo/Txt_NoDrop");
   std::vector<DropSlotView> drops =
       BindViews<DropSlotView>("BoardAll/Page02/ItemInfo/ScrollView/Viewport/Content/ItemIconAll/ItemIcon");
   Ref<CguiTextCtrl> ownCoin = Bind<CguiTextCtrl>("BoardAll/Page02/GoldInfo/ItemOwn/Num");

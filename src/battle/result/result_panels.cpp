@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/result/result_rules.h"
 #include "core/analytics/attribution.h"
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
@@ -113,6 +114,11 @@ void ResultPanels::SetupInfo() const {
   GUI& gui = *screen_.gui;
   const auto& missions = record.quest.battleMissionPack;
   if (missions) screen_.missionIcon->Setup(missions->staticData.completeBonus, {.useInfo = true});
+  // A quest without missions, as a tutorial's, has no stamps to earn nor their reward: the row says so.
+  const bool hasMissions = HasMissions(missions.Get());
+  for (const Ref<Node>& plate : gui.MissionPlates) plate->SetActive(hasMissions);
+  gui.MissionItem->SetActive(hasMissions);
+  gui.NoMission->SetActive(!hasMissions);
   const auto& pack = record.quest.staticOneData;
   gui.Quest->SetText(pack && pack->questOne ? pack->questOne->questName : std::string());
   gui.QuestNum->SetText(pack && pack->questGroup ? pack->questGroup->storyName : std::string());

@@ -93,6 +93,12 @@ float DropListHeight(int shownDrops) {
   return shownDrops <= kTwoRows ? 400.0F : 530.0F;
 }
 
+bool HasMissions(const BattleMissionPack* pack) {
+  return pack && std::ranges::any_of(pack->staticData.mission, [](const BattleMissionOneStatic& mission) {
+           return mission.type != BattleMissionType::INVALID;
+         });
+}
+
 Winnings WinningsOf(bool isSkip, bool debug, bool tutorial, bool answered) {
   if (isSkip || debug || tutorial) return Winnings::kBattle;
   return answered ? Winnings::kAnswer : Winnings::kNothing;

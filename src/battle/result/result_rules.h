@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/item/item_data.h"
+#include "data/quest/battle_mission.h"
 #include "data/quest/quest_answers.h"
 
 namespace battle::result {
@@ -57,6 +58,9 @@ int DropKey(QuestDropData::DropType type);
 int SortDropItem(const QuestDropData& a, const QuestDropData& b);
 // The height of the drop list's content for that many shown drops.
 float DropListHeight(int shownDrops);
+
+// Whether the quest has missions to stamp: a quest whose set names none (a tutorial's) has only INVALID ones.
+bool HasMissions(const BattleMissionPack* pack);
 
 // Where the board's winnings come from: the end answer's grant; the battle's own waves and missions for a quest skip,
 // a development battle and a tutorial battle, whose end no server hears of (the tutorial's own data stands for it);

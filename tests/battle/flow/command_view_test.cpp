@@ -147,7 +147,7 @@ TEST_F(CommandViewTest, TheMasterSkillsQuestionIsAnsweredThroughItsWindow) {
 TEST_F(CommandViewTest, ATouchOnAFieldGaugeFindsItsFighter) {
   const Ref<Node> field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
   FieldGauges gauges(state, *deck);
-  gauges.Setup(*gui().root, field->At("Camera"_path).Require<gfx::Camera>());
+  gauges.Setup(*gui().root, field->At("Camera"_path).Require<gfx::Camera>(), hud->skillPopUps());
   gauges.OnEnableScene();
   for (int k = 0; k < 2; ++k) {
     Enemy& enemy = b().NewChara<Enemy>();

@@ -35,7 +35,7 @@ class TimelineOnTheGauges : public ShellTest {
     fieldCamera = field->At("Camera"_path).Require<gfx::Camera>();
     deck.Setup(hud->deck(), {hud->masterSkill(), hud->tactics(), hud->banners()}, hud->backGui(), *field, fieldCamera);
     deck.onOpens = {&*hud, &BattleHud::OnDeckOpens};
-    gauges.Setup(*hud->frontPanel(), fieldCamera);
+    gauges.Setup(*hud->frontPanel(), fieldCamera, hud->skillPopUps());
     deck.SetGauges(gauges);
     hud->AddShare(deck);
     hud->AddShare(gauges);

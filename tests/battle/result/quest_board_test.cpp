@@ -112,6 +112,34 @@ TEST_F(QuestBoardTest, TheStampsShowTheMissionsAchieved) {
   }
 }
 
+// A quest without missions (a tutorial's) earns no stamps: its row says so in their place, without plates or the
+// reward of all missions; a quest with missions shows its three plates. Drops that were won leave the note out.
+TEST_F(QuestBoardTest, AQuestWithoutMissionsSaysSoInItsRow) {
+  for (const bool withMissions : {false, true}) {
+    SCOPED_TRACE(withMissions);
+    const Shared<SceneBattleResultArgs> args = Play();
+    End();
+    if (!withMissions) {
+      // As a tutorial's quest has them: three missions that its set leaves unnamed.
+      auto none = MakeShared<BattleMissionPack>(*args->quest.battleMissionPack);
+      none->staticData.mission.assign(BattleMissionPack::ARRAY_SIZE, {});
+      args->quest.battleMissionPack = none;
+    }
+    ASSERT_NO_FATAL_FAILURE(Show(args));
+    RunFrames(2);
+    const auto shown = [](std::string_view path) { return Board().At(EnginePath(path)).IsActiveInHierarchy(); };
+    for (int plate = 1; plate <= 3; ++plate) {
+      EXPECT_EQ(shown(fmt::format("Page01/MissionInfo/Plate{}", plate)), withMissions) << plate;
+    }
+    EXPECT_EQ(shown("Page01/MissionInfo/ItemInfo"), withMissions);
+    EXPECT_EQ(shown("Page01/MissionInfo/Txt_NoMission"), !withMissions);
+    EXPECT_EQ(Text("Page01/MissionInfo/Txt_NoMission"), "這場戰鬥沒有任務");
+    EXPECT_FALSE(Board().At("Page02/ItemInfo/Txt_NoDrop"_path).IsActive());
+    SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome; }));
+  }
+}
+
 // On the drops' page the coins held count up from what they were to what they are now.
 TEST_F(QuestBoardTest, TheCoinsHeldCountUpToTheirNewSum) {
   const int before = Coins();

@@ -68,8 +68,8 @@ TEST_F(ResultAgainstSandbox, EachBondRowShowsTheColourOfTheBonusTheEndNamed) {
   EXPECT_GT(rows, 0);
 }
 
-// Without this battle's end answer (here a REFRESH refused it) nothing was granted, so the board shows no drops, not
-// even their empty list, no coins and no new stamps.
+// Without this battle's end answer (here a REFRESH refused it) nothing was granted, so the board shows no drops (the
+// page says so under its title), no coins and no new stamps.
 TEST_F(ResultAgainstSandbox, ARefusedEndShowsNothingAsWon) {
   const int before = Coins();
   const Shared<SceneBattleResultArgs> args = Play();
@@ -79,8 +79,9 @@ TEST_F(ResultAgainstSandbox, ARefusedEndShowsNothingAsWon) {
   ASSERT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
   ASSERT_NO_FATAL_FAILURE(Show(args));
   EXPECT_EQ(ShownDrops(), 0);
-  EXPECT_FALSE(Board().At("Page02/ItemInfo"_path).IsActive());
-  EXPECT_FALSE(Board().At("Page02/Title"_path).IsActive());
+  EXPECT_TRUE(Board().At("Page02/Title"_path).IsActive());
+  EXPECT_TRUE(Board().At("Page02/ItemInfo/Txt_NoDrop"_path).IsActive());
+  EXPECT_EQ(Text("Page02/ItemInfo/Txt_NoDrop"), "這次沒有獲得物品");
   EXPECT_EQ(State().gold, 0);
   EXPECT_EQ(State().goldBefore, before);
   EXPECT_EQ(Text("Page02/GoldInfo/Num_Gold"), "0");

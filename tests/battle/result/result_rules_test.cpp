@@ -91,6 +91,27 @@ TEST(ResultDrops, PhotoDropsThenTermThenEnemiesEachByEnemy) {
   EXPECT_FLOAT_EQ(DropListHeight(16), 530);
 }
 
+TEST(ResultRules, AQuestHasMissionsWhenItsSetNamesOne) {
+  const auto pack = [](std::vector<BattleMissionType> types) {
+    BattleMissionPack made;
+    for (const BattleMissionType type : types) made.staticData.mission.push_back({.type = type});
+    return made;
+  };
+  using enum BattleMissionType;
+  const struct {
+    const char* what;
+    BattleMissionPack pack;
+    bool has;
+  } cases[] = {
+      {"none named", pack({INVALID, INVALID, INVALID}), false},
+      {"no list", pack({}), false},
+      {"one named", pack({INVALID, TURN_NUM, INVALID}), true},
+      {"all named", pack({CLEAR_DEAD_NUM, TURN_NUM, ARTS}), true},
+  };
+  for (const auto& [what, made, has] : cases) EXPECT_EQ(HasMissions(&made), has) << what;
+  EXPECT_FALSE(HasMissions(nullptr));
+}
+
 // A quest's end answer grants what the board shows; a skip, a development battle and a tutorial battle, whose end is
 // never sent, show the battle's own drops and missions; a quest battle without its answer shows nothing as won.
 TEST(ResultWinnings, TheAnswerTheBattleOrNothing) {

@@ -36,6 +36,20 @@ TEST(SlotEntry, ComesInSeventyMillisecondsApart) {
   EXPECT_TRUE(SlotComesIn(4, false, 0));
 }
 
+TEST(HitNumbers, KeepToABoxThatTheFivePlacesOfOneGaugeNeverShare) {
+  // 50 apart across, and the rows 40 apart: a box as wide or as high as that touches its neighbour.
+  const std::pair<Vec2, bool> cases[] = {{kHitNumberSize, false}, {{49.9F, 39.9F}, false}, {{50.1F, 20.1F}, true},
+                                         {{55, 40}, true},        {{100, 19}, false},      {{50, 21}, false},
+                                         {{40, 40}, false},       {{40, 41}, true}};
+  for (const auto& [size, touch] : cases) EXPECT_EQ(HitNumbersTouch(size), touch) << size.x << "x" << size.y;
+}
+
+TEST(HealOnCard, ReadsAsAGainAndAMissAsItStands) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"51", "+51"}, {"440", "+440"}, {"1", "+1"}, {"MISS", "MISS"}, {"", ""}};
+  for (const auto& [helHp, shown] : cases) EXPECT_EQ(HealOnCardText(helHp), shown) << helHp;
+}
+
 TEST(SlotCamera, TakesItsRectangleFromTheSlotPicture) {
   // A picture of 208 × 200 whose parent stands at (-432, 140) on the 1280 × 720 canvas.
   const Rect rect = SlotCameraRect({-432, 140}, {208, 200});
@@ -424,6 +438,17 @@ TEST(NoticeLane, TakesTurnsWhereItWouldCoverAnotherNotice) {
        {{.rect = {0, 0, 200, 36}, .shown = true, .onBar = true}, {.rect = {100, 10, 200, 36}, .shown = true}},
        {Withdraws, Clear}},
       {"a lane that waits on a bar", {{.rect = {0, 0, 200, 36}, .waiting = true, .onBar = true}}, {GivesWay}},
+      {"a lane that waits under the HUD's banner",
+       {{.rect = {0, 0, 200, 36}, .waiting = true, .underPopUp = true}},
+       {GivesWay}},
+      {"a notice shown that a banner comes over withdraws, and holds back none behind it",
+       {{.rect = {0, 0, 200, 36}, .shown = true, .underPopUp = true}, {.rect = {100, 10, 200, 36}, .waiting = true}},
+       {Withdraws, Clear}},
+      {"a banner over one gauge's lanes leaves the other gauge's lane clear",
+       {{.rect = {0, 0, 200, 36}, .waiting = true, .underPopUp = true},
+        {.rect = {0, 36, 200, 36}, .shown = true, .underPopUp = true},
+        {.rect = {400, 0, 200, 36}, .shown = true}},
+       {GivesWay, Withdraws, Clear}},
       {"one gauge's improvement over its impairment",
        {{.rect = {0, 30, 200, 36}, .shown = true}, {.rect = {0, 0, 200, 36}, .shown = true}},
        {Withdraws, Clear}},

@@ -3,6 +3,7 @@
 // damage numbers and their names, and the queue of pop-up lines.
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -448,6 +449,30 @@ TEST_F(DeckTest, NoticesShowOneAtATimeEachForASecondAndAHiddenGaugeDropsOnlyTheO
   EXPECT_FALSE(gauges.HpGageStat(one, CameraType::Battle));
 }
 
+// A member healed while the deck shows (the master skill's heal) shows the heal on her card beside her HP, as a gain,
+// instead of a number over the field, while the HP gauge pulses; then it goes and the HP shows what she has now.
+TEST_F(DeckTest, AHealWhileTheDeckShowsReadsOnTheCardAsAGainBesideTheHp) {
+  Friends& one = Member(1, {});
+  gauges.CreateGauges(b());
+  one.nowHp = 449;
+  const auto& card = gui().deck.Chara[0].Card;
+  Frame();
+  while (deck.State() == DeckState::Opening) Frame();
+  ASSERT_EQ(deck.State(), DeckState::Open);
+  EXPECT_EQ(card.Num_Hp->Text(), "449");
+  gauges.ShowHeal(one, 51, false);
+  one.nowHp = 500;
+  EXPECT_EQ(numDamage()->ChildCount(), 0);
+  Frame();
+  EXPECT_TRUE(card.Num_HPChange->GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(card.Num_HPChange->Text(), "+51");
+  EXPECT_EQ(card.Num_Hp->Text(), "449");
+  for (int i = 0; i < 120 && card.HpGageAll->ExIsPlaying(); ++i) Frame();
+  Frame(2);
+  EXPECT_EQ(card.Num_HPChange->Text(), "");
+  EXPECT_EQ(card.Num_Hp->Text(), "500");
+}
+
 TEST_F(DeckTest, DamageNumbersTakeTheSlotsOfTheirGaugeInTurnAndGoWhenTheyEnd) {
   Enemy& enemy = b().NewChara<Enemy>();
   enemy.type = CharaDef::Type::ENEMY;
@@ -499,6 +524,36 @@ TEST_F(DeckTest, NumbersOfOneGaugeNeverPileInOnePlace) {
   for (int i = 0; i < 3; ++i) gauges.ShowDamage(enemy, {.dmg = 1068, .total = 3204});
   EXPECT_THAT(shownTexts(),
               ElementsAre("Enemy11-0000_1 1068", "Enemy11-0000_2 1068", "Enemy11-0000_3 1068", "Enemy11-0000_1 3204"));
+}
+
+// Five hits of four digits on one gauge, and five heals on another: at rest the numbers in the five places of a gauge
+// read side by side, none touching another, their digits shrunk into their boxes.
+TEST_F(DeckTest, TheNumbersInTheFivePlacesOfAGaugeNeverTouch) {
+  Enemy& enemy = FirstEnemy(b(), 100000);
+  Friends& member = Member(1, {});
+  gauges.CreateWaveGauges(b());
+  gauges.CreateGauges(b());
+  director.cameraType = CameraType::Battle;
+  for (int i = 0; i < kDamageDispPositions; ++i) {
+    gauges.ShowDamage(enemy, {.dmg = 3204 + i});
+    gauges.ShowHeal(member, 1440 + i, false);
+  }
+  Frame(12);
+  std::map<std::string, std::vector<Rect>> digits;
+  for (const Ref<Node>& number : numDamage()->Children()) {
+    const DamageNumberView view(*number);
+    ASSERT_EQ(view.Num->Text().size(), 4U);
+    digits[GaugeNameOfNumber(number->Name())].push_back(ui::ScreenRect(view.Num->GetNode()));
+  }
+  ASSERT_EQ(digits.size(), 2U);
+  for (const auto& [gauge, rects] : digits) {
+    ASSERT_EQ(rects.size(), 5U) << gauge;
+    for (std::size_t a = 0; a < rects.size(); ++a) {
+      for (std::size_t c = a + 1; c < rects.size(); ++c) {
+        EXPECT_FALSE(rects[a].Overlaps(rects[c])) << gauge << " " << a + 1 << " and " << c + 1;
+      }
+    }
+  }
 }
 
 TEST_F(DeckTest, EachWavesEnemiesGetTheirGaugesAndTheLastWavesGo) {
@@ -597,6 +652,15 @@ class DeckPictures : public DeckTest {
     RunFrames();
     if (folder_) gfx::Display::Get().SavePng(fmt::format("{}/deck-{}.png", folder_, name));
   }
+  // The party's gauges made, the player's turn seen from behind the party, as the field shows its notices.
+  void ToThePlayersTurn() {
+    gauges.CreateGauges(b());
+    state.machine.Enter(STEP::PlayerTurn);
+    director.cameraType = CameraType::Battle;
+    camera->GetNode().SetPosition({0, 4, -9});
+    camera->GetNode().LookAt({0, 1, 1});
+  }
+  static constexpr int kHalfASecond = TimeManager::DEF_FRAME_RATE / 2;
   const char* folder_ = std::getenv("QUORREL_PICTURES");
 };
 
@@ -699,12 +763,7 @@ TEST_F(DeckPictures, ANoticeThatWouldCoverTheBarOfTheGaugeBehindWaitsForIt) {
   state.fighters.Of(behind).hpPos = {-2.2F, 0, -2.6F};
   state.fighters.Of(front).hpPos = {-2, 0, -3.4F};
   behind.height = front.height = 1.6F;
-  constexpr int kHalfASecond = TimeManager::DEF_FRAME_RATE / 2;
-  gauges.CreateGauges(b());
-  state.machine.Enter(STEP::PlayerTurn);
-  director.cameraType = CameraType::Battle;
-  camera->GetNode().SetPosition({0, 4, -9});
-  camera->GetNode().LookAt({0, 1, 1});
+  ToThePlayersTurn();
   const auto lane = [this](const Friends& member) -> Node& {
     return gauges.GaugeOf(member)->At("Null_StatusInfo_Up"_path);
   };
@@ -730,6 +789,48 @@ TEST_F(DeckPictures, ANoticeThatWouldCoverTheBarOfTheGaugeBehindWaitsForIt) {
   EXPECT_TRUE(lane(front).IsActive());
   Frame(kHalfASecond + 3);
   EXPECT_FALSE(lane(front).IsActive());
+}
+
+// A waiting skill's banner stands in the HUD's place of its own, over the field and its gauges: a notice whose lane it
+// would cover waits for it to go, then shows its whole second; one that it comes over goes back to wait.
+TEST_F(DeckPictures, ANoticeWaitsForTheBannerOfAWaitingSkillOverItsLane) {
+  Friends& one = Member(1, {});
+  state.fighters.Of(one).hpPos = {-2, 0, -3.4F};
+  one.height = 1.6F;
+  ToThePlayersTurn();
+  Node& lane = gauges.GaugeOf(one)->At("Null_StatusInfo_Up"_path);
+  Node& banner = *hud->skillPopUps().StaySkill.front().root;
+  const auto bannerOverLane = [&] {
+    banner.SetActive(true);
+    banner.SetPosition(lane.Position());
+    ASSERT_TRUE(ui::ScreenRect(banner).Overlaps(ui::ScreenRect(lane)));
+  };
+  gauges.ShowStat(one, {.typ = BuffType::MP, .updw = 1}, true);
+  Frame(1);
+  ASSERT_TRUE(gauges.GaugeOf(one)->IsActive());
+  ASSERT_NO_FATAL_FAILURE(bannerOverLane());
+  Frame(1);
+  EXPECT_FALSE(lane.IsActive());
+  Shoot("notice-under-banner");
+  Frame(kHalfASecond);
+  ASSERT_NO_FATAL_FAILURE(bannerOverLane());
+  Frame(1);
+  EXPECT_FALSE(lane.IsActive());
+  // The banner gone, the notice shows, for its whole second.
+  banner.SetActive(false);
+  Frame(2);
+  EXPECT_TRUE(lane.IsActive());
+  Frame(kHalfASecond);
+  EXPECT_TRUE(lane.IsActive());
+  Frame(kHalfASecond + 3);
+  EXPECT_FALSE(lane.IsActive());
+  // A banner beside the lane holds nothing back.
+  gauges.ShowStat(one, {.typ = BuffType::MP, .updw = 1}, true);
+  banner.SetActive(true);
+  banner.SetPosition(lane.Position() + Vec3(0, 400, 0));
+  ASSERT_FALSE(ui::ScreenRect(banner).Overlaps(ui::ScreenRect(lane)));
+  Frame(2);
+  EXPECT_TRUE(lane.IsActive());
 }
 
 TEST_F(DeckPictures, APlayersLineOverTheOpenDeck) {

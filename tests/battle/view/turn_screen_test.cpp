@@ -43,7 +43,7 @@ class TurnScreenTest : public ShellTest {
     camera.Setup(fieldCamera);
     deck.Setup(hud.deck(), {hud.masterSkill(), hud.tactics(), hud.banners()}, hud.backGui(), *field, fieldCamera);
     deck.onOpens = {&hud, &BattleHud::OnDeckOpens};
-    gauges.Setup(*hud.frontPanel(), fieldCamera);
+    gauges.Setup(*hud.frontPanel(), fieldCamera, hud.skillPopUps());
     popUps.Setup(hud.guiData().notices);
     hud.AddShare(deck);
     hud.AddShare(gauges);

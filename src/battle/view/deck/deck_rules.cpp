@@ -1,6 +1,7 @@
 #include "battle/view/deck/deck_rules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -101,6 +102,11 @@ bool ShowsCancel(int i, int n, const CancelFacts& facts) {
          facts.pvpTraining == 0;
 }
 
+std::string HealOnCardText(std::string_view helHp) {
+  if (helHp.empty() || !std::isdigit(static_cast<unsigned char>(helHp.front()))) return std::string(helHp);
+  return "+" + std::string(helHp);
+}
+
 std::string DmgNameOf(std::string_view gaugeName, int slot) {
   return std::string(gaugeName) + "_" + std::to_string(slot);
 }
@@ -157,6 +163,16 @@ Vec3 DamageOffsetOf(int digit) {
     default:
       return {0, 0, 0};
   }
+}
+
+bool HitNumbersTouch(Vec2 size) {
+  for (int a = 1; a <= kDamageDispPositions; ++a) {
+    for (int b = a + 1; b <= kDamageDispPositions; ++b) {
+      const Vec3 apart = glm::abs(DamageOffsetOf(a) - DamageOffsetOf(b));
+      if (apart.x < size.x && apart.y < size.y) return true;
+    }
+  }
+  return false;
 }
 
 float GaugeY(float y, bool commandCamera, bool huge) {
@@ -370,15 +386,15 @@ std::vector<LaneTurn> LaneTurns(std::span<const LaneStand> lanes) {
   for (const std::size_t i : order) {
     const LaneStand& lane = lanes[i];
     if (!lane.shown && !lane.waiting) continue;
-    // No notice stays on a bar, one shown since an earlier frame neither: a gauge's move that brings a bar under it
-    // sends it back to wait, to show whole once the bar has gone.
-    kept[i] = !lane.onBar && !coversAKeptOne(i);
+    // No notice stays on a bar or under the HUD's banner, one shown since an earlier frame neither: a gauge's move that
+    // brings a bar under it, or a banner that comes over it, sends it back to wait, to show whole once that has gone.
+    kept[i] = !lane.onBar && !lane.underPopUp && !coversAKeptOne(i);
   }
   std::vector<LaneTurn> turns(lanes.size(), LaneTurn::Clear);
   for (std::size_t i = 0; i < lanes.size(); ++i) {
     if (lanes[i].shown && !kept[i]) {
       turns[i] = LaneTurn::Withdraws;
-    } else if (lanes[i].onBar || coversAKeptOne(i)) {
+    } else if (lanes[i].onBar || lanes[i].underPopUp || coversAKeptOne(i)) {
       turns[i] = LaneTurn::GivesWay;
     }
   }

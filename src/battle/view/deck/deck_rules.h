@@ -123,6 +123,10 @@ struct CancelFacts {
 // Whether child `i` of `n` offers its cancel button.
 bool ShowsCancel(int i, int n, const CancelFacts& facts);
 
+// What a slot card shows beside its HP of the heal that came while the deck was closed (`helHp`, the heal number's
+// text): the amount healed reads as a gain, "+51", as green as the heal's number over the field; a miss as it stands.
+std::string HealOnCardText(std::string_view helHp);
+
 // ----- Field gauges and damage numbers.
 
 // A damage number is named after its gauge, "_" and a slot digit; the gauge's name is the number's without its last
@@ -135,6 +139,11 @@ inline constexpr int kDamageDispPositions = 5;
 int NextDmgSlot(std::optional<int> last, bool anyShown);
 // Added to the gauge's place, by the digit that ends the number's name.
 Vec3 DamageOffsetOf(int digit);
+// The box that a hit's number keeps to at rest, its digits shrunk to fit it: the five places of one gauge lie 50 apart
+// across and 40 between the rows, so numbers of this size never touch.
+inline constexpr Vec2 kHitNumberSize{48, 38};
+// Whether two of one gauge's five places lie so close that numbers of `size` standing in them would touch.
+bool HitNumbersTouch(Vec2 size);
 // Where a number stands while a production runs or its gauge is gone: out of sight, still playing.
 inline const Vec3 kNumberAway{-1000, -1000, -1000};
 
@@ -210,16 +219,20 @@ struct LaneStand {
   bool waiting = false;
   // It would cover a bar of another gauge shown (LaneGivesWay).
   bool onBar = false;
+  // It would lie under a pop-up that the HUD shows in a place of its own over the field (a banner of a waiting or a
+  // scheduled skill), which is drawn over the gauges.
+  bool underPopUp = false;
 };
 // What a lane does next: nothing is in its way; it gives way, so that no notice begins there; or the notice that it
 // shows goes, to wait again for its turn from its start.
 NAMED_ENUM(LaneTurn, Clear, GivesWay, Withdraws);
 // The lanes' turns. The lanes with a notice shown or waiting keep their places the lowest on the screen first (of the
 // fighter nearest the camera, drawn in front), each unless it would lie over one that keeps its own, or it lies on a
-// bar of another gauge, however long its notice has shown; a notice shown whose lane does not keep its place
-// withdraws, and a lane that does not gives way. So of the notices that meet, whether they begin together or the
-// gauges' moves bring them together, the one in front shows and the one behind waits, to show whole later: no two lie
-// over each other, of one gauge or of two.
+// bar of another gauge or under a pop-up of the HUD, however long its notice has shown; a notice shown whose lane does
+// not keep its place withdraws, and a lane that does not gives way. So of the notices that meet, whether they begin
+// together or the gauges' moves bring them together, the one in front shows and the one behind waits, to show whole
+// later, and a notice waits for the HUD's banner that would hide it to go: no two lie over each other, of one gauge or
+// of two, nor under the HUD's.
 std::vector<LaneTurn> LaneTurns(std::span<const LaneStand> lanes);
 // Two lanes lie over each other where they share more than this many pixels across and down.
 inline constexpr float kLaneSlack = 1;

@@ -145,8 +145,13 @@ struct FieldGauges::Templates {
 FieldGauges::FieldGauges(BattleSceneState& state, const CommandDeck& deck) : state_(state), deck_(deck) {}
 FieldGauges::~FieldGauges() = default;
 
-void FieldGauges::Setup(Node& hud, Ref<gfx::Camera> fieldCamera) {
+void FieldGauges::Setup(Node& hud, Ref<gfx::Camera> fieldCamera, const SkillPopUpsView& popUps) {
   const GaugeHoldersView holders(hud);
+  hudPopUps_ = {};
+  for (const std::vector<StaySkillView>* list :
+       {&popUps.StaySkill, &popUps.ScheduledSkillListAE, &popUps.EnemyScheduledSkillListAE, &popUps.PvpStaySkill}) {
+    for (const StaySkillView& banner : *list) hudPopUps_.push_back(banner.root);
+  }
   holders.HpGage->SetAsFirstSibling();
   hpGageHolder_ = holders.HpGage;
   numDamageHolder_ = holders.NumDamage;
@@ -404,6 +409,10 @@ void FieldGauges::GiveWay() {
     if (gauge->view.Enemy_KpGage && gauge->view.Enemy_KpGage->IsActive())
       bars.emplace_back(gauge.get(), ui::ScreenRect(*gauge->view.Enemy_KpGage));
   }
+  std::vector<Rect> popUps;
+  for (const Ref<Node>& banner : hudPopUps_) {
+    if (banner && banner->IsActiveInHierarchy()) popUps.push_back(ui::ScreenRect(*banner));
+  }
   std::vector<LaneStand> lanes;
   std::vector<std::pair<Gauge*, bool>> owners;
   std::vector<Rect> others;
@@ -427,7 +436,8 @@ void FieldGauges::GiveWay() {
                        .shown = shown,
                        .began = began,
                        .waiting = !shown && !(good ? gauge->good : gauge->bad).stat.empty(),
-                       .onBar = LaneGivesWay(lane, others)});
+                       .onBar = LaneGivesWay(lane, others),
+                       .underPopUp = LaneGivesWay(lane, popUps)});
       owners.emplace_back(gauge, good);
     }
   }

@@ -65,7 +65,9 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   // The HUD's holders under which the gauges and the numbers go (the gauges' under all the rest of the HUD), and its
   // slot cards, whose lanes and status row a party member's notices use; the field camera through which the gauges
   // are placed. `hud` is the HUD's root.
-  void Setup(Node& hud, Ref<gfx::Camera> fieldCamera);
+  // `popUps`: the HUD's pop-ups that stand over the field in places of their own, the banners of the waiting and the
+  // scheduled skills of both sides; a notice waits for one shown over its lane to go, as for another gauge's bar.
+  void Setup(Node& hud, Ref<gfx::Camera> fieldCamera, const SkillPopUpsView& popUps);
   void OnEnableScene() override;
   void OnDisableScene() override;
   // The gauges of the party and of the opponent's party.
@@ -148,6 +150,8 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   BattleSceneState& state_;
   const CommandDeck& deck_;
   Ref<Node> hpGageHolder_;
+  // The HUD's banners over the field (Setup).
+  std::vector<Ref<Node>> hudPopUps_;
   Ref<Node> numDamageHolder_;
   std::vector<GaugeCardView> slotCards_;
   // The status slots made on each slot card.

@@ -291,6 +291,35 @@ TEST_F(BattleHudTest, AGaugeRiseAnimatesOnceWithItsSoundsAndThenRests) {
   EXPECT_FALSE(gui().actGauge.NumActBefore->GetNode().IsActive());
 }
 
+// The gauge filled to its end, as the tutorial's lesson of the extra action fills it (half, then whole): its fill
+// starts again from its left for the next action, and the one in stock shows as the gauge standing full behind it, with
+// its number, so that the gauge reads full.
+TEST_F(BattleHudTest, AFilledGaugeStandsFullBehindTheNextFillWithItsStock) {
+  b().addAction = b().oldAddAction = addActionUse / 2;
+  Frame();
+  EXPECT_FALSE(gui().actGauge.ActGageGageFlash->IsActive());
+  b().addAction = addActionUse;
+  ASSERT_TRUE(RunUntil([this] {
+    hud->DispGui();
+    return b().oldAddAction == addActionUse;
+  }));
+  Frame(2);
+  const auto& gauge = gui().actGauge;
+  EXPECT_EQ(gauge.NumActAfter->Text(), "1");
+  EXPECT_NEAR(gauge.ActGageGage->GetImage().Fill(), 0, 1e-5);
+  const Node& full = *gauge.ActGageGageFlash;
+  ASSERT_TRUE(full.IsActiveInHierarchy());
+  const ui::Image* bar = full.Peek<ui::Image>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->Fill(), 1);
+  // As long as the gauge's fill and drawn behind each of its fills.
+  EXPECT_EQ(full.Parent(), gauge.ActGageGage->GetNode().Parent());
+  EXPECT_EQ(full.GetRect().Size(), gauge.ActGageGage->GetNode().GetRect().Size());
+  for (const Ref<CguiImageCtrl>& image : {gauge.ActGageGage, gauge.ActGageGageAdd, gauge.ActGageGageAdd2}) {
+    EXPECT_LT(full.SiblingIndex(), image->GetNode().SiblingIndex());
+  }
+}
+
 TEST_F(BattleHudTest, APendingGaugeChangeWaitsForTheChainBannersFirstSecondAndAHalf) {
   Frame();
   Node& banner = *gui().chain.ChainBackAE->GetNode().Parent();

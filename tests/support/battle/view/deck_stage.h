@@ -32,7 +32,7 @@ class DeckStage : public ShellTest {
     camera = field->At("Camera"_path).Require<gfx::Camera>();
     deck.Setup(hud->deck(), {hud->masterSkill(), hud->tactics(), hud->banners()}, hud->backGui(), *field, camera);
     deck.onOpens = {&*hud, &BattleHud::OnDeckOpens};
-    gauges.Setup(*hud->frontPanel(), camera);
+    gauges.Setup(*hud->frontPanel(), camera, hud->skillPopUps());
     deck.SetGauges(gauges);
     popUps.Setup(hud->guiData().notices);
     hud->AddShare(deck);
