@@ -240,9 +240,9 @@ TEST_F(MissionProgress, ThoseBehindANoticeThatEndsDuringAPresentationAreDropped)
   Push(1, 1);
   Push(2, 2);
   RunFrames(3);
-  banner.IsPlayingGachaAuth = true;
+  MissionNoticeHold pull(NoticeHoldKind::PlayingGachaAuth);
   EXPECT_THAT(Watch(), ElementsAre("1/10"));
-  banner.IsPlayingGachaAuth = false;
+  pull = {};
   EXPECT_THAT(Watch(), ElementsAre());
 }
 
