@@ -155,6 +155,25 @@ TEST_F(MissionScreen, TheBannerStandsInsideThePanel) {
   EXPECT_GE(banner.Min().y, ui::ScreenRect(gui.At("Base/EventList"_path)).Max().y);
 }
 
+// The heading's count of the group's missions left says what it counts; its words are part of it, and go with it.
+TEST_F(MissionScreen, TheCountOfTheMissionsLeftSaysWhatItCounts) {
+  // The daily mission under way, the special one achieved.
+  server.Answer<MissionListCmd>({.missions = {{kDaily, 1, 1}, {kSpecial, 1, 2}}});
+  DataManager::DmMission().RequestGetMissionList();
+  ASSERT_TRUE(Answered());
+  screen.Init();
+  screen.Setup(nullptr);
+  RunFrames(15);
+  Node& heading = screen.GetNode().Child(0).At("Base/InfoBase_Normal"_path);
+  Node& count = heading.At("Num_Clear"_path);
+  ASSERT_TRUE(count.IsActiveInHierarchy());
+  EXPECT_EQ(count.Require<CguiTextCtrl>().Text(), "還有1/2");
+  const Node& caption = count.At("Caption"_path);
+  EXPECT_TRUE(caption.IsActiveInHierarchy());
+  EXPECT_EQ(caption.Require<ui::Label>().Text(), "未達成的任務");
+  EXPECT_FALSE(heading.At("Mark_complete"_path).IsActiveInHierarchy());
+}
+
 TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {
   Open(kDaily);
   server.Refuse<MissionBonusAcceptCmd>(ORVFW::Http::ActionTypeMask::REFRESH);

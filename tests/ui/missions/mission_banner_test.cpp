@@ -429,17 +429,18 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
   PutNoticeAway();
 
   // The options' choice of which notices show says where they show: a place that it names holds for all of them.
+  // Screen rectangles count upward.
   const Vec2 screen = Vec2(platform::Screen::Current().Size());
   const struct {
     std::string_view words;
     bool (*holds)(Vec2 centre, Vec2 screen);
   } said[] = {
-      {"左下角", [](Vec2 c, Vec2 s) { return c.x < s.x / 2 && c.y > s.y / 2; }},
-      {"左上角", [](Vec2 c, Vec2 s) { return c.x < s.x / 2 && c.y < s.y / 2; }},
-      {"右下角", [](Vec2 c, Vec2 s) { return c.x > s.x / 2 && c.y > s.y / 2; }},
-      {"右上角", [](Vec2 c, Vec2 s) { return c.x > s.x / 2 && c.y < s.y / 2; }},
-      {"上方", [](Vec2 c, Vec2 s) { return c.y < s.y / 2; }},
-      {"下方", [](Vec2 c, Vec2 s) { return c.y > s.y / 2; }},
+      {"左下角", [](Vec2 c, Vec2 s) { return c.x < s.x / 2 && c.y < s.y / 2; }},
+      {"左上角", [](Vec2 c, Vec2 s) { return c.x < s.x / 2 && c.y > s.y / 2; }},
+      {"右下角", [](Vec2 c, Vec2 s) { return c.x > s.x / 2 && c.y < s.y / 2; }},
+      {"右上角", [](Vec2 c, Vec2 s) { return c.x > s.x / 2 && c.y > s.y / 2; }},
+      {"上方", [](Vec2 c, Vec2 s) { return c.y > s.y / 2; }},
+      {"下方", [](Vec2 c, Vec2 s) { return c.y < s.y / 2; }},
       {"左側", [](Vec2 c, Vec2 s) { return c.x < s.x / 2; }},
       {"右側", [](Vec2 c, Vec2 s) { return c.x > s.x / 2; }},
       {"中央", [](Vec2 c, Vec2 s) { return std::abs(c.x - s.x / 2) < s.x / 6; }},
