@@ -250,6 +250,22 @@ TEST_F(MissionProgress, NoticesWaitOutABattleAndEachMissionShowsOnce) {
   EXPECT_THAT(Watch(), ElementsAre("5/10", "2/10"));
 }
 
+// The stamp of a mission achieved comes with its notice only: the next notice, of a mission under way, shows none.
+TEST_F(MissionProgress, OnlyTheNoticeOfAMissionAchievedWearsTheStamp) {
+  Push(1, 10);
+  Push(2, 3);
+  Node& root = banner.GetNode().Child(0);
+  const Node& stamp = root.At("MissionInfo/AEImage_Clear"_path);
+  std::vector<std::pair<std::string, bool>> seen;
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames();
+    if (!root.IsActive()) continue;
+    const std::pair shown{TextAt(root, "MissionInfo/Num_Mission"), stamp.IsActiveInHierarchy()};
+    if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+  }
+  EXPECT_THAT(seen, ElementsAre(std::pair{"10/10", false}, std::pair{"10/10", true}, std::pair{"3/10", false}));
+}
+
 TEST_F(MissionProgress, TheCountsGroupTheirThousands) {
   Push(1, 125303, 320000);
   EXPECT_THAT(Watch(), ElementsAre("125,303/320,000"));
