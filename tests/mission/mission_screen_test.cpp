@@ -7,6 +7,7 @@
 #include "data/mst/mst_mission.h"
 #include "data/scene_args/scene_mission_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "mission/list/sel_mission_ctrl.h"
@@ -187,6 +188,24 @@ TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {
   Tap(ClaimAll());
   Choose("ButtonC");
   EXPECT_EQ(Message(), "由於超出所持數上限\n獎勵已移動至禮物箱");
+}
+
+// An answered claim sounds as it shows what it got; a refused one says nothing of a success.
+TEST_F(MissionScreen, AnAnsweredClaimSoundsItsReceiveAndARefusedOneDoesNot) {
+  std::vector<std::string> cues;
+  audio::Mixer::Current().cuePlayed.Add(Unowned([&cues](const std::string& cue) { cues.push_back(cue); }));
+  Open(kDaily);
+  server.Refuse<MissionBonusAcceptCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  Tap(ClaimAll());
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(15);
+  EXPECT_THAT(cues, testing::Not(testing::Contains("prd_se_selector_receive")));
+
+  server.Answer<MissionBonusAcceptCmd>();
+  Tap(ClaimAll());
+  Choose("ButtonC");
+  EXPECT_THAT(cues, testing::Contains("prd_se_selector_receive"));
 }
 
 TEST_F(MissionScreen, ASecondClaimAllWhileTheFirstIsUnderWayClaimsNothingMore) {
