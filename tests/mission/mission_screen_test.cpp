@@ -175,23 +175,8 @@ TEST_F(MissionScreen, TheCountOfTheMissionsLeftSaysWhatItCounts) {
   EXPECT_FALSE(heading.At("Mark_complete"_path).IsActiveInHierarchy());
 }
 
+// And only an answered one sounds its receive.
 TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {
-  Open(kDaily);
-  server.Refuse<MissionBonusAcceptCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
-  Tap(ClaimAll());
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  RunFrames(15);
-  EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
-
-  server.Answer<MissionBonusAcceptCmd>();
-  Tap(ClaimAll());
-  Choose("ButtonC");
-  EXPECT_EQ(Message(), "由於超出所持數上限\n獎勵已移動至禮物箱");
-}
-
-// An answered claim sounds as it shows what it got; a refused one says nothing of a success.
-TEST_F(MissionScreen, AnAnsweredClaimSoundsItsReceiveAndARefusedOneDoesNot) {
   std::vector<std::string> cues;
   audio::Mixer::Current().cuePlayed.Add(Unowned([&cues](const std::string& cue) { cues.push_back(cue); }));
   Open(kDaily);
@@ -200,11 +185,13 @@ TEST_F(MissionScreen, AnAnsweredClaimSoundsItsReceiveAndARefusedOneDoesNot) {
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
   RunFrames(15);
+  EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
   EXPECT_THAT(cues, testing::Not(testing::Contains("prd_se_selector_receive")));
 
   server.Answer<MissionBonusAcceptCmd>();
   Tap(ClaimAll());
   Choose("ButtonC");
+  EXPECT_EQ(Message(), "由於超出所持數上限\n獎勵已移動至禮物箱");
   EXPECT_THAT(cues, testing::Contains("prd_se_selector_receive"));
 }
 

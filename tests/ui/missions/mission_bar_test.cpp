@@ -30,6 +30,11 @@ class MissionRow : public ShellTest {
     bool buttonOn;
     std::string caption;
     bool operator==(const Shown&) const = default;
+    friend void PrintTo(const Shown& s, std::ostream* out) {
+      *out << fmt::format("{} {} fill {} count {} gauge {} clear {}/{} special {} button {} {}", s.text, s.count,
+                          s.fill, s.countShown, s.gaugeShown, s.clearBase, s.clearMark, s.special, s.buttonOn,
+                          s.caption);
+    }
   };
   Shown Read() {
     Node& base = root.At("BaseImage"_path);
@@ -97,17 +102,7 @@ TEST_F(MissionRow, EachFillShowsItsMissionWhole) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.chara ? row.SetupCharaMission(c.param) : row.SetupMission(c.param);
-    const Shown shown = Read();
-    EXPECT_EQ(shown.text, c.shown.text);
-    EXPECT_EQ(shown.count, c.shown.count);
-    EXPECT_FLOAT_EQ(shown.fill, c.shown.fill);
-    EXPECT_EQ(shown.countShown, c.shown.countShown);
-    EXPECT_EQ(shown.gaugeShown, c.shown.gaugeShown);
-    EXPECT_EQ(shown.clearBase, c.shown.clearBase);
-    EXPECT_EQ(shown.clearMark, c.shown.clearMark);
-    EXPECT_EQ(shown.special, c.shown.special);
-    EXPECT_EQ(shown.buttonOn, c.shown.buttonOn);
-    EXPECT_EQ(shown.caption, c.shown.caption);
+    EXPECT_EQ(Read(), c.shown);
   }
 }
 
