@@ -77,6 +77,9 @@ TEST_F(LoginBonusSheets, TheWeeksSheetWaitsForATapThatComesAfterItsStepHasSettle
   EXPECT_TRUE(sheet.FindDescendant("LoginBonus_AEImage_EffKira"_path)
                   ->IsWithin(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day04"_path)))
       << "tomorrow's sparkle on tomorrow's frame";
+  EXPECT_TRUE(
+      sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day03"_path).FindDescendant("LoginBonus_AEImage_Stamp"_path))
+      << "today's stamp comes down on today's frame";
 
   // Taps on the way only shorten the animations, until today's reward waits with its prompt.
   for (int tap = 0; tap < 20 && !prompt.IsActiveInHierarchy(); ++tap) {
