@@ -8,7 +8,7 @@
 #include "gacha/sel_gacha_ctrl.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/flow/ask.h"
-#include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/missions/notice_hold.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
@@ -30,21 +30,6 @@ void MaskOff() {
 
 bool PlayResultHoldsItems(const Shared<PlayResult>& result) { return result && !result->gachaResult.empty(); }
 
-// The mission pop-ups keep back while a pull is presented; the hold goes with the sequence however it ends.
-class NoticeHold {
- public:
-  NoticeHold() : notices_(CanvasManager::HdlMissionProgressCtrl()) { notices_->IsPlayingGachaAuth = true; }
-  NoticeHold(const NoticeHold&) = delete;
-  NoticeHold& operator=(const NoticeHold&) = delete;
-  // A restart of the game may have taken the shell down first.
-  ~NoticeHold() {
-    if (notices_) notices_->IsPlayingGachaAuth = false;
-  }
-
- private:
-  Ref<SelMissionProgressCtrl> notices_;
-};
-
 }  // namespace
 
 Routine SelGachaCtrl::GachaPlayAction(int gachaId, int gachaType, int useItemId) {
@@ -61,7 +46,9 @@ Routine SelGachaCtrl::GachaPlayAction(int gachaId, int gachaType, int useItemId)
   });
   const bool tutorial = IsTutorial();
   DataManagerGacha& gachas = DataManager::DmGacha();
-  std::optional<NoticeHold> hold;
+  // The mission notices keep back while a pull is presented, until its result is set up; the hold goes with the
+  // sequence however it ends.
+  MissionNoticeHold hold;
   if (tutorial) {
     auto result = MakeShared<PlayResult>();
     result->gachaId = gachaId;
@@ -72,7 +59,7 @@ Routine SelGachaCtrl::GachaPlayAction(int gachaId, int gachaType, int useItemId)
   } else {
     // A refusal has shown its error, and the screen is about to be entered again: no pull goes out after it.
     if (Upcall<ScenePlayerData>::Get().FlushGachaNewMarks() && !co_await RequestsAnswered()) co_return;
-    hold.emplace();
+    hold = MissionNoticeHold(NoticeHoldKind::PlayingGachaAuth);
     gachas.RequestActionPlayGacha(gachaId, gachaType, useItemId);
     if (!co_await RequestsAnswered()) co_return;
   }
@@ -90,6 +77,7 @@ Routine SelGachaCtrl::GachaPlayAction(int gachaId, int gachaType, int useItemId)
   }
   if (listFresh) RefreshGachaPackDataList(gachaId, false, false);
   SetupGachaResult(result);
+  hold = {};
   if (tutorial) gotoNextStepByTutorial = true;
 }
 

@@ -9,7 +9,6 @@
 #include "gacha/sel_gacha_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
-#include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
@@ -77,7 +76,6 @@ void SelGachaCtrl::SetupGachaResult(const Shared<PlayResult>& playResult) {
   view.Btn_StepInfo->SetActEnable(lastSelectGacha.stepNextGachaId != 0);
   UpdateGachaResultOneMoreBtn(*gacha);
   view.ResultEffect->SetActive(playResult->highestRarity > kEffectAboveRarity);
-  CanvasManager::HdlMissionProgressCtrl().IsPlayingGachaAuth = false;
 }
 
 void SelGachaCtrl::UpdateGachaResultOneMoreBtn(const GachaStaticData& execGachaStaticData) {

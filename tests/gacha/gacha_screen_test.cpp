@@ -26,6 +26,7 @@
 #include "render/effects/effect_manager.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
+#include "tests/support/ui/mission_notices.h"
 #include "tests/support/ui/shell_test.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -104,7 +105,7 @@ class GachaScreen : public ShellTest {
     CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUseItem();
     return window.Choices().at(2).m_Button->GetNode();
   }
-  static bool NoticesHeld() { return CanvasManager::HdlMissionProgressCtrl().IsPlayingGachaAuth; }
+  static bool NoticesHeld() { return CanvasManager::HdlMissionProgressCtrl().IsPlayingGachaAuth(); }
   SelGachaCtrl& screen =
       SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelGachaCtrl>();
 };
@@ -492,7 +493,7 @@ class GachaScreenInTheSample : public IconTest {
     CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUseItem();
     return window.Choices().at(2).m_Button->GetNode();
   }
-  static bool NoticesHeld() { return CanvasManager::HdlMissionProgressCtrl().IsPlayingGachaAuth; }
+  static bool NoticesHeld() { return CanvasManager::HdlMissionProgressCtrl().IsPlayingGachaAuth(); }
   // The presentation's layer, over everything but the loading screen; empty when there is none.
   static Ref<Node> AuthLayer() { return CanvasManager::SystemPanel().FindDescendant("GUI_GachaAuth(Clone)"_path); }
   static bool Presenting() {
@@ -511,9 +512,11 @@ class GachaScreenInTheSample : public IconTest {
         },
         6000);
   }
-  void Pull() {
+  // `whileConfirming` comes as the confirmation shows, and waits behind it.
+  void Pull(std::optional<WatchedNotice>* whileConfirming = nullptr) {
     Tap(RightButton());
     ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowUseItem().FinishedOpen(); }));
+    if (whileConfirming) whileConfirming->emplace();
     Tap(ConfirmButton());
   }
 
@@ -600,10 +603,21 @@ TEST_F(GachaScreenInTheSample, APullIsPresentedUntilItsResultAndTheLayerGoesWith
   Open();
   for (const bool leaveMidway : {false, true}) {
     const int stones = Owned(kStone);
-    Pull();
-    ASSERT_TRUE(RunUntil(Presenting, 600)) << (leaveMidway ? "left" : "played");
+    // A notice that waits behind the confirmation waits on for the pull's result, and comes after it.
+    std::optional<WatchedNotice> notice;
+    Pull(&notice);
+    bool covered = false;
+    ASSERT_TRUE(RunUntil(
+        [&covered] {
+          covered = covered || WatchedNotice::Shows();
+          return Presenting();
+        },
+        600))
+        << (leaveMidway ? "left" : "played");
     EXPECT_FALSE(Top().IsActive());
     EXPECT_TRUE(NoticesHeld()) << "the mission pop-ups keep back during the presentation";
+    RunFrames(30);
+    EXPECT_FALSE(covered || WatchedNotice::Shows()) << "a notice covers the pull";
     if (leaveMidway) {
       screen->Disable();
       RunFrames(2);
@@ -611,12 +625,15 @@ TEST_F(GachaScreenInTheSample, APullIsPresentedUntilItsResultAndTheLayerGoesWith
       EXPECT_FALSE(screen->IsPulling());
       EXPECT_FALSE(NoticesHeld());
       EXPECT_FALSE(CanvasManager::HdlLoadAndTipsCtrl().isActive());
+      EXPECT_TRUE(RunUntil(WatchedNotice::Shows, 300)) << "the notice that waited was lost with the screen";
+      CanvasManager::HdlMissionProgressCtrl().OnTouchRect();
       continue;
     }
     bool presented = false;
     ASSERT_TRUE(TapThroughToTheResult(presented));
     EXPECT_FALSE(Presenting());
     EXPECT_FALSE(NoticesHeld());
+    EXPECT_TRUE(RunUntil(WatchedNotice::Shows, 300)) << "the notice that waited for the result was lost";
     ASSERT_TRUE(RunUntil([this] { return !screen->IsPulling(); }));
     EXPECT_LT(Owned(kStone), stones) << "the sandbox charged the pull";
     Tap(screen->GetNode().FindDescendant("GUI_GachaResult(Clone)"_path)->At("Buttons/Btn_Next"_path));

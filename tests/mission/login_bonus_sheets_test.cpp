@@ -77,6 +77,9 @@ TEST_F(LoginBonusSheets, TheWeeksSheetWaitsForATapThatComesAfterItsStepHasSettle
   EXPECT_TRUE(sheet.FindDescendant("LoginBonus_AEImage_EffKira"_path)
                   ->IsWithin(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day04"_path)))
       << "tomorrow's sparkle on tomorrow's frame";
+  EXPECT_TRUE(
+      sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day03"_path).FindDescendant("LoginBonus_AEImage_Stamp"_path))
+      << "today's stamp comes down on today's frame";
 
   // Taps on the way only shorten the animations, until today's reward waits with its prompt.
   for (int tap = 0; tap < 20 && !prompt.IsActiveInHierarchy(); ++tap) {
@@ -118,14 +121,24 @@ TEST_F(LoginBonusSheets, AGoalReachedTodayTurnsItsColumnToTheNextGoal) {
       return column &&
              column->Require<AEImage>().sourceClip() == column->Require<CguiReplaceAECtrl>().GetSourceClipById("NEXT");
     };
+    // The turned column names the next goal: 7 days after 5, 10 after 7.
+    const std::string next = today == 5 ? "7天" : "10天";
+    const auto namesTheNextGoal = [&sheet, &next] {
+      const Ref<Node> column = sheet->Find("Base/Window01/Total_Normal"_path);
+      return column && std::ranges::any_of(column->GetAllInChildren<ui::Label>(),
+                                           [&next](const auto& label) { return label->Text() == next; });
+    };
     bool thisWeek = false;
     bool nextWeek = false;
+    bool nextGoal = false;
     for (int tap = 0; tap < 60 && sheet; ++tap) {
       Tap(sheet->At("FrontBG"_path));
       if (!sheet) break;
       thisWeek = thisWeek || turned("Window01");
       nextWeek = nextWeek || turned("Window02");
+      nextGoal = nextGoal || (turned("Window01") && namesTheNextGoal());
     }
+    EXPECT_TRUE(nextGoal) << "the turned column names the goal that it has turned to";
     EXPECT_FALSE(flow);
     EXPECT_TRUE(thisWeek);
     EXPECT_EQ(nextWeek, today == 7) << "next week's sheet follows the last day only";

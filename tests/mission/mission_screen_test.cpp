@@ -7,6 +7,7 @@
 #include "data/mst/mst_mission.h"
 #include "data/scene_args/scene_mission_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "mission/list/sel_mission_ctrl.h"
@@ -155,7 +156,29 @@ TEST_F(MissionScreen, TheBannerStandsInsideThePanel) {
   EXPECT_GE(banner.Min().y, ui::ScreenRect(gui.At("Base/EventList"_path)).Max().y);
 }
 
+// The heading's count of the group's missions left says what it counts; its words are part of it, and go with it.
+TEST_F(MissionScreen, TheCountOfTheMissionsLeftSaysWhatItCounts) {
+  // The daily mission under way, the special one achieved.
+  server.Answer<MissionListCmd>({.missions = {{kDaily, 1, 1}, {kSpecial, 1, 2}}});
+  DataManager::DmMission().RequestGetMissionList();
+  ASSERT_TRUE(Answered());
+  screen.Init();
+  screen.Setup(nullptr);
+  RunFrames(15);
+  Node& heading = screen.GetNode().Child(0).At("Base/InfoBase_Normal"_path);
+  Node& count = heading.At("Num_Clear"_path);
+  ASSERT_TRUE(count.IsActiveInHierarchy());
+  EXPECT_EQ(count.Require<CguiTextCtrl>().Text(), "還有1/2");
+  const Node& caption = count.At("Caption"_path);
+  EXPECT_TRUE(caption.IsActiveInHierarchy());
+  EXPECT_EQ(caption.Require<ui::Label>().Text(), "未達成的任務");
+  EXPECT_FALSE(heading.At("Mark_complete"_path).IsActiveInHierarchy());
+}
+
+// And only an answered one sounds its receive.
 TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {
+  std::vector<std::string> cues;
+  audio::Mixer::Current().cuePlayed.Add(Unowned([&cues](const std::string& cue) { cues.push_back(cue); }));
   Open(kDaily);
   server.Refuse<MissionBonusAcceptCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
   Tap(ClaimAll());
@@ -163,11 +186,13 @@ TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {
   shell.Press(0);
   RunFrames(15);
   EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
+  EXPECT_THAT(cues, testing::Not(testing::Contains("prd_se_selector_receive")));
 
   server.Answer<MissionBonusAcceptCmd>();
   Tap(ClaimAll());
   Choose("ButtonC");
   EXPECT_EQ(Message(), "由於超出所持數上限\n獎勵已移動至禮物箱");
+  EXPECT_THAT(cues, testing::Contains("prd_se_selector_receive"));
 }
 
 TEST_F(MissionScreen, ASecondClaimAllWhileTheFirstIsUnderWayClaimsNothingMore) {
@@ -231,6 +256,22 @@ TEST_F(MissionProgress, NoticesWaitOutABattleAndEachMissionShowsOnce) {
   EXPECT_THAT(Watch(), ElementsAre("5/10", "2/10"));
 }
 
+// The stamp of a mission achieved comes with its notice only: the next notice, of a mission under way, shows none.
+TEST_F(MissionProgress, OnlyTheNoticeOfAMissionAchievedWearsTheStamp) {
+  Push(1, 10);
+  Push(2, 3);
+  Node& root = banner.GetNode().Child(0);
+  const Node& stamp = root.At("MissionInfo/AEImage_Clear"_path);
+  std::vector<std::pair<std::string, bool>> seen;
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames();
+    if (!root.IsActive()) continue;
+    const std::pair shown{TextAt(root, "MissionInfo/Num_Mission"), stamp.IsActiveInHierarchy()};
+    if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+  }
+  EXPECT_THAT(seen, ElementsAre(std::pair{"10/10", false}, std::pair{"10/10", true}, std::pair{"3/10", false}));
+}
+
 TEST_F(MissionProgress, TheCountsGroupTheirThousands) {
   Push(1, 125303, 320000);
   EXPECT_THAT(Watch(), ElementsAre("125,303/320,000"));
@@ -240,9 +281,9 @@ TEST_F(MissionProgress, ThoseBehindANoticeThatEndsDuringAPresentationAreDropped)
   Push(1, 1);
   Push(2, 2);
   RunFrames(3);
-  banner.IsPlayingGachaAuth = true;
+  MissionNoticeHold pull(NoticeHoldKind::PlayingGachaAuth);
   EXPECT_THAT(Watch(), ElementsAre("1/10"));
-  banner.IsPlayingGachaAuth = false;
+  pull = {};
   EXPECT_THAT(Watch(), ElementsAre());
 }
 

@@ -4,9 +4,13 @@
 #include "data/present/data_manager_present.h"
 #include "engine/scene/engine_path.h"
 #include "mission/present/sel_present_ctrl.h"
+#include "net/protocol/gacha.h"
+#include "tests/support/ui/mission_notices.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/item_windows/get_multi_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
 
@@ -46,7 +50,7 @@ class PresentScreen : public ShellTest {
     Node& caution = Base().At("Txt_Caution"_path);
     return caution.IsActiveInHierarchy() ? caution.Require<ui::Label>().Text() : std::string();
   }
-  static bool HeldBack() { return CanvasManager::HdlMissionProgressCtrl().IsPresentReceiveAuth; }
+  static bool HeldBack() { return CanvasManager::HdlMissionProgressCtrl().IsPresentReceiveAuth(); }
 
   const Protocol::UserPresent box{
       .id = (std::int64_t{1} << 40) + 5, .labelText = "任務獎勵", .itemId = kAcorn, .itemNum = 2};
@@ -117,6 +121,36 @@ TEST_F(PresentScreen, AnEmptyHistorySaysSoOnItsTab) {
   Tap(Base().At("TabGroup/Tab02"_path));
   EXPECT_EQ(Caution(), "沒有已獲得的禮物");
   EXPECT_FALSE(Base().At("Btn_Get"_path).IsActiveInHierarchy()) << "receiving all belongs to the box";
+}
+
+// A mission notice that comes while a present is received waits for the receive's end and its result, and then shows.
+TEST_F(PresentScreen, ANoticeThatComesDuringAReceiveShowsAfterIt) {
+  Open();
+  server.Answer<PresentGetCmd>();
+  server.Answer<PresentBoxCmd>({});
+  server.Answer<ReceiveHistoryCmd>();
+  server.AlwaysAnswer<GachaCmd>();
+  Tap(Row(), 1);
+  ASSERT_TRUE(HeldBack());
+  const WatchedNotice notice;
+  bool covered = false;
+  ASSERT_TRUE(RunUntil(
+      [&covered] {
+        covered = covered || WatchedNotice::Shows();
+        return !HeldBack();
+      },
+      600));
+  EXPECT_FALSE(covered) << "a notice covers the receive";
+  EXPECT_TRUE(RunUntil(
+      [] {
+        if (CanvasManager::HdlGetItemSetWindowCtrl().Window().FinishedOpen()) {
+          CanvasManager::HdlGetItemSetWindowCtrl().Window().ForceClose();
+        }
+        if (CanvasManager::HdlOpenWindowBasic().FinishedOpen()) CanvasManager::HdlOpenWindowBasic().ForceClose();
+        return WatchedNotice::Shows();
+      },
+      600))
+      << "the notice that waited for the receive was lost";
 }
 
 TEST_F(PresentScreen, LeavingInMidReceiveReleasesThePopUps) {

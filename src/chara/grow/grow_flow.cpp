@@ -33,18 +33,12 @@ Node& MakeTabWindowsBelowMask(std::string_view path) {
   return windows;
 }
 
-GrowRequestHold::GrowRequestHold(SelCharaGrowHost& host, bool SelMissionProgressCtrl::* missions)
-    : missions_(missions) {
+GrowRequestHold::GrowRequestHold(SelCharaGrowHost& host, MissionNoticeHold notices) : notices_(std::move(notices)) {
   host.SetEffectStatus(EffectStatus::ReqServer);
   CanvasManager::SetEnableCmnTouchMask(true);
-  if (missions_) CanvasManager::HdlMissionProgressCtrl().*missions_ = true;
 }
 
-GrowRequestHold::~GrowRequestHold() {
-  ReleaseMask();
-  // A flow dropped as the game closes may outlive the shell.
-  if (missions_ && CanvasManager::IsInitialized()) CanvasManager::HdlMissionProgressCtrl().*missions_ = false;
-}
+GrowRequestHold::~GrowRequestHold() { ReleaseMask(); }
 
 void GrowRequestHold::ReleaseMask() {
   if (std::exchange(masked_, false)) CanvasManager::SetEnableCmnTouchMask(false);

@@ -10,7 +10,7 @@
 #include "data/chara/chara_motion_define.h"
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
-#include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/missions/notice_hold.h"
 
 class CguiAECtrl;
 class CguiTextCtrl;
@@ -32,8 +32,8 @@ Node& MakeTabWindowsBelowMask(std::string_view path);
 // until this one ends. Dropped with the flow, it lets the touch and the notices go again.
 class GrowRequestHold {
  public:
-  // `missions` names the mission notices' flag that the flow holds up, or none.
-  explicit GrowRequestHold(SelCharaGrowHost& host, bool SelMissionProgressCtrl::* missions = nullptr);
+  // `notices` is the flow's hold on the mission notices, if it keeps them back; it goes with this one.
+  explicit GrowRequestHold(SelCharaGrowHost& host, MissionNoticeHold notices = {});
   ~GrowRequestHold();
   GrowRequestHold(const GrowRequestHold&) = delete;
   GrowRequestHold& operator=(const GrowRequestHold&) = delete;
@@ -42,7 +42,7 @@ class GrowRequestHold {
   void ReleaseMask();
 
  private:
-  bool SelMissionProgressCtrl::* missions_;
+  MissionNoticeHold notices_;
   bool masked_ = true;
 };
 

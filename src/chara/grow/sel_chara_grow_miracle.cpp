@@ -15,7 +15,6 @@
 #include "engine/base/waits.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/ae/cgui_ae_ctrl.h"
-#include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -162,17 +161,19 @@ void SelCharaGrowMiracle::OnClickButton(GrowButton button, const CharaPackData& 
 }
 
 bool SelCharaGrowMiracle::OnSelectArtsWindowButtonCallback(int index) {
-  if (index == kConfirm) host_.StartSequence(TabType::MiracleUp, MiracleEffect());
+  if (index == kConfirm) {
+    host_.StartSequence(TabType::MiracleUp, MiracleEffect(MissionNoticeHold(NoticeHoldKind::MiracleUp)));
+  }
   return true;
 }
 
-Routine SelCharaGrowMiracle::MiracleEffect() {
+Routine SelCharaGrowMiracle::MiracleEffect(MissionNoticeHold notices) {
   const int charaId = host_.CurrentCharaId();
   const Shared<CharaPackData> cpd = Charas().GetUserCharaData(charaId);
   if (!cpd) co_return;
   Charas().RequestActionCharaArtsUp(charaId, cpd->dynamicData->artsLevel + 1);
   // The mission notices wait until the result, and at level 5 the EX story's message, is closed.
-  chara_grow::GrowRequestHold hold(host_, &SelMissionProgressCtrl::IsMiracleUp);
+  chara_grow::GrowRequestHold hold(host_, std::move(notices));
   // A refused raise leaves the miracle as it was: no effect and no result.
   if (!co_await chara_grow::GrowAnswered(&host_, charaId)) co_return;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/view.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/lists/chara_skill_info.h"
+#include "ui/missions/notice_hold.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -87,7 +88,9 @@ class SelCharaGrowMiracle final : public chara_grow::SelCharaGrowTab, public Tra
   void SetupItemMiracle(int charaId);
   void UpdateMiracle(int charaId);
   bool OnSelectArtsWindowButtonCallback(int index);
-  Routine MiracleEffect();
+  // `notices` holds the mission notices from the confirmation: the sequence's first step comes after the notices'
+  // turn in the frame, which would start one that waits.
+  Routine MiracleEffect(MissionNoticeHold notices);
   bool OnResultArtsWindowButtonCallback(int index);
 
   const MiracleUpTab& Tab() const { return miracleUpTab; }

@@ -390,7 +390,7 @@ Routine SelCharaGrowWild::ConnectFlowBase(int slot) {
   host_.RefreshTabFrame();
 }
 
-Routine SelCharaGrowWild::WildReleaseEffect(bool isPromoteStepUp, bool isSingle) {
+Routine SelCharaGrowWild::WildRelease(bool isPromoteStepUp, bool isSingle, MissionNoticeHold notices) {
   const int charaId = host_.CurrentCharaId();
   const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd || !cpd->dynamicData || !cpd->staticData) co_return;
@@ -405,7 +405,7 @@ Routine SelCharaGrowWild::WildReleaseEffect(bool isPromoteStepUp, bool isSingle)
   for (const PromoteItem& item : chara_grow::WildReleaseDispItemList(slots, Owned)) shownKinds.push_back(item.id);
   const std::vector<int> positions = chara_grow::ReleasePositions(slots, isSingle, currentIndexWild, shownKinds);
   // From the send: no tab, arrow or release can start a second flow while this one is out.
-  chara_grow::GrowRequestHold hold(host_, &SelMissionProgressCtrl::IsWildRelease);
+  chara_grow::GrowRequestHold hold(host_, std::move(notices));
   Charas().RequestActionCharaPromote(charaId, GetPromoteNum(charaId), positions, isPromoteStepUp);
   if (!co_await RequestsAnswered()) {
     // The gate has told of the refusal: nothing was released, so nothing is shown.

@@ -16,6 +16,7 @@
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_item_ctrl.h"
+#include "ui/missions/notice_hold.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -133,8 +134,12 @@ class SelCharaGrowWild final : public chara_grow::SelCharaGrowTab, public Tracke
   bool OnSelectOpenAllWindowButtonCallback(int index);
   bool OnSelectWildWindowButtonCallback(int index);
   bool OnResultWildWindowButtonCallback(int index);
-  // The request and what it shows.
-  Routine WildReleaseEffect(bool isPromoteStepUp, bool isSingle);
+  // The request and what it shows. The mission notices are held from the press: the sequence's first step comes after
+  // the notices' turn in the frame, which would start one that waits.
+  Routine WildReleaseEffect(bool isPromoteStepUp, bool isSingle) {
+    return WildRelease(isPromoteStepUp, isSingle, MissionNoticeHold(NoticeHoldKind::WildRelease));
+  }
+  Routine WildRelease(bool isPromoteStepUp, bool isSingle, MissionNoticeHold notices);
   Routine TickReleasedStats(PrjUtil::ParamPreset before, PrjUtil::ParamPreset after, bool isSingle);
   Routine TellWhatTheStepOpened(Shared<CharaPackData> cpd);
   Ref<Node> GetWildReleaseBtnRectTransform() const { return wildReleaseTab.Btn_OpenComp->GetNode(); }

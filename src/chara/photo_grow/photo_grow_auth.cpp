@@ -14,7 +14,6 @@
 #include "engine/base/waits.h"
 #include "engine/templates/template.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
-#include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
@@ -79,8 +78,9 @@ float PhotoGrowAuth::NeedFill(std::int64_t exp, int level, int levelRank) const 
   return std::clamp(static_cast<float>(exp) / static_cast<float>(need), 0.0F, 1.0F);
 }
 
-void PhotoGrowAuth::Open(PhotoGrowAuthHost& host, Phase& phase, Shared<PhotoPackData> base,
-                         PhotoList optionPhotoPacks) {
+void PhotoGrowAuth::Open(PhotoGrowAuthHost& host, Phase& phase, Shared<PhotoPackData> base, PhotoList optionPhotoPacks,
+                         MissionNoticeHold notices) {
+  notices_ = std::move(notices);
   host_ = &host;
   phase_ = &phase;
   base_ = std::move(base);
@@ -170,7 +170,7 @@ void PhotoGrowAuth::StepPhase() {
       view.Gage->SetFill(NeedFill(plr_.exp, plr_.level, plr_.levelRank));
       SettingGrowGageEffectParam(plr_.befLevel, plr_.befLevelRank, plr_.befLimitLevel, plr_.level, plr_.levelRank,
                                  plr_.limitLevel);
-      CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow = false;
+      notices_ = {};
       *phase_ = plr_.UnusedPhotos ? Phase::ReturnPhoto : AfterUnused();
       break;
     case Phase::ReturnPhoto: {

@@ -53,8 +53,10 @@ class PhotoGrowAuth final : public Component {
   // The template for a growth that changes the card's picture, or for any other.
   static const char* TemplateOf(bool effectChangeAction);
 
-  // The opening: `phase` is the screen's, which the presentation sets from here on.
-  void Open(PhotoGrowAuthHost& host, Phase& phase, Shared<PhotoPackData> base, PhotoList optionPhotoPacks);
+  // The opening: `phase` is the screen's, which the presentation sets from here on. It keeps the growth's hold on the
+  // mission notices until it shows the result.
+  void Open(PhotoGrowAuthHost& host, Phase& phase, Shared<PhotoPackData> base, PhotoList optionPhotoPacks,
+            MissionNoticeHold notices);
   // One phase, once a frame.
   void StepPhase();
   // A touch: the final values at once during the gauge run, and the way back once the presentation waits for it.
@@ -84,4 +86,5 @@ class PhotoGrowAuth final : public Component {
   Ref<IconPhotoCtrl> iconPhoto;
   std::vector<Ref<Node>> RebirthIcon_After;
   RoutineHandle growGageEffect;
+  MissionNoticeHold notices_;
 };

@@ -13,7 +13,6 @@
 #include "engine/base/collections.h"
 #include "engine/templates/resources.h"
 #include "ui/icons/detail_windows.h"
-#include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/text/amount_text.h"
@@ -130,7 +129,7 @@ bool SelPhotoGrowCtrl::OnSelectOpenWindowButtonCallback(int index) {
     requestMode = Mode::GROW_MAIN;
     return true;
   }
-  CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow = true;
+  growHold_ = MissionNoticeHold(NoticeHoldKind::PhotoGrow);
   StartRoutine(serverRequestGrow, ServerRequestGrow(basePhotoPackData, feedPhotoPackList));
   guiData->photoGrowMain.SelCmn_AllInOut->ExPlayAnimation(ExCguiStatus::END,
                                                           {this, [this] {
@@ -157,7 +156,7 @@ void SelPhotoGrowCtrl::StartGrowEffect() {
   const bool changes = result && PhotoGrowAuth::ChangesPicture(*result);
   Node& node = Resources::Instantiate(PhotoGrowAuth::TemplateOf(changes), GetNode());
   photoGrowAuth_ = node.Add<PhotoGrowAuth>();
-  photoGrowAuth_->Open(*this, GrowEffectPahse, basePhotoPackData, optionPhotoPacks);
+  photoGrowAuth_->Open(*this, GrowEffectPahse, basePhotoPackData, optionPhotoPacks, std::move(growHold_));
 }
 
 void SelPhotoGrowCtrl::SettingGrowMainDuringAuth() {
@@ -176,7 +175,7 @@ void SelPhotoGrowCtrl::ShowMainAfterGrowth() {
 }
 
 void SelPhotoGrowCtrl::ReturnAfterGrowth() {
-  CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow = false;
+  growHold_ = {};
   GrowEffectPahse = PhotoGrowEffectPahse::None;
   ReloadDataManager();
   ExecSort();

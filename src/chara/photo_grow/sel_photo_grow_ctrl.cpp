@@ -17,7 +17,6 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/collections.h"
 #include "engine/templates/resources.h"
-#include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -407,7 +406,7 @@ void SelPhotoGrowCtrl::Dest() {
   ClearFeedPhotoPackList();
   serverRequestGrow.Stop();
   releaseRequest_.Stop();
-  CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow = false;
+  growHold_ = {};
 }
 
 void SelPhotoGrowCtrl::OnDestroy() {
@@ -415,6 +414,6 @@ void SelPhotoGrowCtrl::OnDestroy() {
   for (const Ref<Node>& window : guiData->windows) {
     if (window) window->Destroy();
   }
-  CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow = false;
+  growHold_ = {};
   guiData.reset();
 }

@@ -23,6 +23,7 @@
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 #include "ui/lists/size_change_btn_gui.h"
+#include "ui/missions/notice_hold.h"
 
 class CguiButtonCtrl;
 class IconPhotoCtrl;
@@ -176,5 +177,7 @@ class SelPhotoGrowCtrl : public Component, private PhotoGrowAuthHost {
   bool mainShown_ = false;
   bool topShown_ = false;
   bool growAnswered_ = false;
+  // The mission notices wait from the growth's confirmation until its presentation shows the result, which takes it.
+  MissionNoticeHold growHold_;
   Ref<PhotoGrowAuth> photoGrowAuth_;
 };

@@ -10,13 +10,11 @@
 #include "data/item/data_manager_item.h"
 #include "data/photo/data_manager_photo.h"
 #include "engine/base/collections.h"
-#include "engine/base/scope_guard.h"
 #include "mission/list/mission_tabs.h"
 #include "mission/present/present_rules.h"
 #include "ui/auth/chara_join_auth.h"
 #include "ui/flow/ask.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
-#include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -187,16 +185,16 @@ void SelPresentCtrl::OnClickGetButton(const GuiPresentBar& bar) {
   const std::int64_t id = IndexToID(bar.itemIndex);
   if (id < 0) return;
   const UserPresentData present = userPresentDataList_[bar.itemIndex];
-  CanvasManager::HdlMissionProgressCtrl().IsPresentReceiveAuth = true;
+  MissionNoticeHold notices(NoticeHoldKind::PresentReceiveAuth);
   Presents().RequestActionPresentGetOne(id);
-  StartRoutine(RequestPresentGet_, PresentDataUpdate(false, present));
+  StartRoutine(RequestPresentGet_, PresentDataUpdate(false, present, std::move(notices)));
 }
 
 void SelPresentCtrl::OnClickAllGetButton() {
   if (RequestPresentGet_ || CanvasManager::HdlCmnMenu().IsSceneManagerMoving) return;
-  CanvasManager::HdlMissionProgressCtrl().IsPresentReceiveAuth = true;
+  MissionNoticeHold notices(NoticeHoldKind::PresentReceiveAuth);
   Presents().RequestActionPresentGetAll();
-  StartRoutine(RequestPresentGet_, PresentDataUpdate(true, std::nullopt));
+  StartRoutine(RequestPresentGet_, PresentDataUpdate(true, std::nullopt, std::move(notices)));
 }
 
 std::string SelPresentCtrl::MakeResultMassage(bool isAllGetRequest) const {
@@ -221,9 +219,9 @@ std::string SelPresentCtrl::MakeResultMassage(bool isAllGetRequest) const {
   return PresentRules::MakeResultMassage(outcome);
 }
 
-Routine SelPresentCtrl::PresentDataUpdate(bool isAllGetRequest, std::optional<UserPresentData> presentData) {
-  // Released on every way out, also when the screen is left in mid-receive.
-  ScopeGuard releaseProgress([] { CanvasManager::HdlMissionProgressCtrl().IsPresentReceiveAuth = false; });
+Routine SelPresentCtrl::PresentDataUpdate(bool isAllGetRequest, std::optional<UserPresentData> presentData,
+                                          MissionNoticeHold notices) {
+  // Given back on every way out, also when the screen is left in mid-receive.
   const std::vector<int> haveCharaList =
       Select(ValuesOf(DataManager::DmChara().GetUserCharaMap()), [](const auto& chara) { return chara->id; });
   if (!co_await RequestsAnswered()) {
@@ -236,7 +234,7 @@ Routine SelPresentCtrl::PresentDataUpdate(bool isAllGetRequest, std::optional<Us
   if (!isAllGetRequest && presentData) {
     co_await PlayPresentAuth(*presentData, haveCharaList, Presents().LastReceiveReplacePresentList);
   }
-  CanvasManager::HdlMissionProgressCtrl().IsPresentReceiveAuth = false;
+  notices = {};
   guiData_->baseObj->SetActive(true);
   SetMenu(true);
 

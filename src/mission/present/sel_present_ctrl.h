@@ -8,6 +8,7 @@
 #include "data/present/data_manager_present.h"
 #include "engine/ui/view.h"
 #include "ui/icons/icon_item_ctrl.h"
+#include "ui/missions/notice_hold.h"
 #include "ui/scroll/typed_grid.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -78,7 +79,9 @@ class SelPresentCtrl : public Component {
   void RequestPresentSceneUpdate();
   std::string MakeResultMassage(bool isAllGetRequest) const;
 
-  Routine PresentDataUpdate(bool isAllGetRequest, std::optional<DataManagerPresent::UserPresentData> presentData);
+  // `notices` holds the mission notices back from the press until the presentation has ended.
+  Routine PresentDataUpdate(bool isAllGetRequest, std::optional<DataManagerPresent::UserPresentData> presentData,
+                            MissionNoticeHold notices);
   static Routine PlayPresentAuth(DataManagerPresent::UserPresentData presentData, std::vector<int> haveCharaList,
                                  std::vector<Protocol::GachaResult> replaceItemList);
   Routine PresentSceneUpdate();

@@ -1,6 +1,8 @@
 #include "ui/missions/notice_hold.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/world.h"
@@ -9,32 +11,68 @@
 REGISTER_COMPONENT(NoticeHold);
 REGISTER_COMPONENT(NoticePlace);
 
-namespace {
+// How many holds of each kind the rooms keep, in this world.
+class NoticeHoldCounts : public Tracked {
+ public:
+  int& Of(NoticeHoldKind kind) { return counts_.at(static_cast<std::size_t>(ToInt(kind))); }
 
-template <class Marker>
-struct ShownMarkers {
-  std::vector<const Marker*> shown;
+  NoticeHolds Taken() const {
+    NoticeHolds holds;
+    for (int kind = 0; kind < kNoticeHoldKinds; ++kind) {
+      if (counts_.at(static_cast<std::size_t>(kind)) > 0) holds = holds.With(static_cast<NoticeHoldKind>(kind));
+    }
+    return holds;
+  }
+
+ private:
+  std::array<int, kNoticeHoldKinds> counts_{};
 };
 
-template <class Marker>
-std::vector<const Marker*>& Shown() {
-  return World::System<ShownMarkers<Marker>>().shown;
+MissionNoticeHold::MissionNoticeHold(NoticeHoldKind kind) : counts_(World::System<NoticeHoldCounts>()), kind_(kind) {
+  ++counts_->Of(kind_);
 }
+
+MissionNoticeHold::MissionNoticeHold(MissionNoticeHold&& other) noexcept
+    : counts_(std::exchange(other.counts_, nullptr)), kind_(other.kind_) {}
+
+MissionNoticeHold& MissionNoticeHold::operator=(MissionNoticeHold&& other) noexcept {
+  if (this != &other) {
+    GiveBack();
+    counts_ = std::exchange(other.counts_, nullptr);
+    kind_ = other.kind_;
+  }
+  return *this;
+}
+
+MissionNoticeHold::~MissionNoticeHold() { GiveBack(); }
+
+void MissionNoticeHold::GiveBack() {
+  if (counts_) --counts_->Of(kind_);
+  counts_ = nullptr;
+}
+
+NoticeHolds MissionNoticeHold::Taken() { return World::System<NoticeHoldCounts>().Taken(); }
+
+void NoticeHold::OnEnable() { hold_ = MissionNoticeHold(NoticeHoldKind::Window); }
+
+void NoticeHold::OnDisable() { hold_ = {}; }
+
+namespace {
+
+struct ShownPlaces {
+  std::vector<const NoticePlace*> shown;
+};
+
+std::vector<const NoticePlace*>& Places() { return World::System<ShownPlaces>().shown; }
 
 }  // namespace
 
-bool NoticeHold::AnyShown() { return !Shown<NoticeHold>().empty(); }
-
-void NoticeHold::OnEnable() { Shown<NoticeHold>().push_back(this); }
-
-void NoticeHold::OnDisable() { std::erase(Shown<NoticeHold>(), this); }
-
 std::optional<Rect> NoticePlace::Shown() {
-  const std::vector<const NoticePlace*>& places = ::Shown<NoticePlace>();
+  const std::vector<const NoticePlace*>& places = Places();
   if (places.empty()) return std::nullopt;
   return ui::ScreenRect(places.back()->GetNode());
 }
 
-void NoticePlace::OnEnable() { ::Shown<NoticePlace>().push_back(this); }
+void NoticePlace::OnEnable() { Places().push_back(this); }
 
-void NoticePlace::OnDisable() { std::erase(::Shown<NoticePlace>(), this); }
+void NoticePlace::OnDisable() { std::erase(Places(), this); }

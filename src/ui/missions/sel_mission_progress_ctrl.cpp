@@ -11,7 +11,6 @@
 #include "engine/base/waits.h"
 #include "engine/ui/hit_test.h"
 #include "ui/missions/mission_bar_ctrl.h"
-#include "ui/missions/notice_hold.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
 
@@ -49,17 +48,16 @@ void SelMissionProgressCtrl::PushProgress(const Shared<UserMissionOne>& mission)
 }
 
 void SelMissionProgressCtrl::Update() {
-  if (currentPopupMission_ || requestMissionQueue_.empty() || IsHeldBack() || NoticeHold::AnyShown()) return;
+  if (currentPopupMission_ || requestMissionQueue_.empty() || !Turn().nextStarts) return;
   const Shared<UserMissionOne> mission = requestMissionQueue_.front();
   requestMissionQueue_.pop_front();
   currentPopupMission_ = StartRoutine(PopupMission(mission));
 }
 
-bool SelMissionProgressCtrl::IsHeldBack() const {
-  using enum SceneName;
-  const SceneName scene = SceneManager::Instance() ? SceneManager::Instance()->CurrentSceneName() : None;
-  return scene == SceneBattle || scene == SceneBattleResult || scene == SceneScenario || IsPlayingGachaAuth ||
-         IsPresentReceiveAuth || IsPhotoGrow || IsWildRelease || IsMiracleUp;
+NoticeHolds SelMissionProgressCtrl::Holds() {
+  const NoticeHolds taken = MissionNoticeHold::Taken();
+  const SceneName scene = SceneManager::Instance() ? SceneManager::Instance()->CurrentSceneName() : SceneName::None;
+  return SceneHoldsNotices(scene) ? taken.With(NoticeHoldKind::Scene) : taken;
 }
 
 Routine SelMissionProgressCtrl::PopupMission(Shared<UserMissionOne> mission) {
@@ -67,8 +65,7 @@ Routine SelMissionProgressCtrl::PopupMission(Shared<UserMissionOne> mission) {
   // whole seconds of the server's clock turns into what the player sees.
   co_await NextFrame();
   if (WantsNotice(*mission)) co_await ShowMission(mission);
-  // Notices that a presentation has held back are forgotten rather than shown after it.
-  if (IsHeldBack()) ClaerProgress();
+  if (Turn().endDropsWaiting) ClaerProgress();
 }
 
 Routine SelMissionProgressCtrl::ShowMission(Shared<UserMissionOne> mission) {
@@ -91,9 +88,9 @@ Routine SelMissionProgressCtrl::ShowMission(Shared<UserMissionOne> mission) {
     // A screen that comes, goes or moves while the notice rests takes it with it: the notice rests in the place that
     // the screen shown gives, or where it always does.
     if (NoticePlace::Shown() != placedAt_) PlaceBanner();
-    return forceAnimEnd_ || NoticeHold::AnyShown() || TimeManager::Now() >= deadline;
+    return forceAnimEnd_ || Turn().shownGivesWay || TimeManager::Now() >= deadline;
   });
-  if (NoticeHold::AnyShown() && !forceAnimEnd_) {
+  if (Turn().shownGivesWay && !forceAnimEnd_) {
     // A window has opened over the screen: the notice gives way to it at once and comes again once it has closed,
     // unless a newer count of its mission already waits.
     gui.baseObj->SetActive(false);
@@ -122,5 +119,5 @@ void SelMissionProgressCtrl::PlaceBanner() {
 
 Routine SelMissionProgressCtrl::Play(ExCguiStatus status) {
   guiData_->MissionInfo->ExPlayAnimation(status);
-  co_await Until([this] { return forceAnimEnd_ || NoticeHold::AnyShown() || !guiData_->MissionInfo->ExIsPlaying(); });
+  co_await Until([this] { return forceAnimEnd_ || Turn().shownGivesWay || !guiData_->MissionInfo->ExIsPlaying(); });
 }

@@ -7,6 +7,7 @@
 #include "core/animation/ex_animator.h"
 #include "engine/ui/view.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/missions/notice_hold.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -23,12 +24,14 @@ class SelMissionProgressCtrl : public Component {
 
   void Update() override;
 
-  // Notices wait while a screen holds one of these up for its presentation, as they do in battles and stories.
-  bool IsPlayingGachaAuth = false;
-  bool IsPresentReceiveAuth = false;
-  bool IsPhotoGrow = false;
-  bool IsWildRelease = false;
-  bool IsMiracleUp = false;
+  // Whether a screen holds the notices back for its presentation (MissionNoticeHold), as battles and stories do.
+  bool IsPlayingGachaAuth() const { return Holds().Has(NoticeHoldKind::PlayingGachaAuth); }
+  bool IsPresentReceiveAuth() const { return Holds().Has(NoticeHoldKind::PresentReceiveAuth); }
+  bool IsPhotoGrow() const { return Holds().Has(NoticeHoldKind::PhotoGrow); }
+  bool IsWildRelease() const { return Holds().Has(NoticeHoldKind::WildRelease); }
+  bool IsMiracleUp() const { return Holds().Has(NoticeHoldKind::MiracleUp); }
+  // Every hold in force: the rooms' and the scene's.
+  static NoticeHolds Holds();
 
  private:
   struct GUI : View<GUI> {
@@ -44,7 +47,7 @@ class SelMissionProgressCtrl : public Component {
     Ref<CguiButtonCtrl> Cmn_Btn_Close = Bind<CguiButtonCtrl>("MissionInfo/Cmn_Btn_Close");
   };
 
-  bool IsHeldBack() const;
+  static NoticeTurn Turn() { return TurnUnder(Holds()); }
   // Where the screen that shows gives the notice a place, else where the banner's template puts it.
   void PlaceBanner();
   Routine PopupMission(Shared<UserMissionOne> mission);

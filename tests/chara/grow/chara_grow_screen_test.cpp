@@ -31,6 +31,7 @@
 #include "engine/ui/label.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
+#include "tests/support/ui/mission_notices.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
@@ -419,12 +420,27 @@ TEST_F(CharaGrowScreenTest, ASingleReleaseIsMaskedFromItsSendAndFillsTheChosenSl
   Wild().OnClickButton(chara_grow::GrowButton::kRight, *Kaede());
   // A second press before the first has started is no second release.
   Wild().OnClickButton(chara_grow::GrowButton::kRight, *Kaede());
+  // A mission notice that comes as the release is pressed waits out the presentation, and shows after it.
+  const WatchedNotice notice;
   RunFrames(1);
   EXPECT_EQ(Ctrl().GetEffectStatus(), SelCharaGrowCtrl::EffectStatus::ReqServer);
   EXPECT_TRUE(Masked());
-  ASSERT_TRUE(RunUntil([&] { return Wild().Tab().Result_Up->GetNode().IsActive(); }, 120));
+  bool covered = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        covered = covered || WatchedNotice::Shows();
+        return Wild().Tab().Result_Up->GetNode().IsActive();
+      },
+      120));
   Keep("chara-grow-wild-ticker");
-  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 600));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        covered = covered || WatchedNotice::Shows();
+        return Idle();
+      },
+      600));
+  EXPECT_FALSE(covered) << "a notice covers the release";
+  EXPECT_TRUE(RunUntil(WatchedNotice::Shows, 300)) << "the notice that waited for the release was lost";
   EXPECT_FALSE(Masked());
   EXPECT_TRUE(Kaede()->dynamicData->promoteFlag.at(0));
   EXPECT_FALSE(Kaede()->dynamicData->promoteFlag.at(1));
@@ -444,11 +460,11 @@ TEST_F(CharaGrowScreenTest, AReleaseInMidFlowEndsWhenTheScreenIsLeftAndLetsGoOfW
   Wild().OnClickButton(chara_grow::GrowButton::kRight, *Kaede());
   RunFrames(1);
   ASSERT_TRUE(Masked());
-  ASSERT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsWildRelease);
+  ASSERT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsWildRelease());
   screen_.Disable();
   RunFrames(10);
   EXPECT_FALSE(Masked());
-  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsWildRelease);
+  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsWildRelease());
 
   EnterOn(kKaede);
   EXPECT_TRUE(Idle());
@@ -980,7 +996,7 @@ TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
        },
        [](SelCharaGrowCtrl& c) {
          return !dynamic_cast<SelCharaGrowMiracle&>(c.Tab(TabType::MiracleUp)).ResultWindow().owCtrl->IsIdle() ||
-                CanvasManager::HdlMissionProgressCtrl().IsMiracleUp;
+                CanvasManager::HdlMissionProgressCtrl().IsMiracleUp();
        },
        [&] { return chara(kLili)->artsLevel; }},
       {"pocket", kBobo, "CharaPpRel",
@@ -1081,19 +1097,29 @@ TEST_F(CharaGrowScreenTest, TheMiracleRaisedToFiveShowsFourToFiveAndHoldsTheNoti
   EXPECT_EQ(Text(miracle.Tab().Txt_LvInfo), "須達「友好值Lv.5」以上才可進行強化 (現在「友好值Lv.5」)");
   EXPECT_TRUE(Main().cmn.ButtonR->ActEnable());
   miracle.OnSelectArtsWindowButtonCallback(1);
-  ASSERT_TRUE(RunUntil([&] { return miracle.ResultWindow().owCtrl->FinishedOpen(); }, 600));
+  const WatchedNotice notice;
+  bool covered = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        covered = covered || WatchedNotice::Shows();
+        return miracle.ResultWindow().owCtrl->FinishedOpen();
+      },
+      600));
   Keep("chara-grow-miracle-result");
   EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_Before), "<size=24>Lv.4</size>");
   EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_After), "<size=24><color=#6B510AFF>Lv.5</color></size>");
-  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);
+  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp());
   Tap(miracle.ResultWindow().owCtrl->GetNode().At("Base/Window/ButtonC"_path));
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }, 120));
-  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);  // Until the EX story's message closes.
+  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp());  // Until the EX story's message closes.
   shell.window.reset();
   CguiOpenWindowCtrl& message = CanvasManager::HdlOpenWindowBasic();
+  covered = covered || WatchedNotice::Shows();
   Tap(message.GetNode().At("Base/Window/ButtonC"_path));
   RunFrames(30);
-  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);
+  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp());
+  EXPECT_FALSE(covered) << "a notice covers the miracle's presentation or its windows";
+  EXPECT_TRUE(RunUntil(WatchedNotice::Shows, 300)) << "the notice that waited for the miracle was lost";
   EXPECT_EQ(Text(Main().statusInfo.Num_Arts), "5/5");
   EXPECT_EQ(Text(Main().Txt_MaxInfo), "奇蹟已為最高等級");
 }

@@ -14,6 +14,7 @@
 #include "data/sort_filter/sort_filter_manager.h"
 #include "engine/scene/engine_path.h"
 #include "tests/support/ui/icon_test.h"
+#include "tests/support/ui/mission_notices.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -122,7 +123,7 @@ TEST_F(PhotoGrowScreenTest, ARefusedGrowthShowsNoPresentationAndReturnsToTheMate
   EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
   EXPECT_EQ(base->dynamicData.level, 30);
   EXPECT_TRUE(DataManager::DmPhoto().GetUserPhotoData(film));
-  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow);
+  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow());
 }
 
 TEST_F(PhotoGrowScreenTest, ATouchDuringTheGaugeShowsTheResultAndTheLastTouchReturns) {
@@ -131,16 +132,26 @@ TEST_F(PhotoGrowScreenTest, ATouchDuringTheGaugeShowsTheResultAndTheLastTouchRet
   EnterOn(base);
   TapMaterial(kDawnPath);
   Confirm();
-  ASSERT_TRUE(RunUntil([this] { return Ctrl().GrowEffectPahse == Phase::GageUp; }, 600));
+  // A mission notice that comes meanwhile waits for the growth's result, and shows after it.
+  const WatchedNotice notice;
+  bool covered = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        covered = covered || WatchedNotice::Shows();
+        return Ctrl().GrowEffectPahse == Phase::GageUp;
+      },
+      600));
+  EXPECT_FALSE(covered) << "a notice covers the growth's presentation";
   ASSERT_TRUE(PresentationShows());
   TouchVeil();
   // The result at once: a gauge run of a level and more would take over 40 frames.
   ASSERT_EQ(Ctrl().GrowEffectPahse, Phase::TouchWait);
   EXPECT_GT(base->dynamicData.level, 30);
-  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow);
+  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow());
   TouchVeil();
   ASSERT_TRUE(RunUntil([this] { return Ctrl().CurrentMode == Mode::GROW_MAIN && !PresentationShows(); }, 60));
   EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
+  EXPECT_TRUE(RunUntil(WatchedNotice::Shows, 300)) << "the notice that waited for the growth was lost";
 }
 
 TEST_F(PhotoGrowScreenTest, AMaterialInUseIsChosenOnlyOnceItsReleaseIsAnswered) {

@@ -39,11 +39,11 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     IconTest::SetUp();
   }
 
-  // A notice of the longest kind; at 80000 its mission is achieved.
+  // A notice of the longest kind; at 80,000 its mission is achieved.
   void PushNotice(int numerator = 11529) {
     UserMissionOne mission;
     mission.missionId = ++lastMissionId_;
-    mission.missionContents = "全體朋友的能力值合計達到80000";
+    mission.missionContents = "全體朋友的能力值合計達到80,000";
     mission.numerator = numerator;
     mission.denominator = 80000;
     Banners().PushProgress(Share(mission));
@@ -218,7 +218,7 @@ TEST_P(MissionBanner, EachNoticeShowsOnceWhole) {
 
   UserMissionOne mission;
   mission.missionId = 100;
-  mission.missionContents = "全體朋友的能力值合計達到80000";
+  mission.missionContents = "全體朋友的能力值合計達到80,000";
   mission.numerator = 11529;
   mission.denominator = 80000;
   Banners().PushProgress(Share(UserMissionOne(mission)));
@@ -405,6 +405,7 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
   menu.SetupMenu(true, "選擇協助者", nullptr, "");
   RunFrames(30);
   const Rect alone = ShowNotice("no place given");
+  std::vector<Rect> places = {alone};
   PutNoticeAway();
   for (const Screen& screen : screens) {
     Node& root = Resources::Instantiate(screen.path, panel);
@@ -413,6 +414,7 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
     for (const std::string_view path : screen.hidden) root.At(EnginePath(path)).SetActive(false);
     RunFrames(30);
     const Rect covered = ShowNotice(screen.name);
+    places.push_back(covered);
     ExpectClear(covered, root, screen.content, screen.name);
     ExpectClear(covered, menu.GetNode(),
                 {"Header/InfoAll/Btn_Profile", "Header/InfoAll/Num_Rank", "Header/InfoAll/StaminaGage",
@@ -424,6 +426,35 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
     RunFrames(2);
   }
   EXPECT_EQ(ShowNotice("no place given again"), alone) << "the notice keeps the place of a screen that has gone";
+  PutNoticeAway();
+
+  // The options' choice of which notices show says where they show: a place that it names holds for all of them.
+  // Screen rectangles count upward.
+  const Vec2 screen = Vec2(platform::Screen::Current().Size());
+  const struct {
+    std::string_view words;
+    bool (*holds)(Vec2 centre, Vec2 screen);
+  } said[] = {
+      {"左下角", [](Vec2 c, Vec2 s) { return c.x < s.x / 2 && c.y < s.y / 2; }},
+      {"左上角", [](Vec2 c, Vec2 s) { return c.x < s.x / 2 && c.y > s.y / 2; }},
+      {"右下角", [](Vec2 c, Vec2 s) { return c.x > s.x / 2 && c.y < s.y / 2; }},
+      {"右上角", [](Vec2 c, Vec2 s) { return c.x > s.x / 2 && c.y > s.y / 2; }},
+      {"上方", [](Vec2 c, Vec2 s) { return c.y > s.y / 2; }},
+      {"下方", [](Vec2 c, Vec2 s) { return c.y < s.y / 2; }},
+      {"左側", [](Vec2 c, Vec2 s) { return c.x < s.x / 2; }},
+      {"右側", [](Vec2 c, Vec2 s) { return c.x > s.x / 2; }},
+      {"中央", [](Vec2 c, Vec2 s) { return std::abs(c.x - s.x / 2) < s.x / 6; }},
+  };
+  Node& options = Resources::Instantiate("SceneOption/GUI/Prefab/GUI_Option", panel);
+  const std::string& note = options.At<ui::Label>("All/Base/Main_Etc/Box03/Note"_path).Text();
+  ASSERT_THAT(note, testing::HasSubstr("提示"));
+  for (const auto& [words, holds] : said) {
+    if (note.find(words) == std::string::npos) continue;
+    for (const Rect& place : places) {
+      EXPECT_TRUE(holds(place.Center(), screen))
+          << fmt::format("the options say that the notice shows at {}, but it shows at {} {}", words, place.x, place.y);
+    }
+  }
 }
 
 // A screen often shows after the notice has come (the quest list after a battle's result): the notice goes to the place
