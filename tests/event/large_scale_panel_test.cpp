@@ -300,13 +300,17 @@ TEST_F(LargeScaleMapTest, ThePointsShowAndThoseNotPlayableAreGrey) {
   EXPECT_TRUE(grey(2)) << "its map opens tomorrow";
 }
 
-// A panel that the hub puts away, as it does for another event's, lets its map go with its points and cars.
-TEST_F(LargeScaleMapTest, APanelPutAwayLetsItsMapGo) {
+// A panel that the hub puts away, as it does when it is left, keeps its map, which stays behind party selection; the
+// hub's discard of its map lets it go with its points and cars.
+TEST_F(LargeScaleMapTest, APanelPutAwayKeepsItsMapUntilTheHubLetsItGo) {
   SelEventLargeScaleCtrl& panel = Build();
   ASSERT_TRUE(panel.MapData());
   panel.Dest();
-  EXPECT_FALSE(panel.MapData());
   EXPECT_FALSE(panel.IsShown());
+  ASSERT_TRUE(panel.MapData());
+  EXPECT_TRUE(panel.IsNotNullMapBaseObj());
+  panel.DestroyMap();
+  EXPECT_FALSE(panel.MapData());
 }
 
 TEST_F(LargeScaleMapTest, AKeySpentOpensThePointAndARefusedOneLeavesItsLock) {

@@ -116,7 +116,7 @@ Routine SelEventLargeScaleCtrl::LoadMapObject(Ref<Node> go) {
 }
 
 Routine SelEventLargeScaleCtrl::PlaceMap() {
-  DestroyMap();
+  DiscardMap();
   if (!mapBoxObject) {
     if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
     co_return;
@@ -143,6 +143,15 @@ Routine SelEventLargeScaleCtrl::PlaceMap() {
 }
 
 void SelEventLargeScaleCtrl::DestroyMap() {
+  placeMap_.Stop();
+  DiscardMap();
+}
+
+void SelEventLargeScaleCtrl::SetActiveMap(bool shown) {
+  if (instMapObj_) instMapObj_->SetActive(shown);
+}
+
+void SelEventLargeScaleCtrl::DiscardMap() {
   if (GuiData_) GuiData_->mapData.reset();
   if (instMapObj_) {
     instMapObj_->Destroy();
@@ -158,7 +167,6 @@ void SelEventLargeScaleCtrl::DestroyMap() {
 void SelEventLargeScaleCtrl::Dest() {
   ReleaseTouches();
   placeMap_.Stop();
-  DestroyMap();
   if (GuiData_) GuiData_->pointSelect.baseObj->SetActive(false);
 }
 

@@ -364,45 +364,21 @@ TEST_F(SceneQuestTest, TheQuestTopForgetsTheHelpOfTheEventLeft) {
   }
 }
 
-// A quest chosen in a large event's list keeps the hub's map behind party selection, as a main-story quest does; on
-// another line the map box goes with the hub.
-TEST_F(SceneQuestTest, ALargeEventsQuestKeepsTheMapForPartySelection) {
+// A quest chosen in a main-story line keeps the hub's map box behind party selection; on another line the box goes
+// with the hub. A large event's, whose panel places a map of its own, is played with the real panel in
+// large_event_visit_test.cpp.
+TEST_F(SceneQuestTest, AMainStorysQuestKeepsTheMapBoxForPartySelection) {
   using Category = QuestStaticChapter::Category;
-  constexpr int kLarge = 50;
-  AddRows<ORVFW::Mst::MstEventData>({{.eventId = kLarge,
-                                      .eventCategory = ToInt(EventCategory::Large),
-                                      .startDatetime = TimeInDays(-1),
-                                      .endDatetime = TimeInDays(20)}});
-  BuildTables();
-  DataManager::DmUserInfo().UpdateUserOptionByDebug();
-  DataManager::DmQuest().QuestStaticData->oneDataMap[kBattleQuest] =
-      MakeShared<QuestStaticQuestOne>(ORVFW::Mst::MstQuestQuestoneData{.questOneId = kBattleQuest, .questGroupId = 9});
-  QuietEventPanel panel;
-  const struct {
-    Category category;
-    int eventId;
-    bool kept;
-  } cases[] = {
-      {Category::EVENT, kLarge, true},
-      {Category::STORY, 0, true},
-      {Category::GROW, 0, false},
-  };
-  for (const auto& c : cases) {
+  for (const auto& [category, kept] : {std::pair{Category::STORY, true}, std::pair{Category::GROW, false}}) {
     auto back = MakeShared<SceneQuestArgs>();
     back->recordCameSceneName = SceneName::SceneBattleSelector;
     ASSERT_NO_FATAL_FAILURE(EnterHub(back));
     QuestHubState& state = Hub().State();
-    if (!state.EventPanelOf(EventPanel::Kind::kLargeScale)) {
-      state.eventPanels[EventPanel::Kind::kLargeScale] = {
-          .node = Node::Create("SelEventLargeScaleCtrl", state.guiData->basePanel), .panel = &panel};
-    }
-    state.events->currentEnableEventData = DataManager::DmEvent().GetEventData(c.eventId);
-    state.selectData->questCategory = c.category;
-    state.selectData->eventId = c.eventId;
+    state.selectData->questCategory = category;
     state.mapBoxObject->SetActive(true);  // as a map loaded into it has it
     Hub().Flow().QuestButtonCallback(kBattleQuest);
     ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
-    EXPECT_EQ(state.mapBoxObject->IsActive(), c.kept) << EnumName(c.category);
+    EXPECT_EQ(state.mapBoxObject->IsActive(), kept) << EnumName(category);
   }
 }
 
