@@ -10,7 +10,6 @@
 #include "data/scene_args/scene_quest_args.h"
 #include "quest/hub/scene_quest.h"
 #include "tests/support/ui/entered_scene_test.h"
-#include "tests/support/ui/window_look.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 
 namespace {
@@ -58,25 +57,8 @@ class LargeEventVisitTest : public EnteredSceneTest {
         },
         kEntryFrames);
   }
-  static Ref<Node> Shown(std::string_view path) { return FindByPath(path, Search::kActive); }
-  static Ref<Node> Label(std::string_view text) {
-    for (const Ref<Node>& root : World::Current().Roots()) {
-      if (Ref<Node> label = window_look::ShownLabel(*root, text)) return label;
-    }
-    return nullptr;
-  }
-  void TapNode(std::string_view path) {
-    Ref<Node> node;
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(node = Shown(path)); }, kEntryFrames)) << path;
-    RunFrames(kOpening);
-    IconTest::Tap(*node);
-  }
-  void TapText(std::string_view text) {
-    Ref<Node> label;
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(label = Label(text)); }, kEntryFrames)) << text;
-    RunFrames(kOpening);
-    IconTest::Tap(*label);
-  }
+  void TapNode(std::string_view path) { TapShown(path, kEntryFrames, kOpening); }
+  void TapText(std::string_view text) { TapShownText(text, kEntryFrames, kOpening); }
   // The event's map from the quest top's banner, its how-to-play pages closed.
   void OpenTheEventsMap() {
     ASSERT_NO_FATAL_FAILURE(TapNode("EventGroup/Btn_Event01"));
