@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/wiring.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "core/upcall.h"
@@ -23,6 +24,7 @@
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/event_panel.h"
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/help/help_window_ctrl.h"
@@ -247,38 +249,42 @@ TEST_F(SceneQuestTest, TheNextFrameTakesUpTheLastPanelAskedFor) {
   EXPECT_EQ(state.status(), Status::POLLING_REQUEST);
 }
 
-// An event's panel that leaves the return button to the hub's rules, as the wild-release event's block beside the
-// chapter select does.
-class QuietEventPanel final : public EventPanel {
- public:
-  void Init(InitParam /*initParam*/, SetupParam /*setupParam*/) override {}
-  void Setup(SetupParam /*setupParam*/) override {}
-  void UpdateDecoration() override {}
-  void Dest() override {}
-  void Destroy() override {}
-  Ref<Node> ViewRoot() const override { return nullptr; }
-  bool IsShown() const override { return false; }
-};
-
-// The event's quest list goes back to the quest top, by the return button as by the back key.
+// The event's quest list goes back to the quest top, by the return button as by the back key: the wild-release event's
+// panel, as the game wires it, leaves the return button to the hub's rules.
 TEST_F(SceneQuestTest, AWildReleaseEventsQuestListGoesBackToTheQuestTop) {
+  constexpr int kWild = 77;
+  AddRows<ORVFW::Mst::MstEventData>({{.eventId = kWild,
+                                      .eventCategory = ToInt(EventCategory::WildRelease),
+                                      .eventChapterId = 23,
+                                      .startDatetime = TimeInDays(-1),
+                                      .endDatetime = TimeInDays(20),
+                                      .growthPresetId = 1}});
+  AddRows<ORVFW::Mst::MstEventGrowthData>({{1, 1, 0}});
+  BuildTables();
+  DataManager::DmUserInfo().UpdateUserOptionByDebug();
+  server.AlwaysAnswer<NewFlgUpdateCmd>();  // the first visit's help is recorded as seen
   ASSERT_NO_FATAL_FAILURE(EnterHub());
+  WireRooms();  // the event panels as the game makes them; the scenes entered so far stay
   QuestHubState& state = Hub().State();
-  QuietEventPanel block;
-  Node& node = Node::Create("SelEventWildRelease", state.guiData->chapterSelectRoot);
-  state.eventPanels[EventPanel::Kind::kWildRelease] = {.node = node, .panel = &block};
-  state.events->currentEnableEventData =
-      MakeShared<EventData>(ORVFW::Mst::MstEventData{.eventId = 77, .eventCategory = 7});
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(kWild);
+  ASSERT_TRUE(event);
+  state.events->currentEnableEventData = event;
   state.selectData->questCategory = QuestStaticChapter::Category::EVENT;
-  state.selectData->eventId = 77;
+  state.selectData->eventId = kWild;
+  ASSERT_TRUE(Hub().Panels().EnterEventPanel(event));
+  ASSERT_TRUE(state.EventPanelOf(EventPanel::Kind::kWildRelease)) << "the real panel, made by the wiring";
   const auto settledOn = [&](const Ref<Node>& panel) {
     return RunUntil([&] {
       return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.IsPlayingAnim &&
              state.currentSequence == panel;
     });
   };
-  Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
   ASSERT_TRUE(settledOn(state.guiData->chapterSelectRoot));
+  // The event's pages open on its first visit; closed, they let the return button be pressed.
+  CguiOpenWindowCtrl& pages = CanvasManager::HdlCmnFeedPageWindowCtrl().Window();
+  ASSERT_TRUE(RunUntil([&pages] { return pages.FinishedOpen(); }));
+  Tap(pages.GetNode().At("Base/Window/BtnClose"_path));
+  ASSERT_TRUE(RunUntil([&pages] { return pages.FinishedClose(); }));
 
   Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
   EXPECT_TRUE(settledOn(state.guiData->questTopRoot));
