@@ -49,7 +49,7 @@ class LargeScalePanelTest : public PanelWorld<ShellTest> {
   SelEventLargeScaleCtrl& Build(int eventId) {
     auto& panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
     panel.Init({.reqNextSequenceCB = Unowned([this] { ++shown; }), .selectObjsCB = Unowned([this] { ++listed; })},
-               {.eventData = DataManager::DmEvent().GetEventData(eventId)});
+               {.eventData = DataManager::DmEvent().GetEventData(eventId), .pickedOnQuestTop = true});
     return panel;
   }
   static bool HelpOpen() { return CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().IsActiveInHierarchy(); }
@@ -71,7 +71,7 @@ TEST_F(LargeScalePanelTest, EachOpeningTakesItsEventsIconFolderAndSettings) {
   // A second large event loads its icons from its own chapter's folder, with the settings of an event without a
   // record.
   panel.Dest();
-  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(9)});
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(9), .pickedOnQuestTop = true});
   EXPECT_EQ(SelEventLargeScaleCtrl::GetPathEventChapterId(), 24);
   EXPECT_EQ(panel.Settings().mapFilePath, "Gui/QuestMap/GUI_Map_Event_0001");
   EXPECT_EQ(panel.Settings().mapDirection, glm::ivec2(0, 1));
@@ -90,7 +90,7 @@ TEST_F(LargeScalePanelTest, TheEventsOwnPagesOpenOnItsFirstVisitOnly) {
   CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().SetActive(false);
 
   // The hub sets the panel up again right after it is made: the help is recorded as seen by then.
-  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(8)});
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(8), .pickedOnQuestTop = true});
   EXPECT_FALSE(HelpOpen());
   RunFrames(3);
   EXPECT_EQ(server.Requests<NewFlgUpdateCmd>().size(), 1U);
@@ -370,17 +370,37 @@ class LargeScaleMapBoxTest : public IconTest {
     TimeManager::SetServerStartTime(ServerTime(Noon().AddDays(16)));
     box = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "MapBox");
     Node& hub = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Hub");
-    bool ready = false;
-    auto& panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
-    panel.Init({.reqNextSequenceCB = Unowned([&ready] { ready = true; }), .mapBoxObject = box},
-               {.eventData = DataManager::DmEvent().GetEventData(6)});
-    if (!RunUntil([&ready] { return ready; }, 600)) return nullptr;
+    panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
+    panel->Init({.reqNextSequenceCB = Unowned([this] { ++asked; }), .mapBoxObject = box},
+                {.eventData = DataManager::DmEvent().GetEventData(6), .pickedOnQuestTop = true});
+    if (!RunUntil([this] { return asked > 0; }, 600)) return nullptr;
     return FirstWhere(box->Children(),
                       [](const Ref<Node>& child) { return child->Name().starts_with("GUI_Map_Event_0006"); });
   }
 
   Ref<Node> box;
+  Ref<SelEventLargeScaleCtrl> panel;
+  // How often the panel asked the hub for its view, its map there.
+  int asked = 0;
 };
+
+// Set up again as the hub comes back from party selection, which kept the map behind it, the panel keeps that map and
+// leaves the panel to show to the hub's restore; picked again on the quest top, it places its map anew and asks for
+// its view once the map is there.
+TEST_F(LargeScaleMapBoxTest, BackFromPartySelectionTheMapStaysAndTheRestoreChoosesThePanel) {
+  const Ref<Node> placed = PlacedMap();
+  ASSERT_TRUE(placed);
+  ASSERT_EQ(asked, 1);
+  panel->Dest();
+  panel->Setup({.eventData = DataManager::DmEvent().GetEventData(6)});
+  RunFrames(30);
+  EXPECT_TRUE(placed) << "the same map";
+  EXPECT_EQ(asked, 1);
+
+  panel->Setup({.eventData = DataManager::DmEvent().GetEventData(6), .pickedOnQuestTop = true});
+  ASSERT_TRUE(RunUntil([this] { return asked == 2; }, 600));
+  EXPECT_FALSE(placed) << "placed anew";
+}
 
 // The map hangs from its box's top-left corner, where its offset of nothing leaves it.
 TEST_F(LargeScaleMapBoxTest, TheMapHangsFromItsBoxsTopLeftCorner) {

@@ -156,6 +156,7 @@ class SelEventLargeScaleCtrl : public Component, public EventPanel {
   Ref<Node> instMapObj_;
   std::vector<Ref<Node>> instCarObjList_;
   std::string loadedPath_;
+  int placedChapterId_ = 0;
   RoutineHandle placeMap_;
   RoutineHandle openByItem_;
   // The routines die with the panel.
