@@ -76,6 +76,11 @@ TEST_F(LargeScalePanelTest, EachOpeningTakesItsEventsIconFolderAndSettings) {
   EXPECT_EQ(panel.Settings().mapFilePath, "Gui/QuestMap/GUI_Map_Event_0001");
   EXPECT_EQ(panel.Settings().mapDirection, glm::ivec2(0, 1));
   ASSERT_TRUE(RunUntil([this] { return shown == 2; }));
+  // Set up by the hub's restore, which has chosen the panel to show, it asks for nothing.
+  server.Answer<NewFlgUpdateCmd>();
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(9)});
+  RunFrames(5);
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(LargeScalePanelTest, TheEventsOwnPagesOpenOnItsFirstVisitOnly) {
@@ -397,9 +402,31 @@ TEST_F(LargeScaleMapBoxTest, BackFromPartySelectionTheMapStaysAndTheRestoreChoos
   EXPECT_TRUE(placed) << "the same map";
   EXPECT_EQ(asked, 1);
 
+  // The hub hides it behind another panel and shows it again.
+  panel->SetActiveMap(false);
+  EXPECT_FALSE(placed->IsActive());
+  panel->SetActiveMap(true);
+  EXPECT_TRUE(placed->IsActive());
+
   panel->Setup({.eventData = DataManager::DmEvent().GetEventData(6), .pickedOnQuestTop = true});
   ASSERT_TRUE(RunUntil([this] { return asked == 2; }, 600));
   EXPECT_FALSE(placed) << "placed anew";
+
+  // Let go by party selection as a battle starts, the map is placed again at the restore after it, which has chosen
+  // its panel already.
+  const auto mapInBox = [this] {
+    return FirstWhere(box->Children(),
+                      [](const Ref<Node>& child) { return child->Name().starts_with("GUI_Map_Event_0006"); });
+  };
+  const Ref<Node> second = mapInBox();
+  ASSERT_TRUE(second);
+  panel->DestroyMap();
+  RunFrames(2);
+  EXPECT_FALSE(second);
+  panel->Setup({.eventData = DataManager::DmEvent().GetEventData(6)});
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(mapInBox()); }, 600));
+  RunFrames(5);
+  EXPECT_EQ(asked, 2);
 }
 
 // The map hangs from its box's top-left corner, where its offset of nothing leaves it.
