@@ -98,6 +98,7 @@ TEST_P(TitleTapCases, TheTermsAndTheQualityAreAskedByWhatTheAccountIsAtTheTap) {
 
 INSTANTIATE_TEST_SUITE_P(Accounts, TitleTapCases,
                          testing::Values(TapCase{0, 0, false, true, true},   // a new player
+                                         TapCase{0, 0, true, true, true},    // whatever the flag says
                                          TapCase{7, 7, true, false, false},  // one that has accepted them
                                          TapCase{7, 7, false, true, false},  // terms that changed since
                                          // Signed in at the title to an account that has accepted them, and to one
