@@ -324,19 +324,14 @@ TEST_F(SceneQuestTest, TheFriendsListHasItsOwnBackground) {
   EXPECT_EQ(ShownBackground(), "PanelBg_HomeOut");
 }
 
-// Stands for the event panels' help pages: the pages asked for.
-struct EventHelps : EventHelpWindows {
-  void Open(Panel panel, int eventId) override { opened.emplace_back(panel, eventId); }
-  std::vector<std::pair<Panel, int>> opened;
-};
-
 // Back on the quest top from an event whose panel has help pages of its own, the help is the quests' own again, not
-// the event's pages.
+// the event's pages: the pages that the panels open as the game wires them.
 TEST_F(SceneQuestTest, TheQuestTopForgetsTheHelpOfTheEventLeft) {
-  auto& helps = Upcall<EventHelpWindows>::Wire<EventHelps>();
   ASSERT_NO_FATAL_FAILURE(EnterHub());
+  WireRooms();  // the event panels' help pages as the game opens them; the scenes entered so far stay
   QuestHubState& state = Hub().State();
   HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
+  CguiOpenWindowCtrl& pages = CanvasManager::HdlCmnFeedPageWindowCtrl().Window();
   const auto settledOn = [&](const Ref<Node>& panel) {
     return RunUntil([&] {
       return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.reqNextSequence() &&
@@ -354,16 +349,18 @@ TEST_F(SceneQuestTest, TheQuestTopForgetsTheHelpOfTheEventLeft) {
     help.SetCurrentOpenHelpByEvent(*event);
     Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
     ASSERT_TRUE(settledOn(state.guiData->chapterSelectRoot)) << EnumName(kind);
-    helps.opened.clear();
     help.Open();
-    EXPECT_EQ(helps.opened.size(), 1U) << EnumName(kind) << ": the event's pages, beside its quests";
+    ASSERT_TRUE(RunUntil([&pages] { return pages.FinishedOpen(); }))
+        << EnumName(kind) << ": the event's pages, beside its quests";
+    EXPECT_FALSE(help.IsWindowOpen()) << EnumName(kind);
+    Tap(pages.GetNode().At("Base/Window/BtnClose"_path));
+    ASSERT_TRUE(RunUntil([&pages] { return pages.FinishedClose(); })) << EnumName(kind);
 
-    helps.opened.clear();
     Hub().Panels().Request(quest_hub::HubPanelId::kQuestTop);
     ASSERT_TRUE(settledOn(state.guiData->questTopRoot)) << EnumName(kind);
     help.Open();
     RunFrames(15);
-    EXPECT_TRUE(helps.opened.empty()) << EnumName(kind);
+    EXPECT_TRUE(pages.FinishedClose()) << EnumName(kind) << ": the event's pages stay shut";
     EXPECT_TRUE(help.IsWindowOpen()) << EnumName(kind) << ": the quests' own help";
     help.Close();
     ASSERT_TRUE(RunUntil([&] { return !help.IsWindowOpen(); })) << EnumName(kind);
