@@ -9,6 +9,7 @@
 #include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "net/login/login_manager.h"
+#include "tests/account/title_artwork.h"
 #include "tests/support/ui/served_shell.h"
 #include "tests/support/ui/window_look.h"
 
@@ -16,17 +17,13 @@ namespace {
 
 using ORVFW::Login::LoginManager;
 
-constexpr const char* kArtwork = "SceneTitle/GUI/Prefab/GUI_Title";
-constexpr const char* kWindows = "SceneTitle/GUI/Prefab/GUI_Title_Window";
 constexpr int kWaitFrames = 300;
 
 class TitleTapTest : public ServedShell<> {
  protected:
   TitleTapTest() {
-    for (const char* asset : {kArtwork, kWindows})
-      AssetManager::LoadAssetData(asset, AssetManager::OWNER::DataInitialize);
-    EXPECT_TRUE(RunUntil(
-        [] { return AssetManager::IsLoadFinishAssetData(kArtwork) && AssetManager::IsLoadFinishAssetData(kWindows); }));
+    title_artwork::Load();
+    EXPECT_TRUE(RunUntil(&title_artwork::Loaded));
     SceneTable::Current().Add(SceneName::SceneTitle, Unowned([this]() -> Shared<BaseScene> {
                                 return MakeShared<SceneTitle>(Unowned([this] { return AfterTitle(); }));
                               }));
