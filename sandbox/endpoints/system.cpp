@@ -44,7 +44,9 @@ void OnStatusCheck(Call& call, const StatusCheckRequest& request, StatusCheckRes
   response.not_regist_flg = account ? 0 : 1;
   if (account && !hasMoved) {
     response.friend_code = account->holdings.player.friend_id;
-    response.reaccept_flg = 1;
+    // The terms are accepted at the title's tap, before the game's login that follows it: the login of the start
+    // that made the account comes before any tap.
+    response.reaccept_flg = account->identity.login_times.size() >= 2 ? 1 : 0;
   }
 }
 SERVE(StatusCheck);

@@ -8,21 +8,17 @@
 #include "core/scene/scene_manager.h"
 #include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
+#include "tests/account/title_artwork.h"
 #include "tests/support/ui/served_shell.h"
 
 namespace {
-
-constexpr const char* kArtwork = "SceneTitle/GUI/Prefab/GUI_Title";
-constexpr const char* kWindows = "SceneTitle/GUI/Prefab/GUI_Title_Window";
 
 // The title as the scene builds it, once start-up has fetched its artwork.
 class TitleRecoveryTest : public ServedShell<> {
  protected:
   TitleRecoveryTest() {
-    for (const char* asset : {kArtwork, kWindows})
-      AssetManager::LoadAssetData(asset, AssetManager::OWNER::DataInitialize);
-    EXPECT_TRUE(RunUntil(
-        [] { return AssetManager::IsLoadFinishAssetData(kArtwork) && AssetManager::IsLoadFinishAssetData(kWindows); }));
+    title_artwork::Load();
+    EXPECT_TRUE(RunUntil(&title_artwork::Loaded));
     panel = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "SceneTitle");
     title = panel->Add<SelTitleCtrl>();
     title->Login = panel->Add<TitleLogin>();

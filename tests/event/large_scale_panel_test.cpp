@@ -49,7 +49,7 @@ class LargeScalePanelTest : public PanelWorld<ShellTest> {
   SelEventLargeScaleCtrl& Build(int eventId) {
     auto& panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
     panel.Init({.reqNextSequenceCB = Unowned([this] { ++shown; }), .selectObjsCB = Unowned([this] { ++listed; })},
-               {.eventData = DataManager::DmEvent().GetEventData(eventId)});
+               {.eventData = DataManager::DmEvent().GetEventData(eventId), .pickedOnQuestTop = true});
     return panel;
   }
   static bool HelpOpen() { return CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().IsActiveInHierarchy(); }
@@ -71,11 +71,16 @@ TEST_F(LargeScalePanelTest, EachOpeningTakesItsEventsIconFolderAndSettings) {
   // A second large event loads its icons from its own chapter's folder, with the settings of an event without a
   // record.
   panel.Dest();
-  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(9)});
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(9), .pickedOnQuestTop = true});
   EXPECT_EQ(SelEventLargeScaleCtrl::GetPathEventChapterId(), 24);
   EXPECT_EQ(panel.Settings().mapFilePath, "Gui/QuestMap/GUI_Map_Event_0001");
   EXPECT_EQ(panel.Settings().mapDirection, glm::ivec2(0, 1));
   ASSERT_TRUE(RunUntil([this] { return shown == 2; }));
+  // Set up by the hub's restore, which has chosen the panel to show, it asks for nothing.
+  server.Answer<NewFlgUpdateCmd>();
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(9)});
+  RunFrames(5);
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(LargeScalePanelTest, TheEventsOwnPagesOpenOnItsFirstVisitOnly) {
@@ -90,7 +95,7 @@ TEST_F(LargeScalePanelTest, TheEventsOwnPagesOpenOnItsFirstVisitOnly) {
   CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().SetActive(false);
 
   // The hub sets the panel up again right after it is made: the help is recorded as seen by then.
-  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(8)});
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(8), .pickedOnQuestTop = true});
   EXPECT_FALSE(HelpOpen());
   RunFrames(3);
   EXPECT_EQ(server.Requests<NewFlgUpdateCmd>().size(), 1U);
@@ -300,13 +305,17 @@ TEST_F(LargeScaleMapTest, ThePointsShowAndThoseNotPlayableAreGrey) {
   EXPECT_TRUE(grey(2)) << "its map opens tomorrow";
 }
 
-// A panel that the hub puts away, as it does for another event's, lets its map go with its points and cars.
-TEST_F(LargeScaleMapTest, APanelPutAwayLetsItsMapGo) {
+// A panel that the hub puts away, as it does when it is left, keeps its map, which stays behind party selection; the
+// hub's discard of its map lets it go with its points and cars.
+TEST_F(LargeScaleMapTest, APanelPutAwayKeepsItsMapUntilTheHubLetsItGo) {
   SelEventLargeScaleCtrl& panel = Build();
   ASSERT_TRUE(panel.MapData());
   panel.Dest();
-  EXPECT_FALSE(panel.MapData());
   EXPECT_FALSE(panel.IsShown());
+  ASSERT_TRUE(panel.MapData());
+  EXPECT_TRUE(panel.IsNotNullMapBaseObj());
+  panel.DestroyMap();
+  EXPECT_FALSE(panel.MapData());
 }
 
 TEST_F(LargeScaleMapTest, AKeySpentOpensThePointAndARefusedOneLeavesItsLock) {
@@ -366,17 +375,59 @@ class LargeScaleMapBoxTest : public IconTest {
     TimeManager::SetServerStartTime(ServerTime(Noon().AddDays(16)));
     box = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "MapBox");
     Node& hub = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Hub");
-    bool ready = false;
-    auto& panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
-    panel.Init({.reqNextSequenceCB = Unowned([&ready] { ready = true; }), .mapBoxObject = box},
-               {.eventData = DataManager::DmEvent().GetEventData(6)});
-    if (!RunUntil([&ready] { return ready; }, 600)) return nullptr;
+    panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
+    panel->Init({.reqNextSequenceCB = Unowned([this] { ++asked; }), .mapBoxObject = box},
+                {.eventData = DataManager::DmEvent().GetEventData(6), .pickedOnQuestTop = true});
+    if (!RunUntil([this] { return asked > 0; }, 600)) return nullptr;
     return FirstWhere(box->Children(),
                       [](const Ref<Node>& child) { return child->Name().starts_with("GUI_Map_Event_0006"); });
   }
 
   Ref<Node> box;
+  Ref<SelEventLargeScaleCtrl> panel;
+  // How often the panel asked the hub for its view, its map there.
+  int asked = 0;
 };
+
+// Set up again as the hub comes back from party selection, which kept the map behind it, the panel keeps that map and
+// leaves the panel to show to the hub's restore; picked again on the quest top, it places its map anew and asks for
+// its view once the map is there.
+TEST_F(LargeScaleMapBoxTest, BackFromPartySelectionTheMapStaysAndTheRestoreChoosesThePanel) {
+  const Ref<Node> placed = PlacedMap();
+  ASSERT_TRUE(placed);
+  ASSERT_EQ(asked, 1);
+  panel->Dest();
+  panel->Setup({.eventData = DataManager::DmEvent().GetEventData(6)});
+  RunFrames(30);
+  EXPECT_TRUE(placed) << "the same map";
+  EXPECT_EQ(asked, 1);
+
+  // The hub hides it behind another panel and shows it again.
+  panel->SetActiveMap(false);
+  EXPECT_FALSE(placed->IsActive());
+  panel->SetActiveMap(true);
+  EXPECT_TRUE(placed->IsActive());
+
+  panel->Setup({.eventData = DataManager::DmEvent().GetEventData(6), .pickedOnQuestTop = true});
+  ASSERT_TRUE(RunUntil([this] { return asked == 2; }, 600));
+  EXPECT_FALSE(placed) << "placed anew";
+
+  // Let go by party selection as a battle starts, the map is placed again at the restore after it, which has chosen
+  // its panel already.
+  const auto mapInBox = [this] {
+    return FirstWhere(box->Children(),
+                      [](const Ref<Node>& child) { return child->Name().starts_with("GUI_Map_Event_0006"); });
+  };
+  const Ref<Node> second = mapInBox();
+  ASSERT_TRUE(second);
+  panel->DestroyMap();
+  RunFrames(2);
+  EXPECT_FALSE(second);
+  panel->Setup({.eventData = DataManager::DmEvent().GetEventData(6)});
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(mapInBox()); }, 600));
+  RunFrames(5);
+  EXPECT_EQ(asked, 2);
+}
 
 // The map hangs from its box's top-left corner, where its offset of nothing leaves it.
 TEST_F(LargeScaleMapBoxTest, TheMapHangsFromItsBoxsTopLeftCorner) {

@@ -66,6 +66,18 @@ TEST_F(AccountTest, LoginsChangeNothingThatTheGameDrawsLater) {
   EXPECT_EQ(nextDraws(0), once);
 }
 
+// The terms are accepted at the title's tap, which comes after the login of the start that made the account: until the
+// login after a tap, the status check tells the title to ask them.
+TEST_F(AccountTest, TheTermsReadAsAcceptedFromTheLoginAfterTheFirstTap) {
+  Register();
+  const auto accepted = [&] { return Send<StatusCheckDescriptor>({.uuid = me.uuid}).reaccept_flg; };
+  EXPECT_EQ(accepted(), 0);
+  Send<LoginDescriptor>({.uuid = me.uuid, .secure_id = SecureId()});
+  EXPECT_EQ(accepted(), 0) << "the start's own login, before the title";
+  Send<LoginDescriptor>({.uuid = me.uuid, .secure_id = SecureId()});
+  EXPECT_EQ(accepted(), 1);
+}
+
 TEST_F(AccountTest, ALoginNeedsTheDeviceAndTheSecureId) {
   Register();
   EXPECT_TRUE(IsRefused<LoginDescriptor>({.uuid = me.uuid, .secure_id = std::string(32, '0')}));

@@ -1,5 +1,7 @@
 #include <deque>
 #include <map>
+#include <set>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,45 @@ TEST_F(CharaGroups, ALoadingCharacterTakesNoPart) {
   side.loading = {1};
   Frame();
   EXPECT_TRUE(groups.empty());
+}
+
+// Who waits for a seat after the groups have formed: a friend shows only on a piece with a seat for her, and one of
+// several seats takes two.
+TEST_F(CharaGroups, AFriendWithoutASeatWaitsForOneOnceLoaded) {
+  const struct {
+    std::string pieces;  // a letter a seat, one piece a word
+    int friends;
+    std::set<int> loading;
+    bool waits;
+  } cases[] = {
+      {"", 0, {}, false},     // nobody placed
+      {"", 1, {}, true},      // an empty room
+      {"", 1, {1}, false},    // her model still loads
+      {"ab", 1, {}, true},    // a sofa wants two
+      {"ab", 2, {}, false},   // two on it
+      {"a", 2, {}, true},     // one bed for two
+      {"a a", 2, {}, false},  // a bed each
+      {"a", 2, {2}, false},   // the second still loads
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "\"" << c.pieces << "\", " << c.friends << " friends");
+    room.furnitureList.clear();
+    charas.clear();
+    groups.clear();
+    int no = 0;
+    std::istringstream words(c.pieces);
+    for (std::string seats; words >> seats;) Seated(++no, seats.size() == 1 ? 2004 : 1001, seats);
+    AddCharas(c.friends);
+    side.loading = c.loading;
+    random.queued = {};
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_EQ(WaitsForSeat(charas, groups, side), c.waits);
+  }
+  // A friend taken out of her slot waits for nothing.
+  charas.clear();
+  AddCharas(1);
+  Chara(1).no = -1;
+  EXPECT_FALSE(WaitsForSeat(charas, groups, side));
 }
 
 TEST(CharaCompatibility, EachActionRefusesByItsRule) {

@@ -14,7 +14,6 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "tests/support/ui/entered_scene_test.h"
-#include "tests/support/ui/window_look.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -53,27 +52,9 @@ class SceneTreeHouseTest : public EnteredSceneTest {
     RunFrames(kOpening);
   }
 
-  static Ref<Node> Shown(std::string_view path) { return FindByPath(path, Search::kActive); }
-  // The shown label of that text anywhere on the screen.
-  static Ref<Node> Label(std::string_view text) {
-    for (const Ref<Node>& root : World::Current().Roots()) {
-      if (Ref<Node> label = window_look::ShownLabel(*root, text)) return label;
-    }
-    return nullptr;
-  }
   // Once it shows and what holds it has opened.
-  void Tap(std::string_view path) {
-    Ref<Node> node;
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(node = Shown(path)); }, kEntryFrames)) << path;
-    RunFrames(kOpening);
-    IconTest::Tap(*node);
-  }
-  void TapText(std::string_view text) {
-    Ref<Node> label;
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(label = Label(text)); }, kEntryFrames)) << text;
-    RunFrames(kOpening);
-    IconTest::Tap(*label);
-  }
+  void Tap(std::string_view path) { TapShown(path, kEntryFrames, kOpening); }
+  void TapText(std::string_view text) { TapShownText(text, kEntryFrames, kOpening); }
 };
 
 // 小楓 shows in her slot on entry; 金穗 picked for it and the change answered no, the slot shows 小楓 again.

@@ -104,9 +104,6 @@ void SceneTitle::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
   CanvasManager::HdlCmnMenu().SetupMenu(false, "タイトル");
   SoundManager::PlayBGM(bgm);
   CanvasManager::SetBgTexture(std::nullopt);
-  // The bind centre's way to log in checks the status first, which gives the new account its friend code before
-  // the tap: whether the player is new is known only as the title opens.
-  isNewPlayer_ = LoginManager::FriendCode() == 0;
   selTitleCtrl_->Setup({this, &SceneTitle::GotoNextScene});
   selTitleCtrl_->SetEnableTransferButton(AcceptsTransfers());
   appEndObj_->SetActive(false);
@@ -147,13 +144,14 @@ void SceneTitle::GotoNextScene(bool isReboot) {
 Routine SceneTitle::GotoNextSceneInternal() {
   SoundManager::Play("prd_se_title_tap");
   CanvasManager::HdlAdevertiseBannerCtrl().ClaerProgress();
-  const bool isNewPlayer = isNewPlayer_ || LoginManager::FriendCode() == 0;
-  if (isNewPlayer || !LoginManager::IsCheckedTerms()) {
+  // Decided at the tap: an account with a friend code whose terms the server holds accepted goes on at once; the
+  // others are asked, and an account still without a friend code, a new player's, chooses the picture's quality.
+  if (LoginManager::FriendCode() == 0 || !LoginManager::IsCheckedTerms()) {
     if (!co_await AskTerms()) co_return;
-  }
-  if (isNewPlayer) {
-    selTitleCtrl_->SetupGraphic();
-    co_await Until([this] { return selTitleCtrl_->CheckGraphic(); });
+    if (LoginManager::FriendCode() == 0) {
+      selTitleCtrl_->SetupGraphic();
+      co_await Until([this] { return selTitleCtrl_->CheckGraphic(); });
+    }
   }
 
   co_await CoverWithTips();

@@ -29,9 +29,6 @@ class SceneTitle final : public BaseScene {
   Ref<Node> basePanel_;
   Ref<SelTitleCtrl> selTitleCtrl_;
   Ref<Node> appEndObj_;
-  // The device had no account's friend code when the title opened: the terms and the picture's quality are asked,
-  // whichever way the player then logs in.
-  bool isNewPlayer_ = false;
   // These two exclude each other.
   RoutineHandle appEnd_;
   RoutineHandle gotoNextSceneInternal_;

@@ -105,6 +105,14 @@ void SelEventLargeScaleCtrl::Setup(SetupParam setup) {
   const int eventId = EventId();
   EventPanelParts::OpenHelpOnFirstVisit(setupParam.eventData, Unowned([eventId] { OpenHelpWindow(eventId); }));
   RegisterTouches();
+  // Back from party selection, which kept it behind, the event's map is still placed and shows again as it was left.
+  if (!setupParam.pickedOnQuestTop && instMapObj_ && loadedPath_ == LoadAssetPath() &&
+      placedChapterId_ == ChapterId()) {
+    mapBoxObject->SetActive(true);
+    const int mapId = initParam.getSelectMapIdCB ? initParam.getSelectMapIdCB() : 0;
+    SetupMapData(false, initParam.pointTouchCB, ChapterId(), mapId);
+    return;
+  }
   runner_.Start(placeMap_, PlaceMap());
 }
 
@@ -116,13 +124,14 @@ Routine SelEventLargeScaleCtrl::LoadMapObject(Ref<Node> go) {
 }
 
 Routine SelEventLargeScaleCtrl::PlaceMap() {
-  DestroyMap();
+  DiscardMap();
   if (!mapBoxObject) {
-    if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
+    if (initParam.reqNextSequenceCB && setupParam.pickedOnQuestTop) initParam.reqNextSequenceCB();
     co_return;
   }
   co_await LoadMapObject(mapBoxObject);
   loadedPath_ = LoadAssetPath();
+  placedChapterId_ = ChapterId();
   mapBoxObject->SetActive(true);
   instCarObjList_ = IMapData::CreateCarObjList(*mapBoxObject);
   instMapObj_ = AssetManager::InstantiateAssetData(loadedPath_, mapBoxObject);
@@ -139,10 +148,20 @@ Routine SelEventLargeScaleCtrl::PlaceMap() {
     SetupMapData(questTop, initParam.pointTouchCB, ChapterId(), mapId);
     SetupMapOffset();
   }
-  if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
+  // Picked on the quest top, the view shows once its map is there; a restore has chosen the panel to show already.
+  if (initParam.reqNextSequenceCB && setupParam.pickedOnQuestTop) initParam.reqNextSequenceCB();
 }
 
 void SelEventLargeScaleCtrl::DestroyMap() {
+  placeMap_.Stop();
+  DiscardMap();
+}
+
+void SelEventLargeScaleCtrl::SetActiveMap(bool shown) {
+  if (instMapObj_) instMapObj_->SetActive(shown);
+}
+
+void SelEventLargeScaleCtrl::DiscardMap() {
   if (GuiData_) GuiData_->mapData.reset();
   if (instMapObj_) {
     instMapObj_->Destroy();
@@ -158,7 +177,6 @@ void SelEventLargeScaleCtrl::DestroyMap() {
 void SelEventLargeScaleCtrl::Dest() {
   ReleaseTouches();
   placeMap_.Stop();
-  DestroyMap();
   if (GuiData_) GuiData_->pointSelect.baseObj->SetActive(false);
 }
 

@@ -74,7 +74,7 @@ class SelEventLargeScaleCtrl : public Component, public EventPanel {
   void Init(InitParam initParam, SetupParam setupParam) override;
   void Setup(SetupParam setupParam) override;
   void UpdateDecoration() override;
-  // The map goes with the panel's view; the touches are released.
+  // Put away: the drags end and a map still loading stops; the map placed stays in the hub's box.
   void Dest() override;
   void Destroy() override {}
   Ref<Node> ViewRoot() const override { return GuiData_ ? GuiData_->pointSelect.baseObj : nullptr; }
@@ -84,6 +84,9 @@ class SelEventLargeScaleCtrl : public Component, public EventPanel {
   BackTo OnBackFromView() override { return BackTo::kLeaveEvent; }
   BackTo OnBackFromChapterSelect() override { return BackTo::kView; }
   void RequestUseUnlockItem(int mapId) override;
+  void SetActiveMap(bool shown) override;
+  // The map placed goes with its points and cars, and one still loading stops.
+  void DestroyMap() override;
 
   // The map's art, loaded for the hub's owner; `go` is the map box.
   Routine LoadMapObject(Ref<Node> go);
@@ -132,7 +135,7 @@ class SelEventLargeScaleCtrl : public Component, public EventPanel {
   void CentreOnCar() const;
   Routine PlaceMap();
   Routine RequestOpenQuestByItem(int mapId);
-  void DestroyMap();
+  void DiscardMap();
   void OnClickButton(CguiButtonCtrl& button);
   void RegisterTouches();
   void ReleaseTouches();
@@ -153,6 +156,7 @@ class SelEventLargeScaleCtrl : public Component, public EventPanel {
   Ref<Node> instMapObj_;
   std::vector<Ref<Node>> instCarObjList_;
   std::string loadedPath_;
+  int placedChapterId_ = 0;
   RoutineHandle placeMap_;
   RoutineHandle openByItem_;
   // The routines die with the panel.

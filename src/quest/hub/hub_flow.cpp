@@ -220,6 +220,10 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
         }};
   }
   state_.guiData->SwitchSelector(param);
+  // A large event's map shows behind its own panel and quest list only.
+  if (EventPanel* map = state_.EventPanelOf(EventPanel::Kind::kLargeScale)) {
+    map->SetActiveMap(state_.events->IsLargeEvent() && (largeMap || next == quest_hub::HubPanelId::kChapterSelect));
+  }
 
   if (next == quest_hub::HubPanelId::kChapterSelect) {
     // The blocks of another event's panel go; the event's own ask for what they show first.

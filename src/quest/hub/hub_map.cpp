@@ -60,6 +60,8 @@ void HubMap::StartMapInstantiation(std::string path) {
 }
 
 void HubMap::DestroyMap() {
+  // The box holds one map: a large event's, which stays when its panel is put away, goes too.
+  if (EventPanel* large = state_.EventPanelOf(EventPanel::Kind::kLargeScale)) large->DestroyMap();
   if (state_.selMainStoryCtrl) state_.selMainStoryCtrl->SetMapData(nullptr);
   if (state_.instMapObj) {
     state_.instMapObj->Destroy();

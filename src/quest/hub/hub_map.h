@@ -14,7 +14,7 @@ class HubMap final : public ScenePart {
  public:
   explicit HubMap(QuestHubState& state) : state_(state) {}
   HubMap(const HubMap&) = delete;
-  ~HubMap();
+  ~HubMap() override;
 
   // Loads one map template for the hub's asset owner, and waits until it is there.
   static Routine LoadMapObject(std::string path);

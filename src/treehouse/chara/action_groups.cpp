@@ -45,6 +45,13 @@ bool EndsInFirstLetter(const Ref<Node>& point) {
 
 int NeedOf(const FurnitureCtrl& piece) { return Points(piece) == 1 ? 1 : 2; }
 
+bool WaitsForSeat(const CharaList& charas, const ActionList& groups, const GroupSide& side) {
+  return std::ranges::any_of(charas, [&](const Shared<CharaCtrl>& cc) {
+    return cc->no >= 0 && side.Ready(*cc) &&
+           std::ranges::none_of(groups, [&](const ActionCtrl& group) { return group.HasMember(cc->no); });
+  });
+}
+
 bool WantsHandsOnFirstSeat(int actionId) { return Among(kHandsOnFirstSeat, actionId); }
 
 bool IsRefused(int actionId, bool candidateRestricted, bool candidateSpecial, const bool* firstRestricted) {

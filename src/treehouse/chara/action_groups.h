@@ -38,6 +38,10 @@ void CtrlAction(GroupRoom room, GroupSide& side, RandomSource& random);
 
 // How many characters a piece needs for its action: one for a single seat, two for several.
 int NeedOf(const FurnitureCtrl& piece);
+
+// Whether a friend of the room waits for a seat: her model has loaded and no group seats her, so she stays out of
+// sight, as she does in a room without a piece whose seats she could take; one that she could take shows her.
+bool WaitsForSeat(const CharaList& charas, const ActionList& groups, const GroupSide& side);
 // Whether the candidate is refused for a group on a piece of the action, given the group's first member.
 bool IsRefused(int actionId, bool candidateRestricted, bool candidateSpecial, const bool* firstRestricted);
 // The actions whose first seat ("_a") wants free hands.

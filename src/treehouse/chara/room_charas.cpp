@@ -227,6 +227,10 @@ std::span<const int> RoomCharas::CharasOn(bool other, int no) const {
   return found->chara;
 }
 
+bool RoomCharas::WaitsForSeat(bool other) {
+  return treehouse::WaitsForSeat(Charas(other), Actions(other), RoomGroupSide());
+}
+
 void RoomCharas::CtrlAction(bool other) {
   RoomGroupSide side;
   const FurnitureCtrl* moving = !other && moving_ ? *moving_ : nullptr;

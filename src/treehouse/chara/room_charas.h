@@ -52,6 +52,8 @@ class RoomCharas final : public ScenePart, public FurnitureActions {
   bool IsEmpty(bool other) { return Charas(other).empty(); }
   // Every character of the room shows her model.
   bool IsLoaded(bool other);
+  // A friend of the room, her model loaded, has no seat on its pieces (WaitsForSeat).
+  bool WaitsForSeat(bool other);
 
   CharaList& Charas(bool other) { return other ? otherChara : charaList; }
   ActionList& Actions(bool other) { return other ? otherAction : actionList; }

@@ -40,6 +40,8 @@ struct TreeHouseMainView : View<TreeHouseMainView> {
   static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse", ""}};
   using View::View;
   std::vector<CharaSlotView> charaSlots = BindViews<CharaSlotView>("CharaIconAll/TreeHouse_CharaIcon");
+  // Beside the slots: a friend placed waits for a seat on the room's pieces.
+  Ref<CguiAECtrl> SeatLamp = Bind<CguiAECtrl>("CharaIconAll/SeatLamp");
   Ref<Node> CharaSelect = Bind("CharaSelect");
   CharaPickerView charaPicker = BindView<CharaPickerView>("CharaSelect");
   // The layers of carpet under the piece in hand.

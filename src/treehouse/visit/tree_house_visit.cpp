@@ -193,14 +193,26 @@ void TreeHouseVisit::FollowOther() {
   if (shown_) StartRoutine(FollowOwner(shown_));
 }
 
-// Asks over the owner's row; once followed, the visit's follow button is spent and the follow list is fetched again,
-// so that the social window's follow tab lists the owner.
+// Asks over the owner's row, whose windows tell how it went; then the visit's record is asked for again, for the same
+// owner and from no tab, which tells whether she is followed now without building the room again: the follow button
+// follows it, and the follow list is fetched again, so that the social window's follow tab lists her.
 Routine TreeHouseVisit::FollowOwner(Shared<TreeHouseSocialVisitUserData> record) {
-  co_await DataManagerHelper::RequestFollowApply(record->friendId);
-  const Shared<HelperPackData> owner = DataManager::DmHelper().GetSearchHelperResult();
-  if (!owner || owner->friendId != record->friendId || !owner->isSendFollow) co_return;
-  record->isFinishFollow = true;
-  if (shown_ == record) screens_.Button(Screen::kVisit, ButtonField::btnFollow).SetActEnable(false);
+  const int friendId = record->friendId;
+  co_await DataManagerHelper::RequestFollowApply(friendId);
+  House().RequestActionOtherVisit(friendId, TreeHouseSocialTabType::INVALID);
+  co_await RequestsAnswered();
+  Shared<TreeHouseSocialVisitUserData> answer = House().SocialVisitUserData;
+  if (!answer || answer->friendId != friendId) {
+    // A refusal leaves the record of the room shown, whose stamps and follow still address its owner.
+    answer = record;
+    if (shown_ == record) House().SocialVisitUserData = record;
+  }
+  if (shown_ == record) {
+    shown_ = answer;
+    screens_.Button(Screen::kVisit, ButtonField::btnFollow).SetActEnable(!answer->isFinishFollow);
+  } else if (shown_) {
+    House().SocialVisitUserData = shown_;  // another room has been entered meanwhile
+  }
   DataManager::DmTreeHouse().RequestGetSocialTabData(TreeHouseSocialTabType::FOLLOW);
   co_await RequestsAnswered();
 }

@@ -67,7 +67,7 @@ class EventPanel {
   virtual void Setup(SetupParam setupParam) = 0;
   // While the panel's view is shown, at each of the hub's refreshes.
   virtual void UpdateDecoration() = 0;
-  // Before the hub opens another event, and when it is left.
+  // Before the hub opens another event, and when it is left; what the panel placed in the hub stays.
   virtual void Dest() = 0;
   // When the hub is destroyed.
   virtual void Destroy() = 0;
@@ -92,6 +92,11 @@ class EventPanel {
   virtual bool IsTouchMoving() const { return false; }
   // A panel with a map: the player has agreed to spend the key item that opens the map.
   virtual void RequestUseUnlockItem(int /*mapId*/) {}
+  // A panel with a map of its own in the hub's map box, which stays there when the panel is put away: the hub shows or
+  // hides it with its views, and lets it go where it lets its own map go (before it loads another, and when party
+  // selection, which keeps it behind, discards it).
+  virtual void SetActiveMap(bool /*shown*/) {}
+  virtual void DestroyMap() {}
 };
 
 // The node that the hub makes for each kind of panel.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/wiring.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "core/upcall.h"
@@ -23,6 +24,7 @@
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/event_panel.h"
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/help/help_window_ctrl.h"
@@ -247,38 +249,42 @@ TEST_F(SceneQuestTest, TheNextFrameTakesUpTheLastPanelAskedFor) {
   EXPECT_EQ(state.status(), Status::POLLING_REQUEST);
 }
 
-// An event's panel that leaves the return button to the hub's rules, as the wild-release event's block beside the
-// chapter select does.
-class QuietEventPanel final : public EventPanel {
- public:
-  void Init(InitParam /*initParam*/, SetupParam /*setupParam*/) override {}
-  void Setup(SetupParam /*setupParam*/) override {}
-  void UpdateDecoration() override {}
-  void Dest() override {}
-  void Destroy() override {}
-  Ref<Node> ViewRoot() const override { return nullptr; }
-  bool IsShown() const override { return false; }
-};
-
-// The event's quest list goes back to the quest top, by the return button as by the back key.
+// The event's quest list goes back to the quest top, by the return button as by the back key: the wild-release event's
+// panel, as the game wires it, leaves the return button to the hub's rules.
 TEST_F(SceneQuestTest, AWildReleaseEventsQuestListGoesBackToTheQuestTop) {
+  constexpr int kWild = 77;
+  AddRows<ORVFW::Mst::MstEventData>({{.eventId = kWild,
+                                      .eventCategory = ToInt(EventCategory::WildRelease),
+                                      .eventChapterId = 23,
+                                      .startDatetime = TimeInDays(-1),
+                                      .endDatetime = TimeInDays(20),
+                                      .growthPresetId = 1}});
+  AddRows<ORVFW::Mst::MstEventGrowthData>({{1, 1, 0}});
+  BuildTables();
+  DataManager::DmUserInfo().UpdateUserOptionByDebug();
+  server.AlwaysAnswer<NewFlgUpdateCmd>();  // the first visit's help is recorded as seen
   ASSERT_NO_FATAL_FAILURE(EnterHub());
+  WireRooms();  // the event panels as the game makes them; the scenes entered so far stay
   QuestHubState& state = Hub().State();
-  QuietEventPanel block;
-  Node& node = Node::Create("SelEventWildRelease", state.guiData->chapterSelectRoot);
-  state.eventPanels[EventPanel::Kind::kWildRelease] = {.node = node, .panel = &block};
-  state.events->currentEnableEventData =
-      MakeShared<EventData>(ORVFW::Mst::MstEventData{.eventId = 77, .eventCategory = 7});
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(kWild);
+  ASSERT_TRUE(event);
+  state.events->currentEnableEventData = event;
   state.selectData->questCategory = QuestStaticChapter::Category::EVENT;
-  state.selectData->eventId = 77;
+  state.selectData->eventId = kWild;
+  ASSERT_TRUE(Hub().Panels().EnterEventPanel(event));
+  ASSERT_TRUE(state.EventPanelOf(EventPanel::Kind::kWildRelease)) << "the real panel, made by the wiring";
   const auto settledOn = [&](const Ref<Node>& panel) {
     return RunUntil([&] {
       return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.IsPlayingAnim &&
              state.currentSequence == panel;
     });
   };
-  Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
   ASSERT_TRUE(settledOn(state.guiData->chapterSelectRoot));
+  // The event's pages open on its first visit; closed, they let the return button be pressed.
+  CguiOpenWindowCtrl& pages = CanvasManager::HdlCmnFeedPageWindowCtrl().Window();
+  ASSERT_TRUE(RunUntil([&pages] { return pages.FinishedOpen(); }));
+  Tap(pages.GetNode().At("Base/Window/BtnClose"_path));
+  ASSERT_TRUE(RunUntil([&pages] { return pages.FinishedClose(); }));
 
   Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
   EXPECT_TRUE(settledOn(state.guiData->questTopRoot));
@@ -318,19 +324,14 @@ TEST_F(SceneQuestTest, TheFriendsListHasItsOwnBackground) {
   EXPECT_EQ(ShownBackground(), "PanelBg_HomeOut");
 }
 
-// Stands for the event panels' help pages: the pages asked for.
-struct EventHelps : EventHelpWindows {
-  void Open(Panel panel, int eventId) override { opened.emplace_back(panel, eventId); }
-  std::vector<std::pair<Panel, int>> opened;
-};
-
 // Back on the quest top from an event whose panel has help pages of its own, the help is the quests' own again, not
-// the event's pages.
+// the event's pages: the pages that the panels open as the game wires them.
 TEST_F(SceneQuestTest, TheQuestTopForgetsTheHelpOfTheEventLeft) {
-  auto& helps = Upcall<EventHelpWindows>::Wire<EventHelps>();
   ASSERT_NO_FATAL_FAILURE(EnterHub());
+  WireRooms();  // the event panels' help pages as the game opens them; the scenes entered so far stay
   QuestHubState& state = Hub().State();
   HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
+  CguiOpenWindowCtrl& pages = CanvasManager::HdlCmnFeedPageWindowCtrl().Window();
   const auto settledOn = [&](const Ref<Node>& panel) {
     return RunUntil([&] {
       return state.status() == QuestHubState::Status::POLLING_REQUEST && !state.reqNextSequence() &&
@@ -348,61 +349,39 @@ TEST_F(SceneQuestTest, TheQuestTopForgetsTheHelpOfTheEventLeft) {
     help.SetCurrentOpenHelpByEvent(*event);
     Hub().Panels().Request(quest_hub::HubPanelId::kChapterSelect);
     ASSERT_TRUE(settledOn(state.guiData->chapterSelectRoot)) << EnumName(kind);
-    helps.opened.clear();
     help.Open();
-    EXPECT_EQ(helps.opened.size(), 1U) << EnumName(kind) << ": the event's pages, beside its quests";
+    ASSERT_TRUE(RunUntil([&pages] { return pages.FinishedOpen(); }))
+        << EnumName(kind) << ": the event's pages, beside its quests";
+    EXPECT_FALSE(help.IsWindowOpen()) << EnumName(kind);
+    Tap(pages.GetNode().At("Base/Window/BtnClose"_path));
+    ASSERT_TRUE(RunUntil([&pages] { return pages.FinishedClose(); })) << EnumName(kind);
 
-    helps.opened.clear();
     Hub().Panels().Request(quest_hub::HubPanelId::kQuestTop);
     ASSERT_TRUE(settledOn(state.guiData->questTopRoot)) << EnumName(kind);
     help.Open();
     RunFrames(15);
-    EXPECT_TRUE(helps.opened.empty()) << EnumName(kind);
+    EXPECT_TRUE(pages.FinishedClose()) << EnumName(kind) << ": the event's pages stay shut";
     EXPECT_TRUE(help.IsWindowOpen()) << EnumName(kind) << ": the quests' own help";
     help.Close();
     ASSERT_TRUE(RunUntil([&] { return !help.IsWindowOpen(); })) << EnumName(kind);
   }
 }
 
-// A quest chosen in a large event's list keeps the hub's map behind party selection, as a main-story quest does; on
-// another line the map box goes with the hub.
-TEST_F(SceneQuestTest, ALargeEventsQuestKeepsTheMapForPartySelection) {
+// A quest chosen in a main-story line keeps the hub's map box behind party selection; on another line the box goes
+// with the hub. A large event's, whose panel places a map of its own, is played with the real panel in
+// large_event_visit_test.cpp.
+TEST_F(SceneQuestTest, AMainStorysQuestKeepsTheMapBoxForPartySelection) {
   using Category = QuestStaticChapter::Category;
-  constexpr int kLarge = 50;
-  AddRows<ORVFW::Mst::MstEventData>({{.eventId = kLarge,
-                                      .eventCategory = ToInt(EventCategory::Large),
-                                      .startDatetime = TimeInDays(-1),
-                                      .endDatetime = TimeInDays(20)}});
-  BuildTables();
-  DataManager::DmUserInfo().UpdateUserOptionByDebug();
-  DataManager::DmQuest().QuestStaticData->oneDataMap[kBattleQuest] =
-      MakeShared<QuestStaticQuestOne>(ORVFW::Mst::MstQuestQuestoneData{.questOneId = kBattleQuest, .questGroupId = 9});
-  QuietEventPanel panel;
-  const struct {
-    Category category;
-    int eventId;
-    bool kept;
-  } cases[] = {
-      {Category::EVENT, kLarge, true},
-      {Category::STORY, 0, true},
-      {Category::GROW, 0, false},
-  };
-  for (const auto& c : cases) {
+  for (const auto& [category, kept] : {std::pair{Category::STORY, true}, std::pair{Category::GROW, false}}) {
     auto back = MakeShared<SceneQuestArgs>();
     back->recordCameSceneName = SceneName::SceneBattleSelector;
     ASSERT_NO_FATAL_FAILURE(EnterHub(back));
     QuestHubState& state = Hub().State();
-    if (!state.EventPanelOf(EventPanel::Kind::kLargeScale)) {
-      state.eventPanels[EventPanel::Kind::kLargeScale] = {
-          .node = Node::Create("SelEventLargeScaleCtrl", state.guiData->basePanel), .panel = &panel};
-    }
-    state.events->currentEnableEventData = DataManager::DmEvent().GetEventData(c.eventId);
-    state.selectData->questCategory = c.category;
-    state.selectData->eventId = c.eventId;
+    state.selectData->questCategory = category;
     state.mapBoxObject->SetActive(true);  // as a map loaded into it has it
     Hub().Flow().QuestButtonCallback(kBattleQuest);
     ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
-    EXPECT_EQ(state.mapBoxObject->IsActive(), c.kept) << EnumName(c.category);
+    EXPECT_EQ(state.mapBoxObject->IsActive(), kept) << EnumName(category);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/icon_test.h"
+#include "tests/support/ui/window_look.h"
 
 class EnteredSceneTest : public IconTest {
  protected:
@@ -27,6 +28,28 @@ class EnteredSceneTest : public IconTest {
     ASSERT_TRUE(RunUntil([name] {
       return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == name;
     }));
+  }
+
+  // The shown node whose path ends so, and the shown label of that text anywhere on the screen.
+  static Ref<Node> Shown(std::string_view path) { return FindByPath(path, Search::kActive); }
+  static Ref<Node> Label(std::string_view text) {
+    for (const Ref<Node>& root : World::Current().Roots()) {
+      if (Ref<Node> label = window_look::ShownLabel(*root, text)) return label;
+    }
+    return nullptr;
+  }
+  // Taps the node once it shows, within `within` frames, and what holds it has had `opening` frames to open.
+  void TapShown(std::string_view path, int within, int opening) {
+    Ref<Node> node;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(node = Shown(path)); }, within)) << path;
+    RunFrames(opening);
+    IconTest::Tap(*node);
+  }
+  void TapShownText(std::string_view text, int within, int opening) {
+    Ref<Node> label;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(label = Label(text)); }, within)) << text;
+    RunFrames(opening);
+    IconTest::Tap(*label);
   }
 
   static std::string Uncopied(std::string name) {

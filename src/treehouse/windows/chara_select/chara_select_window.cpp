@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/tree_house/data_manager_tree_house.h"
@@ -98,7 +99,21 @@ bool CharaSelectWindow::OnEnableSceneWait() {
   return true;
 }
 
+bool CharaSelectWindow::Update() {
+  // Longer than a piece placed takes to seat her, so that the lamp does not blink as the room fills.
+  constexpr float kSeatLampDelay = 1.0F;
+  seatWait_ = charas_.WaitsForSeat(false) ? seatWait_ + TimeManager::DeltaTime() : 0;
+  CguiAECtrl& lamp = *screens_.MainView().SeatLamp;
+  const bool shown = seatWait_ >= kSeatLampDelay;
+  if (shown == lamp.GetNode().IsActive()) return true;
+  lamp.GetNode().SetActive(shown);
+  if (shown) lamp.PlayAnimation(CguiAECtrl::AmimeType::LOOP);
+  return true;
+}
+
 void CharaSelectWindow::OnDisableScene() {
+  seatWait_ = 0;
+  screens_.MainView().SeatLamp->GetNode().SetActive(false);
   for (int slot = 1; slot <= SlotCount(); ++slot) ShowSlot(slot, 0);
   DestroyPickerIcons();
   dispCharaPackList.clear();

@@ -37,6 +37,8 @@ class CharaSelectWindow final : public FlowPart {
   // characters are known.
   bool OnEnableSceneWait() override;
   void OnDisableScene() override;
+  // The lamp beside the slots: a friend placed has waited for a seat longer than a piece takes to load.
+  bool Update() override;
 
   void OnClickChara(int slot);
   void OnClickCharaList(int id);
@@ -92,6 +94,8 @@ class CharaSelectWindow final : public FlowPart {
   std::vector<PickerIcon> treehouseChara;
   ChangeList changeList;
   bool built_ = false;
+  // How long a friend placed has waited for a seat, in seconds.
+  float seatWait_ = 0;
 };
 
 }  // namespace treehouse
