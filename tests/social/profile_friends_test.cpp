@@ -75,7 +75,9 @@ TEST_F(ProfileFriendsScreen, EachEmptyHelperSlotNamesItsAttribute) {
   const auto slot = [this](int number) -> Node& {
     return Gui().At(EnginePath(fmt::format("ProfileAll/All/Helper/Chara_All/Icon_0{}", number)));
   };
-  EXPECT_FALSE(slot(1).At("Empty/Txt_Attr"_path).IsActiveInHierarchy());
+  for (const char* note : {"Empty/Icon_Atr", "Empty/Txt_Attr", "Empty/Txt_None"}) {
+    EXPECT_FALSE(slot(1).At(EnginePath(note)).IsActiveInHierarchy()) << note;
+  }
   const std::pair<int, const char*> empty[] = {{2, "有趣"}, {3, "友善"}, {4, "輕鬆"},
                                                {5, "可愛"}, {6, "活潑"}, {7, "自由"}};
   for (const auto& [number, attribute] : empty) {
