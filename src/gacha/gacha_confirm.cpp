@@ -8,6 +8,7 @@
 #include "data/gacha/data_manager_gacha.h"
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
+#include "gacha/gacha_top_rules.h"
 #include "gacha/sel_gacha_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
@@ -71,7 +72,7 @@ void SelGachaCtrl::OpenExecuteGachaConfirmWindow(bool isLeftBtn, const Shared<Ga
   if (gacha.gachaCategory == GachaCategory::Roulette) {
     const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
     const auto& roulette = check ? check->rouletteData : nullptr;
-    if (!roulette || (roulette->targetGachaId == gpd->gachaId && roulette->remainingDrawCount < 1)) {
+    if (gacha::RoulettePullRefused(roulette.Get(), gpd->gachaId)) {
       routines_.Start(window_, Tell("確認", "剩餘次數為0。"));
       return;
     }

@@ -280,6 +280,7 @@ void SelGachaCtrl::UpdateGachaTopBtnLeft(const GachaPackData& pack) {
   button.view.BaseButton->GetNode().SetActive(true);
   if (!freeShown) ShowCost(button, itemId, cost);
   ButtonTail(button, pack, type, *user, sale);
+  if (pack.staticData->gachaCategory == GachaCategory::Roulette) LookSpentWhenRefused(button, pack);
 }
 
 void SelGachaCtrl::UpdateGachaTopBtnRight(const GachaPackData& pack) {
@@ -299,6 +300,13 @@ void SelGachaCtrl::UpdateGachaTopBtnRight(const GachaPackData& pack) {
   button.view.StepUpInfoText->SetText(pack.staticData->stepupBtnText);
   button.view.StepUpInfo->SetActive(pack.staticData->gachaCategory == GachaCategory::StepUp);
   ButtonTail(button, pack, type, *user, sale);
+  if (pack.staticData->gachaCategory == GachaCategory::Roulette) LookSpentWhenRefused(button, pack);
+}
+
+void SelGachaCtrl::LookSpentWhenRefused(GachaButtonSet& button, const GachaPackData& pack) const {
+  // A pull that the day's roulette no longer gives looks spent; a touch still tells why it is refused.
+  CguiButtonCtrl& pull = *button.view.BaseButton;
+  if (pull.ActEnable() && gacha::RoulettePullRefused(Roulette().Get(), pack.gachaId)) pull.SetActEnable(false, true);
 }
 
 void SelGachaCtrl::ButtonTail(GachaButtonSet& button, const GachaPackData& pack, const GachaStaticTypeData& type,

@@ -75,6 +75,10 @@ PlaysLeft PlaysLeftOf(const GachaStaticData& gacha, const DynamicGachaTypeData& 
   return {.shown = true, .left = left, .enabled = true};
 }
 
+bool RoulettePullRefused(const HomeCheckResult::RouletteData* roulette, int gachaId) {
+  return roulette == nullptr || (roulette->targetGachaId == gachaId && roulette->remainingDrawCount < 1);
+}
+
 std::vector<int> CostItemsOf(const GachaStaticData& gacha,
                              const std::function<bool(const GachaStaticTypeData&)>& substituteMayPay) {
   std::vector<int> items;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/gacha/gacha_pack_data.h"
+#include "data/home/home_check_result.h"
 
 namespace gacha {
 
@@ -40,6 +41,10 @@ struct PlaysLeft {
   bool enabled = true;
 };
 PlaysLeft PlaysLeftOf(const GachaStaticData& gacha, const DynamicGachaTypeData& user);
+
+// Whether a pull of the roulette's gacha is refused: without the day's roulette, or when it is for this gacha and has
+// no draws left. A roulette for another gacha refuses nothing.
+bool RoulettePullRefused(const HomeCheckResult::RouletteData* roulette, int gachaId);
 
 // The distinct cost items of a gacha in type order; a one-type gacha whose substitute may pay adds it.
 std::vector<int> CostItemsOf(const GachaStaticData& gacha,

@@ -118,6 +118,7 @@ class SelGachaCtrl : public Component {
                   const DynamicGachaTypeData& user, bool sale);
   bool ApplyDiscount(GachaButtonSet& button, const GachaStaticTypeData& type, const DynamicGachaTypeData& user,
                      int& cost, bool& freeShown) const;
+  void LookSpentWhenRefused(GachaButtonSet& button, const GachaPackData& pack) const;
   void ShowRouletteText(GachaButtonSet& button, const GachaPackData& pack, const char* doneText) const;
 
   void OnClickGachaBtn(bool isLeftBtn);

@@ -36,6 +36,7 @@
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/loading/load_and_tips_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
+#include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -184,28 +185,41 @@ class GachaRouletteTop : public GachaScreen {
 };
 
 // Both buttons of the roulette's gacha tell what the day's roulette leaves of its free pulls; a roulette for another
-// gacha leaves none, and another gacha's buttons tell of none.
+// gacha leaves none, and another gacha's buttons tell of none. A pull that would be refused (no roulette today, or
+// none of its draws left) looks spent, and still takes a touch, which tells why.
 TEST_F(GachaRouletteTop, BothButtonsTellTheFreePullsThatTheRouletteLeaves) {
   using Line = std::optional<std::string>;
+  constexpr int kNoRoulette = -1;
   const struct {
     int listed;
     int target;
     int remaining;
     Line left;
     Line right;
-  } cases[] = {{kRouletteGacha, kRouletteGacha, 2, "本日還有2次免費！", "本日還有2次免費！"},
-               {kRouletteGacha, kRouletteGacha, 0, "今日份已完成", "今日招待已完成"},
-               {kRouletteGacha, kGacha, 3, "剩餘次數為0", "剩餘次數為0"},
-               {kGacha, kRouletteGacha, 2, std::nullopt, std::nullopt}};
-  for (const auto& [listed, target, remaining, left, right] : cases) {
+    bool spent;
+  } cases[] = {{kRouletteGacha, kRouletteGacha, 2, "本日還有2次免費！", "本日還有2次免費！", false},
+               {kRouletteGacha, kRouletteGacha, 1, "本日還有1次免費！", "本日還有1次免費！", false},
+               {kRouletteGacha, kRouletteGacha, 0, "今日份已完成", "今日招待已完成", true},
+               {kRouletteGacha, kGacha, 3, "剩餘次數為0", "剩餘次數為0", false},
+               {kRouletteGacha, kNoRoulette, 0, std::nullopt, "剩餘次數為0", true},
+               {kGacha, kRouletteGacha, 0, std::nullopt, std::nullopt, false}};
+  for (const auto& [listed, target, remaining, left, right, spent] : cases) {
     SCOPED_TRACE(testing::PrintToString(std::tuple(listed, target, remaining)));
     HomeCheckResult check;
-    check.rouletteData = Share(HomeCheckResult::RouletteData{.targetGachaId = target, .remainingDrawCount = remaining});
+    if (target != kNoRoulette) {
+      check.rouletteData =
+          Share(HomeCheckResult::RouletteData{.targetGachaId = target, .remainingDrawCount = remaining});
+    }
     DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
     Node& node = OpenAnother({Gacha{.gacha_id = listed, .gacha_type = 1}, Gacha{.gacha_id = listed, .gacha_type = 2}});
     Node& buttons = node.Child(0).At("Buttons"_path);
     EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Left"_path)), left);
     EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Right"_path)), right);
+    for (const char* side : {"GachaBtnSet_Left", "GachaBtnSet_Right"}) {
+      const CguiButtonCtrl& pull = buttons.At(EnginePath(side)).Require<CguiButtonCtrl>();
+      EXPECT_EQ(pull.ActEnable(), !spent) << side;
+      EXPECT_TRUE(pull.GetNode().Require<CguiCollider>().IsEnabled()) << side;
+    }
     node.Destroy();
     RunFrames(2);
   }

@@ -2,6 +2,8 @@
 
 #include "data/user/data_manager_user_info.h"
 #include "engine/scene/engine_path.h"
+#include "engine/templates/resources.h"
+#include "engine/ui/label.h"
 #include "social/options/sel_option_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -79,6 +81,41 @@ TEST_F(OptionScreen, TheMissionProgressChoiceSendsThePlaceOfItsToggle) {
   ASSERT_EQ(server.Requests<OptionSetCmd>().size(), 1);
   EXPECT_EQ(server.Requests<OptionSetCmd>()[0].optionList.at(kMissionProgressEntry), 1);
   EXPECT_EQ(Live().MissionProgressNotify, 1);
+}
+
+// The first start's choice of quality and the settings' name each quality by one word and show them in one order,
+// from the highest to the lightest, each toggle over the quality that it sets.
+TEST_F(OptionScreen, TheQualitiesReadAsAtTheFirstStart) {
+  struct Choice {
+    float x;
+    int quality;
+    std::string word;
+  };
+  const auto leftToRight = [](std::vector<Choice> choices) {
+    std::ranges::sort(choices, {}, &Choice::x);
+    std::vector<std::pair<int, std::string>> read;
+    for (const Choice& choice : choices) read.emplace_back(choice.quality, choice.word);
+    return read;
+  };
+  std::vector<Choice> settings;
+  for (const int toggle : {1, 2, 3}) {
+    const std::string path = fmt::format("Main_Screen/Box02/Btn_Radio0{}", toggle);
+    Press(path);
+    Node& node = screen.GetNode().Child(0).At("All/Base"_path).At(EnginePath(path));
+    settings.push_back({node.GetRect().AnchoredPosition().x, screen.GetCustomData().Quality,
+                        node.At<ui::Label>("BaseImage/Text"_path).Text()});
+  }
+  // The first start's toggles set the quality that their names say.
+  Node& title = Resources::Instantiate("SceneTitle/GUI/Prefab/GUI_Title_Window", &screen.GetNode());
+  std::vector<Choice> firstStart;
+  for (const auto& [name, quality] : {std::pair{"Btn_High", 2}, {"Btn_Normal", 1}, {"Btn_Light", 0}}) {
+    Node& node = title.At(EnginePath(fmt::format("Window_GraphicSetting/Base/Window/{}", name)));
+    firstStart.push_back(
+        {node.GetRect().AnchoredPosition().x, quality, node.At<ui::Label>("BaseImage/Text"_path).Text()});
+  }
+  EXPECT_EQ(leftToRight(settings), leftToRight(firstStart));
+  EXPECT_THAT(leftToRight(settings),
+              testing::ElementsAre(testing::Pair(2, "高畫質"), testing::Pair(1, "標準"), testing::Pair(0, "輕量")));
 }
 
 }  // namespace

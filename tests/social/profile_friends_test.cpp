@@ -6,6 +6,9 @@
 #include "core/upcall.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/scene/engine_path.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "social/profile/sel_profile_ctrl.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -66,6 +69,26 @@ class ProfileFriendsScreen : public CharaShell {
 
   SelProfileCtrl* screen = nullptr;
 };
+
+// The card's helper row: the lent friend in the first slot, and every empty slot names the attribute that it takes.
+TEST_F(ProfileFriendsScreen, EachEmptyHelperSlotNamesItsAttribute) {
+  const auto slot = [this](int number) -> Node& {
+    return Gui().At(EnginePath(fmt::format("ProfileAll/All/Helper/Chara_All/Icon_0{}", number)));
+  };
+  for (const char* note : {"Empty/Icon_Atr", "Empty/Txt_Attr", "Empty/Txt_None"}) {
+    EXPECT_FALSE(slot(1).At(EnginePath(note)).IsActiveInHierarchy()) << note;
+  }
+  const std::pair<int, const char*> empty[] = {{2, "有趣"}, {3, "友善"}, {4, "輕鬆"},
+                                               {5, "可愛"}, {6, "活潑"}, {7, "自由"}};
+  for (const auto& [number, attribute] : empty) {
+    EXPECT_EQ(slot(number).At<ui::Label>("Empty/Txt_Attr"_path).Text(), attribute) << number;
+    EXPECT_TRUE(slot(number).At("Empty/Txt_Attr"_path).IsActiveInHierarchy()) << number;
+    EXPECT_TRUE(slot(number).At("Empty/Txt_None"_path).IsActiveInHierarchy()) << number;
+  }
+  // 有趣's slot shows her icon.
+  EXPECT_EQ(slot(2).At<ui::Image>("Empty/Icon_Atr"_path).GetSprite().Get(),
+            ui::Sprite::Named(IconCharaCtrl::Attribute2IconName(CharaDef::AttributeType::RED)).Get());
+}
 
 TEST_F(ProfileFriendsScreen, WithoutChangesBackReturnsToTheCardAndSendsNothing) {
   OpenEditing();

@@ -118,6 +118,16 @@ GaugeRun StepGauge(GaugeRun run, int resultLevel, float afterFill, bool touched)
   return run;
 }
 
+FeedBanner FeedBannerOf(int successStatus) {
+  static constexpr FeedBanner kBanners[] = {{"RESULT_01", "prd_se_friends_levelup_auth", "成功"},
+                                            {"RESULT_02", "prd_se_friends_levelup_good_auth", "大成功"},
+                                            {"RESULT_03", "prd_se_friends_levelup_great_auth", "超成功"}};
+  if (successStatus < 0 || successStatus >= static_cast<int>(std::size(kBanners))) {
+    return {kBanners[0].key, "", kBanners[0].words};
+  }
+  return kBanners[successStatus];
+}
+
 std::string ItemColourKey(int rowAttribute, int rarity) {
   switch (rowAttribute) {
     case 0:

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/item/item_data.h"
@@ -60,6 +61,16 @@ struct GaugeRun {
 };
 inline constexpr float kGaugeStep = 0.1F;
 GaugeRun StepGauge(GaugeRun run, int resultLevel, float afterFill, bool touched);
+
+// The banner of a feed's answer by the server's success status: its clip, its sound and its words. A good or a great
+// success gives more experience than the preview told of, so the banner says which it was; a status of no row shows
+// the plain banner in silence.
+struct FeedBanner {
+  std::string_view key;
+  std::string_view sound;
+  std::string_view words;
+};
+FeedBanner FeedBannerOf(int successStatus);
 
 // The feeding animation's colour of an experience item, by its row's attribute and its rarity.
 std::string ItemColourKey(int rowAttribute, int rarity);

@@ -88,6 +88,9 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
   main.AEImage_CharaEffect->SetActive(false);
   main.Btn_Accessory->SetActive(false);
   guiData->charaGrowTop.Txt_None->SetActive(false);
+  for (int tab = 0; tab < chara_grow::kTabCount; ++tab) {
+    main.cmn.TabGuiList.at(tab).Label->SetText(std::string(chara_grow::kTabNames[tab]));
+  }
 
   const TabContentsView tabContents(screen);
   tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, *tabContents.contents.at(0), *main.LvLimitOpenRoot);

@@ -64,6 +64,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   struct TabGui : View<TabGui> {
     using View::View;
     Ref<CguiTabCtrl> TabCtrl = Bind<CguiTabCtrl>("");
+    Ref<CguiTextCtrl> Label = Bind<CguiTextCtrl>("BaseImage/Text");
     Ref<Node> YellowBadge = Bind("BaseImage/Mark_YellowBadge");
   };
 

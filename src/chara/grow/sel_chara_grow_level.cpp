@@ -44,13 +44,17 @@ constexpr int kMotionWaitFrames = 90;
 constexpr std::string_view kRaised = "<color=#FF7B16FF>";
 constexpr std::string_view kRaisedEnd = "</color>";
 constexpr std::string_view kToNext = "距離下一Lv";
+constexpr std::string_view kExpColour = "<color=#1F6F78FF>";
 
 DataManagerChara& Charas() { return DataManager::DmChara(); }
 using chara_grow::Gold;
 using chara_grow::Owned;
 
-// The experience that the next level still needs.
-std::string ToNextText(std::int64_t next) { return std::string(kToNext) + AmountText(next); }
+// The experience that the next level still needs: its number in the colour of its unit, which the template sets
+// after it, so that it reads as experience and not as the level's number.
+std::string ToNextText(std::int64_t next) {
+  return std::string(kToNext) + std::string(kExpColour) + AmountText(next) + std::string(kRaisedEnd);
+}
 
 std::string LevelText(int level, int limit, bool raised) {
   std::string shown = std::to_string(level);
@@ -517,17 +521,11 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
   co_await NextFrame();
 
   CguiAECtrl& banner = *lvUpTab.AEImage_result;
-  static constexpr std::pair<std::string_view, std::string_view> kBanners[] = {
-      {"RESULT_01", "prd_se_friends_levelup_auth"},
-      {"RESULT_02", "prd_se_friends_levelup_good_auth"},
-      {"RESULT_03", "prd_se_friends_levelup_great_auth"}};
-  const int status = ToInt(result.successStatus);
-  const bool known = status >= 0 && status < 3;
-  if (const auto* replace = banner.GetNode().Peek<CguiReplaceAECtrl>()) {
-    replace->Replace(std::string(kBanners[known ? status : 0].first));
-  }
+  const chara_grow::FeedBanner look = chara_grow::FeedBannerOf(ToInt(result.successStatus));
+  lvUpTab.ResultWords->SetText(std::string(look.words));
+  if (const auto* replace = banner.GetNode().Peek<CguiReplaceAECtrl>()) replace->Replace(std::string(look.key));
   PlayOnce(banner);
-  if (known) SoundManager::Play(std::string(kBanners[status].second));
+  if (!look.sound.empty()) SoundManager::Play(std::string(look.sound));
   lvUpTab.Gage->GetNode().SetActive(true);
   lvUpTab.Gage_Up->GetNode().SetActive(false);
   lvUpTab.Gage->SetFill(chara_grow::GaugeFill(result.befExp, Charas().GetExpByNextLevel(charaId, result.befLevel)));

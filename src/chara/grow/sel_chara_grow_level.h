@@ -47,6 +47,8 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
     Ref<ui::Image> Gage = Bind<ui::Image>("ExpInfo/ExpGage/Gage");
     Ref<Node> Img_Yaji = Bind("ExpInfo/Num_Lv_L/Img_Yaji");
     Ref<CguiAECtrl> AEImage_result = Bind<CguiAECtrl>("ExpInfo/AEImage_result");
+    // The banner's words: how well the feed went.
+    Ref<CguiTextCtrl> ResultWords = Bind<CguiTextCtrl>("ExpInfo/AEImage_result/Content/Text");
     Ref<CguiAECtrl> AEImage_LevelUP = Bind<CguiAECtrl>("ExpInfo/AEImage_LevelUP");
   };
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/chara/chara_grow_names.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/item/item_data.h"
 #include "engine/base/enums.h"
@@ -33,6 +34,10 @@ inline constexpr std::string_view kTabContents[kTabCount] = {
     "CharaGrow_Main/Main/Right/LevelUp", "CharaGrow_Main/Main/Right/WildRelease",
     "CharaGrow_Main/Main/Right/RankUp",  "CharaGrow_Main/Main/Right/ArtsLv",
     "CharaGrow_Main/Main/Right/Photo",   "CharaGrow_Main/Main/Right/HeartLimitOpen"};
+// The tabs' words, in the order of the tabs.
+inline constexpr std::string_view kTabNames[kTabCount] = {CharaGrowNames::kLevelUp,     CharaGrowNames::kWildRelease,
+                                                          CharaGrowNames::kRankUp,      CharaGrowNames::kMiracle,
+                                                          CharaGrowNames::kPhotoPocket, CharaGrowNames::kBond};
 inline constexpr std::string_view kLimitOpen = "CharaGrow_Main/Main/Right/LvLimitOpen";
 
 // The life cycle of every growth action, on the frame's one shared value.

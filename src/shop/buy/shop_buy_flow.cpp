@@ -5,6 +5,7 @@
 #include "core/prj_util.h"
 #include "core/sound/sound_manager.h"
 #include "core/upcall.h"
+#include "data/chara/chara_grow_names.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
@@ -50,13 +51,13 @@ std::string NeedTypeLabel(Kind needType) {
   switch (needType) {
     case Kind::PROMOTE:
     case Kind::PROMOTE_EXT:
-      return "野生解放";
+      return std::string(CharaGrowNames::kWildRelease);
     case Kind::RANK_UP:
-      return "提升等級上限";
+      return std::string(CharaGrowNames::kRankUp);
     case Kind::ARTS_UP:
       return "奇蹟強化";
     case Kind::PHOTO_FRAME_UP:
-      return "相片口袋";
+      return std::string(CharaGrowNames::kPhotoPocket);
     default:
       return "";
   }

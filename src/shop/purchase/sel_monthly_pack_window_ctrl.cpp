@@ -199,7 +199,7 @@ void SelMonthlyPackWindowCtrl::SetupInfo(const PassButton& button, int offer) {
   }
   button.Txt_Kira->SetText(product ? fmt::format("<size=20>閃亮亮（有償）</size> {}個", AmountText(product->chargeNum))
                                    : "");
-  button.Txt_Money->SetText(product ? "$" + AmountText(product->price) : "");
+  button.Txt_Money->SetText(product ? PriceText(product->price) : "");
 }
 
 void SelMonthlyPackWindowCtrl::OnClickBuy(Shared<const PurchaseMonthlypackData> pack,

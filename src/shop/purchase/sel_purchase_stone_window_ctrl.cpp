@@ -178,7 +178,7 @@ void SelPurchaseStoneWindowCtrl::OnUpdateWindow(BuyStonePlate& plate, int index)
   plate.baseObj->SetActive(true);
   plate.Txt_Times->SetText(product.limitText);
   plate.PriceFrame->SetActive(true);
-  plate.Num_Txt->SetText("$" + AmountText(product.price));
+  plate.Num_Txt->SetText(PriceText(product.price));
   for (const BaseInfo& info : plate.infoList) info.baseObj->SetActive(false);
   if (product.MonthlyPackId != 0) {
     BindPassLook(plate, false);

@@ -19,6 +19,10 @@ struct ProfileHelperSlotView : View<ProfileHelperSlotView> {
   using View::View;
 
   Ref<IconCharaCtrl> icon = Bind<IconCharaCtrl>("Icon_Chara_01");
+  // What an empty slot says: the attribute that it takes.
+  Ref<CguiImageCtrl> emptyAttribute = Bind<CguiImageCtrl>("Empty/Icon_Atr");
+  Ref<CguiTextCtrl> emptyAttributeName = Bind<CguiTextCtrl>("Empty/Txt_Attr");
+  Ref<Node> emptyNone = Bind("Empty/Txt_None");
 };
 
 struct ProfileView : View<ProfileView> {

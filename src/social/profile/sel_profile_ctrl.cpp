@@ -45,6 +45,19 @@ SelProfileCtrl::TextWindow MakeTextWindow(Node& holder, std::size_t place) {
   return made;
 }
 
+// An empty slot of the helper row names the attribute that it takes, with its icon; the slot of every attribute has
+// the icon of the general items.
+void ShowSlotAttribute(const ProfileHelperSlotView& view, CharaDef::AttributeType attribute, bool empty) {
+  constexpr std::string_view kEveryAttributeIcon = "icon_atr_parameter";
+  view.emptyAttribute->GetNode().SetActive(empty);
+  view.emptyAttributeName->GetNode().SetActive(empty);
+  view.emptyNone->SetActive(empty);
+  if (!empty) return;
+  const std::string icon = IconCharaCtrl::Attribute2IconName(attribute);
+  view.emptyAttribute->SetImageByName(icon.empty() ? kEveryAttributeIcon : icon);
+  view.emptyAttributeName->SetText(CharaDef::GetAttributeName(attribute));
+}
+
 }  // namespace
 
 SelProfileCtrl::~SelProfileCtrl() {
@@ -187,7 +200,9 @@ void SelProfileCtrl::RefreshProfile() {
     // A stored list shorter than the row reads as empty slots.
     const int charaId = HasIndex(user.loanPackList, slot) ? user.loanPackList.at(slot).charaId : 0;
     const Shared<CharaPackData> chara = charaId > 0 ? DataManager::DmChara().GetUserCharaData(charaId) : nullptr;
-    gui.iconChara.at(slot).icon->Setup(chara, SortFilterDefine::SortType::LEVEL, false, detail);
+    const ProfileHelperSlotView& view = gui.iconChara.at(slot);
+    view.icon->Setup(chara, SortFilterDefine::SortType::LEVEL, false, detail);
+    ShowSlotAttribute(view, static_cast<CharaDef::AttributeType>(slot), !chara);
   }
 }
 

@@ -83,6 +83,7 @@ void ItemPresetWindowCtrl::OpenByPurchase(const Shared<PurchaseProductOne>& purc
   SetupInternal();
   guiData->purchaseIcon->SetRawImage(picture);
   guiData->presetItemName->SetText(OneLine(product.bonusItemTitle));
+  guiData->buyPrice->SetText(PriceText(product.price));
   guiData->fukidashiBase->SetActive(!product.limitText.empty());
   guiData->fukidashiInfo->SetText(Replace(product.limitText, "　", "\n"));
   onClickOK_ = std::move(onClickOKButton);

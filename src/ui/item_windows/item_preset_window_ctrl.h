@@ -39,6 +39,8 @@ class ItemPresetWindowCtrl : public Component {
     Ref<Node> purchaseIconBase = Bind("Base/Window/Base_SetInfo/Buy_Img_kira");
     Ref<CguiRawImageCtrl> purchaseIcon = Bind<CguiRawImageCtrl>("Base/Window/Base_SetInfo/Buy_Img_kira");
     Ref<CguiButtonCtrl> buyButton = Bind<CguiButtonCtrl>("Base/Window/BtnOk");
+    // What the buy button costs, on a product's window.
+    Ref<CguiTextCtrl> buyPrice = Bind<CguiTextCtrl>("Base/Window/BtnOk/Price/Num_Txt");
     Ref<CguiButtonCtrl> cancelButton = Bind<CguiButtonCtrl>("Base/Window/BtnCancel");
     Ref<CguiButtonCtrl> purchaseConfirmButton = Bind<CguiButtonCtrl>("Base/Window/PurchaseConfirmButton");
     Ref<Node> closeButton = Bind("Base/Window/BtnClose");

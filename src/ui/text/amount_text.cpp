@@ -9,3 +9,5 @@ constexpr std::string_view kGrouped = "#,0";
 }  // namespace
 
 std::string AmountText(std::int64_t amount) { return FormatNumber(amount, kGrouped); }
+
+std::string PriceText(std::int64_t price) { return "$" + AmountText(price); }

@@ -186,7 +186,7 @@ TEST_F(CharaGrowScreenTest, TwoDangoAtTheStartOfLevelFortyPreviewLevelFortyOneFo
   EXPECT_EQ(level.SelectLvUpItemIdList().size(), 2U);
   EXPECT_EQ(Text(level.Tab().Num_Lv_R), "<color=#FF7B16FF>41</color>/50");
   EXPECT_EQ(Text(level.Tab().Num_Lv_L), "40/50");
-  EXPECT_EQ(Text(level.Tab().Num_Exp_Next), "距離下一Lv800");
+  EXPECT_EQ(Text(level.Tab().Num_Exp_Next), "距離下一Lv<color=#1F6F78FF>800</color>");
   EXPECT_EQ(Text(Main().cmn.needGoldText), "320");
   EXPECT_TRUE(Main().cmn.ButtonR->ActEnable());
   EXPECT_TRUE(ShowsColour(Main().cmn.haveGoldText, "NORMAL"));
@@ -276,7 +276,7 @@ TEST_F(CharaGrowScreenTest, AFeedThatOvershootsTheCapIsPreviewedAtTheCap) {
   window.SliderBar->SetValue(kBunsToTheCap);
   RunFrames(2);
   EXPECT_EQ(Text(window.Num_Lv_After), "<color=#FF7B16FF>80</color>/80");
-  EXPECT_EQ(Text(window.Num_Exp_Next), "距離下一Lv0");
+  EXPECT_EQ(Text(window.Num_Exp_Next), "距離下一Lv<color=#1F6F78FF>0</color>");
   Tap(window.owCtrl->GetNode().At("Base/Window/ButtonC"_path));
   ASSERT_TRUE(RunUntil([&] { return window.owCtrl->IsIdle(); }, 60));
   EXPECT_EQ(Count(level.SelectLvUpItemIdList()), kBunsToTheCap);

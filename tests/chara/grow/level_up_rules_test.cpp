@@ -171,6 +171,23 @@ TEST(LevelUpRulesTest, FedItemsColourTheBunsByAttributeAndRarity) {
   EXPECT_EQ(four.c, (std::array<std::string, 3>{"RELAX", "RELAX", "RELAX"}));
 }
 
+// A good or a great success feeds more than the preview told of: its banner says so in words of its own.
+TEST(LevelUpRulesTest, TheBannerNamesHowWellTheFeedWent) {
+  struct Case {
+    int status;
+    std::string_view key, sound, words;
+  };
+  for (const Case c : {Case{0, "RESULT_01", "prd_se_friends_levelup_auth", "成功"},
+                       Case{1, "RESULT_02", "prd_se_friends_levelup_good_auth", "大成功"},
+                       Case{2, "RESULT_03", "prd_se_friends_levelup_great_auth", "超成功"},
+                       Case{3, "RESULT_01", "", "成功"}, Case{-1, "RESULT_01", "", "成功"}}) {
+    const FeedBanner banner = FeedBannerOf(c.status);
+    EXPECT_EQ(banner.key, c.key) << c.status;
+    EXPECT_EQ(banner.sound, c.sound) << c.status;
+    EXPECT_EQ(banner.words, c.words) << c.status;
+  }
+}
+
 TEST(LevelUpRulesTest, TheCapIsReleasedOnlyAtTheTopRankAndHerCapWithAStepLeft) {
   EXPECT_TRUE(CanLevelLimitOver(6, 80, 80, 0));
   EXPECT_TRUE(CanLevelLimitOver(6, 86, 86, 2));
