@@ -544,6 +544,112 @@ TEST(PageProcessTest, AWorkEndedPartWayLeavesNoProcessWithinASecond) {
   EXPECT_TRUE(PagePrograms().empty());
 }
 
+TEST(PageProcessTest, AnOrderGivenUpIsSentNoFurther) {
+  // A program that answers what it reads, and that the order is not read from until it is all sent: once the
+  // socket is full, the order waits for it.
+  const std::string large(std::size_t{30} << 20, 'x');
+  const std::string_view pieces[] = {large};
+  PageProcess process("/bin/cat");
+  std::future<std::optional<std::string>> answer = std::async(std::launch::async, [&] { return process.Run(pieces); });
+  ASSERT_EQ(answer.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  process.End();
+  ASSERT_EQ(answer.wait_for(std::chrono::seconds(1)), std::future_status::ready);
+  EXPECT_FALSE(answer.get());
+  EXPECT_LT(process.BytesSent(), large.size());
+  EXPECT_EQ(PageProcessesRunning(), 0);
+
+  // Given up before it ran: no program, and nothing of the order made or sent.
+  PageWork work{
+      .address = "http://127.0.0.1/page", .html = MakeShared<const std::string>("<p>a</p>"), .viewSize = {600, 400}};
+  PageProcess ended;
+  ended.End();
+  EXPECT_TRUE(LayOutPage(work, ended).fault);
+  EXPECT_EQ(ended.BytesSent(), 0);
+  EXPECT_FALSE(ended.CouldNotStart());
+}
+
+TEST(PageOrderTest, AnOrderCarriesItsBytesAsTheyAreWithinItsBound) {
+  // Control bytes are as long in the order as in the sheet.
+  const auto controls = MakeShared<const std::string>(std::size_t{1} << 20, '\x01');
+  PageWork work{.address = "http://127.0.0.1/page",
+                .html = MakeShared<const std::string>("<link rel=stylesheet href=s.css><p>a</p>"),
+                .viewSize = {600, 400},
+                .sheets = {{"http://127.0.0.1/s.css", controls}}};
+  const std::optional<PageOrderWriter> order = OrderOf(work);
+  ASSERT_TRUE(order);
+  EXPECT_LT(order->Size(), controls->size() + 1024);
+  std::string bytes;
+  for (const std::string_view piece : order->Pieces()) bytes += piece;
+  EXPECT_THAT(ReadAnswer(AnswerOrder(bytes)).layout.scrolled, testing::Contains(testing::Field(&PagePaint::text, "a")));
+
+  // Past the largest, it is known so before any of it is made.
+  const auto large = MakeShared<const std::string>(kLargestOrder / 4, 'x');
+  for (int i = 0; i < 4; ++i) work.sheets.emplace(fmt::format("http://127.0.0.1/{}.css", i), large);
+  EXPECT_FALSE(OrderOf(work));
+
+  // What does not read as an order throws, and the page program ends on it.
+  const std::string cases[] = {"", "\x05", std::string("\x09\0\0\0\0\0\0\0layout", 14),
+                               std::string("\x07\0\0\0\0\0\0\0nothing", 15)};
+  for (const std::string& text : cases) EXPECT_THROW(AnswerOrder(text), Error) << text.size();
+}
+
+TEST(PagePictureTest, APictureIsDecodedInItsProcessWithinThePixelsAllowed) {
+  const std::string png = PictureFile({40, 20});
+  const std::tuple<std::string, std::string, std::int64_t, std::optional<Vec2Int>> cases[] = {
+      {"within", png, 800, Vec2Int(40, 20)},
+      {"past the pixels allowed", png, 799, std::nullopt},
+      {"jpeg", gfx::JpegFile({30, 10}), 300, Vec2Int(30, 10)},
+      {"many empty scans", gfx::ProgressiveJpegOfEmptyScans({64, 64}, 5000), 4096, std::nullopt},
+      {"words", "<p>not a picture</p>", 800, std::nullopt},
+  };
+  for (const auto& [name, file, most, size] : cases) {
+    PageProcess process;
+    const std::optional<gfx::Picture> picture = DecodePicture(file, most, process);
+    ASSERT_EQ(picture.has_value(), size.has_value()) << name;
+    if (!picture) continue;
+    EXPECT_EQ(picture->size, *size) << name;
+    EXPECT_EQ(picture->bytes.size(), static_cast<std::size_t>(size->x) * size->y * 4) << name;
+  }
+  EXPECT_EQ(DecodePicture(png, 800, *std::make_unique<PageProcess>())->At(3, 4), Color::FromBytes(255, 171, 46));
+
+  // What a process answers is taken only at the size allowed, and no colour brighter than its opacity.
+  const auto answer = [](int width, int height, std::string pixels) {
+    PageOrderWriter order;
+    order.AddNumber(width);
+    order.AddNumber(height);
+    order.Add(pixels);
+    std::string bytes;
+    for (const std::string_view piece : order.Pieces()) bytes += piece;
+    return bytes;
+  };
+  const std::string pixels = std::string("\xFF\x10\x10\x80", 4) + std::string(12, '\x20');
+  EXPECT_TRUE(ReadPictureAnswer(answer(2, 2, pixels), 4));
+  EXPECT_FALSE(ReadPictureAnswer(answer(2, 2, pixels), 3));
+  EXPECT_FALSE(ReadPictureAnswer(answer(2, 2, pixels.substr(1)), 4));
+  EXPECT_FALSE(ReadPictureAnswer(answer(2, 2, pixels) + "x", 4));
+  EXPECT_FALSE(ReadPictureAnswer(answer(0, 2, ""), 4));
+  EXPECT_EQ(ReadPictureAnswer(answer(2, 2, pixels), 4)->bytes[0], 0x80);
+}
+
+TEST_F(WebPageTest, WithoutItsProgramAPageSaysSoAndTheViewsOwnWordsShow) {
+  const std::filesystem::path notAProgram =
+      std::filesystem::temp_directory_path() / fmt::format("quorrel-page-test-{}", getpid());
+  std::ofstream(notAProgram) << "not a program";
+  pages["/slow"] = {.body = "<p>the page's own words</p>", .chunked = true, .trickle = std::chrono::milliseconds(40)};
+  // The frames go on while the page comes, as they do in a window.
+  platform::Http::Current().patience = std::chrono::milliseconds(0);
+  for (const std::string& program : {std::string("/nonexistent/quorrel-page"), notAProgram.string()}) {
+    view.pageProgram = program;
+    view.Load(server.Url("/slow"));
+    RunFrames(2);
+    EXPECT_THAT(AllText(), testing::HasSubstr("正在載入網頁……")) << program;
+    ASSERT_TRUE(RunUntilReally([&] { return !view.IsBusy(); }));
+    RunFrames(2);
+    EXPECT_THAT(AllText(), testing::HasSubstr("遊戲目前無法顯示網頁，請重新啟動遊戲後再試。")) << program;
+  }
+  std::filesystem::remove(notAProgram);
+}
+
 TEST_F(WebPageTest, BoxesNestedToTheirBoundsShowAndDeeperOnesAreLeftOut) {
   const auto nested = [](std::initializer_list<std::pair<std::string_view, int>> boxes) {
     std::string page = "<p>top</p>";
@@ -640,6 +746,13 @@ void PrintTo(const HarmfulPage& page, std::ostream* out) { *out << page.name; }
 std::string Repeated(std::string_view text, int times) {
   std::string whole;
   for (int i = 0; i < times; ++i) whole += text;
+  return whole;
+}
+
+// The text `times` over, with each one's number in it.
+std::string Numbered(std::string_view text, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += fmt::format(fmt::runtime(text), i);
   return whole;
 }
 
@@ -841,6 +954,28 @@ std::vector<HarmfulPage> HarmfulPages() {
                  {"/big.jpg", {gfx::JpegMisreadAsOnePixel(gfx::JpegFile({2100, 2100}))}}},
        .shown = {"after"},
        .showsPictures = false},
+      {.name = "ProgressiveJpegOfManyEmptyScans",
+       .pages = {{"/page", {"<img src=p.jpg><p>after</p>"}},
+                 {"/p.jpg", {gfx::ProgressiveJpegOfEmptyScans({2048, 2048}, 199000)}}},
+       .shown = {"after"},
+       .showsPictures = false},
+      {.name = "SixteenProgressiveJpegsOfManyEmptyScans",
+       .pages = {{"/page", {Numbered("<img src=p.jpg?{}>", 16) + "<p>after</p>"}},
+                 {"/p.jpg", {gfx::ProgressiveJpegOfEmptyScans({1024, 1024}, 199000)}}},
+       .shown = {"after"},
+       .showsPictures = false},
+      {.name = "SheetOfControlBytesLinkedManyTimes",
+       .pages = {{"/page", {Numbered("<link rel=stylesheet href=s.css?{}>", 63) + "<p>after</p>"}},
+                 {"/s.css", {std::string(2000000, '\x01')}}},
+       .shown = {"after"}},
+      {.name = "PlainSheetsOfNearly2MbLinkedManyTimes",
+       .pages = {{"/page", {Numbered("<link rel=stylesheet href=s.css?{}>", 63) + top}},
+                 {"/s.css", {Repeated("p { color: #123456 }\n", 1990000 / 21)}}},
+       .shown = {kTopOrWhy}},
+      {.name = "ParagraphOfTooManyWords",
+       .pages = {{"/page", {top + "<p>" + Repeated("word ", 79000) + "</p>"}}},
+       .shown = {"word", std::string(kCutSign)},
+       .scroll = 1e9F},
       {.name = "TitleOnSeveralLines",
        .pages = {{"/page", {"<title>\n  公告\n\n  第二行\t</title><p>after</p>"}}},
        .shown = {"after"},
@@ -951,8 +1086,8 @@ TEST(WebPageReaderTest, APageIsCutWhereItsTreeIsPastTheBounds) {
       {"<div title='>'><div>a", "<div title=\"&gt;\"><div>a</div></div>", kWhole},
       {"<!-- a --!><div><div><div>b", "<div><div></div></div>", kCut},
       {"<iframe><script></iframe><div><div><div>a", "<iframe><script></iframe><div><div></div></div>", kCut},
-      {"<div>1 2 3 4 5 6 7 8 9", "<div></div>", kCut},
-      {"星露落下的夜裡星露", "", kCut},
+      {"<div>1 2 3 4 5 6 7 8 9", "<div>1 2 3 4 </div>", kCut},
+      {"星露落下的夜裡星露", "星露落下的夜裡星", kCut},
       {"星露落下的夜裡星", "星露落下的夜裡星", kWhole},
       {"<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>",
        "<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>", kWhole},
@@ -976,7 +1111,8 @@ TEST(WebPageReaderTest, APageIsCutWhereItsTreeIsPastTheBounds) {
   for (const auto& [html, body, outcome] : cases) {
     const ReadPage read = ReadPageWithin(html, bounds);
     const std::size_t start = read.html.find("<body>") + 6;
-    EXPECT_EQ(read.html.substr(start, read.html.rfind("</body>") - start), body) << html;
+    const std::string sign = outcome == kCut ? CutSignMarkup() : "";
+    EXPECT_EQ(read.html.substr(start, read.html.rfind("</body>") - start), fmt::format("{}{}", body, sign)) << html;
     EXPECT_EQ(read.outcome, outcome) << html;
   }
 }
