@@ -14,6 +14,8 @@
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine_path.h"
+#include "engine/ui/atlas.h"
+#include "engine/ui/font.h"
 #include "engine/ui/web/page_layer.h"
 #include "engine/ui/web/page_text.h"
 #include "engine/ui/web/page_view.h"
@@ -650,6 +652,33 @@ TEST_F(WebPageTest, WithoutItsProgramAPageSaysSoAndTheViewsOwnWordsShow) {
   std::filesystem::remove(notAProgram);
 }
 
+TEST_F(WebPageTest, APagesLettersAreMadeForWhatShowsInAnAtlasOfTheirOwn) {
+  // 3,000 letters of 256 pixels on one line, and a word of 256 letters, each far wider than the view.
+  std::u32string letters;
+  for (char32_t code = 0x4E00; code < 0x4E00 + 3000; ++code) letters += code;
+  pages["/page"] = {"<p style='white-space:nowrap;font-size:256px;margin:0'>" + FromCodePoints(letters) +
+                    "</p><p style='font-size:128px;margin:0'>" + std::string(256, 'w') + "</p><p>after</p>"};
+  Atlas& game = World::System<Atlas>();
+  Font& gameFont = World::System<Font>();
+  const Glyph button = gameFont.Rasterise(U'關', {.size = 24, .bold = true});
+  const int generation = game.Generation();
+  Open("/page");
+  int quads = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    quads = 0;
+    for (const Ref<PageLayer>& layer : host.GetAllInChildren<PageLayer>()) {
+      quads += static_cast<int>(layer->GetMesh().vertices.size() / 4);
+    }
+    RunFrames();
+  }
+  // Of the view's 600 pixels across: three letters of the line, and some twenty of the word, around the view.
+  EXPECT_LE(quads, 80) << "quads";
+  EXPECT_GT(quads, 3);
+  EXPECT_EQ(game.Generation(), generation) << "the game's letters were put out of the atlas";
+  EXPECT_EQ(gameFont.Rasterise(U'關', {.size = 24, .bold = true}).uv, button.uv);
+  EXPECT_TRUE(TextPaint("after"));
+}
+
 TEST_F(WebPageTest, BoxesNestedToTheirBoundsShowAndDeeperOnesAreLeftOut) {
   const auto nested = [](std::initializer_list<std::pair<std::string_view, int>> boxes) {
     std::string page = "<p>top</p>";
@@ -918,7 +947,8 @@ std::vector<HarmfulPage> HarmfulPages() {
        .shown = {"top", "after"}},
       {.name = "CellSpanningColumnsWithoutEnd",
        .pages = {{"/page", {top + "<table><tr><td colspan=2000000000>wide</td><td>next</td></tr></table>"}}},
-       .shown = {"top", "wide", "next"}},
+       // The next cell lies past the view's width, where the page does not scroll, and its letters are not made.
+       .shown = {"top", "wide"}},
       {.name = "CellSpanningRowsWithoutEnd",
        .pages = {{"/page",
                   {top + "<table><tr><td rowspan=2000000000>tall</td><td "

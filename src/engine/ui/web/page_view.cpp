@@ -103,7 +103,7 @@ void PageViewport::OnScroll(const PointerEvent& event) {
   if (view_) view_->ScrollBy(-event.scroll * kWheelStep);
 }
 
-PageView::PageView(Node& host) {
+PageView::PageView(Node& host) : letters_(std::make_shared<PageLetters>()) {
   Node& viewport = Node::CreatePanel("WebPage", &host);
   viewport.GetRect().SetPivot({0, 1});
   viewport.Add<Mask>();
@@ -325,6 +325,15 @@ void PageView::PlaceViewport() {
 }
 
 void PageView::Step() {
+  // Letters that found no room were left out of the frame before: once the atlas may start over, the layers make them
+  // again.
+  if (letters_->atlas.MakeRoom()) {
+    for (const std::vector<Ref<PageLayer>>* layers : {&layers_, &fixedLayers_}) {
+      for (const Ref<PageLayer>& layer : *layers) {
+        if (layer) layer->MarkDirty();
+      }
+    }
+  }
   TakeArrivals();
   PlaceViewport();
   scroller_->SetActive(visible);
@@ -428,8 +437,10 @@ void PageView::TakeWork() {
 
 namespace {
 
-// Runs of paints with one texture, in their order, each a layer of its own below `parent`.
-void ShowOn(Node& parent, std::vector<Ref<PageLayer>>& layers, PagePaints paints) {
+// Runs of paints with one texture, in their order, each a layer of its own below `parent`, which draws what lies in
+// `shown`.
+void ShowOn(Node& parent, std::vector<Ref<PageLayer>>& layers, PagePaints paints,
+            const std::shared_ptr<PageLetters>& letters, const PageBox& shown) {
   std::vector<PagePaints> runs;
   const auto textureOf = [](const PagePaint& paint) {
     return paint.kind == PagePaint::Kind::kPicture ? paint.picture.Get() : nullptr;
@@ -444,7 +455,7 @@ void ShowOn(Node& parent, std::vector<Ref<PageLayer>>& layers, PagePaints paints
     layers.push_back(&layer.Add<PageLayer>());
   }
   for (std::size_t i = 0; i < layers.size(); ++i)
-    layers[i]->SetPaints(i < runs.size() ? std::move(runs[i]) : PagePaints{});
+    layers[i]->SetPaints(i < runs.size() ? std::move(runs[i]) : PagePaints{}, letters, shown);
 }
 
 }  // namespace
@@ -460,18 +471,21 @@ PagePaints PageView::WithPictures(PagePaints paints) const {
 }
 
 void PageView::ShowAround() {
+  const int height = std::max(TruncateToInt(viewport_->GetRect().Size().y), 1);
+  const PageBox view{0, 0, layoutSize_.x, height};
   if (!layout_) {
-    ShowOn(*scroller_, layers_, {});
-    ShowOn(*fixed_, fixedLayers_, {});
+    ShowOn(*scroller_, layers_, {}, letters_, view);
+    ShowOn(*fixed_, fixedLayers_, {}, letters_, view);
     return;
   }
-  // The view's own height above and below it, so that a drag shows drawn page until the layers follow.
-  const int height = std::max(TruncateToInt(viewport_->GetRect().Size().y), 1);
+  // The view's own height above and below it, so that a drag shows drawn page until the layers follow. The page does
+  // not scroll across, so no more of it shows across than the view's width.
   shownTop_ = std::max(TruncateToInt(scroll_) - height, 0);
   shownBottom_ = TruncateToInt(scroll_) + 2 * height;
-  PageDrawing drawing = layout_->Paint({-(1 << 28), shownTop_, 1 << 29, shownBottom_ - shownTop_});
-  ShowOn(*scroller_, layers_, WithPictures(std::move(drawing.scrolled)));
-  ShowOn(*fixed_, fixedLayers_, WithPictures(std::move(drawing.fixed)));
+  const PageBox around{0, shownTop_, layoutSize_.x, shownBottom_ - shownTop_};
+  PageDrawing drawing = layout_->Paint(around);
+  ShowOn(*scroller_, layers_, WithPictures(std::move(drawing.scrolled)), letters_, around);
+  ShowOn(*fixed_, fixedLayers_, WithPictures(std::move(drawing.fixed)), letters_, view);
 }
 
 void PageView::ScrollToPlace() {

@@ -28,6 +28,7 @@ namespace ui {
 
 class PageLayer;
 class PageView;
+struct PageLetters;
 
 // Pages, their pictures and their style sheets come only from this machine, as everything that the game shows does,
 // and so does every address that they redirect to. A page larger than this is not shown, nor a picture or style sheet.
@@ -146,6 +147,8 @@ class PageView final : public platform::WebView, public Tracked {
   Ref<Node> fixed_;
   std::vector<Ref<PageLayer>> layers_;
   std::vector<Ref<PageLayer>> fixedLayers_;
+  // The page's letters, which its layers share.
+  std::shared_ptr<PageLetters> letters_;
   // Laid out in the page's process, and the frame's once taken.
   std::optional<PageLayout> layout_;
   std::future<LaidOutPage> work_;
