@@ -768,6 +768,7 @@ struct HarmfulPage {
   std::vector<std::string> fixed;
   // The view's time for the page, where what is looked at is how the page shows and not how soon (a benchmark's).
   std::chrono::milliseconds longestWork = kLongestWork;
+  std::chrono::milliseconds longestFetch = kLongestFetch;
 };
 
 void PrintTo(const HarmfulPage& page, std::ostream* out) { *out << page.name; }
@@ -1006,6 +1007,20 @@ std::vector<HarmfulPage> HarmfulPages() {
        .pages = {{"/page", {top + "<p>" + Repeated("word ", 79000) + "</p>"}}},
        .shown = {"word", std::string(kCutSign)},
        .scroll = 1e9F},
+      {.name = "PageServedAByteASecond",
+       .pages = {{"/page", {.body = "<p>", .chunked = true, .trickle = std::chrono::milliseconds(1000)}}},
+       .shown = {"這個網頁載入太久，請稍後再試。"},
+       .longestFetch = std::chrono::milliseconds(1000)},
+      {.name = "PictureServedAByteASecond",
+       .pages = {{"/page", {"<img src=p.png alt=slow><p>after</p>"}},
+                 {"/p.png", {.body = "\x89PNG", .chunked = true, .trickle = std::chrono::milliseconds(1000)}}},
+       .shown = {"slow", "after"},
+       .showsPictures = false,
+       .longestFetch = std::chrono::milliseconds(1000)},
+      {.name = "RedirectLoopOnThisMachine",
+       .pages = {{"/page", {.status = 302, .headers = {{"Location", "/again"}}}},
+                 {"/again", {.status = 302, .headers = {{"Location", "/page"}}}}},
+       .shown = {"這個網頁轉址太多次，無法開啟。"}},
       {.name = "TitleOnSeveralLines",
        .pages = {{"/page", {"<title>\n  公告\n\n  第二行\t</title><p>after</p>"}}},
        .shown = {"after"},
@@ -1020,6 +1035,7 @@ TEST_P(WebPageHarmTest, APageShowsWhatItCanSoonOrSaysWhy) {
   pages = page.pages;
   platform::Http::Current().proxy = server.Url();
   view.longestWork = page.longestWork;
+  view.longestFetch = page.longestFetch;
   Open("/page");
   if (!page.tapped.empty()) {
     const std::optional<PagePaint> tapped = TextPaint(page.tapped);

@@ -28,6 +28,8 @@ constexpr std::string_view kTooLarge = "這個網頁超過 2 MB，無法顯示�
 constexpr std::string_view kNotAPage = "這個網址的內容不是網頁，無法顯示。";
 constexpr std::string_view kTooHeavy = "這個網頁太複雜，無法顯示。";
 constexpr std::string_view kBroken = "這個網頁無法正確讀取，無法顯示。";
+constexpr std::string_view kTooSlow = "這個網頁載入太久，請稍後再試。";
+constexpr std::string_view kTooManyRedirects = "這個網頁轉址太多次，無法開啟。";
 constexpr std::string_view kCannotShow = "遊戲目前無法顯示網頁，請重新啟動遊戲後再試。";
 constexpr int kFirstMissingStatus = 400;
 
@@ -36,9 +38,9 @@ bool IsPage(std::string_view body) { return body.find('\0') == std::string_view:
 // What a picture's file begins with, which tells it from text without reading the rest.
 bool MayBePicture(std::string_view body) { return body.starts_with("\x89PNG") || body.starts_with("\xFF\xD8"); }
 
-// Every hop of a page's transfers keeps to this machine, as the first address does.
-platform::HttpRequest RequestOf(const std::string& url) {
-  return {.url = url, .maxBodySize = kLargestPage, .allowsRedirectTo = &platform::IsLoopbackUrl};
+// Every hop of a page's transfers keeps to this machine, as the first address does, and all end within their time.
+platform::HttpRequest RequestOf(const std::string& url, std::chrono::milliseconds deadline) {
+  return {.url = url, .maxBodySize = kLargestPage, .allowsRedirectTo = &platform::IsLoopbackUrl, .deadline = deadline};
 }
 
 // Work that is no longer wanted ends beside the frame, within its own bounds, rather than holding up the frame that
@@ -142,7 +144,7 @@ void PageView::Load(const std::string& url) {
     ShowMessage(kElsewhere);
     return;
   }
-  page_ = platform::Http::Current().Send(RequestOf(url));
+  page_ = platform::Http::Current().Send(RequestOf(url, longestFetch));
   ShowMessage(kLoading);
 }
 
@@ -195,7 +197,7 @@ void PageView::StartTransfers() {
     if (underway >= kTransfersAtOnce) return;
     if (!fetched.isQueued || (fetched.wanted == Wanted::kPicture && waiting >= kDecodesAtOnce)) continue;
     fetched.isQueued = false;
-    fetched.transfer = platform::Http::Current().Send(RequestOf(url));
+    fetched.transfer = platform::Http::Current().Send(RequestOf(url, longestFetch));
     ++underway;
   }
 }
@@ -210,6 +212,10 @@ void PageView::TakeArrivals() {
 void PageView::TakePage(platform::HttpTransfer& page) {
   if (page.IsRefusedRedirect()) {
     ShowMessage(kElsewhere);
+  } else if (page.IsTooManyRedirects()) {
+    ShowMessage(kTooManyRedirects);
+  } else if (page.IsTimedOut()) {
+    ShowMessage(kTooSlow);
   } else if (page.IsError()) {
     const bool isTooLong = page.ErrorText().find("longer than") != std::string::npos;
     ShowMessage(isTooLong ? kTooLarge : page.Status() >= kFirstMissingStatus ? kNotFound : kNotLoaded);

@@ -46,6 +46,8 @@ inline constexpr std::size_t kSheetsMemory = std::size_t{8} << 20;
 // do; and no more than so many of them come at once, so that the answers held at one time stay few.
 inline constexpr std::size_t kMostResources = 64;
 inline constexpr int kTransfersAtOnce = 6;
+// A page, a picture or a style sheet that has not come in this time, however its bytes trickle, is given up.
+inline constexpr std::chrono::milliseconds kLongestFetch{10000};
 // How far one notch of the wheel scrolls, in design units.
 inline constexpr float kWheelStep = 72;
 // A page that is not read and laid out in this time is given up, its process ended, and says that it is too heavy. The
@@ -87,6 +89,7 @@ class PageView final : public platform::WebView, public Tracked {
   float ScrollOffset() const { return scroll_; }
   // How long a page may take to be read and laid out before it is given up.
   std::chrono::milliseconds longestWork = kLongestWork;
+  std::chrono::milliseconds longestFetch = kLongestFetch;
   // The program that reads and lays out its pages and decodes their pictures.
   std::string pageProgram = PageProcess::PageProgramPath();
   // While the page or one of its pictures or style sheets is still coming, being read, laid out or decoded.
