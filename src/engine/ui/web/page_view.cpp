@@ -251,7 +251,8 @@ void PageView::Check(Fetched& fetched, std::string body) {
   // The page's sheets together are held within their memory; one past it is as an empty one.
   if (body.size() > sheetsMemoryLeft_) {
     LogLine(fmt::format("The page {} names more style sheets than it may hold", address_));
-    body.clear();
+    // Its memory too, not only its bytes.
+    body = std::string();
   }
   sheetsMemoryLeft_ -= body.size();
   // Checked beside the frame, however long: a style sheet is text.
