@@ -219,12 +219,12 @@ void Work(benchmark::State& state) {
   }
 }
 
-// The program's resident memory now, in MB.
-double ResidentMb() {
+// The program's resident memory now, in MB: all of it, or what is its own rather than files mapped.
+double ResidentMb(std::string_view kind = "VmRSS:") {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(kind)) return std::stod(line.substr(kind.size())) / 1024;
   }
   return 0;
 }
@@ -232,6 +232,7 @@ double ResidentMb() {
 void Hostile(benchmark::State& state, const std::string& path) {
   double longest = 0;
   double mostMemory = 0;
+  double mostOwn = 0;
   int pages = 0;
   {
     NoticeWorld notice;
@@ -247,12 +248,14 @@ void Hostile(benchmark::State& state, const std::string& path) {
       longest = std::max(longest,
                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       mostMemory = std::max(mostMemory, ResidentMb());
+      mostOwn = std::max(mostOwn, ResidentMb("RssAnon:"));
     }
   }
   // The view is gone with its world, as with its window.
   std::this_thread::sleep_for(std::chrono::seconds(1));
   state.counters["longest_ms"] = longest;
   state.counters["most_mb"] = mostMemory;
+  state.counters["most_own_mb"] = mostOwn;
   state.counters["pages"] = pages;
   state.counters["left_after_1s"] = ui::PageProcessesRunning() + ui::PageWorksUnderway();
 }

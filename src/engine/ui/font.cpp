@@ -126,9 +126,9 @@ const char* Font::File(bool bold) {
               : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 }
 
-Font::Font() : rasteriser_(std::make_unique<Rasteriser>()) {}
+Font::Font() : rasteriser_(std::make_shared<Rasteriser>()) {}
 
-Font::Font(Atlas& atlas) : atlas_(&atlas), rasteriser_(std::make_unique<Rasteriser>()) {}
+Font::Font(Atlas& atlas, const Font& faces) : atlas_(&atlas), rasteriser_(faces.rasteriser_) {}
 
 Font::~Font() = default;
 

@@ -34,8 +34,8 @@ class Font {
   static constexpr int kFaceIndex = 3;
 
   Font();
-  // With its letters in an atlas of its own, which outlives it.
-  explicit Font(Atlas& atlas);
+  // With its letters in an atlas of its own, which outlives it, and the typeface that `faces` has open, on its thread.
+  Font(Atlas& atlas, const Font& faces);
   ~Font();
 
   // In ems.
@@ -48,7 +48,7 @@ class Font {
 
   // The game's when none.
   Atlas* atlas_ = nullptr;
-  std::unique_ptr<Rasteriser> rasteriser_;
+  std::shared_ptr<Rasteriser> rasteriser_;
   std::unordered_map<std::uint32_t, float> advances_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   int atlasGeneration_ = 0;

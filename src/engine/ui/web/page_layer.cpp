@@ -5,6 +5,7 @@
 #include <utf8.h>
 
 #include "engine/render/texture.h"
+#include "engine/scene/world.h"
 
 namespace ui {
 namespace {
@@ -52,6 +53,8 @@ void AddRounded(Mesh& mesh, const Rect& rect, float radius, Vec2 uv, Color color
 }
 
 }  // namespace
+
+PageLetters::PageLetters() : font(atlas, World::System<Font>()) {}
 
 void PageLayer::SetPaints(PagePaints paints, std::shared_ptr<PageLetters> letters, std::optional<PageBox> shown) {
   paints_ = std::move(paints);

@@ -15,12 +15,13 @@ namespace ui {
 inline constexpr AtlasBounds kPageAtlasBounds{.firstSide = 1024, .largestSide = 2048, .waitsWhenFull = true};
 
 struct PageLetters {
-  PageLetters() = default;
+  // With the game's typeface, which it has open already.
+  PageLetters();
   PageLetters(const PageLetters&) = delete;
   PageLetters& operator=(const PageLetters&) = delete;
 
   Atlas atlas{kPageAtlasBounds};
-  Font font{atlas};
+  Font font;
 };
 
 // Its node's origin is the top left corner of the page, so paints need not move as the page scrolls.

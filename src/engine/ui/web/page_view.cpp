@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <utf8.h>
+
 #include "engine/base/clock.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/numbers.h"
@@ -33,7 +35,9 @@ constexpr std::string_view kTooManyRedirects = "這個網頁轉址太多次，�
 constexpr std::string_view kCannotShow = "遊戲目前無法顯示網頁，請重新啟動遊戲後再試。";
 constexpr int kFirstMissingStatus = 400;
 
-bool IsPage(std::string_view body) { return body.find('\0') == std::string_view::npos && ToValidUtf8(body) == body; }
+bool IsPage(std::string_view body) {
+  return body.find('\0') == std::string_view::npos && utf8::is_valid(body.begin(), body.end());
+}
 
 // What a picture's file begins with, which tells it from text without reading the rest.
 bool MayBePicture(std::string_view body) { return body.starts_with("\x89PNG") || body.starts_with("\xFF\xD8"); }
@@ -193,11 +197,31 @@ void PageView::StartTransfers() {
       std::ranges::count_if(fetched_, [](const auto& each) { return static_cast<bool>(each.second.transfer); }));
   // Pictures that came wait for a decoding with their files, so that no more come meanwhile than soon are decoded.
   const auto waiting = std::ranges::count_if(fetched_, [](const auto& each) { return each.second.file.has_value(); });
+  const auto sheetsUnderway = std::ranges::count_if(
+      fetched_, [](const auto& each) { return each.second.wanted == Wanted::kSheet && each.second.transfer; });
   for (auto& [url, fetched] : fetched_) {
     if (underway >= kTransfersAtOnce) return;
     if (!fetched.isQueued || (fetched.wanted == Wanted::kPicture && waiting >= kDecodesAtOnce)) continue;
+    platform::HttpRequest request = RequestOf(url, longestFetch);
+    if (fetched.wanted == Wanted::kSheet) {
+      // A sheet may take what is left of the sheets' memory, kept for it while it comes: a longer one is refused as
+      // soon as its length shows. Less than a whole sheet's room waits for those under way to give back what they did
+      // not take, and none at all leaves it empty.
+      const std::size_t room = std::min(kLargestPage, sheetsMemoryLeft_);
+      if (room < kLargestPage && sheetsUnderway > 0) continue;
+      if (room == 0) {
+        LogLine(fmt::format("The page {} names more style sheets than it may hold", address_));
+        fetched.isQueued = false;
+        fetched.text = MakeShared<const std::string>();
+        needsWork_ = true;
+        continue;
+      }
+      fetched.memoryKept = room;
+      sheetsMemoryLeft_ -= room;
+      request.maxBodySize = room;
+    }
     fetched.isQueued = false;
-    fetched.transfer = platform::Http::Current().Send(RequestOf(url, longestFetch));
+    fetched.transfer = platform::Http::Current().Send(std::move(request));
     ++underway;
   }
 }
@@ -248,13 +272,9 @@ void PageView::Check(Fetched& fetched, std::string body) {
     if (!fetched.isMissing) fetched.file = std::move(body);
     return;
   }
-  // The page's sheets together are held within their memory; one past it is as an empty one.
-  if (body.size() > sheetsMemoryLeft_) {
-    LogLine(fmt::format("The page {} names more style sheets than it may hold", address_));
-    // Its memory too, not only its bytes.
-    body = std::string();
-  }
-  sheetsMemoryLeft_ -= body.size();
+  // What it kept and did not take goes back to the page's other sheets.
+  sheetsMemoryLeft_ += fetched.memoryKept - std::min(body.size(), fetched.memoryKept);
+  fetched.memoryKept = 0;
   // Checked beside the frame, however long: a style sheet is text.
   fetched.checking = std::async(std::launch::async, [file = std::move(body)]() mutable {
     return MakeShared<const std::string>(IsPage(file) ? std::move(file) : std::string());
