@@ -167,23 +167,47 @@ void Layout(benchmark::State& state) {
   }
 }
 
-// Each frame while the page at `path` loads, again and again.
-void FramesWhileLoading(benchmark::State& state, const std::string& path) {
-  NoticeWorld notice;
-  double longest = 0;
-  int pages = 0;
-  for ([[maybe_unused]] auto iteration : state) {
-    if (!notice.View().IsBusy()) {
-      notice.View().Load(notice.Url(path));
-      ++pages;
-    }
-    const auto start = std::chrono::steady_clock::now();
-    notice.Frame();
-    longest =
-        std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+// The program's resident memory now, in MB: all of it, or what is its own rather than files mapped.
+double ResidentMb(std::string_view kind = "VmRSS:") {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(kind)) return std::stod(line.substr(kind.size())) / 1024;
   }
+  return 0;
+}
+
+// Each frame while the page at `path` loads, again and again; as in the game's window, whose frames never wait for the
+// network, when `waitsForNoTransfer`. Besides the longest frame, the most memory that the program held, and what of the
+// page still ran a second after its view was gone.
+void FramesWhileLoading(benchmark::State& state, const std::string& path, bool waitsForNoTransfer = false) {
+  double longest = 0;
+  double mostMemory = 0;
+  double mostOwn = 0;
+  int pages = 0;
+  {
+    NoticeWorld notice;
+    if (waitsForNoTransfer) platform::Http::Current().patience = std::chrono::milliseconds(0);
+    for ([[maybe_unused]] auto iteration : state) {
+      if (!notice.View().IsBusy()) {
+        notice.View().Load(notice.Url(path));
+        ++pages;
+      }
+      const auto start = std::chrono::steady_clock::now();
+      notice.Frame();
+      longest = std::max(longest,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      mostMemory = std::max(mostMemory, ResidentMb());
+      mostOwn = std::max(mostOwn, ResidentMb("RssAnon:"));
+    }
+  }
+  // The view is gone with its world, as with its window.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   state.counters["longest_ms"] = longest;
+  state.counters["most_mb"] = mostMemory;
+  state.counters["most_own_mb"] = mostOwn;
   state.counters["pages"] = pages;
+  state.counters["left_after_1s"] = ui::PageProcessesRunning() + ui::PageWorksUnderway();
 }
 
 void HeavyFrame(benchmark::State& state) { FramesWhileLoading(state, "/heavy"); }
@@ -219,87 +243,27 @@ void Work(benchmark::State& state) {
   }
 }
 
-// The program's resident memory now, in MB: all of it, or what is its own rather than files mapped.
-double ResidentMb(std::string_view kind = "VmRSS:") {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with(kind)) return std::stod(line.substr(kind.size())) / 1024;
+// Each at its name, after the notice.
+[[maybe_unused]] const bool kHostileRegistered = [] {
+  constexpr std::pair<std::string_view, std::string_view> kPages[] = {{"Notice", "/web/notice"},
+                                                                      {"Jpeg", "/hostile/jpeg"},
+                                                                      {"Jpegs", "/hostile/jpegs"},
+                                                                      {"Letters", "/hostile/letters"},
+                                                                      {"SmallLetters", "/hostile/small-letters"},
+                                                                      {"Controls", "/hostile/controls"},
+                                                                      {"Sheets", "/hostile/sheets"},
+                                                                      {"Words", "/hostile/words"},
+                                                                      {"Trickle", "/hostile/trickle"},
+                                                                      {"Loop", "/hostile/loop"}};
+  for (const auto& [name, path] : kPages) {
+    benchmark::RegisterBenchmark(
+        fmt::format("WebPage/Hostile/{}", name).c_str(),
+        [path = std::string(path)](benchmark::State& state) { FramesWhileLoading(state, path, true); })
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
   }
-  return 0;
-}
-
-void Hostile(benchmark::State& state, const std::string& path) {
-  double longest = 0;
-  double mostMemory = 0;
-  double mostOwn = 0;
-  int pages = 0;
-  {
-    NoticeWorld notice;
-    // As in the game's window, whose frames never wait for the network.
-    platform::Http::Current().patience = std::chrono::milliseconds(0);
-    for ([[maybe_unused]] auto iteration : state) {
-      if (!notice.View().IsBusy()) {
-        notice.View().Load(notice.Url(path));
-        ++pages;
-      }
-      const auto start = std::chrono::steady_clock::now();
-      notice.Frame();
-      longest = std::max(longest,
-                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-      mostMemory = std::max(mostMemory, ResidentMb());
-      mostOwn = std::max(mostOwn, ResidentMb("RssAnon:"));
-    }
-  }
-  // The view is gone with its world, as with its window.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  state.counters["longest_ms"] = longest;
-  state.counters["most_mb"] = mostMemory;
-  state.counters["most_own_mb"] = mostOwn;
-  state.counters["pages"] = pages;
-  state.counters["left_after_1s"] = ui::PageProcessesRunning() + ui::PageWorksUnderway();
-}
-
-BENCHMARK_CAPTURE(Hostile, Notice, "/web/notice")
-    ->Name("WebPage/Hostile/Notice")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hostile, Jpeg, "/hostile/jpeg")
-    ->Name("WebPage/Hostile/Jpeg")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hostile, Jpegs, "/hostile/jpegs")
-    ->Name("WebPage/Hostile/Jpegs")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hostile, Letters, "/hostile/letters")
-    ->Name("WebPage/Hostile/Letters")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hostile, SmallLetters, "/hostile/small-letters")
-    ->Name("WebPage/Hostile/SmallLetters")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hostile, Controls, "/hostile/controls")
-    ->Name("WebPage/Hostile/Controls")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hostile, Sheets, "/hostile/sheets")
-    ->Name("WebPage/Hostile/Sheets")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hostile, Words, "/hostile/words")
-    ->Name("WebPage/Hostile/Words")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hostile, Trickle, "/hostile/trickle")
-    ->Name("WebPage/Hostile/Trickle")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Hostile, Loop, "/hostile/loop")
-    ->Name("WebPage/Hostile/Loop")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 BENCHMARK(Frame)->Name("WebPage/Frame")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Layout)->Name("WebPage/Load")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
