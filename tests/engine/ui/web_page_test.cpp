@@ -449,22 +449,22 @@ TEST_F(WebPageTest, BadPagesShowWhatTheyCanOrSaySo) {
   EXPECT_THAT(AllText(), testing::HasSubstr("這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。"));
 }
 
-// The page programs that this process started and that still run.
-std::vector<pid_t> PagePrograms() {
+// The programs of that name that this process started and that still run.
+std::vector<pid_t> ProgramsNamed(std::string_view name) {
   std::vector<pid_t> programs;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (entry.path().filename().string().find_first_not_of("0123456789") != std::string::npos) continue;
     std::ifstream stat(entry.path() / "stat");
     std::string pid;
     std::string command;
     std::string state;
     pid_t parent = 0;
     stat >> pid >> command >> state >> parent;
-    if (parent == getpid() && command == "(quorrel-page)") programs.push_back(std::stoi(pid));
+    if (parent == getpid() && command == fmt::format("({})", name)) programs.push_back(std::stoi(pid));
   }
   return programs;
 }
+std::vector<pid_t> PagePrograms() { return ProgramsNamed("quorrel-page"); }
 
 // A page whose sheet keeps its process busy for seconds, long enough to end it part way.
 constexpr std::string_view kElsewhereText = "這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。";
@@ -624,13 +624,57 @@ TEST(PagePictureTest, APictureIsDecodedInItsProcessWithinThePixelsAllowed) {
     for (const std::string_view piece : order.Pieces()) bytes += piece;
     return bytes;
   };
-  const std::string pixels = std::string("\xFF\x10\x10\x80", 4) + std::string(12, '\x20');
+  const std::string pixels = std::string("\xFF\x10\xFF\x80", 4) + std::string(12, '\x20');
   EXPECT_TRUE(ReadPictureAnswer(answer(2, 2, pixels), 4));
   EXPECT_FALSE(ReadPictureAnswer(answer(2, 2, pixels), 3));
   EXPECT_FALSE(ReadPictureAnswer(answer(2, 2, pixels.substr(1)), 4));
   EXPECT_FALSE(ReadPictureAnswer(answer(2, 2, pixels) + "x", 4));
   EXPECT_FALSE(ReadPictureAnswer(answer(0, 2, ""), 4));
-  EXPECT_EQ(ReadPictureAnswer(answer(2, 2, pixels), 4)->bytes[0], 0x80);
+  const std::vector<std::uint8_t> taken = ReadPictureAnswer(answer(2, 2, pixels), 4)->bytes;
+  EXPECT_THAT(std::vector(taken.begin(), taken.begin() + 4), testing::ElementsAre(0x80, 0x10, 0x80, 0x80));
+}
+
+int ProgramsRunning(std::string_view name) { return static_cast<int>(ProgramsNamed(name).size()); }
+
+TEST_F(WebPageTest, APictureNotDecodedInItsTimeIsMissingAndItsProgramEnded) {
+  // The page program, but for pictures, whose decoding never ends: the order's first field tells which it is.
+  const std::filesystem::path program =
+      std::filesystem::temp_directory_path() / fmt::format("quorrel-page-stuck-{}", getpid());
+  std::ofstream(program) << fmt::format(
+      "#!/bin/sh\nstart=$(mktemp)\ndd bs=1 count=15 of=\"$start\" 2>/dev/null\n"
+      "if grep -q picture \"$start\"; then rm -f \"$start\"; exec sleep 30; fi\n"
+      "cat \"$start\" - | '{}'; ended=$?; rm -f \"$start\"; exit $ended\n",
+      PageProcess::PageProgramPath());
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  pages["/a.png"] = {PictureFile({40, 20})};
+  pages["/page"] = {"<img src=a.png alt=first><img src=a.png?2 alt=second><img src=a.png?3 alt=third><p>after</p>"};
+  view.pageProgram = program.string();
+  std::atomic<int> mostAtOnce = 0;
+  std::atomic<bool> isOpen = true;
+  std::thread counting([&] {
+    while (isOpen) {
+      mostAtOnce = std::max(mostAtOnce.load(), ProgramsRunning("sleep"));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  const auto opened = std::chrono::steady_clock::now();
+  Open("/page");
+  isOpen = false;
+  counting.join();
+  std::filesystem::remove(program);
+
+  EXPECT_THAT(AllText(), testing::HasSubstr("first"));
+  EXPECT_THAT(AllText(), testing::HasSubstr("third"));
+  EXPECT_THAT(AllText(), testing::HasSubstr("after"));
+  // Two at a time, each given up at its time: the three within three of them.
+  EXPECT_LT(std::chrono::steady_clock::now() - opened, 3 * kLongestDecode);
+  EXPECT_EQ(mostAtOnce, kDecodesAtOnce);
+  const auto ended = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (ProgramsRunning("sleep") > 0 && std::chrono::steady_clock::now() < ended) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(ProgramsRunning("sleep"), 0);
+  EXPECT_EQ(PageProcessesRunning(), 0);
 }
 
 TEST_F(WebPageTest, WithoutItsProgramAPageSaysSoAndTheViewsOwnWordsShow) {
