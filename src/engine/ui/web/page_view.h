@@ -1,7 +1,6 @@
 // PageView: the engine's own web view, which lays a page out with the HTML engine and draws it below its host node.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
