@@ -8,19 +8,27 @@
 // WebPage/LargeFrame draws a frame of a page of nearly 2 MB as WebPage/Frame does the notice's.
 // WebPage/Work lays the notice out again, from the start of its work to the frame that shows it, as a view that changes
 // its width does: the page and what it names have come, so it is the work alone, its process's start among it.
+// WebPage/Hostile/NAME draws the frames while a page made to hurt the game loads, one after another, as HeavyFrame
+// does, and the notice's frames for a measure (WebPage/Hostile/Notice): the longest frame, the most memory the
+// program held, and what of the page still ran a second after its view was gone.
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/base/files.h"
+#include "engine/base/utf16.h"
 #include "engine/platform/http.h"
 #include "engine/render/display.h"
 #include "engine/scene/world.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/web/page_process.h"
 #include "engine/ui/web/page_view.h"
+#include "engine/ui/web/page_work.h"
 #include "tests/support/engine/platform/local_server.h"
+#include "tests/support/engine/render/progressive_jpeg.h"
 #include "tests/support/memory_bound.h"
 
 namespace {
@@ -45,7 +53,46 @@ const std::string kLargePage =
     "<body style='margin:0'>" +
     Repeated("<p>星露落下的夜裡，小鎮的燈一盞一盞亮起來，旅人在橋邊停下腳步。</p>", kLargePageParagraphs);
 
+std::string Numbered(std::string_view text, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += fmt::format(fmt::runtime(text), i);
+  return whole;
+}
+
+std::u32string DistinctLetters(int count) {
+  std::u32string letters;
+  for (char32_t code = 0x4E00; letters.size() < static_cast<std::size_t>(count); ++code) letters += code;
+  return letters;
+}
+
+// Pages that once hurt the game, each at its path, and what they name.
+const std::map<std::string, LocalServer::Answer, std::less<>>& HostilePages() {
+  static const auto* pages = new std::map<std::string, LocalServer::Answer, std::less<>>{
+      {"/hostile/jpeg", {"<img src=/hostile/p.jpg><p>after</p>"}},
+      {"/hostile/p.jpg", {gfx::ProgressiveJpegOfEmptyScans({2048, 2048}, 199000)}},
+      {"/hostile/jpegs", {Numbered("<img src=/hostile/q.jpg?{}>", 16) + "<p>after</p>"}},
+      {"/hostile/q.jpg", {gfx::ProgressiveJpegOfEmptyScans({1024, 1024}, 199000)}},
+      {"/hostile/letters",
+       {"<p style='white-space:nowrap;font-size:256px'>" + FromCodePoints(DistinctLetters(3000)) + "</p>"}},
+      {"/hostile/small-letters",
+       {"<p style='white-space:nowrap;font-size:64px'>" + FromCodePoints(DistinctLetters(20000)) + "</p>"}},
+      {"/hostile/controls", {Numbered("<link rel=stylesheet href=/hostile/c.css?{}>", 63) + "<p>after</p>"}},
+      {"/hostile/c.css", {std::string(2000000, '\x01')}},
+      {"/hostile/sheets", {Numbered("<link rel=stylesheet href=/hostile/s.css?{}>", 63) + "<p>after</p>"}},
+      {"/hostile/s.css", {Repeated("p { color: #123456 }\n", 1990000 / 21)}},
+      {"/hostile/words", {"<p>" + Repeated("word ", 79000) + "</p>"}},
+      {"/hostile/trickle", {.body = "<p>", .chunked = true, .trickle = std::chrono::milliseconds(1000)}},
+      {"/hostile/loop", {.status = 302, .headers = {{"Location", "/hostile/again"}}}},
+      {"/hostile/again", {.status = 302, .headers = {{"Location", "/hostile/loop"}}}},
+  };
+  return *pages;
+}
+
 LocalServer::Answer SamplePage(const LocalServer::Request& request) {
+  if (const auto hostile = HostilePages().find(request.target.substr(0, request.target.find('?')));
+      hostile != HostilePages().end()) {
+    return hostile->second;
+  }
   if (request.target.starts_with("/heavy")) return {.body = kHeavyPage};
   if (request.target.starts_with("/large")) return {.body = kLargePage};
   if (request.target.starts_with("/worst")) return {.body = kWorstPage};
@@ -120,23 +167,47 @@ void Layout(benchmark::State& state) {
   }
 }
 
-// Each frame while the page at `path` loads, again and again.
-void FramesWhileLoading(benchmark::State& state, const std::string& path) {
-  NoticeWorld notice;
-  double longest = 0;
-  int pages = 0;
-  for ([[maybe_unused]] auto iteration : state) {
-    if (!notice.View().IsBusy()) {
-      notice.View().Load(notice.Url(path));
-      ++pages;
-    }
-    const auto start = std::chrono::steady_clock::now();
-    notice.Frame();
-    longest =
-        std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+// The program's resident memory now, in MB: all of it, or what is its own rather than files mapped.
+double ResidentMb(std::string_view kind = "VmRSS:") {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(kind)) return std::stod(line.substr(kind.size())) / 1024;
   }
+  return 0;
+}
+
+// Each frame while the page at `path` loads, again and again; as in the game's window, whose frames never wait for the
+// network, when `waitsForNoTransfer`. Besides the longest frame, the most memory that the program held, and what of the
+// page still ran a second after its view was gone.
+void FramesWhileLoading(benchmark::State& state, const std::string& path, bool waitsForNoTransfer = false) {
+  double longest = 0;
+  double mostMemory = 0;
+  double mostOwn = 0;
+  int pages = 0;
+  {
+    NoticeWorld notice;
+    if (waitsForNoTransfer) platform::Http::Current().patience = std::chrono::milliseconds(0);
+    for ([[maybe_unused]] auto iteration : state) {
+      if (!notice.View().IsBusy()) {
+        notice.View().Load(notice.Url(path));
+        ++pages;
+      }
+      const auto start = std::chrono::steady_clock::now();
+      notice.Frame();
+      longest = std::max(longest,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      mostMemory = std::max(mostMemory, ResidentMb());
+      mostOwn = std::max(mostOwn, ResidentMb("RssAnon:"));
+    }
+  }
+  // The view is gone with its world, as with its window.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   state.counters["longest_ms"] = longest;
+  state.counters["most_mb"] = mostMemory;
+  state.counters["most_own_mb"] = mostOwn;
   state.counters["pages"] = pages;
+  state.counters["left_after_1s"] = ui::PageProcessesRunning() + ui::PageWorksUnderway();
 }
 
 void HeavyFrame(benchmark::State& state) { FramesWhileLoading(state, "/heavy"); }
@@ -171,6 +242,28 @@ void Work(benchmark::State& state) {
     if (notice.View().PageHeight() <= kPageArea.y) return state.SkipWithError("the notice no longer shows");
   }
 }
+
+// Each at its name, after the notice.
+[[maybe_unused]] const bool kHostileRegistered = [] {
+  constexpr std::pair<std::string_view, std::string_view> kPages[] = {{"Notice", "/web/notice"},
+                                                                      {"Jpeg", "/hostile/jpeg"},
+                                                                      {"Jpegs", "/hostile/jpegs"},
+                                                                      {"Letters", "/hostile/letters"},
+                                                                      {"SmallLetters", "/hostile/small-letters"},
+                                                                      {"Controls", "/hostile/controls"},
+                                                                      {"Sheets", "/hostile/sheets"},
+                                                                      {"Words", "/hostile/words"},
+                                                                      {"Trickle", "/hostile/trickle"},
+                                                                      {"Loop", "/hostile/loop"}};
+  for (const auto& [name, path] : kPages) {
+    benchmark::RegisterBenchmark(
+        fmt::format("WebPage/Hostile/{}", name).c_str(),
+        [path = std::string(path)](benchmark::State& state) { FramesWhileLoading(state, path, true); })
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 BENCHMARK(Frame)->Name("WebPage/Frame")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Layout)->Name("WebPage/Load")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -3,7 +3,10 @@
 // bytes are then what a page's process might answer: the view takes them only once checked, and then draws and taps
 // them.
 //
-// Input: the page's bytes.
+// The bytes may instead be a style sheet's or a picture's ("sheet\n" or "picture\n" and its bytes), which a page of the
+// fuzzer's own names in all the ways that a page can, every other address answered with them.
+//
+// Input: the page's bytes; or "sheet\n" or "picture\n" and a sheet's or a picture's.
 
 #include <chrono>
 #include <cmath>
@@ -27,11 +30,20 @@ constexpr int kMostFrames = 600;
 constexpr auto kMostWait = std::chrono::seconds(10);
 constexpr Vec2 kViewSize(1056, 528);
 
+// What names the sheet or the picture: links, imports, pictures and backgrounds, under several addresses each.
+constexpr std::string_view kNamingPage =
+    "<html><head><link rel=stylesheet href=s.css><link rel=stylesheet href=s.css?2><style>@import url(i.css);</style>"
+    "</head><body><p>before</p><img src=p.jpg alt=picture><img src=p.png?2 width=40 height=30>"
+    "<div style='background-image:url(p.jpg?3);width:120px;height:80px'>box</div><p class=a>after</p></body></html>";
+
 std::mutex bodyLock;
 std::string body;
+// When the input is a sheet's or a picture's, the page that names it.
+bool isNamed = false;
 
-LocalServer::Answer Answer(const LocalServer::Request&) {
+LocalServer::Answer Answer(const LocalServer::Request& request) {
   const std::scoped_lock hold(bodyLock);
+  if (isNamed && request.target == "/web/page") return {.body = std::string(kNamingPage)};
   return {.body = body};
 }
 
@@ -88,9 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QuietClient();
     return new Stage;
   }();
+  const FuzzInput input(data, size);
+  const bool isResource = input.kind == "sheet" || input.kind == "picture";
   {
     const std::scoped_lock hold(bodyLock);
-    body.assign(reinterpret_cast<const char*>(data), size);
+    isNamed = isResource;
+    body = isResource ? std::string(input.rest) : std::string(input.bytes);
   }
   ui::PageView& view = *stage->view;
   view.Load(stage->server.Url("/web/page"));
@@ -107,6 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzExpect(view.ScrollOffset() == 0, "the page did not scroll back to its top");
   Settle(*stage);
   CheckPaints(*stage->host);
+
+  // The same bytes as a picture's decoding might answer them: taken only within the pixels allowed.
+  const std::optional<gfx::Picture> decoded = ui::ReadPictureAnswer(input.bytes, ui::kMostPicturePixels);
+  FuzzExpect(!decoded || (std::int64_t{decoded->size.x} * decoded->size.y <= ui::kMostPicturePixels &&
+                          decoded->bytes.size() == std::size_t(decoded->size.x) * decoded->size.y * 4),
+             "a picture answered past its bounds was taken");
 
   const ui::LaidOutPage answered = ui::ReadAnswer(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!answered.fault) {

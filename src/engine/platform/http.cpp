@@ -34,6 +34,8 @@ void HttpTransfer::Publish() {
   progress_ = 1;
   status_ = job_->status;
   refusedRedirect_ = job_->refusedRedirect;
+  tooManyRedirects_ = job_->tooManyRedirects;
+  timedOut_ = job_->timedOut;
   error_ = std::move(job_->error);
   body_ = std::move(job_->body);
   job_.reset();

@@ -34,9 +34,13 @@ struct HttpRequest {
   // When set, a redirection is followed only to an address that it allows, each hop alike; at one that it refuses the
   // transfer ends as an error whose IsRefusedRedirect() is true. Called on the network's thread.
   std::function<bool(std::string_view url)> allowsRedirectTo;
+  // When above zero, a transfer that has not ended within it, all its redirections together, ends as an error whose
+  // IsTimedOut() is true. Otherwise it ends when the network ends it.
+  std::chrono::milliseconds deadline{0};
 };
 
-// One exchange. Its state changes only at the start of a frame, and it has no time-out. Dropping it cancels it.
+// One exchange. Its state changes only at the start of a frame, and it has no time-out but its request's deadline.
+// Dropping it cancels it.
 class HttpTransfer {
  public:
   HttpTransfer() = default;
@@ -51,6 +55,10 @@ class HttpTransfer {
   const std::string& ErrorText() const { return error_; }
   // The answer led to an address that the request does not allow.
   bool IsRefusedRedirect() const { return refusedRedirect_; }
+  // The answers led from one address to another more often than any is followed.
+  bool IsTooManyRedirects() const { return tooManyRedirects_; }
+  // It had not ended by its request's deadline.
+  bool IsTimedOut() const { return timedOut_; }
   // 0 without a whole answer; 200 for a file.
   int Status() const { return status_; }
   const std::string& Body() const { return body_; }
@@ -72,6 +80,8 @@ class HttpTransfer {
   float progress_ = 0;
   int status_ = 0;
   bool refusedRedirect_ = false;
+  bool tooManyRedirects_ = false;
+  bool timedOut_ = false;
   std::string error_;
   std::string body_;
 };

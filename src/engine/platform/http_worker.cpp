@@ -39,6 +39,7 @@ class Exchange {
     // A request with a rule for its redirections follows them itself, hop by hop.
     Set(CURLOPT_FOLLOWLOCATION, request.allowsRedirectTo ? 0L : 1L);
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    SetDeadline();
     Set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
@@ -88,12 +89,18 @@ class Exchange {
     const std::string url = next;
     // From https only to https, as the first address allows.
     const bool isDowngrade = ToLower(request.url).starts_with("https") && !ToLower(url).starts_with("https:");
-    if (++hops_ > kMaxRedirects || isDowngrade || !request.allowsRedirectTo(url)) {
+    if (++hops_ > kMaxRedirects) {
+      tooManyHops_ = true;
+      return false;
+    }
+    if (isDowngrade || !request.allowsRedirectTo(url)) {
       refusedAt_ = url;
       return false;
     }
     curl_multi_remove_handle(multi_, easy_);
     Set(CURLOPT_URL, url.c_str());
+    // The deadline is the whole transfer's, whatever its hops.
+    if (!SetDeadline()) return false;
     job_->body.clear();
     errorText_.front() = '\0';
     tooLong_ = false;
@@ -102,6 +109,18 @@ class Exchange {
   }
 
   void StoreResult(CURLcode result) {
+    if (tooManyHops_ || result == CURLE_TOO_MANY_REDIRECTS) {
+      job_->error = fmt::format("the answers redirect more than {} times", kMaxRedirects);
+      job_->tooManyRedirects = true;
+      job_->body.clear();
+      return;
+    }
+    if (result == CURLE_OPERATION_TIMEDOUT || pastDeadline_) {
+      job_->error = fmt::format("the answer did not come within {} ms", job_->request.deadline.count());
+      job_->timedOut = true;
+      job_->body.clear();
+      return;
+    }
     if (!refusedAt_.empty()) {
       job_->error = fmt::format("the answer leads to {}, which the request does not allow", refusedAt_);
       job_->refusedRedirect = true;
@@ -125,6 +144,16 @@ class Exchange {
   }
 
  private:
+  // What is left of the request's deadline, for the hop that begins; false when nothing is.
+  bool SetDeadline() {
+    const std::chrono::milliseconds deadline = job_->request.deadline;
+    if (deadline.count() <= 0) return true;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(started_ + deadline - HttpJob::RealClock::now());
+    pastDeadline_ = left.count() <= 0;
+    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(left.count(), 1)));
+    return !pastDeadline_;
+  }
   template <class T>
   void Set(CURLoption option, T value) {
     curl_easy_setopt(easy_, option, value);
@@ -157,6 +186,9 @@ class Exchange {
   std::array<char, CURL_ERROR_SIZE> errorText_{};
   bool tooLong_ = false;
   long hops_ = 0;
+  bool tooManyHops_ = false;
+  HttpJob::RealClock::time_point started_ = HttpJob::RealClock::now();
+  bool pastDeadline_ = false;
   std::string refusedAt_;
 };
 

@@ -34,6 +34,8 @@ struct HttpJob {
   std::atomic<bool> finished = false;
   int status = 0;
   bool refusedRedirect = false;
+  bool tooManyRedirects = false;
+  bool timedOut = false;
   std::string error;
   std::string body;
 };

@@ -60,16 +60,26 @@ std::optional<Vec2Int> PngSize(std::string_view file) {
   return size && size->x > 0 && size->y > 0 ? size : std::nullopt;
 }
 
+// A progressive JPEG of more scans than this is not decoded. Real ones have about ten; each scan more makes the decoder
+// walk the whole picture again, so that a file of 2 MB of empty scans would hold it for a minute.
+constexpr int kMostJpegScans = 100;
+
+// The JPEG library's errors, which end what it was doing with a jump back to where it began.
+struct JpegFailing : jpeg_error_mgr {
+  JpegFailing() {
+    jpeg_std_error(this);
+    error_exit = [](j_common_ptr of) { std::longjmp(static_cast<JpegFailing*>(of->err)->back, 1); };
+    // Its warnings about a damaged file are not the game's to print.
+    output_message = [](j_common_ptr) {};
+  }
+  std::jmp_buf back{};
+};
+
 // The header as the JPEG library reads it, which is how the decoder will: its markers, and the frame's size.
 std::optional<Vec2Int> JpegSize(std::string_view file) {
-  struct Failing : jpeg_error_mgr {
-    std::jmp_buf back{};
-  } failing{};
+  JpegFailing failing;
   jpeg_decompress_struct jpeg{};
-  jpeg.err = jpeg_std_error(&failing);
-  failing.error_exit = [](j_common_ptr of) { std::longjmp(static_cast<Failing*>(of->err)->back, 1); };
-  // Its warnings about a damaged file are not the game's to print.
-  failing.output_message = [](j_common_ptr) {};
+  jpeg.err = &failing;
   std::optional<Vec2Int> size;
   if (setjmp(failing.back) == 0) {
     jpeg_create_decompress(&jpeg);
@@ -80,6 +90,57 @@ std::optional<Vec2Int> JpegSize(std::string_view file) {
   }
   jpeg_destroy_decompress(&jpeg);
   return size && size->x > 0 && size->y > 0 ? size : std::nullopt;
+}
+
+// RGBA from the inverted CMYK that four-channel JPEGs hold, in place.
+void FromInvertedCmyk(std::uint8_t* pixels, int width) {
+  for (int x = 0; x < width; ++x, pixels += Picture::kRgba) {
+    const int black = pixels[3];
+    for (int c = 0; c < 3; ++c) pixels[c] = static_cast<std::uint8_t>((pixels[c] * black + kFull / 2) / kFull);
+    pixels[3] = kFull;
+  }
+}
+
+// A JPEG of `size`, as its header gave it, within the scans that the decoder walks.
+std::optional<Picture> DecodeJpeg(std::string_view file, Vec2Int size) {
+  JpegFailing failing;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = [](j_common_ptr of) {
+    if (reinterpret_cast<j_decompress_ptr>(of)->input_scan_number > kMostJpegScans) {
+      std::longjmp(static_cast<JpegFailing*>(of->err)->back, 1);
+    }
+  };
+  jpeg_decompress_struct jpeg{};
+  jpeg.err = &failing;
+  // Made before the jump's mark, so that a jump back destroys nothing that it skipped.
+  Picture picture = Picture::Blank(size);
+  volatile bool isDecoded = false;
+  if (setjmp(failing.back) == 0) {
+    jpeg_create_decompress(&jpeg);
+    jpeg.progress = &progress;
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(file.data()), static_cast<unsigned long>(file.size()));
+    if (jpeg_read_header(&jpeg, TRUE) == JPEG_HEADER_OK &&
+        Vec2Int(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height)) == size) {
+      const bool isCmyk = jpeg.num_components == 4;
+      jpeg.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
+      jpeg_start_decompress(&jpeg);
+      // What the decoder makes is the picture that its header gave, or it is not taken.
+      if (Vec2Int(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height)) == size &&
+          jpeg.output_components == Picture::kRgba) {
+        while (jpeg.output_scanline < jpeg.output_height) {
+          const int y = size.y - 1 - static_cast<int>(jpeg.output_scanline);
+          JSAMPROW row = &picture.bytes[static_cast<std::size_t>(y) * size.x * Picture::kRgba];
+          if (jpeg_read_scanlines(&jpeg, &row, 1) != 1) std::longjmp(failing.back, 1);
+          if (isCmyk) FromInvertedCmyk(row, size.x);
+        }
+        jpeg_finish_decompress(&jpeg);
+        isDecoded = true;
+      }
+    }
+  }
+  jpeg_destroy_decompress(&jpeg);
+  if (!isDecoded) return std::nullopt;
+  return picture;
 }
 
 }  // namespace
@@ -110,8 +171,9 @@ std::optional<Picture> Picture::Decode(std::string_view file, std::int64_t mostP
   // A small file can hold a vast picture, so its size is known before the decoder spends memory on it.
   const std::optional<Vec2Int> size = SizeOf(file);
   if (!size || std::int64_t{size->x} * size->y > mostPixels) return std::nullopt;
+  if (!isPng) return DecodeJpeg(file, *size);
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  const Surface loaded = Own(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+  const Surface loaded = Own(IMG_LoadPNG_RW(stream));
   SDL_RWclose(stream);
   // What the decoder made is the picture that its header gave, or it is not taken.
   if (!loaded || Vec2Int(loaded->w, loaded->h) != *size) return std::nullopt;

@@ -8,9 +8,7 @@
 namespace ui {
 namespace {
 
-constexpr int kFirstSide = 1024;
 constexpr int kUsualSide = 2048;
-constexpr int kLargestSide = 8192;
 // An atlas that is full again within this many frames is too small for what the screen shows.
 constexpr int kQuickFrames = 30;
 constexpr int kShelfStep = 4;
@@ -19,7 +17,9 @@ constexpr int kRgba = gfx::Picture::kRgba;
 }  // namespace
 
 // Only the device holds the page: what is added is painted on it, and it is never read.
-Atlas::Atlas() : texture_(gfx::Texture::OnTheDevice(Vec2Int(kFirstSide))) { StartOver(kFirstSide); }
+Atlas::Atlas(AtlasBounds bounds) : bounds_(bounds), texture_(gfx::Texture::OnTheDevice(Vec2Int(bounds.firstSide))) {
+  StartOver(bounds.firstSide);
+}
 
 void Atlas::StartOver(int side) {
   side_ = side;
@@ -38,7 +38,8 @@ bool Atlas::MakeRoom() {
   }
   if (!overflowed_) return false;
   const bool quick = FrameTime::Frame() - startFrame_ < kQuickFrames;
-  StartOver(side_ < kUsualSide || quick ? std::min(side_ * 2, kLargestSide) : side_);
+  if (quick && bounds_.waitsWhenFull && side_ >= bounds_.largestSide) return false;
+  StartOver(side_ < kUsualSide || quick ? std::min(side_ * 2, bounds_.largestSide) : side_);
   return true;
 }
 
@@ -53,7 +54,8 @@ Atlas::Shelf* Atlas::FindShelf(Vec2Int size) {
 
 Rect Atlas::Add(Vec2Int size, std::span<const std::uint8_t> rgba, Margin margin) {
   const Vec2Int padded = size + 2;
-  Shelf* shelf = FindShelf(padded);
+  // Full, and waiting to start over.
+  Shelf* shelf = overflowed_ && bounds_.waitsWhenFull ? nullptr : FindShelf(padded);
   if (!shelf) {
     overflowed_ = true;
     return {};

@@ -126,7 +126,9 @@ const char* Font::File(bool bold) {
               : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 }
 
-Font::Font() : rasteriser_(std::make_unique<Rasteriser>()) {}
+Font::Font() : rasteriser_(std::make_shared<Rasteriser>()) {}
+
+Font::Font(Atlas& atlas, const Font& faces) : atlas_(&atlas), rasteriser_(faces.rasteriser_) {}
 
 Font::~Font() = default;
 
@@ -142,7 +144,7 @@ float Font::Advance(char32_t code, bool bold) {
 }
 
 const Glyph& Font::Rasterise(char32_t code, GlyphStyle style) {
-  Atlas& atlas = World::System<Atlas>();
+  Atlas& atlas = atlas_ ? *atlas_ : World::System<Atlas>();
   if (std::exchange(atlasGeneration_, atlas.Generation()) != atlas.Generation()) glyphs_.clear();
   std::uint64_t key = code << 2U | (style.bold ? 2U : 0U) | (style.italic ? 1U : 0U);
   for (const float pixels : {style.size, style.outline}) key = key * (kMostSteps + 1) + Steps(pixels);

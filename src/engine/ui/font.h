@@ -9,6 +9,8 @@
 
 namespace ui {
 
+class Atlas;
+
 struct Glyph {
   // From the pen, y up; empty for a letter that shows nothing.
   Rect pixels;
@@ -24,7 +26,7 @@ struct GlyphStyle {
   bool italic = false;
 };
 
-// Reached as World::System<Font>().
+// The game's is reached as World::System<Font>(), and puts its letters in the game's atlas.
 class Font {
  public:
   // The font collection, and the number of its Traditional Chinese face.
@@ -32,6 +34,8 @@ class Font {
   static constexpr int kFaceIndex = 3;
 
   Font();
+  // With its letters in an atlas of its own, which outlives it, and the typeface that `faces` has open, on its thread.
+  Font(Atlas& atlas, const Font& faces);
   ~Font();
 
   // In ems.
@@ -42,7 +46,9 @@ class Font {
  private:
   class Rasteriser;
 
-  std::unique_ptr<Rasteriser> rasteriser_;
+  // The game's when none.
+  Atlas* atlas_ = nullptr;
+  std::shared_ptr<Rasteriser> rasteriser_;
   std::unordered_map<std::uint32_t, float> advances_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   int atlasGeneration_ = 0;

@@ -105,8 +105,16 @@ TEST_F(HttpTest, ARuleForRedirectsChecksEveryHop) {
   EXPECT_EQ(refused->Body(), "");
   EXPECT_THAT(refused->ErrorText(), testing::HasSubstr("http://away.test/x"));
 
-  const auto looping = Exchange({.url = server.Url("/loop"), .allowsRedirectTo = onThisMachine});
-  EXPECT_TRUE(looping->IsError());
+  // A loop on this machine is too many redirects, with a rule or without one; not a refusal.
+  for (const std::function<bool(std::string_view)>& rule :
+       {std::function<bool(std::string_view)>(onThisMachine), std::function<bool(std::string_view)>()}) {
+    const auto looping = Exchange({.url = server.Url("/loop"), .allowsRedirectTo = rule});
+    EXPECT_TRUE(looping->IsError());
+    EXPECT_TRUE(looping->IsTooManyRedirects());
+    EXPECT_FALSE(looping->IsRefusedRedirect());
+  }
+  EXPECT_FALSE(refused->IsTooManyRedirects());
+  EXPECT_FALSE(followed->IsTooManyRedirects());
   // Without a rule every hop is followed, as before.
   EXPECT_EQ(Exchange({.url = server.Url("/out")})->Body(), "visited");
 }
@@ -127,6 +135,31 @@ TEST_F(HttpTest, HoldsNoAnswerLongerThanItsRequestAllows) {
   }
   // Any answer that fits a command goes through without a word.
   EXPECT_EQ(Exchange({.url = server.Url("/")})->Body(), body);
+}
+
+TEST_F(HttpTest, ATransferEndsByItsDeadlineHoweverItsBytesTrickle) {
+  const LocalServer server([](const Request& request) {
+    if (request.target == "/hop") return Answer{.status = 302, .headers = {{"Location", "/slow"}}};
+    return Answer{.body = "slow but sure", .chunked = true, .trickle = request.target == "/slow" ? 100ms : 0ms};
+  });
+  const auto loopback = [](std::string_view url) { return url.starts_with("http://127.0.0.1"); };
+  // Whether through a redirection or not, the deadline is the whole transfer's.
+  for (const HttpRequest& request :
+       {HttpRequest{.url = server.Url("/slow"), .deadline = 300ms},
+        HttpRequest{.url = server.Url("/hop"), .allowsRedirectTo = loopback, .deadline = 300ms}}) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto slow = Exchange(request);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms) << request.url;
+    EXPECT_TRUE(slow->IsError()) << request.url;
+    EXPECT_TRUE(slow->IsTimedOut()) << request.url;
+    EXPECT_EQ(slow->Body(), "") << request.url;
+  }
+  const auto quick = Exchange({.url = server.Url("/quick"), .deadline = 300ms});
+  EXPECT_EQ(quick->Body(), "slow but sure");
+  EXPECT_FALSE(quick->IsTimedOut());
+  // Without one it ends when its answer does.
+  const auto sure = Exchange({.url = server.Url("/slow")});
+  EXPECT_EQ(sure->Body(), "slow but sure");
 }
 
 TEST_F(HttpTest, AnAnswerThatTricklesHoldsUpTheFramesForThePatienceInAll) {

@@ -40,5 +40,30 @@ TEST(PictureTest, APictureOfMorePixelsThanAllowedIsNotDecoded) {
   EXPECT_EQ(decoded->At(29, 19), Color::White());
 }
 
+TEST(PictureTest, AJpegIsDecodedInItsColoursWithinItsScans) {
+  const auto near = [](Color a, Color b) {
+    constexpr float kJpegError = 4.0F / 255;
+    return std::abs(a.r - b.r) <= kJpegError && std::abs(a.g - b.g) <= kJpegError &&
+           std::abs(a.b - b.b) <= kJpegError && a.a == b.a;
+  };
+  const Color grey = Color::FromBytes(128, 128, 128);
+  const std::tuple<std::string, std::string, std::optional<Color>> cases[] = {
+      {"colour", JpegFile({40, 30}), Color::FromBytes(255, 171, 46)},
+      {"progressive grey", ProgressiveJpegOfEmptyScans({40, 30}, 0), grey},
+      // Each scan past the most would have the decoder walk the whole picture again.
+      {"a few empty scans more", ProgressiveJpegOfEmptyScans({40, 30}, 20), grey},
+      {"many empty scans", ProgressiveJpegOfEmptyScans({40, 30}, 5000), std::nullopt},
+  };
+  for (const auto& [name, file, colour] : cases) {
+    const std::optional<Picture> decoded = Picture::Decode(file);
+    ASSERT_EQ(decoded.has_value(), colour.has_value()) << name;
+    if (!decoded) continue;
+    EXPECT_EQ(decoded->size, Vec2Int(40, 30)) << name;
+    for (const Vec2Int& at : {Vec2Int(0, 0), Vec2Int(39, 29), Vec2Int(20, 10)}) {
+      EXPECT_TRUE(near(decoded->At(at.x, at.y), *colour)) << name << " at " << at.x << ", " << at.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gfx

@@ -14,6 +14,8 @@
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine_path.h"
+#include "engine/ui/atlas.h"
+#include "engine/ui/font.h"
 #include "engine/ui/web/page_layer.h"
 #include "engine/ui/web/page_text.h"
 #include "engine/ui/web/page_view.h"
@@ -447,22 +449,22 @@ TEST_F(WebPageTest, BadPagesShowWhatTheyCanOrSaySo) {
   EXPECT_THAT(AllText(), testing::HasSubstr("這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。"));
 }
 
-// The page programs that this process started and that still run.
-std::vector<pid_t> PagePrograms() {
+// The programs of that name that this process started and that still run.
+std::vector<pid_t> ProgramsNamed(std::string_view name) {
   std::vector<pid_t> programs;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (entry.path().filename().string().find_first_not_of("0123456789") != std::string::npos) continue;
     std::ifstream stat(entry.path() / "stat");
     std::string pid;
     std::string command;
     std::string state;
     pid_t parent = 0;
     stat >> pid >> command >> state >> parent;
-    if (parent == getpid() && command == "(quorrel-page)") programs.push_back(std::stoi(pid));
+    if (parent == getpid() && command == fmt::format("({})", name)) programs.push_back(std::stoi(pid));
   }
   return programs;
 }
+std::vector<pid_t> PagePrograms() { return ProgramsNamed("quorrel-page"); }
 
 // A page whose sheet keeps its process busy for seconds, long enough to end it part way.
 constexpr std::string_view kElsewhereText = "這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。";
@@ -542,6 +544,183 @@ TEST(PageProcessTest, AWorkEndedPartWayLeavesNoProcessWithinASecond) {
   EXPECT_TRUE(laidOut.get().fault);
   EXPECT_EQ(PageProcessesRunning(), 0);
   EXPECT_TRUE(PagePrograms().empty());
+}
+
+TEST(PageProcessTest, AnOrderGivenUpIsSentNoFurther) {
+  // A program that answers what it reads, and that the order is not read from until it is all sent: once the
+  // socket is full, the order waits for it.
+  const std::string large(std::size_t{30} << 20, 'x');
+  const std::string_view pieces[] = {large};
+  PageProcess process("/bin/cat");
+  std::future<std::optional<std::string>> answer = std::async(std::launch::async, [&] { return process.Run(pieces); });
+  ASSERT_EQ(answer.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  process.End();
+  ASSERT_EQ(answer.wait_for(std::chrono::seconds(1)), std::future_status::ready);
+  EXPECT_FALSE(answer.get());
+  EXPECT_LT(process.BytesSent(), large.size());
+  EXPECT_EQ(PageProcessesRunning(), 0);
+
+  // Given up before it ran: no program, and nothing of the order made or sent.
+  PageWork work{
+      .address = "http://127.0.0.1/page", .html = MakeShared<const std::string>("<p>a</p>"), .viewSize = {600, 400}};
+  PageProcess ended;
+  ended.End();
+  EXPECT_TRUE(LayOutPage(work, ended).fault);
+  EXPECT_EQ(ended.BytesSent(), 0);
+  EXPECT_FALSE(ended.CouldNotStart());
+}
+
+TEST(PageOrderTest, AnOrderCarriesItsBytesAsTheyAreWithinItsBound) {
+  // Control bytes are as long in the order as in the sheet.
+  const auto controls = MakeShared<const std::string>(std::size_t{1} << 20, '\x01');
+  PageWork work{.address = "http://127.0.0.1/page",
+                .html = MakeShared<const std::string>("<link rel=stylesheet href=s.css><p>a</p>"),
+                .viewSize = {600, 400},
+                .sheets = {{"http://127.0.0.1/s.css", controls}}};
+  const std::optional<PageOrderWriter> order = OrderOf(work);
+  ASSERT_TRUE(order);
+  EXPECT_LT(order->Size(), controls->size() + 1024);
+  std::string bytes;
+  for (const std::string_view piece : order->Pieces()) bytes += piece;
+  EXPECT_THAT(ReadAnswer(AnswerOrder(bytes)).layout.scrolled, testing::Contains(testing::Field(&PagePaint::text, "a")));
+
+  // Past the largest, it is known so before any of it is made.
+  const auto large = MakeShared<const std::string>(kLargestOrder / 4, 'x');
+  for (int i = 0; i < 4; ++i) work.sheets.emplace(fmt::format("http://127.0.0.1/{}.css", i), large);
+  EXPECT_FALSE(OrderOf(work));
+
+  // What does not read as an order throws, and the page program ends on it.
+  const std::string cases[] = {"", "\x05", std::string("\x09\0\0\0\0\0\0\0layout", 14),
+                               std::string("\x07\0\0\0\0\0\0\0nothing", 15)};
+  for (const std::string& text : cases) EXPECT_THROW(AnswerOrder(text), Error) << text.size();
+}
+
+TEST(PagePictureTest, APictureIsDecodedInItsProcessWithinThePixelsAllowed) {
+  const std::string png = PictureFile({40, 20});
+  const std::tuple<std::string, std::string, std::int64_t, std::optional<Vec2Int>> cases[] = {
+      {"within", png, 800, Vec2Int(40, 20)},
+      {"past the pixels allowed", png, 799, std::nullopt},
+      {"jpeg", gfx::JpegFile({30, 10}), 300, Vec2Int(30, 10)},
+      {"many empty scans", gfx::ProgressiveJpegOfEmptyScans({64, 64}, 5000), 4096, std::nullopt},
+      {"words", "<p>not a picture</p>", 800, std::nullopt},
+  };
+  for (const auto& [name, file, most, size] : cases) {
+    PageProcess process;
+    const std::optional<gfx::Picture> picture = DecodePicture(file, most, process);
+    ASSERT_EQ(picture.has_value(), size.has_value()) << name;
+    if (!picture) continue;
+    EXPECT_EQ(picture->size, *size) << name;
+    EXPECT_EQ(picture->bytes.size(), static_cast<std::size_t>(size->x) * size->y * 4) << name;
+  }
+  EXPECT_EQ(DecodePicture(png, 800, *std::make_unique<PageProcess>())->At(3, 4), Color::FromBytes(255, 171, 46));
+
+  // What a process answers is taken only at the size allowed, and no colour brighter than its opacity.
+  const auto answer = [](int width, int height, std::string pixels) {
+    PageOrderWriter order;
+    order.AddNumber(width);
+    order.AddNumber(height);
+    order.Add(pixels);
+    std::string bytes;
+    for (const std::string_view piece : order.Pieces()) bytes += piece;
+    return bytes;
+  };
+  const std::string pixels = std::string("\xFF\x10\xFF\x80", 4) + std::string(12, '\x20');
+  EXPECT_TRUE(ReadPictureAnswer(answer(2, 2, pixels), 4));
+  EXPECT_FALSE(ReadPictureAnswer(answer(2, 2, pixels), 3));
+  EXPECT_FALSE(ReadPictureAnswer(answer(2, 2, pixels.substr(1)), 4));
+  EXPECT_FALSE(ReadPictureAnswer(answer(2, 2, pixels) + "x", 4));
+  EXPECT_FALSE(ReadPictureAnswer(answer(0, 2, ""), 4));
+  const std::vector<std::uint8_t> taken = ReadPictureAnswer(answer(2, 2, pixels), 4)->bytes;
+  EXPECT_THAT(std::vector(taken.begin(), taken.begin() + 4), testing::ElementsAre(0x80, 0x10, 0x80, 0x80));
+}
+
+int ProgramsRunning(std::string_view name) { return static_cast<int>(ProgramsNamed(name).size()); }
+
+TEST_F(WebPageTest, APictureNotDecodedInItsTimeIsMissingAndItsProgramEnded) {
+  // The page program, but for pictures, whose decoding never ends: the order's first field tells which it is.
+  const std::filesystem::path program =
+      std::filesystem::temp_directory_path() / fmt::format("quorrel-page-stuck-{}", getpid());
+  std::ofstream(program) << fmt::format(
+      "#!/bin/sh\nstart=$(mktemp)\ndd bs=1 count=15 of=\"$start\" 2>/dev/null\n"
+      "if grep -q picture \"$start\"; then rm -f \"$start\"; exec sleep 30; fi\n"
+      "cat \"$start\" - | '{}'; ended=$?; rm -f \"$start\"; exit $ended\n",
+      PageProcess::PageProgramPath());
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  pages["/a.png"] = {PictureFile({40, 20})};
+  pages["/page"] = {"<img src=a.png alt=first><img src=a.png?2 alt=second><img src=a.png?3 alt=third><p>after</p>"};
+  view.pageProgram = program.string();
+  std::atomic<int> mostAtOnce = 0;
+  std::atomic<bool> isOpen = true;
+  std::thread counting([&] {
+    while (isOpen) {
+      mostAtOnce = std::max(mostAtOnce.load(), ProgramsRunning("sleep"));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  const auto opened = std::chrono::steady_clock::now();
+  Open("/page");
+  isOpen = false;
+  counting.join();
+  std::filesystem::remove(program);
+
+  EXPECT_THAT(AllText(), testing::HasSubstr("first"));
+  EXPECT_THAT(AllText(), testing::HasSubstr("third"));
+  EXPECT_THAT(AllText(), testing::HasSubstr("after"));
+  // Two at a time, each given up at its time: the three within three of them.
+  EXPECT_LT(std::chrono::steady_clock::now() - opened, 3 * kLongestDecode);
+  EXPECT_EQ(mostAtOnce, kDecodesAtOnce);
+  const auto ended = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (ProgramsRunning("sleep") > 0 && std::chrono::steady_clock::now() < ended) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(ProgramsRunning("sleep"), 0);
+  EXPECT_EQ(PageProcessesRunning(), 0);
+}
+
+TEST_F(WebPageTest, WithoutItsProgramAPageSaysSoAndTheViewsOwnWordsShow) {
+  const std::filesystem::path notAProgram =
+      std::filesystem::temp_directory_path() / fmt::format("quorrel-page-test-{}", getpid());
+  std::ofstream(notAProgram) << "not a program";
+  pages["/slow"] = {.body = "<p>the page's own words</p>", .chunked = true, .trickle = std::chrono::milliseconds(40)};
+  // The frames go on while the page comes, as they do in a window.
+  platform::Http::Current().patience = std::chrono::milliseconds(0);
+  for (const std::string& program : {std::string("/nonexistent/quorrel-page"), notAProgram.string()}) {
+    view.pageProgram = program;
+    view.Load(server.Url("/slow"));
+    RunFrames(2);
+    EXPECT_THAT(AllText(), testing::HasSubstr("正在載入網頁……")) << program;
+    ASSERT_TRUE(RunUntilReally([&] { return !view.IsBusy(); }));
+    RunFrames(2);
+    EXPECT_THAT(AllText(), testing::HasSubstr("遊戲目前無法顯示網頁，請重新啟動遊戲後再試。")) << program;
+  }
+  std::filesystem::remove(notAProgram);
+}
+
+TEST_F(WebPageTest, APagesLettersAreMadeForWhatShowsInAnAtlasOfTheirOwn) {
+  // 3,000 letters of 256 pixels on one line, and a word of 256 letters, each far wider than the view.
+  std::u32string letters;
+  for (char32_t code = 0x4E00; code < 0x4E00 + 3000; ++code) letters += code;
+  pages["/page"] = {"<p style='white-space:nowrap;font-size:256px;margin:0'>" + FromCodePoints(letters) +
+                    "</p><p style='font-size:128px;margin:0'>" + std::string(256, 'w') + "</p><p>after</p>"};
+  Atlas& game = World::System<Atlas>();
+  Font& gameFont = World::System<Font>();
+  const Glyph button = gameFont.Rasterise(U'關', {.size = 24, .bold = true});
+  const int generation = game.Generation();
+  Open("/page");
+  int quads = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    quads = 0;
+    for (const Ref<PageLayer>& layer : host.GetAllInChildren<PageLayer>()) {
+      quads += static_cast<int>(layer->GetMesh().vertices.size() / 4);
+    }
+    RunFrames();
+  }
+  // Of the view's 600 pixels across: three letters of the line, and some twenty of the word, around the view.
+  EXPECT_LE(quads, 80) << "quads";
+  EXPECT_GT(quads, 3);
+  EXPECT_EQ(game.Generation(), generation) << "the game's letters were put out of the atlas";
+  EXPECT_EQ(gameFont.Rasterise(U'關', {.size = 24, .bold = true}).uv, button.uv);
+  EXPECT_TRUE(TextPaint("after"));
 }
 
 TEST_F(WebPageTest, BoxesNestedToTheirBoundsShowAndDeeperOnesAreLeftOut) {
@@ -633,6 +812,7 @@ struct HarmfulPage {
   std::vector<std::string> fixed;
   // The view's time for the page, where what is looked at is how the page shows and not how soon (a benchmark's).
   std::chrono::milliseconds longestWork = kLongestWork;
+  std::chrono::milliseconds longestFetch = kLongestFetch;
 };
 
 void PrintTo(const HarmfulPage& page, std::ostream* out) { *out << page.name; }
@@ -640,6 +820,13 @@ void PrintTo(const HarmfulPage& page, std::ostream* out) { *out << page.name; }
 std::string Repeated(std::string_view text, int times) {
   std::string whole;
   for (int i = 0; i < times; ++i) whole += text;
+  return whole;
+}
+
+// The text `times` over, with each one's number in it.
+std::string Numbered(std::string_view text, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += fmt::format(fmt::runtime(text), i);
   return whole;
 }
 
@@ -805,7 +992,8 @@ std::vector<HarmfulPage> HarmfulPages() {
        .shown = {"top", "after"}},
       {.name = "CellSpanningColumnsWithoutEnd",
        .pages = {{"/page", {top + "<table><tr><td colspan=2000000000>wide</td><td>next</td></tr></table>"}}},
-       .shown = {"top", "wide", "next"}},
+       // The next cell lies past the view's width, where the page does not scroll, and its letters are not made.
+       .shown = {"top", "wide"}},
       {.name = "CellSpanningRowsWithoutEnd",
        .pages = {{"/page",
                   {top + "<table><tr><td rowspan=2000000000>tall</td><td "
@@ -841,6 +1029,42 @@ std::vector<HarmfulPage> HarmfulPages() {
                  {"/big.jpg", {gfx::JpegMisreadAsOnePixel(gfx::JpegFile({2100, 2100}))}}},
        .shown = {"after"},
        .showsPictures = false},
+      {.name = "ProgressiveJpegOfManyEmptyScans",
+       .pages = {{"/page", {"<img src=p.jpg><p>after</p>"}},
+                 {"/p.jpg", {gfx::ProgressiveJpegOfEmptyScans({2048, 2048}, 199000)}}},
+       .shown = {"after"},
+       .showsPictures = false},
+      {.name = "SixteenProgressiveJpegsOfManyEmptyScans",
+       .pages = {{"/page", {Numbered("<img src=p.jpg?{}>", 16) + "<p>after</p>"}},
+                 {"/p.jpg", {gfx::ProgressiveJpegOfEmptyScans({1024, 1024}, 199000)}}},
+       .shown = {"after"},
+       .showsPictures = false},
+      {.name = "SheetOfControlBytesLinkedManyTimes",
+       .pages = {{"/page", {Numbered("<link rel=stylesheet href=s.css?{}>", 63) + "<p>after</p>"}},
+                 {"/s.css", {std::string(2000000, '\x01')}}},
+       .shown = {"after"}},
+      {.name = "PlainSheetsOfNearly2MbLinkedManyTimes",
+       .pages = {{"/page", {Numbered("<link rel=stylesheet href=s.css?{}>", 63) + top}},
+                 {"/s.css", {Repeated("p { color: #123456 }\n", 1990000 / 21)}}},
+       .shown = {kTopOrWhy}},
+      {.name = "ParagraphOfTooManyWords",
+       .pages = {{"/page", {top + "<p>" + Repeated("word ", 79000) + "</p>"}}},
+       .shown = {"word", std::string(kCutSign)},
+       .scroll = 1e9F},
+      {.name = "PageServedAByteASecond",
+       .pages = {{"/page", {.body = "<p>", .chunked = true, .trickle = std::chrono::milliseconds(1000)}}},
+       .shown = {"這個網頁載入太久，請稍後再試。"},
+       .longestFetch = std::chrono::milliseconds(1000)},
+      {.name = "PictureServedAByteASecond",
+       .pages = {{"/page", {"<img src=p.png alt=slow><p>after</p>"}},
+                 {"/p.png", {.body = "\x89PNG", .chunked = true, .trickle = std::chrono::milliseconds(1000)}}},
+       .shown = {"slow", "after"},
+       .showsPictures = false,
+       .longestFetch = std::chrono::milliseconds(1000)},
+      {.name = "RedirectLoopOnThisMachine",
+       .pages = {{"/page", {.status = 302, .headers = {{"Location", "/again"}}}},
+                 {"/again", {.status = 302, .headers = {{"Location", "/page"}}}}},
+       .shown = {"這個網頁轉址太多次，無法開啟。"}},
       {.name = "TitleOnSeveralLines",
        .pages = {{"/page", {"<title>\n  公告\n\n  第二行\t</title><p>after</p>"}}},
        .shown = {"after"},
@@ -855,6 +1079,7 @@ TEST_P(WebPageHarmTest, APageShowsWhatItCanSoonOrSaysWhy) {
   pages = page.pages;
   platform::Http::Current().proxy = server.Url();
   view.longestWork = page.longestWork;
+  view.longestFetch = page.longestFetch;
   Open("/page");
   if (!page.tapped.empty()) {
     const std::optional<PagePaint> tapped = TextPaint(page.tapped);
@@ -951,8 +1176,8 @@ TEST(WebPageReaderTest, APageIsCutWhereItsTreeIsPastTheBounds) {
       {"<div title='>'><div>a", "<div title=\"&gt;\"><div>a</div></div>", kWhole},
       {"<!-- a --!><div><div><div>b", "<div><div></div></div>", kCut},
       {"<iframe><script></iframe><div><div><div>a", "<iframe><script></iframe><div><div></div></div>", kCut},
-      {"<div>1 2 3 4 5 6 7 8 9", "<div></div>", kCut},
-      {"星露落下的夜裡星露", "", kCut},
+      {"<div>1 2 3 4 5 6 7 8 9", "<div>1 2 3 4 </div>", kCut},
+      {"星露落下的夜裡星露", "星露落下的夜裡星", kCut},
       {"星露落下的夜裡星", "星露落下的夜裡星", kWhole},
       {"<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>",
        "<b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b><b></b>", kWhole},
@@ -976,7 +1201,8 @@ TEST(WebPageReaderTest, APageIsCutWhereItsTreeIsPastTheBounds) {
   for (const auto& [html, body, outcome] : cases) {
     const ReadPage read = ReadPageWithin(html, bounds);
     const std::size_t start = read.html.find("<body>") + 6;
-    EXPECT_EQ(read.html.substr(start, read.html.rfind("</body>") - start), body) << html;
+    const std::string sign = outcome == kCut ? CutSignMarkup() : "";
+    EXPECT_EQ(read.html.substr(start, read.html.rfind("</body>") - start), fmt::format("{}{}", body, sign)) << html;
     EXPECT_EQ(read.outcome, outcome) << html;
   }
 }

@@ -6,8 +6,6 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
-#include "engine/ui/atlas.h"
-#include "engine/ui/font.h"
 
 namespace ui {
 namespace {
@@ -56,16 +54,21 @@ void AddRounded(Mesh& mesh, const Rect& rect, float radius, Vec2 uv, Color color
 
 }  // namespace
 
-void PageLayer::SetPaints(PagePaints paints) {
+PageLetters::PageLetters() : font(atlas, World::System<Font>()) {}
+
+void PageLayer::SetPaints(PagePaints paints, std::shared_ptr<PageLetters> letters, std::optional<PageBox> shown) {
   paints_ = std::move(paints);
+  if (letters) letters_ = std::move(letters);
+  shown_ = shown;
   MarkDirty();
 }
 
 void PageLayer::BuildMesh(Mesh& mesh) {
   if (paints_.empty()) return;
+  if (!letters_) letters_ = std::make_shared<PageLetters>();
   const bool isPicture = paints_.front().kind == PagePaint::Kind::kPicture;
-  mesh.texture = isPicture ? paints_.front().picture : World::System<Atlas>().GetTexture();
-  whiteUv_ = World::System<Atlas>().WhiteUv();
+  mesh.texture = isPicture ? paints_.front().picture : letters_->atlas.GetTexture();
+  whiteUv_ = letters_->atlas.WhiteUv();
   for (const PagePaint& paint : paints_) {
     switch (paint.kind) {
       case PagePaint::Kind::kFill:
@@ -90,27 +93,35 @@ void PageLayer::AddFill(Mesh& mesh, const PagePaint& paint) const {
 }
 
 void PageLayer::AddText(Mesh& mesh, const PagePaint& paint) const {
-  if (paint.box.Within(paint.clip).IsEmpty()) return;
+  const PageBox visible = shown_ ? paint.clip.Within(*shown_) : paint.clip;
+  if (paint.box.Within(visible).IsEmpty()) return;
   const PageFontStyle& style = paint.font;
-  Font& font = World::System<Font>();
+  Font& font = letters_->font;
   const float scale = std::min(PixelsPerUnit(), kLargestRaster / style.size);
   Vec2 pen(static_cast<float>(paint.box.x), -static_cast<float>(paint.box.y + style.baseline));
+  const auto left = static_cast<float>(visible.x);
+  const auto right = static_cast<float>(visible.Right());
   auto at = paint.text.begin();
   try {
-    while (at != paint.text.end()) {
+    // Letters are made only where they show: those before the view are passed, and those after it are not reached.
+    while (at != paint.text.end() && pen.x < right) {
       const char32_t code = utf8::next(at, paint.text.end());
-      const Glyph& glyph = font.Rasterise(code, {style.size * scale, 0, style.bold, style.italic});
-      if (glyph.pixels.width > 0) {
-        const Vec2 snapped = glm::floor(pen * scale + 0.5F);
-        mesh.AddQuad(Rect::Between((snapped + glyph.pixels.Min()) / scale, (snapped + glyph.pixels.Max()) / scale),
-                     glyph.uv, paint.color);
+      const float advance = font.Advance(code, style.bold) * style.size;
+      // A letter's ink may reach a little past its advance, as italics do.
+      if (pen.x + advance + style.size >= left) {
+        const Glyph& glyph = font.Rasterise(code, {style.size * scale, 0, style.bold, style.italic});
+        if (glyph.pixels.width > 0) {
+          const Vec2 snapped = glm::floor(pen * scale + 0.5F);
+          mesh.AddQuad(Rect::Between((snapped + glyph.pixels.Min()) / scale, (snapped + glyph.pixels.Max()) / scale),
+                       glyph.uv, paint.color);
+        }
       }
-      pen.x += font.Advance(code, style.bold) * style.size;
+      pen.x += advance;
     }
   } catch (const utf8::exception&) {
   }
   const float stroke = std::max(1.0F, std::round(style.size * kStrokeShare));
-  const float width = pen.x - static_cast<float>(paint.box.x);
+  const float width = std::min(pen.x, right) - static_cast<float>(paint.box.x);
   const Rect flat{whiteUv_.x, whiteUv_.y, 0, 0};
   const float baseline = -static_cast<float>(paint.box.y + style.baseline);
   if (style.underline) {

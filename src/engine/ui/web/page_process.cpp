@@ -31,12 +31,6 @@ std::atomic<int> running{0};
 #endif
 #endif
 
-std::string ProgramPath() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (self.parent_path() / kPageProgram).string();
-}
-
 // The game's environment, and under the address sanitizer, which reserves more address space than any limit allows, a
 // bound of its own on the program's memory.
 std::vector<std::string> Environment() {
@@ -67,17 +61,6 @@ struct Socket {
   int fd;
 };
 
-bool SendAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    // The program may have died: that is its answer, not a signal that ends the game.
-    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(sent));
-  }
-  return true;
-}
-
 // Up to the most, and one byte more, which tells an answer past it.
 std::string ReceiveAll(int fd, std::size_t most) {
   std::string bytes;
@@ -96,9 +79,31 @@ std::string ReceiveAll(int fd, std::size_t most) {
   return bytes;
 }
 
+// Sent at most this much at a time, so that an order given up stops soon.
+constexpr std::size_t kSendChunk = std::size_t{64} << 10;
+
 }  // namespace
 
-std::optional<std::string> PageProcess::Run(std::string_view order) {
+std::string PageProcess::PageProgramPath() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return (self.parent_path() / kPageProgram).string();
+}
+
+bool PageProcess::SendAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (isEnded_) return false;
+    // The program may have died: that is its answer, not a signal that ends the game.
+    const ssize_t sent = ::send(fd, bytes.data(), std::min(bytes.size(), kSendChunk), MSG_NOSIGNAL);
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(sent));
+    bytesSent_ += static_cast<std::size_t>(sent);
+  }
+  return true;
+}
+
+std::optional<std::string> PageProcess::Run(std::span<const std::string_view> order, std::size_t longestAnswer) {
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return std::nullopt;
   Socket game(ends[0]);
@@ -110,7 +115,7 @@ std::optional<std::string> PageProcess::Run(std::string_view order) {
   posix_spawn_file_actions_adddup2(&actions, program.fd, STDOUT_FILENO);
   // Nothing else of the game's: not its connections, files or windows.
   posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-  const std::string path = ProgramPath();
+  const std::string& path = program_;
   std::string name(kPageProgram);
   char* arguments[] = {name.data(), nullptr};
   std::vector<std::string> environment = Environment();
@@ -125,7 +130,10 @@ std::optional<std::string> PageProcess::Run(std::string_view order) {
         isEnded_ ? ECANCELED : posix_spawn(&pid, path.c_str(), &actions, nullptr, arguments, variables.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {
-      if (!isEnded_) LogLine(fmt::format("Cannot start {}: {}", path, std::strerror(failed)));
+      if (!isEnded_) {
+        LogLine(fmt::format("Cannot start {}: {}", path, std::strerror(failed)));
+        couldNotStart_ = true;
+      }
       return std::nullopt;
     }
     pid_ = pid;
@@ -133,10 +141,10 @@ std::optional<std::string> PageProcess::Run(std::string_view order) {
   }
   program.Close();
 
-  const bool isSent = SendAll(game.fd, order);
+  const bool isSent = std::ranges::all_of(order, [&](std::string_view piece) { return SendAll(game.fd, piece); });
   ::shutdown(game.fd, SHUT_WR);
-  std::string answer = isSent ? ReceiveAll(game.fd, kLongestAnswer) : "";
-  if (answer.size() > kLongestAnswer) End();
+  std::string answer = isSent ? ReceiveAll(game.fd, longestAnswer) : "";
+  if (!isSent || answer.size() > longestAnswer) End();
   game.Close();
 
   // Waited for without taking its number back, so that End never signals a process that has taken the number since.
@@ -152,7 +160,7 @@ std::optional<std::string> PageProcess::Run(std::string_view order) {
   }
   --running;
   const bool isWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  if (!isWell || !isSent || answer.size() > kLongestAnswer) return std::nullopt;
+  if (!isWell || !isSent || answer.size() > longestAnswer) return std::nullopt;
   return answer;
 }
 

@@ -3,10 +3,13 @@
 // makes the layout engine do (crash, loop, or ask for memory without end) costs only that program, never the game.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ui {
 
@@ -24,21 +27,35 @@ inline constexpr std::string_view kPageProgram = "quorrel-page";
 
 class PageProcess {
  public:
-  PageProcess() = default;
+  // The program beside the one that runs, or another (one that is not there, say).
+  explicit PageProcess(std::string program = PageProgramPath()) : program_(std::move(program)) {}
   PageProcess(const PageProcess&) = delete;
   PageProcess& operator=(const PageProcess&) = delete;
 
-  // Starts the program, hands it `order` and returns what it answers once it has ended well; nothing when it could not
-  // start, died, was ended or answered past kLongestAnswer. Blocks until then: run it beside the frames.
-  std::optional<std::string> Run(std::string_view order);
+  // Starts the program, hands it the order's pieces one after another and returns what it answers once it has ended
+  // well; nothing when it could not start, died, was ended or answered past `longestAnswer`. Blocks until then: run it
+  // beside the frames. Once it is ended no more of the order is sent.
+  std::optional<std::string> Run(std::span<const std::string_view> order, std::size_t longestAnswer = kLongestAnswer);
   // Ends the program at once if it runs, and a run that has not started yet before it does. Any thread may call it.
   void End();
+  bool IsEnded() const { return isEnded_; }
+  // The program could not be started at all: it is missing, or not a program.
+  bool CouldNotStart() const { return couldNotStart_; }
+  // Of the order, so far.
+  std::size_t BytesSent() const { return bytesSent_; }
+
+  static std::string PageProgramPath();
 
  private:
+  bool SendAll(int fd, std::string_view bytes);
+
+  std::string program_;
   std::mutex lock_;
   // Of the program while it runs and has not been waited for, so that the number is never another's.
   int pid_ = 0;
-  bool isEnded_ = false;
+  std::atomic<bool> isEnded_ = false;
+  std::atomic<bool> couldNotStart_ = false;
+  std::atomic<std::size_t> bytesSent_ = 0;
 };
 
 // The page program's own side, before it reads anything: holds it to the limits, and has it end with the thread of the

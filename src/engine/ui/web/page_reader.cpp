@@ -183,10 +183,13 @@ class Writer {
       const GumboNode& node = *static_cast<const GumboNode*>(at.element->data[at.next++]);
       WriteNode(node, at.isRawText, at.name == "style");
     }
-    // A cut page reads as one that ended there.
+    // A cut page reads as one that ended there, and says so at the end of its body.
+    bool isSignWritten = !cut_;
     for (auto open = open_.rbegin(); open != open_.rend(); ++open) {
+      if (open->name == "body" && !std::exchange(isSignWritten, true)) out_.page.html += CutSignMarkup();
       if (!open->name.empty()) out_.page.html += fmt::format("</{}>", open->name);
     }
+    if (!isSignWritten) out_.page.html += CutSignMarkup();
     if (cut_) out_.page.outcome = ReadPage::Outcome::kCut;
     return std::move(out_.page);
   }
@@ -209,10 +212,16 @@ class Writer {
       case GUMBO_NODE_WHITESPACE: {
         // Counted as the engine will make elements of it, each space one.
         const std::string text = isRawText || preformatted_ > 0 ? node.v.text.text : OneSpaceARun(node.v.text.text);
-        words_ += isRawText ? 0 : PiecesOf(text);
-        if (words_ > bounds_.words) {
+        const int pieces = isRawText ? 0 : PiecesOf(text);
+        if (words_ + pieces > bounds_.words) {
+          // The text shows up to the bound, and the page ends there.
+          out_.page.html += EscapeHtml(FirstPieces(text, bounds_.words - words_));
+          words_ = bounds_.words;
           cut_ = true;
-        } else if (isSheet) {
+          break;
+        }
+        words_ += pieces;
+        if (isSheet) {
           out_.page.html += sheets_.Within(text);
         } else if (isRawText) {
           out_.page.html += text;
@@ -290,6 +299,13 @@ ReadPage ReadPageWithin(std::string_view html, const PageBounds& bounds) {
   const GumboOutput* parsed = Parse(arena, html);
   if (!parsed) return {.outcome = ReadPage::Outcome::kTooHeavy};
   return Writer(bounds).Write(*parsed->document);
+}
+
+std::string CutSignMarkup() {
+  return fmt::format(
+      "<p style=\"display:block!important;visibility:visible!important;position:static!important;"
+      "font-size:18px!important;color:#3b2f2a!important;text-align:center!important\">{}</p>",
+      kCutSign);
 }
 
 std::string EscapeHtml(std::string_view text) {

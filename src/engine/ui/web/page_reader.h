@@ -36,6 +36,10 @@ struct ReadPage {
   RECORD(outcome, html, title);
 };
 
+// A page cut at a bound keeps what came before the cut, and ends with this sign, whatever its styles say.
+inline constexpr std::string_view kCutSign = "……（這個網頁太長，後面的內容沒有顯示。）";
+std::string CutSignMarkup();
+
 ReadPage ReadPageWithin(std::string_view html, const PageBounds& bounds = {});
 
 // Text as it reads between tags or inside an attribute's double quotes: what it says, and no markup of its own.

@@ -47,6 +47,16 @@ void SplitPageText(std::string_view text, const std::function<void(std::string_v
   endWord();
 }
 
+std::string_view FirstPieces(std::string_view text, int pieces) {
+  std::size_t end = 0;
+  int taken = 0;
+  const auto take = [&](std::string_view piece) {
+    if (taken++ < pieces) end = static_cast<std::size_t>(piece.data() + piece.size() - text.data());
+  };
+  SplitPageText(text, take, take);
+  return text.substr(0, end);
+}
+
 int PiecesOf(std::string_view text) {
   int pieces = 0;
   const auto count = [&](std::string_view) { ++pieces; };

@@ -18,5 +18,7 @@ void SplitPageText(std::string_view text, const std::function<void(std::string_v
 
 // How many elements the engine makes of the text.
 int PiecesOf(std::string_view text);
+// The start of the text that holds its first `pieces` pieces.
+std::string_view FirstPieces(std::string_view text, int pieces);
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <utf8.h>
+
 #include "engine/base/clock.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/numbers.h"
@@ -28,16 +30,21 @@ constexpr std::string_view kTooLarge = "這個網頁超過 2 MB，無法顯示�
 constexpr std::string_view kNotAPage = "這個網址的內容不是網頁，無法顯示。";
 constexpr std::string_view kTooHeavy = "這個網頁太複雜，無法顯示。";
 constexpr std::string_view kBroken = "這個網頁無法正確讀取，無法顯示。";
+constexpr std::string_view kTooSlow = "這個網頁載入太久，請稍後再試。";
+constexpr std::string_view kTooManyRedirects = "這個網頁轉址太多次，無法開啟。";
+constexpr std::string_view kCannotShow = "遊戲目前無法顯示網頁，請重新啟動遊戲後再試。";
 constexpr int kFirstMissingStatus = 400;
 
-bool IsPage(std::string_view body) { return body.find('\0') == std::string_view::npos && ToValidUtf8(body) == body; }
+bool IsPage(std::string_view body) {
+  return body.find('\0') == std::string_view::npos && utf8::is_valid(body.begin(), body.end());
+}
 
 // What a picture's file begins with, which tells it from text without reading the rest.
 bool MayBePicture(std::string_view body) { return body.starts_with("\x89PNG") || body.starts_with("\xFF\xD8"); }
 
-// Every hop of a page's transfers keeps to this machine, as the first address does.
-platform::HttpRequest RequestOf(const std::string& url) {
-  return {.url = url, .maxBodySize = kLargestPage, .allowsRedirectTo = &platform::IsLoopbackUrl};
+// Every hop of a page's transfers keeps to this machine, as the first address does, and all end within their time.
+platform::HttpRequest RequestOf(const std::string& url, std::chrono::milliseconds deadline) {
+  return {.url = url, .maxBodySize = kLargestPage, .allowsRedirectTo = &platform::IsLoopbackUrl, .deadline = deadline};
 }
 
 // Work that is no longer wanted ends beside the frame, within its own bounds, rather than holding up the frame that
@@ -50,23 +57,13 @@ void LetEnd(std::future<T>&& work) {
 // Of a picture once decoded.
 std::size_t MemoryOf(Vec2Int size) { return static_cast<std::size_t>(size.x) * size.y * gfx::Picture::kRgba; }
 
-// Takes `memory` of what is left, if that much is.
-bool Take(std::atomic<std::size_t>& left, std::size_t memory) {
-  std::size_t had = left.load();
-  while (had >= memory && !left.compare_exchange_weak(had, had - memory)) {
-  }
-  return had >= memory;
-}
+// The address as the view's own words show it: no longer than a line or two.
+constexpr std::size_t kLongestShownAddress = 200;
 
-// A picture decoded, beside the frame, if its header shows one within the bounds and the memory that is left.
-std::optional<gfx::Picture> DecodeWithin(const std::string& file, std::atomic<std::size_t>& memoryLeft) {
-  const std::optional<Vec2Int> size = gfx::Picture::SizeOf(file);
-  if (!size || std::int64_t{size->x} * size->y > kMostPicturePixels || !Take(memoryLeft, MemoryOf(*size))) {
-    return std::nullopt;
-  }
-  std::optional<gfx::Picture> picture = gfx::Picture::Decode(file, kMostPicturePixels);
-  if (!picture) memoryLeft += MemoryOf(*size);
-  return picture;
+std::string ShownAddress(std::string_view address) {
+  const std::string valid = ToValidUtf8(address);
+  if (Utf16Length(valid) <= static_cast<int>(kLongestShownAddress)) return valid;
+  return Utf16Prefix(valid, static_cast<int>(kLongestShownAddress)) + "…";
 }
 
 // On a stepped clock, which must not outrun the work beside the frames, a frame first waits for the work to end, as it
@@ -112,7 +109,7 @@ void PageViewport::OnScroll(const PointerEvent& event) {
   if (view_) view_->ScrollBy(-event.scroll * kWheelStep);
 }
 
-PageView::PageView(Node& host) {
+PageView::PageView(Node& host) : letters_(std::make_shared<PageLetters>()) {
   Node& viewport = Node::CreatePanel("WebPage", &host);
   viewport.GetRect().SetPivot({0, 1});
   viewport.Add<Mask>();
@@ -143,14 +140,15 @@ void PageView::Load(const std::string& url) {
   const std::size_t placeAt = url.find('#');
   place_ = placeAt == std::string::npos ? "" : url.substr(placeAt + 1);
   ForgetWork();
-  picturesMemoryLeft_ = std::make_shared<std::atomic<std::size_t>>(kPicturesMemory);
+  picturesMemoryLeft_ = kPicturesMemory;
+  sheetsMemoryLeft_ = kSheetsMemory;
   scroll_ = 0;
   page_ = nullptr;
   if (!platform::IsLoopbackUrl(url)) {
     ShowMessage(kElsewhere);
     return;
   }
-  page_ = platform::Http::Current().Send(RequestOf(url));
+  page_ = platform::Http::Current().Send(RequestOf(url, longestFetch));
   ShowMessage(kLoading);
 }
 
@@ -164,7 +162,11 @@ void PageView::ForgetWork() {
   process_ = nullptr;
   LetEnd(std::move(work_));
   work_ = {};
-  for (auto& [url, fetched] : fetched_) LetEnd(std::move(fetched.checking));
+  for (auto& [url, fetched] : fetched_) {
+    if (fetched.decoder) fetched.decoder->End();
+    LetEnd(std::move(fetched.decoding));
+    LetEnd(std::move(fetched.checking));
+  }
   fetched_.clear();
 }
 
@@ -173,7 +175,7 @@ void PageView::ShowMessage(std::string_view text) {
       fmt::format("<html><head><title></title></head><body style=\"margin:0\"><div style=\"padding:160px 48px 0;"
                   "text-align:center\"><p style=\"font-size:24px;font-weight:bold;color:#1f6f78\">{}</p>"
                   "<p style=\"font-size:18px;color:#3b2f2a\">{}</p></div></body></html>",
-                  EscapeHtml(text), EscapeHtml(address_)));
+                  EscapeHtml(text), EscapeHtml(ShownAddress(address_))));
   isRead_ = true;
   isMessage_ = true;
   title_.clear();
@@ -183,7 +185,8 @@ void PageView::ShowMessage(std::string_view text) {
 void PageView::Fetch(const std::string& url, Wanted wanted) {
   if (fetched_.contains(url)) return;
   // Past the most, as if it had come and were none.
-  const bool isPast = fetched_.size() >= kMostResources || !platform::IsLoopbackUrl(url);
+  const bool isPast =
+      fetched_.size() >= kMostResources || url.size() > kLongestAddress || !platform::IsLoopbackUrl(url);
   fetched_[url] = {.wanted = wanted, .isQueued = !isPast, .isMissing = isPast};
   needsWork_ = needsWork_ || isPast;
   StartTransfers();
@@ -192,11 +195,33 @@ void PageView::Fetch(const std::string& url, Wanted wanted) {
 void PageView::StartTransfers() {
   int underway = static_cast<int>(
       std::ranges::count_if(fetched_, [](const auto& each) { return static_cast<bool>(each.second.transfer); }));
+  // Pictures that came wait for a decoding with their files, so that no more come meanwhile than soon are decoded.
+  const auto waiting = std::ranges::count_if(fetched_, [](const auto& each) { return each.second.file.has_value(); });
+  const auto sheetsUnderway = std::ranges::count_if(
+      fetched_, [](const auto& each) { return each.second.wanted == Wanted::kSheet && each.second.transfer; });
   for (auto& [url, fetched] : fetched_) {
     if (underway >= kTransfersAtOnce) return;
-    if (!fetched.isQueued) continue;
+    if (!fetched.isQueued || (fetched.wanted == Wanted::kPicture && waiting >= kDecodesAtOnce)) continue;
+    platform::HttpRequest request = RequestOf(url, longestFetch);
+    if (fetched.wanted == Wanted::kSheet) {
+      // A sheet may take what is left of the sheets' memory, kept for it while it comes: a longer one is refused as
+      // soon as its length shows. Less than a whole sheet's room waits for those under way to give back what they did
+      // not take, and none at all leaves it empty.
+      const std::size_t room = std::min(kLargestPage, sheetsMemoryLeft_);
+      if (room < kLargestPage && sheetsUnderway > 0) continue;
+      if (room == 0) {
+        LogLine(fmt::format("The page {} names more style sheets than it may hold", address_));
+        fetched.isQueued = false;
+        fetched.text = MakeShared<const std::string>();
+        needsWork_ = true;
+        continue;
+      }
+      fetched.memoryKept = room;
+      sheetsMemoryLeft_ -= room;
+      request.maxBodySize = room;
+    }
     fetched.isQueued = false;
-    fetched.transfer = platform::Http::Current().Send(RequestOf(url));
+    fetched.transfer = platform::Http::Current().Send(std::move(request));
     ++underway;
   }
 }
@@ -205,11 +230,16 @@ void PageView::TakeArrivals() {
   if (page_ && page_->IsDone()) TakePage(*std::exchange(page_, nullptr));
   for (auto& [url, fetched] : fetched_) TakeResource(fetched);
   StartTransfers();
+  StartDecodes();
 }
 
 void PageView::TakePage(platform::HttpTransfer& page) {
   if (page.IsRefusedRedirect()) {
     ShowMessage(kElsewhere);
+  } else if (page.IsTooManyRedirects()) {
+    ShowMessage(kTooManyRedirects);
+  } else if (page.IsTimedOut()) {
+    ShowMessage(kTooSlow);
   } else if (page.IsError()) {
     const bool isTooLong = page.ErrorText().find("longer than") != std::string::npos;
     ShowMessage(isTooLong ? kTooLarge : page.Status() >= kFirstMissingStatus ? kNotFound : kNotLoaded);
@@ -228,34 +258,79 @@ void PageView::TakeResource(Fetched& fetched) {
     const Shared<platform::HttpTransfer> transfer = std::exchange(fetched.transfer, nullptr);
     Check(fetched, transfer->IsError() ? "" : transfer->TakeBody());
   }
+  TakeDecoded(fetched);
   if (!IsReady(fetched.checking)) return;
-  Checked checked = fetched.checking.get();
-  fetched.text = checked.text;
-  if (checked.picture) {
-    fetched.picture = MakeShared<gfx::Texture>(std::move(*checked.picture));
-  } else if (fetched.wanted == Wanted::kPicture) {
-    fetched.isMissing = true;
-  }
+  fetched.text = fetched.checking.get();
   needsWork_ = true;
 }
 
 void PageView::Check(Fetched& fetched, std::string body) {
-  if (fetched.wanted == Wanted::kPicture && !MayBePicture(body)) {
+  if (fetched.wanted == Wanted::kPicture) {
     // Words where a picture was asked for are not read at all: the words of the page stand in for the picture.
-    fetched.isMissing = true;
-    needsWork_ = true;
+    fetched.isMissing = !MayBePicture(body);
+    needsWork_ = needsWork_ || fetched.isMissing;
+    if (!fetched.isMissing) fetched.file = std::move(body);
     return;
   }
-  // Checked beside the frame, however long: a style sheet is text, and a picture's header and pixels are the decoder's.
-  if (fetched.wanted == Wanted::kSheet) {
-    fetched.checking = std::async(std::launch::async, [file = std::move(body)]() mutable {
-      return Checked{.text = MakeShared<const std::string>(IsPage(file) ? std::move(file) : std::string())};
+  // What it kept and did not take goes back to the page's other sheets.
+  sheetsMemoryLeft_ += fetched.memoryKept - std::min(body.size(), fetched.memoryKept);
+  fetched.memoryKept = 0;
+  // Checked beside the frame, however long: a style sheet is text.
+  fetched.checking = std::async(std::launch::async, [file = std::move(body)]() mutable {
+    return MakeShared<const std::string>(IsPage(file) ? std::move(file) : std::string());
+  });
+}
+
+void PageView::StartDecodes() {
+  int underway =
+      static_cast<int>(std::ranges::count_if(fetched_, [](const auto& each) { return each.second.decoding.valid(); }));
+  for (auto& [url, fetched] : fetched_) {
+    if (underway >= kDecodesAtOnce) return;
+    if (!fetched.file) continue;
+    const std::string file = *std::exchange(fetched.file, std::nullopt);
+    // What it may take is kept for it until it is decoded, and what it did not take given back.
+    const auto mostPixels = std::min<std::int64_t>(
+        kMostPicturePixels, static_cast<std::int64_t>(picturesMemoryLeft_ / gfx::Picture::kRgba));
+    if (mostPixels <= 0) {
+      fetched.isMissing = true;
+      needsWork_ = true;
+      continue;
+    }
+    fetched.memoryKept = static_cast<std::size_t>(mostPixels) * gfx::Picture::kRgba;
+    picturesMemoryLeft_ -= fetched.memoryKept;
+    fetched.decoder = std::make_shared<PageProcess>(pageProgram);
+    fetched.decodeEnd = std::chrono::steady_clock::now() + kLongestDecode;
+    fetched.decoding = std::async(std::launch::async, [file, mostPixels, decoder = fetched.decoder] {
+      return DecodePicture(file, mostPixels, *decoder);
     });
-  } else {
-    fetched.checking = std::async(std::launch::async, [file = std::move(body), left = picturesMemoryLeft_] {
-      return Checked{.picture = DecodeWithin(file, *left)};
-    });
+    ++underway;
   }
+}
+
+void PageView::TakeDecoded(Fetched& fetched) {
+  if (!fetched.decoding.valid()) return;
+  if (&Clock::Current() != &Clock::Machine()) fetched.decoding.wait_until(fetched.decodeEnd);
+  std::optional<gfx::Picture> picture;
+  if (fetched.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    picture = fetched.decoding.get();
+  } else if (std::chrono::steady_clock::now() >= fetched.decodeEnd) {
+    LogLine(fmt::format("A picture of the page {} took too long to decode", address_));
+    fetched.decoder->End();
+    LetEnd(std::move(fetched.decoding));
+    fetched.decoding = {};
+  } else {
+    return;
+  }
+  fetched.decoder = nullptr;
+  const std::size_t memory = picture ? MemoryOf(picture->size) : 0;
+  picturesMemoryLeft_ += fetched.memoryKept - std::min(memory, fetched.memoryKept);
+  fetched.memoryKept = 0;
+  if (picture) {
+    fetched.picture = MakeShared<gfx::Texture>(std::move(*picture));
+  } else {
+    fetched.isMissing = true;
+  }
+  needsWork_ = true;
 }
 
 void PageView::PlaceViewport() {
@@ -277,6 +352,15 @@ void PageView::PlaceViewport() {
 }
 
 void PageView::Step() {
+  // Letters that found no room were left out of the frame before: once the atlas may start over, the layers make them
+  // again.
+  if (letters_->atlas.MakeRoom()) {
+    for (const std::vector<Ref<PageLayer>>* layers : {&layers_, &fixedLayers_}) {
+      for (const Ref<PageLayer>& layer : *layers) {
+        if (layer) layer->MarkDirty();
+      }
+    }
+  }
   TakeArrivals();
   PlaceViewport();
   scroller_->SetActive(visible);
@@ -293,7 +377,7 @@ void PageView::Step() {
     TakeWork();
   } else if (work_.valid() && std::chrono::steady_clock::now() >= workEnd_) {
     LogLine(fmt::format("The page {} took too long to read and lay out", address_));
-    process_->End();
+    if (process_) process_->End();
     process_ = nullptr;
     LetEnd(std::move(work_));
     work_ = {};
@@ -311,9 +395,19 @@ void PageView::StartWork(Vec2Int viewSize) {
   needsWork_ = false;
   layoutSize_ = viewSize;
   PageWork work{.address = address_, .html = html_, .isRead = isRead_, .viewSize = viewSize};
+  // The view's own words are laid out here, as the game's own, with nothing of the page's.
+  if (isMessage_) {
+    process_ = nullptr;
+    work_ = std::async(std::launch::async, [work = std::move(work)] { return LayOutHere(work); });
+    workEnd_ = std::chrono::steady_clock::now() + std::max(longestWork, kLongestWork);
+    return;
+  }
   static const Shared<const std::string> kNoSheet = MakeShared<const std::string>();
   for (const auto& [url, fetched] : fetched_) {
-    if (fetched.isQueued || fetched.transfer || fetched.checking.valid()) continue;
+    if (fetched.isQueued || fetched.transfer || fetched.checking.valid() || fetched.file || fetched.decoding.valid() ||
+        url.size() > kLongestAddress) {
+      continue;
+    }
     if (fetched.wanted == Wanted::kSheet) {
       work.sheets.emplace(url, fetched.text ? fetched.text : kNoSheet);
     } else {
@@ -323,11 +417,10 @@ void PageView::StartWork(Vec2Int viewSize) {
                    .isMissing = fetched.isMissing});
     }
   }
-  process_ = std::make_shared<PageProcess>();
+  process_ = std::make_shared<PageProcess>(pageProgram);
   work_ = std::async(std::launch::async,
                      [work = std::move(work), process = process_] { return LayOutPage(work, *process); });
-  // The view's own words are short, and have the whole default time however little a page is given.
-  workEnd_ = std::chrono::steady_clock::now() + (isMessage_ ? std::max(longestWork, kLongestWork) : longestWork);
+  workEnd_ = std::chrono::steady_clock::now() + longestWork;
 }
 
 void PageView::TakeWork() {
@@ -341,7 +434,7 @@ void PageView::TakeWork() {
       ShowAround();
       return;
     }
-    ShowMessage(kBroken);
+    ShowMessage(page.couldNotStart ? kCannotShow : kBroken);
     return;
   }
   if (page.outcome == ReadPage::Outcome::kNotAPage) {
@@ -371,8 +464,10 @@ void PageView::TakeWork() {
 
 namespace {
 
-// Runs of paints with one texture, in their order, each a layer of its own below `parent`.
-void ShowOn(Node& parent, std::vector<Ref<PageLayer>>& layers, PagePaints paints) {
+// Runs of paints with one texture, in their order, each a layer of its own below `parent`, which draws what lies in
+// `shown`.
+void ShowOn(Node& parent, std::vector<Ref<PageLayer>>& layers, PagePaints paints,
+            const std::shared_ptr<PageLetters>& letters, const PageBox& shown) {
   std::vector<PagePaints> runs;
   const auto textureOf = [](const PagePaint& paint) {
     return paint.kind == PagePaint::Kind::kPicture ? paint.picture.Get() : nullptr;
@@ -387,7 +482,7 @@ void ShowOn(Node& parent, std::vector<Ref<PageLayer>>& layers, PagePaints paints
     layers.push_back(&layer.Add<PageLayer>());
   }
   for (std::size_t i = 0; i < layers.size(); ++i)
-    layers[i]->SetPaints(i < runs.size() ? std::move(runs[i]) : PagePaints{});
+    layers[i]->SetPaints(i < runs.size() ? std::move(runs[i]) : PagePaints{}, letters, shown);
 }
 
 }  // namespace
@@ -403,18 +498,21 @@ PagePaints PageView::WithPictures(PagePaints paints) const {
 }
 
 void PageView::ShowAround() {
+  const int height = std::max(TruncateToInt(viewport_->GetRect().Size().y), 1);
+  const PageBox view{0, 0, layoutSize_.x, height};
   if (!layout_) {
-    ShowOn(*scroller_, layers_, {});
-    ShowOn(*fixed_, fixedLayers_, {});
+    ShowOn(*scroller_, layers_, {}, letters_, view);
+    ShowOn(*fixed_, fixedLayers_, {}, letters_, view);
     return;
   }
-  // The view's own height above and below it, so that a drag shows drawn page until the layers follow.
-  const int height = std::max(TruncateToInt(viewport_->GetRect().Size().y), 1);
+  // The view's own height above and below it, so that a drag shows drawn page until the layers follow. The page does
+  // not scroll across, so no more of it shows across than the view's width.
   shownTop_ = std::max(TruncateToInt(scroll_) - height, 0);
   shownBottom_ = TruncateToInt(scroll_) + 2 * height;
-  PageDrawing drawing = layout_->Paint({-(1 << 28), shownTop_, 1 << 29, shownBottom_ - shownTop_});
-  ShowOn(*scroller_, layers_, WithPictures(std::move(drawing.scrolled)));
-  ShowOn(*fixed_, fixedLayers_, WithPictures(std::move(drawing.fixed)));
+  const PageBox around{0, shownTop_, layoutSize_.x, shownBottom_ - shownTop_};
+  PageDrawing drawing = layout_->Paint(around);
+  ShowOn(*scroller_, layers_, WithPictures(std::move(drawing.scrolled)), letters_, around);
+  ShowOn(*fixed_, fixedLayers_, WithPictures(std::move(drawing.fixed)), letters_, view);
 }
 
 void PageView::ScrollToPlace() {
@@ -424,7 +522,9 @@ void PageView::ScrollToPlace() {
 
 bool PageView::IsBusy() const {
   return page_ || work_.valid() || needsWork_ || std::ranges::any_of(fetched_, [](const auto& each) {
-           return each.second.isQueued || each.second.transfer || each.second.checking.valid();
+           const Fetched& fetched = each.second;
+           return fetched.isQueued || fetched.transfer || fetched.checking.valid() || fetched.file ||
+                  fetched.decoding.valid();
          });
 }
 

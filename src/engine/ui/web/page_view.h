@@ -1,7 +1,6 @@
 // PageView: the engine's own web view, which lays a page out with the HTML engine and draws it below its host node.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
@@ -28,6 +27,7 @@ namespace ui {
 
 class PageLayer;
 class PageView;
+struct PageLetters;
 
 // Pages, their pictures and their style sheets come only from this machine, as everything that the game shows does,
 // and so does every address that they redirect to. A page larger than this is not shown, nor a picture or style sheet.
@@ -36,10 +36,17 @@ inline constexpr std::size_t kLargestPage = std::size_t{2} << 20;
 // more memory than this once decoded; those past it are not shown.
 inline constexpr std::int64_t kMostPicturePixels = std::int64_t{2048} * 2048;
 inline constexpr std::size_t kPicturesMemory = std::size_t{64} << 20;
+// A page's pictures are decoded in processes of their own, no more than so many at once, each given up past its time.
+inline constexpr int kDecodesAtOnce = 2;
+inline constexpr std::chrono::milliseconds kLongestDecode{2000};
+// A page's style sheets together hold no more than this; those past it count as empty, as a missing one does.
+inline constexpr std::size_t kSheetsMemory = std::size_t{8} << 20;
 // Of the pictures and style sheets that a page names, those past this many are not fetched, and show as missing ones
 // do; and no more than so many of them come at once, so that the answers held at one time stay few.
 inline constexpr std::size_t kMostResources = 64;
 inline constexpr int kTransfersAtOnce = 6;
+// A page, a picture or a style sheet that has not come in this time, however its bytes trickle, is given up.
+inline constexpr std::chrono::milliseconds kLongestFetch{10000};
 // How far one notch of the wheel scrolls, in design units.
 inline constexpr float kWheelStep = 72;
 // A page that is not read and laid out in this time is given up, its process ended, and says that it is too heavy. The
@@ -81,6 +88,9 @@ class PageView final : public platform::WebView, public Tracked {
   float ScrollOffset() const { return scroll_; }
   // How long a page may take to be read and laid out before it is given up.
   std::chrono::milliseconds longestWork = kLongestWork;
+  std::chrono::milliseconds longestFetch = kLongestFetch;
+  // The program that reads and lays out its pages and decodes their pictures.
+  std::string pageProgram = PageProcess::PageProgramPath();
   // While the page or one of its pictures or style sheets is still coming, being read, laid out or decoded.
   bool IsBusy() const;
   int PageHeight() const;
@@ -88,18 +98,20 @@ class PageView final : public platform::WebView, public Tracked {
  private:
   // What a page asks an address for, which its answer must be.
   enum class Wanted { kSheet, kPicture };
-  // What an answer is, as it was checked beside the frame.
-  struct Checked {
-    Shared<const std::string> text;
-    std::optional<gfx::Picture> picture;
-  };
   struct Fetched {
     Wanted wanted = Wanted::kPicture;
     // Until a transfer is free for it.
     bool isQueued = false;
     Shared<platform::HttpTransfer> transfer;
-    // A style sheet's text is checked, and a picture decoded, beside the frame.
-    std::future<Checked> checking;
+    // A picture's file, until a decoding is free for it.
+    std::optional<std::string> file;
+    // A style sheet's text is checked beside the frame, and a picture decoded in a process of its own, within its time
+    // and the memory that was kept for it.
+    std::future<Shared<const std::string>> checking;
+    std::future<std::optional<gfx::Picture>> decoding;
+    std::shared_ptr<PageProcess> decoder;
+    std::chrono::steady_clock::time_point decodeEnd;
+    std::size_t memoryKept = 0;
     Shared<const std::string> text;
     Shared<gfx::Texture> picture;
     // It came and is not what the page asked for, or could not be had.
@@ -115,6 +127,9 @@ class PageView final : public platform::WebView, public Tracked {
   void TakePage(platform::HttpTransfer& page);
   void TakeResource(Fetched& fetched);
   void Check(Fetched& fetched, std::string body);
+  // Of the pictures that came, as many as are free of the decodings at once.
+  void StartDecodes();
+  void TakeDecoded(Fetched& fetched);
   void ShowMessage(std::string_view text);
   void PlaceViewport();
   // Reads the page, or the page as read once before with what has come since, and lays it out beside the frames.
@@ -134,6 +149,8 @@ class PageView final : public platform::WebView, public Tracked {
   Ref<Node> fixed_;
   std::vector<Ref<PageLayer>> layers_;
   std::vector<Ref<PageLayer>> fixedLayers_;
+  // The page's letters, which its layers share.
+  std::shared_ptr<PageLetters> letters_;
   // Laid out in the page's process, and the frame's once taken.
   std::optional<PageLayout> layout_;
   std::future<LaidOutPage> work_;
@@ -147,8 +164,9 @@ class PageView final : public platform::WebView, public Tracked {
   std::string title_;
   Shared<platform::HttpTransfer> page_;
   std::map<std::string, Fetched, std::less<>> fetched_;
-  // What the page's pictures may take once decoded, shared with their decoding.
-  std::shared_ptr<std::atomic<std::size_t>> picturesMemoryLeft_;
+  // What the page's pictures and sheets may still take.
+  std::size_t picturesMemoryLeft_ = kPicturesMemory;
+  std::size_t sheetsMemoryLeft_ = kSheetsMemory;
   // The part of the page whose paints the layers hold.
   int shownTop_ = 0;
   int shownBottom_ = 0;

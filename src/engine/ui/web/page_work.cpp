@@ -1,6 +1,7 @@
 #include "engine/ui/web/page_work.h"
 
 #include <atomic>
+#include <cstring>
 
 #include "engine/base/error.h"
 #include "engine/base/json.h"
@@ -22,16 +23,13 @@ struct Underway {
   Underway& operator=(const Underway&) = delete;
 };
 
-// The work as it crosses to the page's process.
-struct PageWorkOrder {
-  std::string address;
-  std::string html;
-  bool isRead = false;
-  Vec2Int viewSize{};
-  std::map<std::string, std::string, std::less<>> sheets;
-  std::map<std::string, PictureKnown, std::less<>> pictures;
-  RECORD(address, html, isRead, viewSize, sheets, pictures);
-};
+// What an order asks for: the first of its fields.
+constexpr std::string_view kLayOut = "layout";
+constexpr std::string_view kDecode = "picture";
+// Of a picture's side, which the view's bounds keep far below.
+constexpr std::int64_t kLongestSide = 1 << 16;
+// Of a count of fields.
+constexpr std::int64_t kMostFields = std::int64_t{1} << 24;
 
 // Of what the page named and had not come, no more than the view fetches, and each an address.
 constexpr std::size_t kMostAsked = 256;
@@ -47,16 +45,19 @@ std::optional<std::string> FaultOfAnswer(const LaidOutPage& page) {
   for (const std::vector<std::string>* asked : {&page.askedSheets, &page.askedPictures}) {
     if (asked->size() > kMostAsked) return fmt::format("{} addresses asked for", asked->size());
     for (const std::string& url : *asked) {
-      if (!platform::IsLoopbackUrl(url)) return "an address asked for elsewhere";
+      if (!platform::IsLoopbackUrl(url) || url.size() > kLongestAddress) return "an address asked for elsewhere";
     }
   }
   return page.layout.Check();
 }
 
+// Of what is fetched and handed over: on this machine, and of an address not too long.
+bool IsFetched(const std::string& url) { return url.size() <= kLongestAddress && platform::IsLoopbackUrl(url); }
+
 }  // namespace
 
 Vec2Int PageResourcesAsOf::PictureSize(const std::string& url) {
-  if (!platform::IsLoopbackUrl(url)) return {};
+  if (!IsFetched(url)) return {};
   const auto found = pictures.find(url);
   if (found != pictures.end()) return found->second.size;
   askedPictures.insert(url);
@@ -64,7 +65,7 @@ Vec2Int PageResourcesAsOf::PictureSize(const std::string& url) {
 }
 
 std::optional<std::string> PageResourcesAsOf::StyleSheet(const std::string& url) {
-  if (!platform::IsLoopbackUrl(url)) return "";
+  if (!IsFetched(url)) return "";
   const auto found = sheets.find(url);
   if (found != sheets.end()) return found->second;
   askedSheets.insert(url);
@@ -72,24 +73,68 @@ std::optional<std::string> PageResourcesAsOf::StyleSheet(const std::string& url)
 }
 
 bool PageResourcesAsOf::IsMissingPicture(const std::string& url) {
-  if (!platform::IsLoopbackUrl(url)) return true;
+  if (!IsFetched(url)) return true;
   const auto found = pictures.find(url);
   if (found == pictures.end()) askedPictures.insert(url);
   return found != pictures.end() && found->second.isMissing;
 }
 
-std::string OrderOf(const PageWork& work) {
-  PageWorkOrder order{.address = work.address, .html = *work.html, .isRead = work.isRead, .viewSize = work.viewSize};
-  for (const auto& [url, text] : work.sheets) order.sheets.emplace(url, *text);
-  order.pictures.insert(work.pictures.begin(), work.pictures.end());
-  return ToJson(order);
+std::optional<PageOrderWriter> OrderOf(const PageWork& work) {
+  // Its length is known from the work's, before anything is made.
+  std::size_t size = FieldSize(kLayOut.size()) + FieldSize(work.address.size()) + FieldSize(work.html->size());
+  for (const auto& [url, text] : work.sheets) size += FieldSize(url.size()) + FieldSize(text->size());
+  for (const auto& [url, known] : work.pictures) size += FieldSize(url.size());
+  // Each number is short; these are the fields of them.
+  const std::size_t numbers = 5 + 3 * work.pictures.size();
+  if (size + numbers * FieldSize(20) > kLargestOrder) return std::nullopt;
+
+  PageOrderWriter order;
+  order.Add(kLayOut);
+  order.Add(work.address);
+  order.Add(*work.html);
+  order.AddNumber(work.isRead ? 1 : 0);
+  order.AddNumber(work.viewSize.x);
+  order.AddNumber(work.viewSize.y);
+  order.AddNumber(static_cast<std::int64_t>(work.sheets.size()));
+  for (const auto& [url, text] : work.sheets) {
+    order.Add(url);
+    order.Add(*text);
+  }
+  order.AddNumber(static_cast<std::int64_t>(work.pictures.size()));
+  for (const auto& [url, known] : work.pictures) {
+    order.Add(url);
+    order.AddNumber(known.size.x);
+    order.AddNumber(known.size.y);
+    order.AddNumber(known.isMissing ? 1 : 0);
+  }
+  return order;
 }
 
-std::string AnswerOrder(std::string_view text) {
-  PageWorkOrder order = FromJson<PageWorkOrder>(text, UnknownKeys::kFail);
+namespace {
+
+std::string AnswerLayOut(PageOrderReader& order) {
+  const std::string address(order.Next());
+  std::string html(order.Next());
+  const bool isRead = order.Number(0, 1) == 1;
+  const Vec2Int viewSize(static_cast<int>(order.Number(1, kLongestSide)),
+                         static_cast<int>(order.Number(1, kLongestSide)));
+  PageResourcesAsOf resources;
+  for (std::int64_t count = order.Number(0, kMostFields); count > 0; --count) {
+    std::string url(order.Next());
+    resources.sheets.insert_or_assign(std::move(url), std::string(order.Next()));
+  }
+  for (std::int64_t count = order.Number(0, kMostFields); count > 0; --count) {
+    std::string url(order.Next());
+    PictureKnown known;
+    known.size.x = static_cast<int>(order.Number(0, kLongestSide));
+    known.size.y = static_cast<int>(order.Number(0, kLongestSide));
+    known.isMissing = order.Number(0, 1) == 1;
+    resources.pictures.insert_or_assign(std::move(url), known);
+  }
+  if (!order.IsAtEnd()) Fail("an order with more after its pictures");
+
   LaidOutPage page;
-  std::string html = std::move(order.html);
-  if (!order.isRead) {
+  if (!isRead) {
     ReadPage read = ReadPageWithin(html);
     page.outcome = read.outcome;
     if (read.outcome == ReadPage::Outcome::kTooHeavy || read.outcome == ReadPage::Outcome::kNotAPage) {
@@ -98,14 +143,11 @@ std::string AnswerOrder(std::string_view text) {
     html = read.html;
     page.read = std::move(read);
   }
-  PageResourcesAsOf resources;
-  resources.sheets = std::move(order.sheets);
-  resources.pictures = std::move(order.pictures);
   Font letters;
   PageDocument document(resources, letters);
-  document.SetAddress(order.address);
+  document.SetAddress(address);
   page.isLeftOut = document.Read(html);
-  document.LayOut(order.viewSize.x, order.viewSize.y);
+  document.LayOut(viewSize.x, viewSize.y);
   page.layout = document.Layout();
   // The view fetches no more than kMostResources of them in all.
   for (const auto& [asked, into] : {std::pair{&resources.askedSheets, &page.askedSheets},
@@ -114,6 +156,33 @@ std::string AnswerOrder(std::string_view text) {
                  std::next(asked->begin(), static_cast<std::ptrdiff_t>(std::min(asked->size(), kMostAsked))));
   }
   return ToJson(page);
+}
+
+// The picture's width, height and pixels, as the frame takes them; or nothing at all when it is none.
+std::string AnswerDecode(PageOrderReader& order) {
+  const std::int64_t mostPixels = order.Number(1, kLongestSide * kLongestSide);
+  const std::string_view file = order.Next();
+  if (!order.IsAtEnd()) Fail("an order with more after its picture");
+  const std::optional<gfx::Picture> picture = gfx::Picture::Decode(file, mostPixels);
+  if (!picture) return "";
+  PageOrderWriter answer;
+  answer.AddNumber(picture->size.x);
+  answer.AddNumber(picture->size.y);
+  answer.Add({reinterpret_cast<const char*>(picture->bytes.data()), picture->bytes.size()});
+  std::string bytes;
+  bytes.reserve(answer.Size());
+  for (const std::string_view piece : answer.Pieces()) bytes += piece;
+  return bytes;
+}
+
+}  // namespace
+
+std::string AnswerOrder(std::string_view text) {
+  PageOrderReader order(text);
+  const std::string_view kind = order.Next();
+  if (kind == kLayOut) return AnswerLayOut(order);
+  if (kind == kDecode) return AnswerDecode(order);
+  Fail("an order of no kind");
 }
 
 LaidOutPage ReadAnswer(std::string_view answer) {
@@ -129,9 +198,59 @@ LaidOutPage ReadAnswer(std::string_view answer) {
 
 LaidOutPage LayOutPage(const PageWork& work, PageProcess& process) {
   const Underway underway;
-  const std::optional<std::string> answer = process.Run(OrderOf(work));
-  if (!answer) return {.fault = "its process ended before it answered"};
+  const std::optional<PageOrderWriter> order = OrderOf(work);
+  if (!order) return {.fault = "its order would be past the largest"};
+  const std::optional<std::string> answer = process.Run(order->Pieces());
+  if (!answer) return {.fault = "its process ended before it answered", .couldNotStart = process.CouldNotStart()};
   return ReadAnswer(*answer);
+}
+
+LaidOutPage LayOutHere(const PageWork& work) {
+  const std::optional<PageOrderWriter> order = OrderOf(work);
+  if (!order) return {.fault = "its order would be past the largest"};
+  std::string bytes;
+  for (const std::string_view piece : order->Pieces()) bytes += piece;
+  try {
+    return ReadAnswer(AnswerOrder(bytes));
+  } catch (const Error& error) {
+    return {.fault = error.what()};
+  }
+}
+
+std::optional<gfx::Picture> DecodePicture(std::string_view file, std::int64_t mostPixels, PageProcess& process) {
+  const Underway underway;
+  PageOrderWriter order;
+  order.Add(kDecode);
+  order.AddNumber(mostPixels);
+  order.Add(file);
+  const std::optional<std::string> answer = process.Run(
+      order.Pieces(), FieldSize(20) * 2 + FieldSize(static_cast<std::size_t>(mostPixels) * gfx::Picture::kRgba));
+  if (!answer || answer->empty()) return std::nullopt;
+  return ReadPictureAnswer(*answer, mostPixels);
+}
+
+std::optional<gfx::Picture> ReadPictureAnswer(std::string_view answer, std::int64_t mostPixels) {
+  try {
+    PageOrderReader reader(answer);
+    const Vec2Int size(static_cast<int>(reader.Number(1, kLongestSide)),
+                       static_cast<int>(reader.Number(1, kLongestSide)));
+    const std::string_view pixels = reader.Next();
+    const auto count = std::int64_t{size.x} * size.y;
+    if (!reader.IsAtEnd() || count > mostPixels ||
+        pixels.size() != static_cast<std::size_t>(count) * gfx::Picture::kRgba) {
+      return std::nullopt;
+    }
+    gfx::Picture picture = gfx::Picture::Blank(size);
+    std::memcpy(picture.bytes.data(), pixels.data(), pixels.size());
+    // Premultiplied, as the frame draws it: no colour brighter than its opacity.
+    for (std::size_t at = 0; at < picture.bytes.size(); at += gfx::Picture::kRgba) {
+      const std::uint8_t alpha = picture.bytes[at + 3];
+      for (std::size_t c = 0; c < 3; ++c) picture.bytes[at + c] = std::min(picture.bytes[at + c], alpha);
+    }
+    return picture;
+  } catch (const Error&) {
+    return std::nullopt;
+  }
 }
 
 int PageWorksUnderway() { return worksUnderway.load(); }

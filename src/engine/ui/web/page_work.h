@@ -12,12 +12,19 @@
 
 #include "engine/base/record.h"
 #include "engine/base/shared.h"
+#include "engine/render/picture.h"
 #include "engine/ui/web/page_container.h"
+#include "engine/ui/web/page_order.h"
 #include "engine/ui/web/page_reader.h"
 
 namespace ui {
 
 class PageProcess;
+
+// An order longer than this is not made, nor read: a page at its bounds, with its sheets within theirs, is far less.
+inline constexpr std::size_t kLargestOrder = std::size_t{40} << 20;
+// An address longer than this is neither fetched nor handed over: a page could name ever so many of 2 MB.
+inline constexpr std::size_t kLongestAddress = 4096;
 
 struct PictureKnown {
   // Of a picture that has come and is decoded.
@@ -53,6 +60,8 @@ struct LaidOutPage {
   // Why the work could not be shown (the process died, was ended, or answered what the view does not take): the view's
   // own, never the process's.
   std::optional<std::string> fault;
+  // The page program could not be started: no page can show.
+  bool couldNotStart = false;
   FIELDS(outcome, read, isLeftOut, askedSheets, askedPictures, layout);
 };
 
@@ -71,8 +80,10 @@ class PageResourcesAsOf final : public PageResources {
   std::set<std::string> askedPictures;
 };
 
-// The work as its process is given it, and the work done there: what the page's program does with what it reads.
-std::string OrderOf(const PageWork& work);
+// The work as its process is given it, whose large fields view the work's own; nothing when it would be longer than
+// kLargestOrder, which is known before any of it is made.
+std::optional<PageOrderWriter> OrderOf(const PageWork& work);
+// What the page's program does with an order, of a layout or of a picture, and answers.
 std::string AnswerOrder(std::string_view order);
 
 // Runs the work in `process`, beside the frames, and checks its answer: what comes back is either a layout within the
@@ -80,6 +91,14 @@ std::string AnswerOrder(std::string_view order);
 LaidOutPage LayOutPage(const PageWork& work, PageProcess& process);
 // What a page's process answered, or the fault that keeps the view from taking it.
 LaidOutPage ReadAnswer(std::string_view answer);
+// Lays out the view's own words here, without a process: they are the game's, and must show when no page program can.
+LaidOutPage LayOutHere(const PageWork& work);
+
+// Decodes a picture's file in `process`, beside the frames: its pixels, of no more than `mostPixels`, as the process
+// answered them and once checked; nothing when the file is no picture within them, or the process failed.
+std::optional<gfx::Picture> DecodePicture(std::string_view file, std::int64_t mostPixels, PageProcess& process);
+// What a picture's decoding answered, checked: its pixels within `mostPixels`, each colour within its opacity.
+std::optional<gfx::Picture> ReadPictureAnswer(std::string_view answer, std::int64_t mostPixels);
 
 // Works under way, those given up among them, each until its process has ended.
 int PageWorksUnderway();

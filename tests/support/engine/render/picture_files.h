@@ -6,14 +6,9 @@
 #include <SDL_image.h>
 
 #include "engine/base/geometry.h"
+#include "tests/support/engine/render/progressive_jpeg.h"
 
 namespace gfx {
-
-inline std::string Bytes(std::initializer_list<int> bytes) {
-  std::string file;
-  for (const int byte : bytes) file += static_cast<char>(byte);
-  return file;
-}
 
 // A JPEG of one colour, as a camera or a drawing program writes one.
 inline std::string JpegFile(Vec2Int size) {
