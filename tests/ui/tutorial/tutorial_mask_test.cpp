@@ -3,7 +3,9 @@
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/window_look.h"
 #include "ui/tutorial/holed_sheet.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -120,6 +122,42 @@ TEST_F(TutorialMaskTest, TouchesAdvanceMessagesAndTheLastMayStartTheNext) {
   mask.SetCharaInfo({.dispType = OUT, .finishCallBack = count});
   EXPECT_TRUE(RunUntil([&] { return finished == 2; }));
   EXPECT_FALSE(mask.GetNode().At("Serif"_path).IsActive());
+}
+
+// The guide's words are as wide as they need, their portrait where it was asked to stand. Asked to stand over the
+// words of a button, or over what a hole frames, they stand beside it instead, near where they were asked.
+TEST_F(TutorialMaskTest, TheWordsStandWhereAskedOrBesideTheWordsAndHolesThatTheyWouldCover) {
+  const Node& words = mask.GetNode().At("Serif"_path);
+  button->GetAllInChildren<ui::Label>().front()->SetText("決定");
+  RunFrames();
+
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{280, 500}, .messageList = {"按這裡"}});
+  RunFrames();
+  const Rect free = ui::ScreenRect(words);
+  EXPECT_NEAR(free.x, 280, 0.5F) << "the portrait's side stays";
+  EXPECT_LT(free.width, 720) << "short words, a short panel";
+  EXPECT_NEAR(free.Center().y, 572, 0.5F);
+
+  // Over the button, in the middle of the screen.
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_THAT(window_look::WordsUnder(words), testing::IsEmpty());
+  EXPECT_LT(glm::distance(ui::ScreenRect(words).Center(), Vec2(640, 360)), 200);
+
+  mask.SetFrame(0, *button, true);
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_TRUE(window_look::Apart(words, mask.GetNode().At("Frame0"_path)));
+
+  // A screen that comes in under the words while they show: they step aside.
+  mask.SetFrame(0, false);
+  button->SetActive(false);
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_NEAR(ui::ScreenRect(words).Center().x, 640, 0.5F) << "nothing under them yet";
+  button->SetActive(true);
+  RunFrames(3);
+  EXPECT_THAT(window_look::WordsUnder(words), testing::IsEmpty());
 }
 
 // A pointer at a button by the screen's left edge, or under the guide's words, shows whole beside it and clear of them.
