@@ -45,6 +45,8 @@ constexpr float kSerifNarrowest = 360;
 constexpr float kSerifWidest = 720;
 // Beside the words: the portrait's column and the words' own margins.
 constexpr float kSerifBesideWords = 152 + 24 + 48;
+// What takes taps over more than this share of the screen is a backdrop, which the words may cover.
+constexpr float kTappedShare = 0.25F;
 // How long the words keep stepping aside from a screen that comes in under them.
 constexpr int kSettlingFrames = 45;
 // How far the pointer pokes out beyond its own length.
@@ -267,8 +269,8 @@ void TutorialMaskCtrl::PlaceWords() {
   settlingFrames_ = kSettlingFrames;
 }
 
-// What the guide frames, where the pointer leans in its own way, and the words that show on the screen beside the
-// overlay.
+// What the guide frames, where the pointer leans in its own way, and the words and what may be tapped that show on the
+// screen beside the overlay: a button, an icon, a card, but not a backdrop that takes the taps of a whole screen.
 std::vector<Rect> TutorialMaskCtrl::WordsKeepOff() const {
   std::vector<Rect> taken;
   for (const Hole& hole : holes_) {
@@ -286,8 +288,12 @@ std::vector<Rect> TutorialMaskCtrl::WordsKeepOff() const {
   }
   const Rect& bounds = GetNode().GetRect().Bounds();
   const Vec2 origin(bounds.x, bounds.y);
-  for (const ui::VisibleGraphic& each : ui::VisibleLabels()) {
+  const Vec2 screen = GetNode().GetRect().Size();
+  for (const ui::VisibleGraphic& each : ui::VisibleGraphics()) {
     if (each.graphic->GetNode().IsWithin(GetNode())) continue;
+    const bool tapped =
+        each.graphic->raycast && each.rect.width * each.rect.height < kTappedShare * screen.x * screen.y;
+    if (each.text.empty() && !tapped) continue;
     const std::optional<Vec2> low = ui::ScreenToLocal(GetNode(), each.rect.Min());
     const std::optional<Vec2> high = ui::ScreenToLocal(GetNode(), each.rect.Max());
     if (low && high) taken.push_back(Rect::Between(glm::min(*low, *high) - origin, glm::max(*low, *high) - origin));

@@ -125,7 +125,8 @@ TEST_F(TutorialMaskTest, TouchesAdvanceMessagesAndTheLastMayStartTheNext) {
 }
 
 // The guide's words are as wide as they need, their portrait where it was asked to stand. Asked to stand over the
-// words of a button, or over what a hole frames, they stand beside it instead, near where they were asked.
+// words of a button, over a button, or over what a hole frames, they stand beside it instead, near where they were
+// asked.
 TEST_F(TutorialMaskTest, TheWordsStandWhereAskedOrBesideTheWordsAndHolesThatTheyWouldCover) {
   const Node& words = mask.GetNode().At("Serif"_path);
   button->GetAllInChildren<ui::Label>().front()->SetText("決定");
@@ -143,6 +144,12 @@ TEST_F(TutorialMaskTest, TheWordsStandWhereAskedOrBesideTheWordsAndHolesThatThey
   RunFrames();
   EXPECT_THAT(window_look::WordsUnder(words), testing::IsEmpty());
   EXPECT_LT(glm::distance(ui::ScreenRect(words).Center(), Vec2(640, 360)), 200);
+
+  // A button without words is still there to be tapped.
+  button->GetAllInChildren<ui::Label>().front()->SetText("");
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_TRUE(window_look::Apart(words, *button));
 
   mask.SetFrame(0, *button, true);
   mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
