@@ -25,6 +25,12 @@ TEST(WordsPlace, StandWhereAskedUnlessTheyWouldLieOverSomethingThenAtTheNearestF
       // Two steps down meet the hole, up is off the screen, and beside the hole there is no room: below the hole, whose
       // foot is 300, 45 steps down.
       {"a label and a hole below it", {560, 572}, {{500, 640, 100, 20}, {300, 300, 700, 260}}, {560, 212}},
+      // Its edge on the label's edge: the two do not meet.
+      {"a label just beside the box's edge", {560, 572}, {{760, 600, 50, 20}}, {560, 572}},
+      // Free only with its top on the screen's: eight steps up, the highest on the grid.
+      {"only the top row free", {640, 572}, {{0, 0, 1280, 552}}, {640, 636}},
+      // Free only with its right edge on the screen's: 65 steps to the right.
+      {"only the rightmost column free", {560, 360}, {{0, 0, 880, 720}}, {1080, 360}},
       {"no free place: where asked", {560, 572}, {{0, 0, 1280, 720}}, {560, 572}},
       // Taken zero rectangles, as a closed hole is, take nothing.
       {"an empty rectangle", {560, 572}, {{560, 572, 0, 0}}, {560, 572}},
