@@ -6,11 +6,14 @@
 #include "data/mst/mst_mission.h"
 #include "engine/base/collections.h"
 #include "engine/scene/engine_path.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "mission/login_bonus/sel_login_bonus.h"
 #include "mission/roulette/sel_roulette_ctrl.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/window_look.h"
 #include "ui/ae/ae_image.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 
@@ -165,6 +168,31 @@ TEST_F(LoginBonusSheets, ATapBringsNextWeeksWindowToItsOpenLookAtOnce) {
   ASSERT_LT(opened(), 0.7F);
   Tap(front, 1);
   EXPECT_FLOAT_EQ(opened(), 1);
+  EXPECT_TRUE(flow);
+}
+
+// The title's band still shows while the character comes in beside the sheet: it runs behind her, never across her
+// face. Her figure is drawn from a model that is not served here, so a picture where her face comes stands in for it.
+TEST_F(LoginBonusSheets, TheTitlesBandRunsBehindTheCharacterWhoComesIn) {
+  const ExpectedProblems problems;  // The sample world's pictures are not served here.
+  Check({{1, 3, true}, {2, 3, false}, {3, 3, false}});
+  const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
+  const Ref<Node> sheet = Sheet("GUI_LoginBonus");
+  ASSERT_TRUE(sheet);
+  Node& band = sheet->At("AEImage_Txt"_path);
+  Node& chara = sheet->At("RenderChara"_path);
+  Node& face = Node::Create("Face", chara);
+  face.Add<ui::Image>();
+  face.GetRect().SetSizeDelta({240, 240});
+  const auto shows = [&band] {
+    return std::ranges::any_of(ui::VisibleGraphics(), [&band](const ui::VisibleGraphic& each) {
+      return &each.graphic->GetNode() != &band && each.graphic->GetNode().IsWithin(band);
+    });
+  };
+  ASSERT_TRUE(RunUntil(shows, 300)) << "the band comes";
+  RunFrames(30);
+  ASSERT_TRUE(shows()) << "the band still shows while she comes in";
+  EXPECT_THAT(window_look::DrawnOver(band, chara), testing::IsEmpty());
   EXPECT_TRUE(flow);
 }
 

@@ -7,12 +7,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rects.h"
 #include "engine/ui/view.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
 #include "ui/tutorial/holed_sheet.h"
 #include "ui/tutorial/stick_pose.h"
 #include "ui/tutorial/tutorial_event_trigger.h"
+#include "ui/tutorial/words_place.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -35,8 +37,18 @@ struct TutorialMaskView : View<TutorialMaskView> {
 
 constexpr std::int64_t InvalidMessageSkipTickInterval = 2'000'000;
 constexpr float kDarkening = 0.5F;
-// Half of the guide's panel.
+// Half of the guide's panel at its widest.
 const Vec2 kSerifOffset(360, 72);
+// The panel is as wide as its longest words need, beside the portrait, between these widths; it keeps its portrait's
+// side where it was asked to stand.
+constexpr float kSerifNarrowest = 360;
+constexpr float kSerifWidest = 720;
+// Beside the words: the portrait's column and the words' own margins.
+constexpr float kSerifBesideWords = 152 + 24 + 48;
+// What takes taps over more than this share of the screen is a backdrop, which the words may cover.
+constexpr float kTappedShare = 0.25F;
+// How long the words keep stepping aside from a screen that comes in under them.
+constexpr int kSettlingFrames = 45;
 // How far the pointer pokes out beyond its own length.
 constexpr float kStickPoke = 18;
 // The frame of the guide's panel beyond its place.
@@ -161,6 +173,8 @@ void TutorialMaskCtrl::SetCharaInfo(CharaInfoParameter param) {
   if (param.postion) serifRT_->GetRect().SetAnchoredPosition(*param.postion + kSerifOffset);
   infoCharaImage_->GetNode().Parent()->SetActive(param.dispInfoChara);
 
+  if (param.postion) askedPlace_ = *param.postion + kSerifOffset;
+
   const CharaDispType type = param.dispType;
   const Callback<> leave(this, [this, done = param.finishCallBack] {
     serifRT_->SetActive(false);
@@ -177,6 +191,7 @@ void TutorialMaskCtrl::SetCharaInfo(CharaInfoParameter param) {
   messageStep_ = 0;
   touchNextObj_->SetActive(false);
   serifRT_->SetActive(true);
+  PlaceWords();
   if (stickTarget_ && stickRT_->IsActive()) PlaceStick();
   ShowMessage();
   if (type == IN) {
@@ -239,6 +254,69 @@ void TutorialMaskCtrl::PlaceStick() {
   // A negative scale names the share of the width left of the corner, where the pointer leans in the guide's way.
   if (stickScale_ < 0) pose = {kStickPoses[0].tilt, {stickScale_, kStickPoses[0].spot.y}};
   ShowStick(true, target.Min(), Vec3(0, 0, pose.tilt), size * pose.spot);
+}
+
+void TutorialMaskCtrl::PlaceWords() {
+  const ui::Label& label = infoMessageText_->GetLabel();
+  float widest = 0;
+  for (const std::string& message : charaInfoParameter_->messageList) widest = std::max(widest, label.WidthOf(message));
+  const float width = std::clamp(std::ceil(widest) + kSerifBesideWords, kSerifNarrowest, kSerifWidest);
+  RectTransform& rect = serifRT_->GetRect();
+  rect.SetSizeDelta({width, rect.Size().y});
+  const Vec2 wanted = askedPlace_.value_or(rect.AnchoredPosition()) - Vec2((kSerifWidest - width) / 2, 0);
+  rect.SetAnchoredPosition(WordsPlaceFor(wanted, rect.Size() + Vec2(2 * kSerifFrame),
+                                         Rect::Between(Vec2(), GetNode().GetRect().Size()), WordsKeepOff()));
+  settlingFrames_ = kSettlingFrames;
+}
+
+// What the guide frames, where the pointer leans in its own way, and the words and what may be tapped that show on the
+// screen beside the overlay: a button, an icon, a card, but not a backdrop that takes the taps of a whole screen.
+std::vector<Rect> TutorialMaskCtrl::WordsKeepOff() const {
+  std::vector<Rect> taken;
+  for (const Hole& hole : holes_) {
+    if (hole.rect.width > 0 && hole.rect.height > 0) taken.push_back(hole.rect);
+  }
+  if (stickRT_->IsActive()) {
+    const Vec2 size = stickRT_->GetRect().Size() + Vec2(0, kStickPoke);
+    if (stickTarget_) {
+      const Rect target = PlaceOf(*stickTarget_);
+      const StickPose& pose = kStickPoses[0];
+      taken.push_back(StickBounds(target.Min() + target.Size() * pose.spot, pose.tilt, size));
+    } else {
+      taken.push_back(StickBounds(stickRT_->GetRect().AnchoredPosition(), stickRT_->LocalEuler().z, size));
+    }
+  }
+  const Rect& bounds = GetNode().GetRect().Bounds();
+  const Vec2 origin(bounds.x, bounds.y);
+  const Vec2 screen = GetNode().GetRect().Size();
+  for (const ui::VisibleGraphic& each : ui::VisibleGraphics()) {
+    if (each.graphic->GetNode().IsWithin(GetNode())) continue;
+    const bool tapped =
+        each.graphic->raycast && each.rect.width * each.rect.height < kTappedShare * screen.x * screen.y;
+    if (each.text.empty() && !tapped) continue;
+    const std::optional<Vec2> low = ui::ScreenToLocal(GetNode(), each.rect.Min());
+    const std::optional<Vec2> high = ui::ScreenToLocal(GetNode(), each.rect.Max());
+    if (low && high) taken.push_back(Rect::Between(glm::min(*low, *high) - origin, glm::max(*low, *high) - origin));
+  }
+  return taken;
+}
+
+// The screen that the words speak of may still be coming in: while it settles, they step aside from what comes under
+// them.
+void TutorialMaskCtrl::Update() {
+  if (settlingFrames_ <= 0 || !charaInfoParameter_ || !serifRT_->IsActiveInHierarchy()) return;
+  --settlingFrames_;
+  const std::optional<Rect> words = WordsPlace();
+  const std::vector<Rect> taken = WordsKeepOff();
+  const bool meets = std::ranges::any_of(taken, [&words](const Rect& each) {
+    const Rect both = ui::Overlap(*words, each);
+    return both.width > 0 && both.height > 0;
+  });
+  if (!meets) return;
+  const int left = settlingFrames_;
+  PlaceWords();
+  settlingFrames_ = left;
+  if (stickTarget_ && stickRT_->IsActive()) PlaceStick();
 }
 
 std::optional<Rect> TutorialMaskCtrl::WordsPlace() const {

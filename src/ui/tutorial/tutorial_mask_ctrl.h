@@ -62,6 +62,7 @@ class TutorialMaskCtrl final : public Component {
   Rect PlaceOf(const Node& element) const;
 
   void OnCreate() override;
+  void Update() override;
 
   Ref<HoledSheet> maskImage;
   // One for each hole.
@@ -81,6 +82,9 @@ class TutorialMaskCtrl final : public Component {
   Vec2 CornerOf(const Node& element) const;
   // Where the guide's words stand while they show.
   std::optional<Rect> WordsPlace() const;
+  // Sizes the panel to its longest words and stands it where it was asked to, or beside what it would lie over there.
+  void PlaceWords();
+  std::vector<Rect> WordsKeepOff() const;
   void PlaceStick();
   void ShowStick(bool isDisp, std::optional<Vec2> position, std::optional<Vec3> angles,
                  std::optional<Vec2> offset) const;
@@ -101,6 +105,10 @@ class TutorialMaskCtrl final : public Component {
   Ref<CguiTextCtrl> infoMessageText_;
   Ref<Node> touchNextObj_;
   std::optional<CharaInfoParameter> charaInfoParameter_;
+  // The centre that the last step asked the panel, at its widest, to stand at.
+  std::optional<Vec2> askedPlace_;
+  // Frames left in which the words step aside from what comes in under them.
+  int settlingFrames_ = 0;
   int messageStep_ = 0;
   std::int64_t invalidMessageSkipTick_ = 0;
 };

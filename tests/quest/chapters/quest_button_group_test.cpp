@@ -10,6 +10,7 @@
 #include "quest/chapters/chapter_select_views.h"
 #include "quest/chapters/quest_button_group_ctrl.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/window_look.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 
@@ -204,6 +205,20 @@ TEST_F(QuestButtonGroupTest, TheFirstBarsTagsLieInsideTheList) {
     RunFrames(2);
     EXPECT_LE(ui::ScreenRect(first.root->At(EnginePath(tag))).Max().y, ui::ScreenRect(viewport).Max().y + 0.5F) << tag;
   }
+}
+
+// A new quest's NEW mark and its glow stand on the bar's corner, clear of the quest's name beside them.
+TEST_F(QuestButtonGroupTest, ANewQuestsMarkKeepsOffItsName) {
+  Show(12);
+  RunFrames(30);
+  const QuestButtonGroupCtrl::GuiQuest& quest = list().QuestGroupList()[0].questGui[0];
+  const Node& mark = quest.imageOption->GetNode();
+  ASSERT_TRUE(mark.IsActiveInHierarchy()) << "an unplayed quest is new";
+  quest.buttonMain->GetNode()
+      .At<CguiTextCtrl>("BaseImage/QuestListBar_CmnInfo/QuestImfo/Txt_QuestName"_path)
+      .SetText("風起的早晨");
+  RunFrames(2);
+  EXPECT_THAT(window_look::WordsUnder(mark), testing::IsEmpty());
 }
 
 TEST_F(QuestButtonGroupTest, AQuestButtonStandsInTheMiddleOfItsBarInItsOwnColours) {

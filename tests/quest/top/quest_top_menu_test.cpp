@@ -308,6 +308,19 @@ TEST_F(QuestTopMenuTest, TheCharacterStoriesOpenTheirFriendList) {
   }
 }
 
+// A campaign's balloon over a kind of the top row stands above the button, clear of its face and of the words beside
+// it.
+TEST_F(QuestTopMenuTest, TheTopRowsCampaignBalloonKeepsOffItsButton) {
+  Node& button = gui->questTopRoot->At("Btn_GrowQuest/Base"_path);
+  Node& balloon = button.At("Campaign"_path);
+  balloon.SetActive(true);
+  balloon.At("Popup_Campaign_Cmn"_path).SetActive(true);
+  balloon.At<CguiTextCtrl>("Popup_Campaign_Cmn/Txt_Campaign"_path).SetText("消耗體力減少！");
+  RunFrames(2);
+  EXPECT_TRUE(window_look::Apart(balloon.At("Popup_Campaign_Cmn"_path), button.At("BaseImage"_path)));
+  EXPECT_THAT(window_look::WordsUnder(balloon), testing::IsEmpty());
+}
+
 TEST_F(QuestTopMenuTest, TheSideStoryShowsItsIntroductionOnce) {
   DataManager::DmServerMst().ModeReleaseDataList.push_back({Mode::BrisaDiary, 1111});
   Play();

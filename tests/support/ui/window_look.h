@@ -83,6 +83,46 @@ inline testing::AssertionResult Apart(const Node& mark, const Node& words) {
   return testing::AssertionSuccess();
 }
 
+// Where what shows under `mark` is drawn over what shows under `below`, each such place named: empty when the mark
+// keeps off it, or is drawn behind it.
+inline std::vector<std::string> DrawnOver(const Node& mark, const Node& below) {
+  std::vector<std::string> over;
+  std::vector<ui::VisibleGraphic> drawn;
+  for (const ui::VisibleGraphic& each : ui::VisibleGraphics()) {
+    const Node& node = each.graphic->GetNode();
+    if (node.IsWithin(below) && !node.IsWithin(mark)) drawn.push_back(each);
+    if (!node.IsWithin(mark)) continue;
+    for (const ui::VisibleGraphic& earlier : drawn) {
+      const Rect both = ui::Overlap(each.rect, earlier.rect);
+      if (both.width <= 0 || both.height <= 0) continue;
+      over.push_back(
+          fmt::format("{} over {} by {}x{}", node.Path(), earlier.graphic->GetNode().Path(), both.width, both.height));
+    }
+  }
+  return over;
+}
+
+// The words on the screen that what shows under `mark` lies over: the letters of each label drawn before it, other than
+// its own, that it meets.
+inline std::vector<std::string> WordsUnder(const Node& mark) {
+  std::vector<std::string> under;
+  std::vector<ui::VisibleGraphic> words;
+  for (const ui::VisibleGraphic& each : ui::VisibleGraphics()) {
+    const Node& node = each.graphic->GetNode();
+    if (!node.IsWithin(mark)) {
+      if (!each.text.empty()) words.push_back(each);
+      continue;
+    }
+    for (const ui::VisibleGraphic& word : words) {
+      const Rect both = ui::Overlap(each.rect, word.rect);
+      if (both.width <= 0 || both.height <= 0) continue;
+      under.push_back(fmt::format("{} over \"{}\" at {} by {}x{}", node.Path(), word.text,
+                                  word.graphic->GetNode().Path(), both.width, both.height));
+    }
+  }
+  return under;
+}
+
 // The shown label under the node whose whole text this is, or none: what a player reads and taps.
 inline Ref<Node> ShownLabel(const Node& under, std::string_view text) {
   for (const Ref<ui::Label>& label : under.GetAllInChildren<ui::Label>()) {

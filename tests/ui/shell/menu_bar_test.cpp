@@ -165,7 +165,8 @@ TEST_F(MenuBar, TheHeadersBalloonsKeepAboveTheScreensBelow) {
 }
 
 // A mark pinned to a button keeps off the words beside and below it: the home button's badge off the screen's title,
-// the quest button's balloon off its 探險 and off the campaign's balloon above it.
+// the quest button's balloon off its 探險, off its face and off the campaign's balloon above it, and that balloon off
+// 其他 above it.
 TEST_F(MenuBar, TheButtonsMarksKeepOffTheWordsBesideThem) {
   const auto apart = [this](std::string_view mark, std::string_view words) {
     return window_look::Apart(bar.At(EnginePath(mark)), bar.At(EnginePath(words)));
@@ -181,6 +182,9 @@ TEST_F(MenuBar, TheButtonsMarksKeepOffTheWordsBesideThem) {
   EXPECT_TRUE(apart("FooterMenu/Btn_01/Icon_tutorial", "FooterMenu/Btn_01/BaseImage/Text"));
   EXPECT_TRUE(
       apart("FooterMenu/Btn_01/Icon_tutorial", "FooterMenu/Btn_01/BaseImage/Popup_Campaign/Popup_Campaign_Cmn"));
+  EXPECT_TRUE(apart("FooterMenu/Btn_01/Icon_tutorial", "FooterMenu/Btn_01/BaseImage"));
+  EXPECT_TRUE(apart("FooterMenu/Btn_01/BaseImage/Popup_Campaign/Popup_Campaign_Cmn", "HomeMenu/Btn_03"));
+  EXPECT_TRUE(apart("FooterMenu/Btn_01/BaseImage/Popup_Campaign/Popup_Campaign_Cmn", "FooterMenu/Btn_05"));
 }
 
 TEST_F(MenuBar, FollowsStaminaPresentsAndCampaigns) {

@@ -3,7 +3,9 @@
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/window_look.h"
 #include "ui/tutorial/holed_sheet.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -120,6 +122,85 @@ TEST_F(TutorialMaskTest, TouchesAdvanceMessagesAndTheLastMayStartTheNext) {
   mask.SetCharaInfo({.dispType = OUT, .finishCallBack = count});
   EXPECT_TRUE(RunUntil([&] { return finished == 2; }));
   EXPECT_FALSE(mask.GetNode().At("Serif"_path).IsActive());
+}
+
+// The guide's words are as wide as they need, their portrait where it was asked to stand. Asked to stand over the
+// words of a button, over a button, or over what a hole frames, they stand beside it instead, near where they were
+// asked.
+TEST_F(TutorialMaskTest, TheWordsStandWhereAskedOrBesideTheWordsAndHolesThatTheyWouldCover) {
+  const Node& words = mask.GetNode().At("Serif"_path);
+  button->GetAllInChildren<ui::Label>().front()->SetText("決定");
+  RunFrames();
+
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{280, 500}, .messageList = {"按這裡"}});
+  RunFrames();
+  const Rect free = ui::ScreenRect(words);
+  EXPECT_NEAR(free.x, 280, 0.5F) << "the portrait's side stays";
+  EXPECT_LT(free.width, 720) << "short words, a short panel";
+  EXPECT_NEAR(free.Center().y, 572, 0.5F);
+
+  // Over the button, in the middle of the screen.
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_THAT(window_look::WordsUnder(words), testing::IsEmpty());
+  EXPECT_LT(glm::distance(ui::ScreenRect(words).Center(), Vec2(640, 360)), 200);
+
+  // A button without words is still there to be tapped.
+  button->GetAllInChildren<ui::Label>().front()->SetText("");
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_TRUE(window_look::Apart(words, *button));
+
+  mask.SetFrame(0, *button, true);
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_TRUE(window_look::Apart(words, mask.GetNode().At("Frame0"_path)));
+
+  // A screen that comes in under the words while they show: they step aside.
+  mask.SetFrame(0, false);
+  button->GetAllInChildren<ui::Label>().front()->SetText("決定");
+  button->SetActive(false);
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_NEAR(ui::ScreenRect(words).Center().x, 640, 0.5F) << "nothing under them yet";
+  button->SetActive(true);
+  RunFrames(3);
+  EXPECT_THAT(window_look::WordsUnder(words), testing::IsEmpty());
+  EXPECT_TRUE(window_look::Apart(words, *button));
+}
+
+// What the words may cover: a picture that takes no taps. What they keep off: the pointer, where it leans in its own
+// way at what it points at, or where it was placed by hand.
+TEST_F(TutorialMaskTest, TheWordsCoverAPlainPictureButKeepOffThePointer) {
+  const Node& words = mask.GetNode().At("Serif"_path);
+  const auto arrow = [this] { return ui::ScreenRect(mask.GetNode().At("Stick/Arrow"_path)); };
+  Node& picture = Node::Create("Picture", *button->Parent());
+  picture.Add<ui::Image>();
+  picture.GetRect().SetSizeDelta({120, 40});
+  button->SetActive(false);
+  RunFrames();
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_NEAR(ui::ScreenRect(words).Center().x, 640, 0.5F) << "over the picture, where asked";
+  EXPECT_NEAR(ui::ScreenRect(words).Center().y, 360, 0.5F);
+  picture.SetActive(false);
+
+  // The button below the middle; the words asked to stand above it at its left, where the pointer leans in.
+  button->SetActive(true);
+  button->GetRect().SetLayout({.anchoredPosition = {0, -200}, .sizeDelta = {200, 60}});
+  RunFrames();
+  mask.SetStickCursor(*button);
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{280, 110}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_FALSE(ui::ScreenRect(words).Overlaps(arrow()));
+  EXPECT_FLOAT_EQ(mask.GetNode().At("Stick"_path).LocalEuler().z, 50) << "the pointer leans in the guide's own way";
+
+  const Vec2 placed(640, 500);
+  mask.SetStickCursor(true, placed, Vec3(0, 0, 0));
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{280, 428}, .messageList = {"按這裡"}});
+  RunFrames(3);
+  EXPECT_FALSE(ui::ScreenRect(words).Overlaps(arrow()));
+  EXPECT_EQ(mask.GetNode().At("Stick"_path).GetRect().AnchoredPosition(), placed) << "a pointer placed by hand stays";
 }
 
 // A pointer at a button by the screen's left edge, or under the guide's words, shows whole beside it and clear of them.
