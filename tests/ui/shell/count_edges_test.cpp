@@ -2,8 +2,10 @@
 // as 99+.
 #include "tests/support/ui/count_edges.h"
 
+#include "data/event/event_data.h"
 #include "data/home/data_manager_home.h"
 #include "data/mission/data_manager_mission.h"
+#include "data/mst/mst_event.h"
 #include "data/mst/mst_mission.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "engine/scene/engine_path.h"
@@ -65,6 +67,73 @@ TEST_F(MenuCountEdgesTest, TheMissionsBadgeCountsTheAchievedFromOneToNinetyNineP
         RunFrames(15);
       },
       [&] { return Badge("Btn_05"); });
+}
+
+// The bar's two shortcuts to the missions of the beginners and of an event shown at the home, each with the badge of
+// its own group's missions achieved: the beginners' are missions 1 to 100, the event's 101 to 200.
+class MenuShortcutEdgesTest : public ShellTest {
+ protected:
+  static constexpr int kEvent = 7;
+
+  MenuShortcutEdgesTest() {
+    AddRows(Missions(MissionType::BEGINNER, kMissions, TimeInDays(9)));
+    std::vector<ORVFW::Mst::MstMissionData> eventMissions = Missions(MissionType::EVENTTOTAL, kMissions, TimeInDays(9));
+    for (auto& mission : eventMissions) {
+      mission.missionId += kMissions;
+      AddRows<ORVFW::Mst::MstEventMissionData>({{kEvent, mission.missionId}});
+    }
+    AddRows(eventMissions);
+    AddRows<ORVFW::Mst::MstEventData>({{.eventId = kEvent,
+                                        .eventCategory = ToInt(EventCategory::Mission),
+                                        .eventMissionGroupId = kEvent,
+                                        .startDatetime = TimeInDays(-1),
+                                        .endDatetime = TimeInDays(9),
+                                        .homeDispFlg = 1}});
+    BuildTables();
+    DataManager::DmPicnic().MenuBadgeData = MakeShared<DataManagerPicnic::MenuBadge>();
+    server.AlwaysAnswer<GachaCmd>();
+    world.On(FramePhase::kInput).Add(&menu, [this] { menu.UpdateMenu(true); });
+  }
+
+  // The first `beginners` of the beginners' missions achieved and the first `event` of the event's, the rest under way.
+  void Achieve(int beginners, int event) {
+    Protocol::MissionListResponse list = MissionsAchieved(beginners, kMissions);
+    for (auto mission : MissionsAchieved(event, kMissions).missions) {
+      mission.mission_id += kMissions;
+      list.missions.push_back(mission);
+    }
+    server.Answer<MissionListCmd>(list);
+    DataManager::DmMission().RequestGetMissionList();
+    ASSERT_TRUE(Answered());
+    menu.SetupMenuByHome(nullptr);
+    RunFrames(15);
+  }
+
+  BadgeShown Badge(std::string_view button) {
+    Node& badge = bar.At(EnginePath(fmt::format("HomeMenu/{}/BaseImage/Badges/Cmn_Badge", button)));
+    return BadgeAt(badge, badge.At<ui::Label>("Num"_path));
+  }
+
+  CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
+  Node& bar = menu.GetNode();
+};
+
+// Each shortcut is shown while its group has a mission to finish, and counts its own group's achieved, not the other's.
+TEST_F(MenuShortcutEdgesTest, EachShortcutsBadgeCountsItsOwnGroupFromOneToNinetyNinePlus) {
+  const auto bare = [](std::vector<std::pair<int, BadgeShown>> edges) {
+    for (auto& [count, shown] : edges) shown = {};
+    return edges;
+  };
+  for (const bool beginners : {true, false}) {
+    const std::string_view counted = beginners ? "Btn_06" : "Btn_07";
+    const std::string_view other = beginners ? "Btn_07" : "Btn_06";
+    const auto show = [&](int count) { Achieve(beginners ? count : 0, beginners ? 0 : count); };
+    ExpectBadgeEdges(beginners ? "the beginners' shortcut" : "the event's shortcut", kEdges, show,
+                     [&] { return Badge(counted); });
+    ExpectBadgeEdges(beginners ? "the event's shortcut, beside the beginners'" : "the beginners', beside the event's",
+                     bare(kEdges), show, [&] { return Badge(other); });
+    EXPECT_TRUE(bar.At(EnginePath(fmt::format("HomeMenu/{}", other))).IsActiveInHierarchy());
+  }
 }
 
 }  // namespace
