@@ -81,6 +81,26 @@ TEST_F(GrowthCountEdgesTest, TheLevelTabsChosenCountShowsNoneOneAndTheMost) {
       });
 }
 
+// The count window of an item, opened by a long press on its icon: the icon in the window shows the units on the
+// slider, from none to the most that the slider offers.
+TEST_F(GrowthCountEdgesTest, TheCountWindowsIconShowsTheUnitsOnTheSliderFromNoneToTheMost) {
+  Choose(kAppleDango, 0);
+  const SelCharaGrowLevel::WindowItemUse& window = Level().ItemUseWindow();
+  Press(SlotOf(kAppleDango).At("Icon_Item"_path), 60);
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->FinishedOpen(); }, 60));
+  ExpectCountEdges(
+      "the units on the slider", FloorToInt(window.SliderBar->Max()),
+      [&](int count) {
+        window.SliderBar->SetValue(static_cast<float>(count));
+        RunFrames(2);
+      },
+      [&] {
+        Node& slot = window.Icon_Item->At("icon"_path);
+        return BadgeAt(slot.At("Count"_path), slot.At<ui::Label>("Count/Num_Count"_path));
+      });
+}
+
 // The badge on the growth's present button counts her growth achievements done and not received: each of her missions
 // reported done or under way, as the mission list answers them, and the screen set up again as a received reward sets
 // it up.
