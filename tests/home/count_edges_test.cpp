@@ -45,8 +45,7 @@ class PassCountEdgesTest : public ShellTest {
 
 TEST_F(PassCountEdgesTest, TheBadgeCountsTheSpecialMissionsAchievedFromOneToNinetyNinePlus) {
   ExpectBadgeEdges(
-      "the special missions achieved", {{0, {}}, {1, {true, "1"}}, {99, {true, "99"}}, {100, {true, "99+"}}},
-      [&](int count) { Enter(30, count); },
+      "the special missions achieved", kEdgesTo99Plus, [&](int count) { Enter(30, count); },
       [&] {
         Node& badge = passport.At("BaseImage/Cmn_Badge"_path);
         return BadgeAt(badge, badge.At<ui::Label>("Num"_path));

@@ -10,14 +10,12 @@
 #include "mission/list/sel_mission_ctrl.h"
 #include "tests/support/data/missions_achieved.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
 
 namespace {
 
 constexpr int kDaily = 100;
 constexpr int kWeekly = kDaily + 1;
-
-const std::vector<std::pair<int, BadgeShown>> kEdges = {
-    {0, {}}, {1, {true, "1"}}, {99, {true, "99"}}, {100, {true, "99+"}}};
 
 // A hundred daily missions, a weekly one under way, and three mission events: more groups than the buttons of a page,
 // so that the events have a page of their own.
@@ -83,11 +81,24 @@ TEST_F(MissionCountEdgesTest, EachButtonAndTabCountsItsOwnMissionsAchieved) {
       {"the events' tab", "Base/MenuAll", "Btn_Page", 1, false},
   };
   for (const auto& [what, row, toggle, index, counts] : badges) {
-    std::vector<std::pair<int, BadgeShown>> edges = kEdges;
-    if (!counts)
-      for (auto& [count, shown] : edges) shown = {};
-    ExpectBadgeEdges(what, edges, [&](int count) { Achieve(count); }, [&] { return BadgeOf(row, toggle, index); });
+    ExpectBadgeEdges(
+        what, counts ? kEdgesTo99Plus : HiddenAt(kEdgesTo99Plus), [&](int count) { Achieve(count); },
+        [&] { return BadgeOf(row, toggle, index); });
   }
+}
+
+// The toggles' other edge: the page whose tab was tapped shows as the one open, and the other as not.
+TEST_F(MissionCountEdgesTest, OnlyTheOpenPagesTabShowsAsSelected) {
+  Achieve(0);
+  Node& tabs = screen.GetNode().Child(0).At("Base/MenuAll"_path);
+  const auto selected = [&](std::string_view tab) {
+    return tabs.At(EnginePath(tab)).Require<CguiToggleButtonCtrl>().GetToggleIndex() == 0;
+  };
+  EXPECT_TRUE(selected("Btn_Page01"));
+  EXPECT_FALSE(selected("Btn_Page02"));
+  Tap(tabs.At("Btn_Page02"_path));
+  EXPECT_FALSE(selected("Btn_Page01"));
+  EXPECT_TRUE(selected("Btn_Page02"));
 }
 
 }  // namespace

@@ -19,14 +19,10 @@ namespace {
 
 constexpr int kMissions = 100;
 
-const std::vector<std::pair<int, BadgeShown>> kEdges = {
-    {0, {}}, {1, {true, "1"}}, {99, {true, "99"}}, {100, {true, "99+"}}};
-
-// The home's bar, updated in every frame as a scene updates it.
-class MenuCountEdgesTest : public ShellTest {
+// The home's bar, updated in every frame as a scene updates it, once the fixture's tables are built.
+class MenuBarTest : public ShellTest {
  protected:
-  MenuCountEdgesTest() {
-    AddRows(Missions(MissionType::DAILY, kMissions, TimeInDays(9)));
+  void Start() {
     BuildTables();
     DataManager::DmPicnic().MenuBadgeData = MakeShared<DataManagerPicnic::MenuBadge>();
     server.AlwaysAnswer<GachaCmd>();
@@ -42,12 +38,20 @@ class MenuCountEdgesTest : public ShellTest {
   Node& bar = menu.GetNode();
 };
 
+class MenuCountEdgesTest : public MenuBarTest {
+ protected:
+  MenuCountEdgesTest() {
+    AddRows(Missions(MissionType::DAILY, kMissions, TimeInDays(9)));
+    Start();
+  }
+};
+
 TEST_F(MenuCountEdgesTest, ThePresentsBadgeCountsTheBoxFromOneToNinetyNinePlus) {
   menu.SetupMenuByHome(nullptr);
   RunFrames(2);
   EXPECT_EQ(Badge("Btn_02"), BadgeShown{}) << "before the home's check has told the box";
   ExpectBadgeEdges(
-      "the presents in the box", kEdges,
+      "the presents in the box", kEdgesTo99Plus,
       [&](int count) {
         DataManager::DmHome().SetHomeCheckResultByDebug(Share(HomeCheckResult{.presentBoxNum = count}));
         RunFrames(2);
@@ -58,7 +62,7 @@ TEST_F(MenuCountEdgesTest, ThePresentsBadgeCountsTheBoxFromOneToNinetyNinePlus) 
 // The missions achieved and not received, as the mission list answers them and the home's bar reads them again.
 TEST_F(MenuCountEdgesTest, TheMissionsBadgeCountsTheAchievedFromOneToNinetyNinePlus) {
   ExpectBadgeEdges(
-      "the missions achieved", kEdges,
+      "the missions achieved", kEdgesTo99Plus,
       [&](int count) {
         server.Answer<MissionListCmd>(MissionsAchieved(count, kMissions));
         DataManager::DmMission().RequestGetMissionList();
@@ -71,7 +75,7 @@ TEST_F(MenuCountEdgesTest, TheMissionsBadgeCountsTheAchievedFromOneToNinetyNineP
 
 // The bar's two shortcuts to the missions of the beginners and of an event shown at the home, each with the badge of
 // its own group's missions achieved: the beginners' are missions 1 to 100, the event's 101 to 200.
-class MenuShortcutEdgesTest : public ShellTest {
+class MenuShortcutEdgesTest : public MenuBarTest {
  protected:
   static constexpr int kEvent = 7;
 
@@ -89,10 +93,7 @@ class MenuShortcutEdgesTest : public ShellTest {
                                         .startDatetime = TimeInDays(-1),
                                         .endDatetime = TimeInDays(9),
                                         .homeDispFlg = 1}});
-    BuildTables();
-    DataManager::DmPicnic().MenuBadgeData = MakeShared<DataManagerPicnic::MenuBadge>();
-    server.AlwaysAnswer<GachaCmd>();
-    world.On(FramePhase::kInput).Add(&menu, [this] { menu.UpdateMenu(true); });
+    Start();
   }
 
   // The first `beginners` of the beginners' missions achieved and the first `event` of the event's, the rest under way.
@@ -108,30 +109,18 @@ class MenuShortcutEdgesTest : public ShellTest {
     menu.SetupMenuByHome(nullptr);
     RunFrames(15);
   }
-
-  BadgeShown Badge(std::string_view button) {
-    Node& badge = bar.At(EnginePath(fmt::format("HomeMenu/{}/BaseImage/Badges/Cmn_Badge", button)));
-    return BadgeAt(badge, badge.At<ui::Label>("Num"_path));
-  }
-
-  CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
-  Node& bar = menu.GetNode();
 };
 
 // Each shortcut is shown while its group has a mission to finish, and counts its own group's achieved, not the other's.
 TEST_F(MenuShortcutEdgesTest, EachShortcutsBadgeCountsItsOwnGroupFromOneToNinetyNinePlus) {
-  const auto bare = [](std::vector<std::pair<int, BadgeShown>> edges) {
-    for (auto& [count, shown] : edges) shown = {};
-    return edges;
-  };
   for (const bool beginners : {true, false}) {
     const std::string_view counted = beginners ? "Btn_06" : "Btn_07";
     const std::string_view other = beginners ? "Btn_07" : "Btn_06";
     const auto show = [&](int count) { Achieve(beginners ? count : 0, beginners ? 0 : count); };
-    ExpectBadgeEdges(beginners ? "the beginners' shortcut" : "the event's shortcut", kEdges, show,
+    ExpectBadgeEdges(beginners ? "the beginners' shortcut" : "the event's shortcut", kEdgesTo99Plus, show,
                      [&] { return Badge(counted); });
     ExpectBadgeEdges(beginners ? "the event's shortcut, beside the beginners'" : "the beginners', beside the event's",
-                     bare(kEdges), show, [&] { return Badge(other); });
+                     HiddenAt(kEdgesTo99Plus), show, [&] { return Badge(other); });
     EXPECT_TRUE(bar.At(EnginePath(fmt::format("HomeMenu/{}", other))).IsActiveInHierarchy());
   }
 }
