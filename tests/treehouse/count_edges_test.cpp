@@ -73,7 +73,7 @@ TEST_F(TreeHouseCountEdgesTest, TheChargeWindowsFuelCountShowsNoneOneAndWhatSheO
   ExpectCountEdges(
       "the hay chosen", kOwned,
       [&](int count) {
-        while (charge->ChosenCount(kHay) < count) Tap(hay, 2);
+        for (int tap = charge->ChosenCount(kHay); tap < count; ++tap) Tap(hay, 2);
         if (count == kOwned) Tap(hay, 2);
         ASSERT_EQ(charge->ChosenCount(kHay), count);
       },
