@@ -1,5 +1,5 @@
 // The gacha top's counts at their edges: the pulls counted toward a gacha's ceiling, from none to one short of it, as
-// the gacha list answers them; a gacha without a ceiling shows no count.
+// the gacha list answers them, on a ceiling of a hundred pulls and of one; a gacha without a ceiling shows no count.
 #include "data/gacha/data_manager_gacha.h"
 #include "data/mst/mst_gacha.h"
 #include "engine/scene/engine_path.h"
@@ -12,16 +12,17 @@ namespace {
 
 constexpr int kCeiling = 100;
 
-// Gacha 1 with a ceiling of a hundred pulls, gacha 2 without one; each of a group of its own, whose ids differ.
+// Gacha 1 with a ceiling of a hundred pulls, gacha 2 without one, gacha 3 with a ceiling at its first pull; each of a
+// group of its own, whose ids differ.
 class GachaCountEdgesTest : public ShellTest {
  protected:
   GachaCountEdgesTest() {
-    for (const int id : {1, 2}) {
+    for (const auto& [id, ceiling] : {std::pair{1, kCeiling}, {2, 0}, {3, 1}}) {
       AddRows<MstGachaData>({{.gachaId = id,
                               .gachaCategory = 1,
                               .gachaName = "流星雨招待",
                               .gachaGroupId = id * 10,
-                              .highLimit = id == 1 ? kCeiling : 0,
+                              .highLimit = ceiling,
                               .endDatetime = TimeInDays(30),
                               .mondayFlg = 1,
                               .tuesdayFlg = 1,
@@ -64,6 +65,7 @@ TEST_F(GachaCountEdgesTest, TheCeilingsCountShowsFromNoneToOneShortOfIt) {
   } edges[] = {{1, 0, "離確定獲得★4\n<size=24>0/100</size>"},
                {1, 1, "離確定獲得★4\n<size=24>1/100</size>"},
                {1, kCeiling - 1, "離確定獲得★4\n<size=24>99/100</size>"},
+               {3, 0, "離確定獲得★4\n<size=24>0/1</size>"},
                {2, 0, std::nullopt},
                {2, 1, std::nullopt}};
   for (const auto& [gacha, counted, shown] : edges)
