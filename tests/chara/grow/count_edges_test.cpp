@@ -6,6 +6,7 @@
 #include "chara/grow/sel_chara_grow_ctrl.h"
 #include "chara/grow/sel_chara_grow_level.h"
 #include "data/chara/data_manager_chara.h"
+#include "data/chara_mission/data_manager_chara_mission.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "engine/scene/engine_path.h"
 #include "tests/support/ui/icon_test.h"
@@ -77,6 +78,51 @@ TEST_F(GrowthCountEdgesTest, TheLevelTabsChosenCountShowsNoneOneAndTheMost) {
       [&] {
         Node& slot = SlotOf(kAppleDango);
         return BadgeAt(slot.At("Count"_path), slot.At<ui::Label>("Count/Num_Count"_path));
+      });
+}
+
+// The count window of an item, opened by a long press on its icon: the icon in the window shows the units on the
+// slider, from none to the most that the slider offers.
+TEST_F(GrowthCountEdgesTest, TheCountWindowsIconShowsTheUnitsOnTheSliderFromNoneToTheMost) {
+  Choose(kAppleDango, 0);
+  const SelCharaGrowLevel::WindowItemUse& window = Level().ItemUseWindow();
+  Press(SlotOf(kAppleDango).At("Icon_Item"_path), 60);
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->FinishedOpen(); }, 60));
+  ExpectCountEdges(
+      "the units on the slider", FloorToInt(window.SliderBar->Max()),
+      [&](int count) {
+        window.SliderBar->SetValue(static_cast<float>(count));
+        RunFrames(2);
+      },
+      [&] {
+        Node& slot = window.Icon_Item->At("icon"_path);
+        return BadgeAt(slot.At("Count"_path), slot.At<ui::Label>("Count/Num_Count"_path));
+      });
+}
+
+// The badge on the growth's present button counts her growth achievements done and not received: each of her missions
+// reported done or under way, as the mission list answers them, and the screen set up again as a received reward sets
+// it up.
+TEST_F(GrowthCountEdgesTest, ThePresentButtonsBadgeCountsHerAchievementsFromNoneToAll) {
+  DataManagerCharaMission& missions = DataManager::DmChMission();
+  const auto& listed = missions.GetStaticCharaMissionData(kKaede)->MissionList;
+  ExpectCountEdges(
+      "her growth achievements to receive", Count(listed),
+      [&](int count) {
+        std::vector<Protocol::Mission> answer;
+        for (int index = 0; index < Count(listed); ++index) {
+          const auto& mission = *listed.at(index);
+          answer.push_back({.mission_id = mission.MissionId,
+                            .mission_status = index < count ? mission.Denominator : mission.Denominator - 1});
+        }
+        missions.UpdateUserDataByServer(answer);
+        Ctrl().CharaGrowSetup(kKaede, false);
+        RunFrames(2);
+      },
+      [&] {
+        const Ref<CguiTextCtrl>& number = Ctrl().GuiData()->charaGrowMain.Txt_Present_Num;
+        return BadgeAt(*number->GetNode().Parent()->Parent(), number->GetLabel());
       });
 }
 

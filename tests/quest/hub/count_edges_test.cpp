@@ -27,6 +27,8 @@ namespace {
 constexpr int kEvent = 77;
 constexpr int kMissions = 12;
 constexpr int kWildRelease = 7;
+// A daily mission, achieved too, that the event's badge does not count.
+constexpr int kDaily = kMissions + 1;
 
 class HubCountEdgesTest : public ShellTest {
  protected:
@@ -38,6 +40,8 @@ class HubCountEdgesTest : public ShellTest {
     AddRows(Missions(MissionType::EVENTTOTAL, kMissions, TimeInDays(9)));
     for (int mission = 1; mission <= kMissions; ++mission)
       AddRows<ORVFW::Mst::MstEventMissionData>({{kEvent, mission}});
+    AddRows<ORVFW::Mst::MstMissionData>(
+        {{.missionId = kDaily, .missionType = ToInt(MissionType::DAILY), .denom = 1, .endTime = TimeInDays(9)}});
     BuildTables();
     DataManager::DmUserInfo().UpdateUserOptionByDebug();
     server.AlwaysAnswer<GachaCmd>();
@@ -65,9 +69,12 @@ class HubCountEdgesTest : public ShellTest {
     }));
   }
 
-  // The first `achieved` missions achieved and not received, the rest under way, as the mission list answers.
+  // The first `achieved` of the event's missions achieved and not received, the rest under way, and the daily one
+  // achieved, as the mission list answers.
   void Achieve(int achieved) {
-    server.Answer<MissionListCmd>(MissionsAchieved(achieved, kMissions));
+    Protocol::MissionListResponse list = MissionsAchieved(achieved, kMissions);
+    list.missions.push_back({.mission_id = kDaily, .mission_status = 1});
+    server.Answer<MissionListCmd>(list);
     DataManager::DmMission().RequestGetMissionList();
     ASSERT_TRUE(Answered());
     ASSERT_EQ(DataManager::DmMission().GetUserClearEventMissionNum(kEvent), achieved);

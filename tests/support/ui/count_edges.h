@@ -43,6 +43,16 @@ void ExpectBadgeEdges(std::string_view what, const std::vector<std::pair<int, Ba
   }
 }
 
+// The edges of a badge that writes 99 at most, and 99+ beyond.
+inline const std::vector<std::pair<int, BadgeShown>> kEdgesTo99Plus = {
+    {0, {}}, {1, {true, "1"}}, {99, {true, "99"}}, {100, {true, "99+"}}};
+
+// The same counts, where the badge must stay hidden at each: one beside the badge that counts them.
+inline std::vector<std::pair<int, BadgeShown>> HiddenAt(std::vector<std::pair<int, BadgeShown>> edges) {
+  for (auto& [count, shown] : edges) shown = {};
+  return edges;
+}
+
 // Brings the count to none, one and the most, and checks that the badge is hidden at none and shows the count's number
 // from one on, written as the screens write amounts ("1,234").
 template <class Show, class Read>
