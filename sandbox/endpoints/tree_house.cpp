@@ -9,13 +9,13 @@
 #include "data/mst/mst_shop.h"
 #include "data/mst/mst_tree_house.h"
 #include "engine/base/text.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/purchase_rules.h"
 #include "sandbox/rules/tree_house_machine.h"
 #include "sandbox/rules/versions.h"
 #include "sandbox/rules/words.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

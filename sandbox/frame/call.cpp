@@ -1,6 +1,6 @@
 #include "sandbox/frame/call.h"
 
-#include "sandbox/rules/changes.h"
+#include "sandbox/frame/changes.h"
 
 namespace sandbox {
 

@@ -24,8 +24,8 @@
 #include "engine/base/collections.h"
 #include "engine/base/error.h"
 #include "engine/base/json.h"
-#include "sandbox/frame/refusal.h"
 #include "sandbox/frame/server.h"
+#include "sandbox/state/refusal.h"
 
 namespace sandbox {
 

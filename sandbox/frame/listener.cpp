@@ -10,8 +10,8 @@
 #include "engine/base/diagnostics.h"
 #include "sandbox/frame/faults.h"
 #include "sandbox/frame/guarded_server.h"
-#include "sandbox/frame/refusal.h"
 #include "sandbox/frame/server.h"
+#include "sandbox/state/refusal.h"
 
 namespace sandbox {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {
@@ -69,27 +69,6 @@ std::int64_t StampPoints(const MstMasterRoomConfigData& config, RoomFollow owner
       break;
   }
   return config.stampPointRate;
-}
-
-Account* OpenByFriendId(Call& call, int friendId) {
-  if (friendId <= 0) return nullptr;
-  if (call.GetHoldings().player.friend_id == friendId) return &call.GetAccount();
-  // A player of the pool is stored at its first use, perhaps within this very call; the others are not held.
-  if (PoolPlayerOf(call, friendId)) return OpenPoolPlayer(call, friendId);
-  const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId);
-  return found ? call.OpenOther(found->identity.account_id) : nullptr;
-}
-
-const Account* ReadByFriendId(Call& call, int friendId) {
-  if (friendId <= 0) return nullptr;
-  if (call.GetHoldings().player.friend_id == friendId) return &call.GetAccount();
-  if (PoolPlayerOf(call, friendId)) {
-    for (const Account* other : ReadHelperPool(call)) {
-      if (other->holdings.player.friend_id == friendId) return other;
-    }
-  }
-  const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId);
-  return found ? call.ReadOther(found->identity.account_id) : nullptr;
 }
 
 MasterRoomPublicInfo PublicInfoOf(const Account& owner) {

@@ -26,11 +26,6 @@ const MstMasterRoomConfigData& RoomConfig(Call& call);
 // The points that a stamp earns its owner, by how the owner stands to the sender.
 std::int64_t StampPoints(const MstMasterRoomConfigData& config, RoomFollow ownerToSender);
 
-// Another player's account by friend id, opened within the call; null for none.
-Account* OpenByFriendId(Call& call, int friendId);
-// The same player's account to read only, which the call neither holds nor stores again.
-const Account* ReadByFriendId(Call& call, int friendId);
-
 // The room's public settings; a room never named bears its owner's name.
 MasterRoomPublicInfo PublicInfoOf(const Account& owner);
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/codecs.h"
 #include "engine/base/files.h"
-#include "sandbox/rules/renewed_periods.h"
+#include "sandbox/state/renewed_periods.h"
 
 namespace sandbox {
 

@@ -2,10 +2,10 @@
 
 #include "net/protocol/helper.h"
 #include "net/protocol/home.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/tree_house.h"
+#include "sandbox/state/calendar.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
