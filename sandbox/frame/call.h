@@ -24,6 +24,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/error.h"
 #include "engine/base/json.h"
+#include "sandbox/frame/request_bounds.h"
 #include "sandbox/frame/server.h"
 #include "sandbox/state/refusal.h"
 
@@ -96,7 +97,8 @@ bool AddCommand(const ORVFW::Http::Endpoint& endpoint, CommandFunction function)
 // What the game sends, and nothing else: a field that no request of the game's has, a number beyond its field and a
 // text that is no JSON are refused as the client's fault.
 template <class Request>
-Request ReadRequest(std::string_view text) {
+Request ReadRequest(Call& call, std::string_view text) {
+  const ReadingBudget::Share share(call.server.reading, text.size());
   try {
     return FromJson<Request>(text, UnknownKeys::kFail);
   } catch (const Error&) {
@@ -109,7 +111,7 @@ template <class Descriptor,
 std::string RunHandler(Call& call, std::string_view request) {
   typename Descriptor::Response response;
   response.server_time = call.now;
-  kHandler(call, ReadRequest<typename Descriptor::Request>(request), response);
+  kHandler(call, ReadRequest<typename Descriptor::Request>(call, request), response);
   if constexpr (requires { response.assets; }) call.ReportChanges(response.assets);
   return ToJson(response);
 }

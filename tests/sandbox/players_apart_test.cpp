@@ -174,6 +174,115 @@ TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefor
   for (const auto& sender : senders) EXPECT_TRUE(sender->Send<HomeCheckDescriptor>().IsAnswered());
 }
 
+// What eight senders at once, round after round, each sending the request that `json` writes, leave the sandbox at.
+struct Burst {
+  int answered = 0;
+  int refused = 0;
+  std::size_t before = 0;
+  std::size_t peak = 0;
+  std::size_t after = 0;
+};
+Burst SendAtOnce(std::string_view url, const std::function<std::string(const std::string& base)>& json) {
+  constexpr int kSenders = 8;
+  constexpr int kRounds = 3;
+  const Secrets secrets = ReadSecrets();
+  const TemporaryFolder state;
+  const Process sandbox(state.Path(), {});
+  std::vector<std::unique_ptr<SandboxClient>> senders;
+  for (int k = 0; k < kSenders; ++k) {
+    senders.push_back(std::make_unique<SandboxClient>(sandbox.RootUrl(), secrets, kPatience));
+    if (!Register(*senders.back()) || !senders.back()->Send<HomeCheckDescriptor>().IsAnswered()) return {};
+  }
+  Burst burst{.before = sandbox.ResidentBytes()};
+  std::atomic<int> answered = 0;
+  std::atomic<int> refused = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::thread> sending;
+    for (const auto& sender : senders) {
+      sending.emplace_back([&, player = sender.get()] {
+        const int error = player->SendWritten(url, json(player->Base()));
+        ++(error == 0 ? answered : refused);
+        EXPECT_TRUE(error == 0 || error == ToInt(ErrorId::kBadRequest)) << error;
+      });
+    }
+    for (std::thread& sender : sending) sender.join();
+  }
+  burst.answered = answered;
+  burst.refused = refused;
+  burst.peak = sandbox.PeakBytes();
+  burst.after = sandbox.ResidentBytes();
+  constexpr double kMebibyte = 1 << 20;
+  fmt::print(
+      "{} senders, {} rounds, {} answered, {} refused: {:.0f} MiB before, {:.0f} MiB at the peak, {:.0f} MiB after\n",
+      kSenders, kRounds, burst.answered, burst.refused, static_cast<double>(burst.before) / kMebibyte,
+      static_cast<double>(burst.peak) / kMebibyte, static_cast<double>(burst.after) / kMebibyte);
+  for (const auto& sender : senders) EXPECT_TRUE(sender->Send<HomeCheckDescriptor>().IsAnswered());
+  return burst;
+}
+
+constexpr int kBurstRequests = 24;
+constexpr std::size_t kMostLeftByABurst = std::size_t{50} << 20;
+// What the sandbox gives back once a burst is over: AddressSanitizer holds up to its quarantine (256 MiB unless told
+// otherwise) of what was freed before it hands any of it back.
+constexpr std::size_t kQuarantine = kIsUnderAddressSanitizer ? std::size_t{256} << 20 : 0;
+
+// Requests of many small parts, each part within the bound of one text: a list longer than any that the game sends, of
+// objects or of numbers, and texts that together hold more than any request of the game's. Each is refused as it is
+// opened, before it is read into records, so that eight senders at once, round after round, leave the sandbox near
+// the size that it had before, and its peak at the forms and their JSON.
+TEST(PlayersApartTest, RequestsOfManySmallPartsAreRefusedBeforeTheyAreRead) {
+  // For each request under way at once: its form (twice the JSON, signed) and the JSON inside it, some three times the
+  // JSON; reading any of them into records took some twenty.
+  constexpr std::size_t kMostForEach = 3 * (std::size_t{8} << 20);
+  const auto joined = [](std::string start, int count, const auto& part) {
+    for (int k = 0; k < count; ++k) start += (k ? "," : "") + part(k);
+    return start + "]}";
+  };
+  const struct {
+    std::string_view name;
+    std::string_view url;
+    std::function<std::string(const std::string& base)> json;
+  } cases[] = {
+      {"150,000 flags", "NewFlgUpdate.do",
+       [&](const std::string& base) {
+         return joined(fmt::format(R"({{{},"new_flg_list":[)", base), 150'000,
+                       [](int k) { return fmt::format(R"({{"any_id":{},"category":1,"new_mgmt_flg":1}})", k + 1); });
+       }},
+      {"600,000 numbers", "AccessorySell.do",
+       [&](const std::string& base) {
+         return joined(fmt::format(R"({{{},"accessory_idList":[)", base), 600'000,
+                       [](int k) { return std::to_string(1'000'000 + k); });
+       }},
+      {"30 texts of 255 KiB", "HomeCheck.do",
+       [&](const std::string& base) {
+         const std::string text = '"' + std::string(std::size_t{255} << 10, 'x') + '"';
+         return joined(fmt::format(R"({{{},"platform":0,"notes":[)", base), 30, [&](int) { return text; });
+       }},
+  };
+  for (const auto& [name, url, json] : cases) {
+    SCOPED_TRACE(name);
+    fmt::print("{}: ", name);
+    const Burst burst = SendAtOnce(url, json);
+    EXPECT_EQ(burst.refused, kBurstRequests);
+    EXPECT_LT(burst.peak, burst.before + MemoryBound(8 * kMostForEach));
+    EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
+  }
+}
+
+// Long requests within the bounds (blanks between the fields are no field) are read a few at a time: checking the
+// digest of one, which scrambles its JSON again, and reading it take some six times its length for a while.
+TEST(PlayersApartTest, LongRequestsWithinTheBoundsAreReadWithinABudget) {
+  constexpr std::size_t kBlanks = (std::size_t{8} << 20) - 1024;
+  // Each form and its JSON, three times the JSON, and the work of two at once at most.
+  constexpr std::size_t kMost = 8 * 3 * kBlanks + 2 * 6 * kBlanks;
+  const Burst burst = SendAtOnce("HomeCheck.do", [&](const std::string& base) {
+    return fmt::format(R"({{{},{}"platform":0}})", base, std::string(kBlanks, ' '));
+  });
+  EXPECT_EQ(burst.answered, kBurstRequests);
+  EXPECT_LT(burst.peak, burst.before + MemoryBound(kMost));
+  EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
+}
+
 // Opens that many connections that send nothing, and opens each again as soon as the sandbox drops it, until told to
 // stop; gives how many it opened again.
 class IdleCrowd {
