@@ -67,6 +67,12 @@ class Call {
   // transaction: all of it, or nothing when it throws.
   void Commit(const std::optional<Exchange>& exchange = std::nullopt);
 
+  // Leaves a note for another player's account without opening it, which the next call that opens the account takes
+  // in (`AddNoteReader`), within this call's transaction.
+  void LeaveNote(const std::string& accountId, std::string_view kind, std::string document) {
+    server.accounts.LeaveNote(accountId, kind, std::move(document));
+  }
+
   // Whether the caller's account has been opened.
   bool HasAccount() const { return account_.has_value(); }
 
@@ -77,6 +83,9 @@ class Call {
   std::string client;
 
  private:
+  // Takes the notes left for the account, which the call has just opened, into it.
+  Account& TakeNotes(Account& account);
+
   // Before the keys: a renewal of the master tables waits for the calls that hold them, and those never wait for it.
   std::shared_lock<std::shared_mutex> masterInUse_;
   HeldKeys keys_;
@@ -88,6 +97,11 @@ class Call {
   // What the call has read only, as the store gave it.
   std::map<std::string, std::shared_ptr<const Account>> read_;
 };
+
+// Takes a note of its kind into the account that a call opens (see Call::LeaveNote). Call it from the initialiser of
+// a constant in the rule's own file.
+using NoteReader = void (*)(Call& call, Account& account, std::string_view document);
+bool AddNoteReader(std::string_view kind, NoteReader reader);
 
 // Takes a request's JSON and gives the answer's.
 using CommandFunction = std::string (*)(Call& call, std::string_view request);

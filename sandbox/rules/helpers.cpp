@@ -243,15 +243,6 @@ std::vector<const Account*> ReadHelperPool(Call& call) {
   return pool;
 }
 
-Account* OpenByFriendId(Call& call, int friendId) {
-  if (friendId <= 0) return nullptr;
-  if (call.GetHoldings().player.friend_id == friendId) return &call.GetAccount();
-  // A player of the pool is stored at its first use, perhaps within this very call; the others are not held.
-  if (PoolPlayerOf(call, friendId)) return OpenPoolPlayer(call, friendId);
-  const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId);
-  return found ? call.OpenOther(found->identity.account_id) : nullptr;
-}
-
 const Account* ReadByFriendId(Call& call, int friendId) {
   if (friendId <= 0) return nullptr;
   if (call.GetHoldings().player.friend_id == friendId) return &call.GetAccount();

@@ -43,6 +43,13 @@ CREATE TABLE IF NOT EXISTS coop_events (
   event_id INTEGER PRIMARY KEY NOT NULL,
   document TEXT NOT NULL
 ) STRICT;
+CREATE TABLE IF NOT EXISTS notes (
+  note_id INTEGER PRIMARY KEY,
+  account_id TEXT NOT NULL,
+  kind TEXT NOT NULL,
+  document TEXT NOT NULL
+) STRICT;
+CREATE INDEX IF NOT EXISTS notes_by_account ON notes (account_id);
 CREATE TABLE IF NOT EXISTS runs (
   only INTEGER PRIMARY KEY CHECK (only = 1),
   running INTEGER NOT NULL
@@ -324,6 +331,23 @@ void AccountStore::PutCoopEvent(int eventId, std::string_view document) {
   OpenTransaction().coopEvents_[eventId] = std::string(document);
 }
 
+std::vector<AccountStore::Note> AccountStore::NotesFor(std::string_view accountId) const {
+  std::vector<Note> notes;
+  const std::scoped_lock lock(mutex_);
+  Statement rows =
+      database_.Prepare("SELECT note_id, kind, document FROM notes WHERE account_id = ?1 ORDER BY note_id");
+  rows.Bind(accountId);
+  while (rows.Step()) notes.push_back({.id = rows.Integer(0), .kind = rows.Text(1), .document = rows.Text(2)});
+  return notes;
+}
+
+void AccountStore::LeaveNote(std::string_view accountId, std::string_view kind, std::string document) {
+  OpenTransaction().notesLeft_.push_back(
+      {.account_id = std::string(accountId), .kind = std::string(kind), .document = std::move(document)});
+}
+
+void AccountStore::TakeNote(std::int64_t noteId) { OpenTransaction().notesTaken_.push_back(noteId); }
+
 void AccountStore::CarryOver(const std::filesystem::path& folder) {
   std::vector<AccountFile> files;
   for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
@@ -519,6 +543,14 @@ void AccountStore::Transaction::Commit(std::vector<Account> accounts, const Exch
             "ON CONFLICT (event_id) DO UPDATE SET document = excluded.document")
         .Bind(eventId, document)
         .Run();
+  }
+  for (const LeftNote& note : notesLeft_) {
+    database.Prepare("INSERT INTO notes (account_id, kind, document) VALUES (?1, ?2, ?3)")
+        .Bind(note.account_id, note.kind, note.document)
+        .Run();
+  }
+  for (const std::int64_t noteId : notesTaken_) {
+    database.Prepare("DELETE FROM notes WHERE note_id = ?1").Bind(noteId).Run();
   }
   transaction.Commit();
   // Still within the database's lock, so that what is kept follows the commits in their order.

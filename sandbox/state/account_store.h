@@ -118,6 +118,20 @@ class AccountStore {
   // Within the open request's transaction.
   void PutCoopEvent(int eventId, std::string_view document);
 
+  // What other players' calls leave for an account without opening it (a visit to its room, a stamp), kept beside it
+  // until a call that opens the account takes them in: `kind` names the rule that reads `document`.
+  struct Note {
+    std::int64_t id = 0;
+    std::string kind;
+    std::string document;
+  };
+  // The notes stored for the account, oldest first.
+  std::vector<Note> NotesFor(std::string_view accountId) const;
+  // Within the open request's transaction.
+  void LeaveNote(std::string_view accountId, std::string_view kind, std::string document);
+  // Within the open request's transaction: the note is removed as the account that took it in is stored.
+  void TakeNote(std::int64_t noteId);
+
   // One request's work, which is written at once as it commits: the follows and co-op events that it puts wait in
   // it until then, and what it reads of them meanwhile includes them. One is open at a time on each thread; requests
   // of other threads read and commit beside it, and the database takes their writes in turn, each no longer than the
@@ -143,6 +157,13 @@ class AccountStore {
     // By follower and followed: the follow put, or nothing for one removed.
     std::map<std::pair<int, int>, std::optional<Follow>> follows_;
     std::map<int, std::string> coopEvents_;
+    struct LeftNote {
+      std::string account_id;
+      std::string kind;
+      std::string document;
+    };
+    std::vector<LeftNote> notesLeft_;
+    std::vector<std::int64_t> notesTaken_;
     bool isCommitted_ = false;
   };
 
