@@ -262,7 +262,24 @@ AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_
   if (std::filesystem::is_directory(folder)) CarryOver(folder);
 }
 
+void AccountStore::RefuseWritesToAMovedFile() const {
+  if (!std::exchange(hasMoved_, true)) {
+    LogLine(fmt::format(
+        "sandbox: {} is no longer the file that the sandbox opened (removed, or another put in its place, while it "
+        "runs): from now on it acknowledges no write; stop it, and start it again on a state folder that holds its "
+        "accounts",
+        database_.File().string()));
+  }
+  Fail("the accounts' file has been removed or replaced while the sandbox runs");
+}
+
 AccountStore::~AccountStore() {
+  if (hasMoved_ || database_.HasMoved()) {
+    LogLine(fmt::format(
+        "sandbox: {} was removed or replaced while the sandbox ran: what this run stored is not in the state folder",
+        database_.File().string()));
+    return;
+  }
   try {
     MarkRunning(database_, false);
   } catch (const Error& failure) {
@@ -524,6 +541,8 @@ void AccountStore::Transaction::Commit(std::vector<Account> accounts, const Exch
 
   const std::scoped_lock lock(store_.mutex_);
   Database& database = store_.database_;
+  // Acknowledged, a write into a file that nobody finds again would be lost at the stop.
+  if (store_.hasMoved_ || database.HasMoved()) store_.RefuseWritesToAMovedFile();
   Database::Transaction transaction(database);
   for (const auto& [id, document] : documents) PutAccount(database, *id, document);
   if (exchangeRow) PutExchange(database, accounts.front().identity.account_id, *exchangeRow);

@@ -173,9 +173,14 @@ class AccountStore {
   static std::optional<Account> Parsed(std::optional<std::string> document);
   void CarryOver(const std::filesystem::path& folder);
 
+  // Says so in the log once, and throws; within the connection's lock.
+  [[noreturn]] void RefuseWritesToAMovedFile() const;
+
   // Every use of the connection holds this, from the statement's making to its end.
   mutable std::mutex mutex_;
   Database database_;
+  // Whether the file has been found removed or replaced; within the connection's lock.
+  mutable bool hasMoved_ = false;
   // An account that `Read` has given, as last stored. While its first reading is parsed outside the locks, `account`
   // is null and `reading` names that reading: a commit of the account meanwhile puts what it stored in its place, and
   // the reading, older, is given but not kept.

@@ -182,6 +182,19 @@ std::filesystem::path Database::LogFile() const {
   return log;
 }
 
+bool Database::HasMoved() const {
+  int moved = 0;
+  if (sqlite3_file_control(database_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0) return true;
+  // The log, once it is open.
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(database_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || log == nullptr ||
+      log->pMethods == nullptr) {
+    return false;
+  }
+  moved = 0;
+  return log->pMethods->xFileControl(log, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
 bool Database::HasTable(std::string_view name) const {
   Statement find = Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
   return find.Bind(name).Step();

@@ -97,6 +97,10 @@ class Database {
   // The log beside the file.
   std::filesystem::path LogFile() const;
   bool HasTable(std::string_view name) const;
+  // Whether the file, or its log, at its path is no longer the one opened: removed, or another put in its place. What
+  // is written then goes into a file that nobody finds again.
+  bool HasMoved() const;
+  const std::filesystem::path& File() const { return file_; }
   // Runs statements that take no values, such as a schema.
   void Execute(Sql sql);
   // Moves what the log holds into the file as far as no reader keeps it, and leaves the log as it is.
