@@ -17,6 +17,7 @@
 
 #include "net/protocol/account.h"
 #include "net/protocol/home.h"
+#include "net/protocol/tree_house.h"
 #include "sandbox/process.h"
 #include "tests/sandbox/sandbox_test.h"
 #include "tests/support/memory_bound.h"
@@ -172,6 +173,53 @@ TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefor
   constexpr std::size_t kQuarantine = kIsUnderAddressSanitizer ? std::size_t{256} << 20 : 0;
   EXPECT_LT(after, before + kQuarantine + MemoryBound(kMostLeft));
   for (const auto& sender : senders) EXPECT_TRUE(sender->Send<HomeCheckDescriptor>().IsAnswered());
+}
+
+// By hand, for the figures: ten owners, each held by a slow write of its own (the fault `slow`), and a visitor who
+// visits each room and leaves a stamp in it meanwhile. It prints how long each visit and stamp took.
+TEST(PlayersApartTest, DISABLED_VisitsAndStampsToOwnersHeldBySlowWritesAreAnsweredPromptly) {
+  constexpr int kOwners = 10;
+  const TemporaryFolder state;
+  const Process sandbox(state.Path(), {"--faults"});
+  const Secrets secrets = ReadSecrets();
+  SandboxClient visitor(sandbox.RootUrl(), secrets, kPatience);
+  ASSERT_TRUE(Register(visitor));
+  ASSERT_TRUE(Login(visitor).IsAnswered());
+  std::vector<std::unique_ptr<SandboxClient>> owners;
+  std::vector<int> friendIds;
+  for (int k = 0; k < kOwners; ++k) {
+    owners.push_back(std::make_unique<SandboxClient>(sandbox.RootUrl(), secrets, kPatience));
+    ASSERT_TRUE(Register(*owners.back()));
+    const Sent<LoginResponse> login = Login(*owners.back());
+    ASSERT_TRUE(login.IsAnswered() && login.response.assets.player_info);
+    friendIds.push_back(login.response.assets.player_info->friend_id);
+  }
+  for (int k = 0; k < kOwners; ++k) ASSERT_TRUE(Arm(sandbox.RootUrl(), "HomeCheck slow"));
+  std::vector<std::thread> held;
+  for (const auto& owner : owners) {
+    held.emplace_back([player = owner.get()] { EXPECT_TRUE(player->Send<HomeCheckDescriptor>().IsAnswered()); });
+  }
+  std::this_thread::sleep_for(kSettling);
+  Clock::duration slowestVisit{};
+  Clock::duration slowestStamp{};
+  for (const int friendId : friendIds) {
+    const Sent<MasterRoomVisitResponse> visit = visitor.Send<MasterRoomVisitDescriptor>({.friend_id = friendId});
+    const Sent<MasterRoomSendStampResponse> stamp =
+        visitor.Send<MasterRoomSendStampDescriptor>({.friend_id = friendId, .stamp_id = 1});
+    EXPECT_TRUE(visit.IsAnswered() && visit.response.error_type == 0) << visit.failure;
+    EXPECT_TRUE(stamp.IsAnswered()) << stamp.failure;
+    slowestVisit = std::max(slowestVisit, visit.time);
+    slowestStamp = std::max(slowestStamp, stamp.time);
+  }
+  for (std::thread& owner : held) owner.join();
+  fmt::print("{} owners held by slow writes: the slowest visit {} ms, the slowest stamp {} ms\n", kOwners,
+             std::chrono::duration_cast<milliseconds>(slowestVisit).count(),
+             std::chrono::duration_cast<milliseconds>(slowestStamp).count());
+  // Each owner's next call takes in the visit and the stamp.
+  for (const auto& owner : owners) {
+    const Sent<HomeCheckResponse> home = owner->Send<HomeCheckDescriptor>();
+    EXPECT_EQ(home.response.master_room_stamp_flg, 1);
+  }
 }
 
 // What eight senders at once, round after round, each sending the request that `json` writes, leave the sandbox at.
