@@ -128,53 +128,6 @@ TEST(PlayersApartTest, ARequestOfSixteenMebibytesCostsASmallMultipleOfItself) {
   }
 }
 
-// A burst of long requests, each refused, leaves the sandbox near the size that it had before: a field longer than any
-// of the game's is refused before the request is read into records, and what the burst took goes back to the system.
-TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefore) {
-  constexpr std::size_t kField = std::size_t{7} << 20;
-  constexpr int kSenders = 8;
-  constexpr int kEach = 4;
-  constexpr std::size_t kMostLeft = std::size_t{50} << 20;
-  // For each request under way at once: its form (twice the JSON, signed), the JSON inside it and the socket's
-  // buffers, some five times the field; reading the field into a record as well took some nine times.
-  constexpr std::size_t kMostForEach = 7 * kField;
-  const Secrets secrets = ReadSecrets();
-  const TemporaryFolder state;
-  const Process sandbox(state.Path(), {});
-  std::vector<std::unique_ptr<SandboxClient>> senders;
-  for (int k = 0; k < kSenders; ++k) {
-    senders.push_back(std::make_unique<SandboxClient>(sandbox.RootUrl(), secrets, kPatience));
-    ASSERT_TRUE(Register(*senders.back()));
-    ASSERT_TRUE(senders.back()->Send<HomeCheckDescriptor>().IsAnswered());
-  }
-  const std::size_t before = sandbox.ResidentBytes();
-  std::vector<std::thread> burst;
-  std::atomic<int> refused = 0;
-  for (const auto& sender : senders) {
-    burst.emplace_back([&, player = sender.get()] {
-      for (int k = 0; k < kEach; ++k) {
-        const std::string start = fmt::format(R"({{{},"platform":0,"extra":")", player->Base());
-        const std::string json = start + std::string(kField, 'x') + "\"}";
-        if (player->SendWritten("HomeCheck.do", json) == ToInt(ErrorId::kBadRequest)) ++refused;
-      }
-    });
-  }
-  for (std::thread& sender : burst) sender.join();
-  const std::size_t peak = sandbox.PeakBytes();
-  const std::size_t after = sandbox.ResidentBytes();
-  constexpr double kMebibyte = 1 << 20;
-  fmt::print("{} refused requests of {:.0f} MiB: {:.0f} MiB before, {:.0f} MiB at the peak, {:.0f} MiB after\n",
-             refused.load(), static_cast<double>(kField) / kMebibyte, static_cast<double>(before) / kMebibyte,
-             static_cast<double>(peak) / kMebibyte, static_cast<double>(after) / kMebibyte);
-  EXPECT_EQ(refused, kSenders * kEach);
-  EXPECT_LT(peak, before + MemoryBound(kSenders * kMostForEach));
-  // AddressSanitizer holds up to its quarantine (256 MiB unless told otherwise) of what was freed before it hands any
-  // of it back, so under it what the burst took comes back only beyond that.
-  constexpr std::size_t kQuarantine = kIsUnderAddressSanitizer ? std::size_t{256} << 20 : 0;
-  EXPECT_LT(after, before + kQuarantine + MemoryBound(kMostLeft));
-  for (const auto& sender : senders) EXPECT_TRUE(sender->Send<HomeCheckDescriptor>().IsAnswered());
-}
-
 // By hand, for the figures: ten owners, each held by a slow write of its own (the fault `slow`), and a visitor who
 // visits each room and leaves a stamp in it meanwhile. It prints how long each visit and stamp took.
 TEST(PlayersApartTest, DISABLED_VisitsAndStampsToOwnersHeldBySlowWritesAreAnsweredPromptly) {
@@ -230,9 +183,9 @@ struct Burst {
   std::size_t peak = 0;
   std::size_t after = 0;
 };
-Burst SendAtOnce(std::string_view url, const std::function<std::string(const std::string& base)>& json) {
-  constexpr int kSenders = 8;
-  constexpr int kRounds = 3;
+constexpr int kSenders = 8;
+Burst SendAtOnce(std::string_view url, const std::function<std::string(const std::string& base)>& json,
+                 int rounds = 3) {
   const Secrets secrets = ReadSecrets();
   const TemporaryFolder state;
   const Process sandbox(state.Path(), {});
@@ -244,7 +197,7 @@ Burst SendAtOnce(std::string_view url, const std::function<std::string(const std
   Burst burst{.before = sandbox.ResidentBytes()};
   std::atomic<int> answered = 0;
   std::atomic<int> refused = 0;
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     std::vector<std::thread> sending;
     for (const auto& sender : senders) {
       sending.emplace_back([&, player = sender.get()] {
@@ -262,13 +215,13 @@ Burst SendAtOnce(std::string_view url, const std::function<std::string(const std
   constexpr double kMebibyte = 1 << 20;
   fmt::print(
       "{} senders, {} rounds, {} answered, {} refused: {:.0f} MiB before, {:.0f} MiB at the peak, {:.0f} MiB after\n",
-      kSenders, kRounds, burst.answered, burst.refused, static_cast<double>(burst.before) / kMebibyte,
+      kSenders, rounds, burst.answered, burst.refused, static_cast<double>(burst.before) / kMebibyte,
       static_cast<double>(burst.peak) / kMebibyte, static_cast<double>(burst.after) / kMebibyte);
   for (const auto& sender : senders) EXPECT_TRUE(sender->Send<HomeCheckDescriptor>().IsAnswered());
   return burst;
 }
 
-constexpr int kBurstRequests = 24;
+constexpr int kBurstRequests = kSenders * 3;
 constexpr std::size_t kMostLeftByABurst = std::size_t{50} << 20;
 // What the sandbox gives back once a burst is over: AddressSanitizer holds up to its quarantine (256 MiB unless told
 // otherwise) of what was freed before it hands any of it back.
@@ -317,12 +270,32 @@ TEST(PlayersApartTest, RequestsOfManySmallPartsAreRefusedBeforeTheyAreRead) {
   }
 }
 
-// Long requests within the bounds (blanks between the fields are no field) are read a few at a time: checking the
-// digest of one, which scrambles its JSON again, and reading it take some six times its length for a while.
+// A burst of long requests, each refused, leaves the sandbox near the size that it had before: a field longer than any
+// of the game's is refused before the request is read into records, and what the burst took goes back to the system.
+TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefore) {
+  constexpr std::size_t kField = std::size_t{7} << 20;
+  constexpr int kRounds = 4;
+  // For each request under way at once: its form (twice the JSON, signed), the JSON inside it and the socket's
+  // buffers, some five times the field; reading the field into a record as well took some nine times.
+  constexpr std::size_t kMostForEach = 7 * kField;
+  const Burst burst = SendAtOnce(
+      "HomeCheck.do",
+      [&](const std::string& base) {
+        return fmt::format(R"({{{},"platform":0,"extra":")", base) + std::string(kField, 'x') + "\"}";
+      },
+      kRounds);
+  EXPECT_EQ(burst.refused, kSenders * kRounds);
+  EXPECT_LT(burst.peak, burst.before + MemoryBound(kSenders * kMostForEach));
+  EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
+}
+
+// Long requests within the bounds (blanks between the fields are no field) are read one at a time: checking the digest
+// of one, which scrambles its JSON again, and reading it take some twelve times its length for a while.
 TEST(PlayersApartTest, LongRequestsWithinTheBoundsAreReadWithinABudget) {
   constexpr std::size_t kBlanks = (std::size_t{8} << 20) - 1024;
-  // Each form and its JSON, three times the JSON, and the work of two at once at most.
-  constexpr std::size_t kMost = 8 * 3 * kBlanks + 2 * 6 * kBlanks;
+  // Each form and its JSON, three times the JSON, and the work of one at a time, with room to spare; all of them read
+  // at once took some fifty-five times the JSON.
+  constexpr std::size_t kMost = 8 * 3 * kBlanks + 16 * kBlanks;
   const Burst burst = SendAtOnce("HomeCheck.do", [&](const std::string& base) {
     return fmt::format(R"({{{},{}"platform":0}})", base, std::string(kBlanks, ' '));
   });
