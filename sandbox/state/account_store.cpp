@@ -258,6 +258,8 @@ AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_
   // Into the file at once, so that a log lost before the next checkpoint is known for lost.
   MarkRunning(database_, true);
   database_.MoveLogIntoFile();
+  // The log is there now, and known for the one opened.
+  if (database_.HasMoved()) RefuseToStart("the accounts' file or its log was removed as the sandbox started");
   const std::filesystem::path folder = stateFolder / kFolderName;
   if (std::filesystem::is_directory(folder)) CarryOver(folder);
 }

@@ -12,6 +12,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <sys/types.h>
 
 #include "sandbox/state/write_ahead_log.h"
 
@@ -132,6 +135,8 @@ class Database {
   std::filesystem::path file_;
   bool isWriter_ = false;
   LogReading logAtOpening_;
+  // The device and inode of the log, once HasMoved has seen it.
+  mutable std::optional<std::pair<dev_t, ino_t>> logIdentity_;
 };
 
 }  // namespace sandbox

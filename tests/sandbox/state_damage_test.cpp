@@ -249,14 +249,21 @@ TEST_F(StateDamageTest, ADeletedStoreBesideAnySignOfItsUseIsRefused) {
 // and the log says so at once and at the stop; the next start refuses the folder, as without the file.
 TEST_F(StateDamageTest, AStoreRemovedOrReplacedWhileItRunsAcknowledgesNoWrite) {
   const fs::path file = state / AccountStore::kFileName;
-  for (const bool isReplaced : {false, true}) {
-    SCOPED_TRACE(isReplaced ? "replaced" : "removed");
+  enum class Fate { kRemoved, kReplaced, kLogRemoved };
+  for (const Fate fate : {Fate::kRemoved, Fate::kReplaced, Fate::kLogRemoved}) {
+    const bool isReplaced = fate == Fate::kReplaced;
+    SCOPED_TRACE(static_cast<int>(fate));
     ASSERT_TRUE(StartsOn(state.Path()));
     Register();
     ASSERT_FALSE(Deliver(Compose<HomeCheckDescriptor>()).IsError());
     const fs::path aside = copies / "aside.db";
     fs::copy_file(file, aside, fs::copy_options::overwrite_existing);
-    for (const std::string_view suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + std::string(suffix));
+    if (fate == Fate::kLogRemoved) {
+      // What the run writes then is in a log that nobody finds again, and is lost at a kill.
+      fs::remove(LogOf(file));
+    } else {
+      for (const std::string_view suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + std::string(suffix));
+    }
     if (isReplaced) fs::copy_file(aside, file);
 
     SetLogEnabled(true);
@@ -273,7 +280,7 @@ TEST_F(StateDamageTest, AStoreRemovedOrReplacedWhileItRunsAcknowledgesNoWrite) {
     EXPECT_THAT(log, testing::HasSubstr("is no longer the file that the sandbox opened"));
     EXPECT_THAT(log, testing::HasSubstr("acknowledges no write"));
     EXPECT_THAT(log, testing::HasSubstr("was removed or replaced while the sandbox ran"));
-    if (!isReplaced) {
+    if (fate == Fate::kRemoved) {
       EXPECT_FALSE(StartsOn(state.Path()));
       EXPECT_THAT(refusal, testing::HasSubstr("is missing"));
       fs::copy_file(aside, file);
