@@ -1,6 +1,9 @@
 // What a request may hold is what the game sends: a list beyond what a player can have, a field that no request has,
 // a number beyond its field or a text that is no request are refused as the client's fault, and change nothing; what
 // the store keeps of a long request is bounded.
+#include <future>
+#include <optional>
+
 #include "net/protocol/gacha.h"
 #include "net/protocol/home.h"
 #include "net/protocol/player.h"
@@ -169,6 +172,28 @@ TEST(RequestBoundsTest, ARequestHoldsNoMoreThanTheGamesLargest) {
   const RequestBounds roomy{.items = 4, .values = 1000};
   EXPECT_FALSE(HoldsMoreThanTheGame(std::string(kDeepest, '[') + std::string(kDeepest, ']'), roomy));
   EXPECT_TRUE(HoldsMoreThanTheGame(std::string(kDeepest + 1, '[') + std::string(kDeepest + 1, ']'), roomy));
+}
+
+// The requests being read share the budget: two halves fit at once, a third waits until one is done, and a reading
+// longer than the whole budget goes on alone.
+TEST(RequestBoundsTest, ReadingsShareTheirBudget) {
+  using std::chrono::seconds;
+  ReadingBudget budget;
+  constexpr std::size_t kHalf = ReadingBudget::kBytes / 2;
+  const auto share = [&](std::size_t bytes) {
+    return std::async(std::launch::async, [&budget, bytes] { const ReadingBudget::Share taken(budget, bytes); });
+  };
+  // Each share is let go before the futures that wait for it end, whatever a wait found.
+  auto first = std::make_unique<ReadingBudget::Share>(budget, kHalf);
+  auto second = std::make_unique<ReadingBudget::Share>(budget, kHalf);
+  std::future<void> third = share(1);
+  EXPECT_EQ(third.wait_for(seconds(1)), std::future_status::timeout) << "the budget is spent";
+  second.reset();
+  EXPECT_EQ(third.wait_for(seconds(10)), std::future_status::ready);
+  std::future<void> whole = share(4 * ReadingBudget::kBytes);
+  EXPECT_EQ(whole.wait_for(seconds(1)), std::future_status::timeout) << "a longer one waits to be alone";
+  first.reset();
+  EXPECT_EQ(whole.wait_for(seconds(10)), std::future_status::ready);
 }
 
 // A start names the helper's photos, one for each of her four pockets at most; the battle keeps what it names.
