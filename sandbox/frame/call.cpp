@@ -35,7 +35,7 @@ Account& Call::TakeNotes(Account& account) {
     const auto reader = NoteReaders().find(note.kind);
     if (reader == NoteReaders().end()) continue;
     reader->second(*this, account, note.document);
-    server.accounts.TakeNote(note.id);
+    server.accounts.TakeNote(account.identity.account_id, note.id);
   }
   return account;
 }

@@ -258,6 +258,10 @@ AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_
   // Into the file at once, so that a log lost before the next checkpoint is known for lost.
   MarkRunning(database_, true);
   database_.MoveLogIntoFile();
+  for (Statement noted = database_.Prepare("SELECT account_id, count(*) FROM notes GROUP BY account_id");
+       noted.Step();) {
+    noted_[noted.Text(0)] = static_cast<std::size_t>(noted.Integer(1));
+  }
   // The log is there now, and known for the one opened.
   if (database_.HasMoved()) RefuseToStart("the accounts' file or its log was removed as the sandbox started");
   const std::filesystem::path folder = stateFolder / kFolderName;
@@ -352,6 +356,11 @@ void AccountStore::PutCoopEvent(int eventId, std::string_view document) {
 
 std::vector<AccountStore::Note> AccountStore::NotesFor(std::string_view accountId) const {
   std::vector<Note> notes;
+  {
+    // Every call that opens an account asks, and few accounts have any.
+    const std::scoped_lock counting(notedMutex_);
+    if (!noted_.contains(accountId)) return notes;
+  }
   const std::scoped_lock lock(mutex_);
   Statement rows =
       database_.Prepare("SELECT note_id, kind, document FROM notes WHERE account_id = ?1 ORDER BY note_id");
@@ -365,7 +374,9 @@ void AccountStore::LeaveNote(std::string_view accountId, std::string_view kind, 
       {.account_id = std::string(accountId), .kind = std::string(kind), .document = std::move(document)});
 }
 
-void AccountStore::TakeNote(std::int64_t noteId) { OpenTransaction().notesTaken_.push_back(noteId); }
+void AccountStore::TakeNote(std::string_view accountId, std::int64_t noteId) {
+  OpenTransaction().notesTaken_.emplace_back(accountId, noteId);
+}
 
 void AccountStore::CarryOver(const std::filesystem::path& folder) {
   std::vector<AccountFile> files;
@@ -570,10 +581,18 @@ void AccountStore::Transaction::Commit(std::vector<Account> accounts, const Exch
         .Bind(note.account_id, note.kind, note.document)
         .Run();
   }
-  for (const std::int64_t noteId : notesTaken_) {
+  for (const auto& [accountId, noteId] : notesTaken_) {
     database.Prepare("DELETE FROM notes WHERE note_id = ?1").Bind(noteId).Run();
   }
   transaction.Commit();
+  if (!notesLeft_.empty() || !notesTaken_.empty()) {
+    const std::scoped_lock counting(store_.notedMutex_);
+    for (const LeftNote& note : notesLeft_) ++store_.noted_[note.account_id];
+    for (const auto& [accountId, noteId] : notesTaken_) {
+      const auto noted = store_.noted_.find(accountId);
+      if (noted != store_.noted_.end() && --noted->second == 0) store_.noted_.erase(noted);
+    }
+  }
   // Still within the database's lock, so that what is kept follows the commits in their order.
   const std::scoped_lock kept(store_.keptMutex_);
   if (store_.index_) {

@@ -130,7 +130,7 @@ class AccountStore {
   // Within the open request's transaction.
   void LeaveNote(std::string_view accountId, std::string_view kind, std::string document);
   // Within the open request's transaction: the note is removed as the account that took it in is stored.
-  void TakeNote(std::int64_t noteId);
+  void TakeNote(std::string_view accountId, std::int64_t noteId);
 
   // One request's work, which is written at once as it commits: the follows and co-op events that it puts wait in
   // it until then, and what it reads of them meanwhile includes them. One is open at a time on each thread; requests
@@ -163,7 +163,8 @@ class AccountStore {
       std::string document;
     };
     std::vector<LeftNote> notesLeft_;
-    std::vector<std::int64_t> notesTaken_;
+    // By the account that took it in.
+    std::vector<std::pair<std::string, std::int64_t>> notesTaken_;
     bool isCommitted_ = false;
   };
 
@@ -181,6 +182,9 @@ class AccountStore {
   Database database_;
   // Whether the file has been found removed or replaced; within the connection's lock.
   mutable bool hasMoved_ = false;
+  // How many notes each account has stored, of those that have any; taken after mutex_, never before it.
+  mutable std::mutex notedMutex_;
+  std::map<std::string, std::size_t, std::less<>> noted_;
   // An account that `Read` has given, as last stored. While its first reading is parsed outside the locks, `account`
   // is null and `reading` names that reading: a commit of the account meanwhile puts what it stored in its place, and
   // the reading, older, is given but not kept.
