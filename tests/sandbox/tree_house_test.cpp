@@ -327,6 +327,31 @@ TEST_F(TreeHouseTest, AVisitAndAStampWaitForNoneOfTheOwnersCalls) {
   EXPECT_EQ(Other(Pool(0)).tree_house.unread_stamps, unread + 1) << "once";
 }
 
+// A note left while the owner's call takes in those before it waits for the owner's next call.
+TEST_F(TreeHouseTest, ANoteLeftWhileTheOwnerTakesInOthersWaitsForTheNextCall) {
+  const std::string owner = AccountIdOf(Pool(0));
+  const int unread = Other(Pool(0)).tree_house.unread_stamps;
+  ASSERT_EQ(Visit(Pool(0)).error_type, 0);
+  std::promise<void> taken;
+  std::promise<void> release;
+  std::thread taking([&] {
+    Call call(*server);
+    call.OpenOther(owner);
+    taken.set_value();
+    release.get_future().wait();
+    call.Commit();
+  });
+  taken.get_future().wait();
+  EXPECT_EQ(Stamp(Pool(0), 6).send_stamp_time, server->Now());
+  release.set_value();
+  taking.join();
+  ASSERT_EQ(server->accounts.NotesFor(owner).size(), 1U) << "the stamp's";
+  const TreeHouseState room = Other(Pool(0)).tree_house;
+  EXPECT_EQ(room.unread_stamps, unread + 1);
+  EXPECT_EQ(room.received.back().stamp_id, 6);
+  EXPECT_TRUE(server->accounts.NotesFor(owner).empty());
+}
+
 TEST_F(TreeHouseTest, AStampSentAgainAfterALostAnswerIsLeftOnce) {
   const Message message = Compose<MasterRoomSendStampDescriptor>({.friend_id = Pool(5), .stamp_id = 2});
   const auto first = Deliver<MasterRoomSendStampResponse>(message);
