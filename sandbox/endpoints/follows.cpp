@@ -4,7 +4,6 @@
 #include "data/mst/mst_general.h"
 #include "net/protocol/helper.h"
 #include "sandbox/rules/helpers.h"
-#include "sandbox/rules/tree_house.h"
 
 namespace sandbox {
 namespace {

@@ -3,12 +3,12 @@
 #include "data/mst/mst_gacha.h"
 #include "data/mst/mst_shop.h"
 #include "sandbox/frame/call.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/gacha_draws.h"
 #include "sandbox/rules/gacha_rules.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
 #include "sandbox/rules/prizes.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

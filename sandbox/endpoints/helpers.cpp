@@ -2,7 +2,6 @@
 #include "sandbox/rules/helpers.h"
 
 #include "net/protocol/helper.h"
-#include "sandbox/rules/tree_house.h"
 
 namespace sandbox {
 namespace {

@@ -1,12 +1,12 @@
 // The home check, the room's furniture, and the links behind the home's banners.
 #include "data/mst/mst_home.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/daily_gifts.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
 #include "sandbox/rules/new_player.h"
 #include "sandbox/rules/present_box.h"
 #include "sandbox/rules/tree_house_machine.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

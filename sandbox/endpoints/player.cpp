@@ -1,6 +1,7 @@
 // The profile, the options and the user flags.
 #include "engine/base/text.h"
 #include "engine/base/utf16.h"
+#include "sandbox/frame/request_bounds.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/new_player.h"
 #include "sandbox/rules/words.h"
@@ -13,8 +14,6 @@ constexpr int kLongestComment = 50;
 constexpr int kAvatarCount = 2;
 constexpr int kOptionCount = 57;
 constexpr int kEveryCategory = 0;
-constexpr int kLastFlagCategory = 14;
-constexpr std::size_t kFixedFlagsOfACategory = 256;
 
 // A name of nothing but blanks, ideographic spaces among them, names no one.
 bool IsBlank(const std::string& name) { return Trim(Replace(name, "\u3000", " ")).empty(); }
@@ -71,12 +70,8 @@ void OnNewFlgGetList(Call& call, const NewFlgGetListRequest& request, NewFlgGetL
 }
 SERVE(NewFlgGetList);
 
-// The flags that a player can hold: one for each row of the master tables, which name the items, goods, chapters and
-// furniture that are new, and a few hundred of each category for the ids of the game's own (screens, notices, places).
-std::size_t MostFlags(Call& call) { return call.server.master.RowCount() + kLastFlagCategory * kFixedFlagsOfACategory; }
-
 void OnNewFlgUpdate(Call& call, const NewFlgUpdateRequest& request, NewFlgUpdateResponse& response) {
-  const std::size_t most = MostFlags(call);
+  const std::size_t most = MostFlags(call.server.master);
   if (request.new_flg_list.size() > most) RefuseMalformed();
   std::vector<NewFlg>& flags = call.GetAccount().profile.flags;
   std::map<std::pair<int, int>, std::size_t> held;

@@ -6,9 +6,9 @@
 #include "data/item/item_def.h"
 #include "data/mst/mst_shop.h"
 #include "sandbox/frame/call.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/purchase_rules.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

@@ -5,11 +5,11 @@
 #include "data/mst/mst_pvp.h"
 #include "sandbox/frame/call.h"
 #include "sandbox/rules/arena_battles.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
 #include "sandbox/rules/prizes.h"
 #include "sandbox/rules/pvp.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

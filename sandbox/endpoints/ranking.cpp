@@ -5,7 +5,7 @@
 #include "data/mst/mst_training.h"
 #include "net/protocol/ranking.h"
 #include "net/protocol/training.h"
-#include "sandbox/frame/refusal.h"
+#include "sandbox/state/refusal.h"
 
 namespace sandbox {
 namespace {

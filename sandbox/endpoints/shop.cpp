@@ -7,10 +7,10 @@
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_shop.h"
 #include "sandbox/frame/call.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
 #include "sandbox/rules/shop_goods.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

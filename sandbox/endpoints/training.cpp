@@ -3,11 +3,11 @@
 
 #include "data/mst/mst_training.h"
 #include "net/protocol/training.h"
-#include "sandbox/frame/refusal.h"
 #include "sandbox/rules/arena_battles.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/prizes.h"
+#include "sandbox/state/calendar.h"
+#include "sandbox/state/refusal.h"
 
 namespace sandbox {
 namespace {

@@ -9,13 +9,13 @@
 #include "data/mst/mst_shop.h"
 #include "data/mst/mst_tree_house.h"
 #include "engine/base/text.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/purchase_rules.h"
 #include "sandbox/rules/tree_house_machine.h"
 #include "sandbox/rules/versions.h"
 #include "sandbox/rules/words.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {
@@ -131,7 +131,7 @@ std::vector<MasterRoomPassing> PassingList(Call& call, const std::vector<const A
   for (const Account* other : rooms) {
     const MasterRoomFollow row = RowOf(call, call.GetAccount(), *other);
     if (IsFollowing(row)) continue;
-    const std::int64_t points = WeeklyPoints(other->tree_house, call.now);
+    const std::int64_t points = WeeklyPointsOf(call, *other);
     if (points < config.passingBorderPoint) continue;
     const RoomVisit* came = FindBy(mine.visitors, &RoomVisit::friend_id, row.friend_id);
     MasterRoomPassing record = RecordOf<MasterRoomPassing>(row);
@@ -151,7 +151,7 @@ std::vector<MasterRoomRanking> RankingList(Call& call, const std::vector<const A
   std::vector<MasterRoomRanking> list;
   for (const Account* other : rooms) {
     MasterRoomRanking record = RecordOf<MasterRoomRanking>(RowOf(call, call.GetAccount(), *other));
-    record.stamp_point = WeeklyPoints(other->tree_house, call.now);
+    record.stamp_point = WeeklyPointsOf(call, *other);
     if (record.stamp_point > 0) list.push_back(record);
   }
   SortByDescending(list, &MasterRoomRanking::stamp_point);
@@ -297,7 +297,8 @@ SERVE(MasterRoomLoadMyset);
 void OnMasterRoomVisit(Call& call, const MasterRoomVisitRequest& request, MasterRoomVisitResponse& response) {
   Account& me = call.GetAccount();
   const int myId = me.holdings.player.friend_id;
-  Account* owner = request.friend_id == myId ? nullptr : OpenByFriendId(call, request.friend_id);
+  // The owner's account is read, not opened: a visit waits for none of the owner's calls.
+  const Account* owner = request.friend_id == myId ? nullptr : ReadByFriendId(call, request.friend_id);
   if (!owner || !MayVisit(*owner, FollowBetween(call, myId, request.friend_id))) {
     response.error_type = kVisitRefused;
     return;
@@ -318,7 +319,7 @@ void OnMasterRoomVisit(Call& call, const MasterRoomVisitRequest& request, Master
   response.user_name = owner->holdings.player.player_name;
   response.send_stamp_time = StampSentToday(me, request.friend_id, call.now);
   response.follow_flg = IsFollowing(RowOf(call, me, *owner)) ? 1 : 0;
-  RecordVisit(me, *owner, call.now);
+  RecordVisit(call, me, *owner);
 }
 SERVE(MasterRoomVisit);
 
@@ -327,12 +328,13 @@ void OnMasterRoomSendStamp(Call& call, const MasterRoomSendStampRequest& request
   Account& me = call.GetAccount();
   const int myId = me.holdings.player.friend_id;
   Require(request.friend_id != myId, "不能在自己的樹屋留下貼圖");
-  Account* owner = OpenByFriendId(call, request.friend_id);
+  // As a visit, it reads the owner's account and waits for none of the owner's calls.
+  const Account* owner = ReadByFriendId(call, request.friend_id);
   Require(owner != nullptr, "找不到該玩家");
   Require(MayVisit(*owner, FollowBetween(call, myId, request.friend_id)), "無法拜訪這個樹屋");
   Require(request.stamp_id >= 1 && request.stamp_id <= kStampKinds, "沒有這個貼圖");
   Require(StampSentToday(me, request.friend_id, call.now) == 0, "今天已經在這個樹屋留下貼圖了");
-  LeaveStamp(call, me, *owner, request.stamp_id, call.now);
+  SendStamp(call, me, *owner, request.stamp_id);
   response.send_stamp_time = call.now;
 }
 SERVE(MasterRoomSendStamp);

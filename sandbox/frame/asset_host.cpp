@@ -3,6 +3,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -19,26 +22,49 @@ constexpr std::size_t kFoldersBeforeFile = 4;
 
 std::filesystem::path AssetFolder(const Server& server) { return server.options.contentFolder / "server/assets"; }
 
+// What tells one content of a file from another: a file put in its place (another inode), or written over in place
+// (another size, or a change time that no program sets), even with the modification time of the one before.
+struct Version {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified = 0;
+  std::int64_t changed = 0;
+  bool operator==(const Version&) const = default;
+};
+
+std::int64_t Nanoseconds(const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; }
+
+std::optional<Version> VersionOf(const std::filesystem::path& file) {
+  struct stat status{};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return Version{status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim),
+                 Nanoseconds(status.st_ctim)};
+}
+
 // The bytes of a file, read once for all who download it at the same time, and again once it has changed: however
 // many read a large bundle or the opening movie, the sandbox holds it once.
 std::shared_ptr<const std::string> SharedFile(const std::filesystem::path& file) {
   struct Read {
     std::weak_ptr<const std::string> bytes;
-    std::filesystem::file_time_type changed;
+    Version version;
   };
   static std::mutex mutex;
   static std::map<std::filesystem::path, Read> read;
-  std::error_code unknown;
-  const std::filesystem::file_time_type changed = std::filesystem::last_write_time(file, unknown);
-  if (unknown) return nullptr;
+  const std::optional<Version> version = VersionOf(file);
+  if (!version) return nullptr;
   const std::scoped_lock lock(mutex);
   std::erase_if(read, [](const auto& entry) { return entry.second.bytes.expired(); });
   Read& entry = read[file];
-  if (std::shared_ptr<const std::string> shared = entry.bytes.lock(); shared && entry.changed == changed) return shared;
+  if (std::shared_ptr<const std::string> shared = entry.bytes.lock(); shared && entry.version == *version) {
+    return shared;
+  }
   std::optional<std::string> bytes = ReadFile(file);
+  // Changed while it was read: the next reader reads it again.
+  const std::optional<Version> after = VersionOf(file);
   if (!bytes) return nullptr;
   auto shared = std::make_shared<const std::string>(std::move(*bytes));
-  entry = {shared, changed};
+  entry = {shared, after == version ? *version : Version{}};
   return shared;
 }
 

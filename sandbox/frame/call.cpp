@@ -1,6 +1,6 @@
 #include "sandbox/frame/call.h"
 
-#include "sandbox/rules/changes.h"
+#include "sandbox/frame/changes.h"
 
 namespace sandbox {
 
@@ -16,6 +16,30 @@ Account& Call::GetAccount() {
   return *account_;
 }
 
+namespace {
+
+std::map<std::string, NoteReader, std::less<>>& NoteReaders() {
+  static std::map<std::string, NoteReader, std::less<>> readers;
+  return readers;
+}
+
+}  // namespace
+
+bool AddNoteReader(std::string_view kind, NoteReader reader) {
+  if (!NoteReaders().emplace(kind, reader).second) Fail("the notes of {} are read twice", kind);
+  return true;
+}
+
+Account& Call::TakeNotes(Account& account) {
+  for (const AccountStore::Note& note : server.accounts.NotesFor(account.identity.account_id)) {
+    const auto reader = NoteReaders().find(note.kind);
+    if (reader == NoteReaders().end()) continue;
+    reader->second(*this, account, note.document);
+    server.accounts.TakeNote(account.identity.account_id, note.id);
+  }
+  return account;
+}
+
 Account& Call::Open(const Account& account) {
   const std::string& id = account.identity.account_id;
   // A copy read before the call held the account may have changed since; a new account is stored by nobody else.
@@ -23,11 +47,11 @@ Account& Call::Open(const Account& account) {
     Hold(id);
     if (std::optional<Account> stored = server.accounts.Find(id)) {
       holdingsBefore_ = stored->holdings;
-      return account_.emplace(std::move(*stored));
+      return TakeNotes(account_.emplace(std::move(*stored)));
     }
   }
   holdingsBefore_ = account.holdings;
-  return account_.emplace(DeepCopy(account));
+  return TakeNotes(account_.emplace(DeepCopy(account)));
 }
 
 void Call::ReportChanges(Assets& assets) { AddChanges(holdingsBefore_, GetHoldings(), assets); }
@@ -37,7 +61,7 @@ Account* Call::OpenOther(const std::string& accountId) {
   if (const auto opened = others_.find(accountId); opened != others_.end()) return &opened->second;
   Hold(accountId);
   std::optional<Account> stored = server.accounts.Find(accountId);
-  return stored ? &others_.emplace(accountId, std::move(*stored)).first->second : nullptr;
+  return stored ? &TakeNotes(others_.emplace(accountId, std::move(*stored)).first->second) : nullptr;
 }
 
 const Account* Call::ReadOther(const std::string& accountId) {

@@ -24,8 +24,9 @@
 #include "engine/base/collections.h"
 #include "engine/base/error.h"
 #include "engine/base/json.h"
-#include "sandbox/frame/refusal.h"
+#include "sandbox/frame/request_bounds.h"
 #include "sandbox/frame/server.h"
+#include "sandbox/state/refusal.h"
 
 namespace sandbox {
 
@@ -66,6 +67,12 @@ class Call {
   // transaction: all of it, or nothing when it throws.
   void Commit(const std::optional<Exchange>& exchange = std::nullopt);
 
+  // Leaves a note for another player's account without opening it, which the next call that opens the account takes
+  // in (`AddNoteReader`), within this call's transaction.
+  void LeaveNote(const std::string& accountId, std::string_view kind, std::string document) {
+    server.accounts.LeaveNote(accountId, kind, std::move(document));
+  }
+
   // Whether the caller's account has been opened.
   bool HasAccount() const { return account_.has_value(); }
 
@@ -76,6 +83,9 @@ class Call {
   std::string client;
 
  private:
+  // Takes the notes left for the account, which the call has just opened, into it.
+  Account& TakeNotes(Account& account);
+
   // Before the keys: a renewal of the master tables waits for the calls that hold them, and those never wait for it.
   std::shared_lock<std::shared_mutex> masterInUse_;
   HeldKeys keys_;
@@ -88,6 +98,11 @@ class Call {
   std::map<std::string, std::shared_ptr<const Account>> read_;
 };
 
+// Takes a note of its kind into the account that a call opens (see Call::LeaveNote). Call it from the initialiser of
+// a constant in the rule's own file.
+using NoteReader = void (*)(Call& call, Account& account, std::string_view document);
+bool AddNoteReader(std::string_view kind, NoteReader reader);
+
 // Takes a request's JSON and gives the answer's.
 using CommandFunction = std::string (*)(Call& call, std::string_view request);
 
@@ -96,7 +111,8 @@ bool AddCommand(const ORVFW::Http::Endpoint& endpoint, CommandFunction function)
 // What the game sends, and nothing else: a field that no request of the game's has, a number beyond its field and a
 // text that is no JSON are refused as the client's fault.
 template <class Request>
-Request ReadRequest(std::string_view text) {
+Request ReadRequest(Call& call, std::string_view text) {
+  const ReadingBudget::Share share(call.server.reading, text.size());
   try {
     return FromJson<Request>(text, UnknownKeys::kFail);
   } catch (const Error&) {
@@ -109,7 +125,7 @@ template <class Descriptor,
 std::string RunHandler(Call& call, std::string_view request) {
   typename Descriptor::Response response;
   response.server_time = call.now;
-  kHandler(call, ReadRequest<typename Descriptor::Request>(request), response);
+  kHandler(call, ReadRequest<typename Descriptor::Request>(call, request), response);
   if constexpr (requires { response.assets; }) call.ReportChanges(response.assets);
   return ToJson(response);
 }

@@ -26,27 +26,6 @@ std::map<std::string_view, ServedCommand>& Commands() {
 
 [[noreturn]] void RefuseEnvelope() { RefuseMalformed(); }
 
-// The longest text or number that a request of the game's holds: a store's receipt, of a few kilobytes.
-constexpr std::size_t kLongestField = std::size_t{256} << 10;
-
-// Whether the JSON holds a text, a name or a number longer than any of the game's, told in one pass over it before it
-// is read into records: refused so, a request costs the sandbox little more than its own length.
-bool HasOverlongField(std::string_view json) {
-  constexpr std::string_view kBetweenFields = "{}[],: \t\r\n";
-  std::size_t run = 0;
-  bool isInText = false;
-  bool isEscaped = false;
-  for (const char c : json) {
-    const bool endsRun =
-        isInText ? (c == '"' && !isEscaped) : (c == '"' || kBetweenFields.find(c) != std::string_view::npos);
-    isEscaped = isInText && !isEscaped && c == '\\';
-    if (c == '"' && endsRun) isInText = !isInText;
-    run = endsRun ? 0 : run + 1;
-    if (run > kLongestField) return true;
-  }
-  return false;
-}
-
 // A request's text, and the fields that every request has.
 struct Opened {
   std::string text;
@@ -68,17 +47,22 @@ Opened OpenEnvelope(Call& call, const Endpoint& endpoint, const Message& message
   if (message.method != (isPost ? "POST" : "GET")) RefuseEnvelope();
   const std::string& form = isPost ? message.body : message.query;
   std::optional<std::string> request = Unscramble(form);
-  if (!request || HasOverlongField(*request)) RefuseEnvelope();
-  const Request base = ReadBase(*request);
-
-  const Secrets& secrets = call.server.options.secrets;
-  const std::string& key = endpoint.key == Key::kAccount ? base.account : secrets.defaultKey;
-  // Compared in place: a copy of the form would cost a long request its size again.
-  if (std::string_view(form).substr(ORVFW::Http::kParamPrefix.size()) !=
-      ORVFW::Http::Scramble(*request, key, secrets.padding)) {
-    RefuseEnvelope();
+  if (!request || HoldsMoreThanTheGame(*request, BoundsOf(call.server.master))) RefuseEnvelope();
+  Request base;
+  {
+    // Reading the fields and scrambling the JSON again take some times its length.
+    const ReadingBudget::Share share(call.server.reading, request->size());
+    base = ReadBase(*request);
+    const Secrets& secrets = call.server.options.secrets;
+    const std::string& key = endpoint.key == Key::kAccount ? base.account : secrets.defaultKey;
+    // Compared in place: a copy of the form would cost a long request its size again.
+    if (std::string_view(form).substr(ORVFW::Http::kParamPrefix.size()) !=
+        ORVFW::Http::Scramble(*request, key, secrets.padding)) {
+      RefuseEnvelope();
+    }
   }
   if (endpoint.key == Key::kAccount) {
+    const std::string& key = base.account;
     call.Hold(key);
     const std::optional<Account> account = call.server.accounts.Find(key);
     if (!account) RefuseUnknownAccount();

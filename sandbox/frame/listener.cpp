@@ -10,8 +10,8 @@
 #include "engine/base/diagnostics.h"
 #include "sandbox/frame/faults.h"
 #include "sandbox/frame/guarded_server.h"
-#include "sandbox/frame/refusal.h"
 #include "sandbox/frame/server.h"
+#include "sandbox/state/refusal.h"
 
 namespace sandbox {
 namespace {
@@ -49,6 +49,11 @@ Spoiled Withheld(const Message& message) {
 constexpr std::size_t kTrimmedFrom = std::size_t{1} << 20;
 
 void ReturnFreedMemory() { malloc_trim(0); }
+
+// A buffer of a mebibyte or more (a long request's body, its JSON, their reading) is mapped for itself, and goes back
+// to the system as it is freed: the allocator would otherwise raise this threshold to the largest buffer freed, and
+// keep the next ones at the tops of the workers' arenas, which no trim gives back.
+constexpr int kMappedFrom = 1 << 20;
 
 // The cookie in which a client keeps the mark that tells its requests from another client's.
 constexpr std::string_view kClientCookie = "quorrel_client=";
@@ -159,6 +164,7 @@ class Desk {
 }  // namespace
 
 void Listen(Options options, int port, std::stop_token stop) {
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
   GuardedServer http;
   http.set_payload_max_length(kLongestRequest);
   const int bound = http.Bind(kLoopback, port);
@@ -171,6 +177,9 @@ void Listen(Options options, int port, std::stop_token stop) {
   http.Post(".*",
             [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
               std::string body;
+              // Taken at once for a body that names its length, so that it never holds its copy and a larger one.
+              const std::size_t named = request.get_header_value<std::uint64_t>("Content-Length");
+              if (named <= kLongestRequest) body.reserve(named);
               bool isTooLong = false;
               std::size_t received = 0;
               const bool complete = read([&](const char* data, std::size_t size) {

@@ -11,6 +11,7 @@
 #include "engine/base/enums.h"
 #include "sandbox/frame/account_locks.h"
 #include "sandbox/frame/options.h"
+#include "sandbox/frame/request_bounds.h"
 #include "sandbox/frame/shared_random.h"
 #include "sandbox/state/account_store.h"
 #include "sandbox/state/master_data.h"
@@ -83,6 +84,8 @@ class Server {
   AccountLocks locks;
   AccountStore accounts;
   MasterData master;
+  // Of the requests being read into records.
+  ReadingBudget reading;
   // Belongs to the state folder, so that a client whose server has lost its state registers anew.
   const std::string serverId;
   // What the status check answers; see control/notice.

@@ -17,13 +17,28 @@ inline std::optional<std::string> Unscramble(std::string_view form) {
   form.remove_prefix(kParamPrefix.size());
   if (form.size() % 2 != 0 || form.size() / 2 < kSeedBytes + kDigestBytes) return std::nullopt;
 
-  std::string bytes;
-  for (const char* pair = form.data(); bytes.size() < form.size() / 2 - kDigestBytes; pair += 2) {
+  // Read into one text, unmasked as it is read: a long request costs its JSON once more, not a copy at each step.
+  const auto byteAt = [&](std::size_t index) -> std::optional<char> {
     unsigned char byte = 0;
+    const char* pair = form.data() + 2 * index;
     if (std::from_chars(pair, pair + 2, byte, kHexadecimal).ptr != pair + 2) return std::nullopt;
-    bytes += static_cast<char>(byte);
+    return static_cast<char>(byte);
+  };
+  std::string seed;
+  for (std::size_t index = 0; index < kSeedBytes; ++index) {
+    const std::optional<char> byte = byteAt(index);
+    if (!byte) return std::nullopt;
+    seed += *byte;
   }
-  return Mask(std::string_view(bytes).substr(kSeedBytes), std::string_view(bytes).substr(0, kSeedBytes));
+  const std::string stream = Md5(seed);
+  std::string json;
+  json.reserve(form.size() / 2 - kDigestBytes - kSeedBytes);
+  for (std::size_t index = kSeedBytes; index < form.size() / 2 - kDigestBytes; ++index) {
+    const std::optional<char> byte = byteAt(index);
+    if (!byte) return std::nullopt;
+    json += static_cast<char>(*byte ^ stream[json.size() % stream.size()]);
+  }
+  return json;
 }
 
 }  // namespace sandbox

@@ -5,7 +5,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
-#include "sandbox/rules/calendar.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox::coop {
 

@@ -2,9 +2,9 @@
 
 #include "data/mst/mst_gacha.h"
 #include "data/mst/mst_mission.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/prizes.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

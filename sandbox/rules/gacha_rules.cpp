@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "sandbox/rules/calendar.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

@@ -6,11 +6,11 @@
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_quest.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/pvp.h"
 #include "sandbox/rules/tree_house_world.h"
 #include "sandbox/rules/versions.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {
@@ -241,6 +241,18 @@ std::vector<const Account*> ReadHelperPool(Call& call) {
     pool.push_back(account ? account : &call.OpenNewOther(MakePoolAccount(call, index, table.at(index))));
   }
   return pool;
+}
+
+const Account* ReadByFriendId(Call& call, int friendId) {
+  if (friendId <= 0) return nullptr;
+  if (call.GetHoldings().player.friend_id == friendId) return &call.GetAccount();
+  if (PoolPlayerOf(call, friendId)) {
+    for (const Account* other : ReadHelperPool(call)) {
+      if (other->holdings.player.friend_id == friendId) return other;
+    }
+  }
+  const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId);
+  return found ? call.ReadOther(found->identity.account_id) : nullptr;
 }
 
 std::vector<int> PartyMembers(MasterData& master, const std::vector<int>& candidates, int most) {

@@ -43,6 +43,10 @@ Account* OpenPoolPlayer(Call& call, int friendId);
 // The same, to read only: what is stored already is not stored again.
 std::vector<const Account*> ReadHelperPool(Call& call);
 
+// Another player's account by friend id (of the pool too), to read only, which the call neither holds nor stores
+// again; null for none.
+const Account* ReadByFriendId(Call& call, int friendId);
+
 // Of `candidates` in their order, the first `most` friends that a party can hold together: each once, and one
 // version of a character only.
 std::vector<int> PartyMembers(MasterData& master, const std::vector<int>& candidates, int most);

@@ -2,8 +2,8 @@
 
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_mission.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

@@ -3,9 +3,9 @@
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_photo.h"
 #include "sandbox/rules/battles.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/prizes.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

@@ -1,7 +1,7 @@
 #include "sandbox/rules/photo_growth.h"
 
 #include "data/mst/mst_photo.h"
-#include "sandbox/rules/calendar.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/codecs.h"
 #include "engine/base/json.h"
-#include "sandbox/rules/calendar.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_general.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/prizes.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

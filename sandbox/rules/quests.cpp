@@ -1,10 +1,10 @@
 #include "sandbox/rules/quests.h"
 
 #include "data/mst/mst_quest.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/growth_event.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

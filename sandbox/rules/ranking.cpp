@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox::ranking {
 namespace {

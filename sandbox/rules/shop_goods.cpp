@@ -1,8 +1,8 @@
 #include "sandbox/rules/shop_goods.h"
 
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/missions.h"
 #include "sandbox/rules/quests.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

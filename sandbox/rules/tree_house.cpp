@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {
@@ -71,27 +71,6 @@ std::int64_t StampPoints(const MstMasterRoomConfigData& config, RoomFollow owner
   return config.stampPointRate;
 }
 
-Account* OpenByFriendId(Call& call, int friendId) {
-  if (friendId <= 0) return nullptr;
-  if (call.GetHoldings().player.friend_id == friendId) return &call.GetAccount();
-  // A player of the pool is stored at its first use, perhaps within this very call; the others are not held.
-  if (PoolPlayerOf(call, friendId)) return OpenPoolPlayer(call, friendId);
-  const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId);
-  return found ? call.OpenOther(found->identity.account_id) : nullptr;
-}
-
-const Account* ReadByFriendId(Call& call, int friendId) {
-  if (friendId <= 0) return nullptr;
-  if (call.GetHoldings().player.friend_id == friendId) return &call.GetAccount();
-  if (PoolPlayerOf(call, friendId)) {
-    for (const Account* other : ReadHelperPool(call)) {
-      if (other->holdings.player.friend_id == friendId) return other;
-    }
-  }
-  const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId);
-  return found ? call.ReadOther(found->identity.account_id) : nullptr;
-}
-
 MasterRoomPublicInfo PublicInfoOf(const Account& owner) {
   MasterRoomPublicInfo info = owner.tree_house.public_info;
   if (info.room_name.empty()) info.room_name = owner.holdings.player.player_name + "的樹屋";
@@ -106,24 +85,65 @@ std::int64_t StampSentToday(const Account& sender, int ownerFriendId, std::int64
   return 0;
 }
 
-void LeaveStamp(Call& call, Account& sender, Account& owner, int stampId, std::int64_t time) {
-  const int senderId = sender.holdings.player.friend_id;
-  const int ownerId = owner.holdings.player.friend_id;
-  const RoomFollow status = FollowBetween(call, ownerId, senderId);
-  const std::int64_t points = StampPoints(RoomConfig(call), status);
+namespace {
 
-  TreeHouseState& room = owner.tree_house;
-  room.received.push_back({senderId, stampId, time, points, static_cast<int>(status)});
+// The stamp as its owner receives it, as the sender leaves it now.
+RoomStamp StampFor(Call& call, const Account& sender, const Account& owner, int stampId, std::int64_t time) {
+  const RoomFollow status = FollowBetween(call, owner.holdings.player.friend_id, sender.holdings.player.friend_id);
+  return {sender.holdings.player.friend_id, stampId, time, StampPoints(RoomConfig(call), status), int(status)};
+}
+
+void Receive(TreeHouseState& room, const RoomStamp& stamp, std::int64_t now) {
+  room.received.push_back(stamp);
   ++room.unread_stamps;
   MasterRoomStampPoint* total =
-      FindWhere(room.totals, [=](const MasterRoomStampPoint& p) { return p.stamp_id == stampId; });
-  if (!total) total = &room.totals.emplace_back(MasterRoomStampPoint{.stamp_id = stampId});
-  total->total_point += points;
-  Prune(room, time);
+      FindWhere(room.totals, [&](const MasterRoomStampPoint& p) { return p.stamp_id == stamp.stamp_id; });
+  if (!total) total = &room.totals.emplace_back(MasterRoomStampPoint{.stamp_id = stamp.stamp_id});
+  total->total_point += stamp.point;
+  Prune(room, now);
+}
 
-  const RoomFollow seen = FollowBetween(call, senderId, ownerId);
-  sender.tree_house.sent.push_back({ownerId, stampId, time, points, static_cast<int>(seen)});
-  Prune(sender.tree_house, time);
+void RecordSent(Call& call, Account& sender, const Account& owner, const RoomStamp& stamp) {
+  const int ownerId = owner.holdings.player.friend_id;
+  const RoomFollow seen = FollowBetween(call, stamp.friend_id, ownerId);
+  sender.tree_house.sent.push_back({ownerId, stamp.stamp_id, stamp.time, stamp.point, static_cast<int>(seen)});
+  Prune(sender.tree_house, stamp.time);
+}
+
+// What a visit or a stamp leaves in the owner's room, kept beside the owner's account until a call opens it, so that
+// neither waits for the owner's own calls: a visit when it names no stamp.
+constexpr std::string_view kRoomNote = "tree_house";
+struct RoomNote {
+  RoomStamp stamp;
+  RECORD(stamp);
+};
+
+void TakeRoomNote(Call& call, Account& owner, std::string_view document) {
+  const RoomStamp stamp = FromJson<RoomNote>(document).stamp;
+  if (stamp.stamp_id == 0) {
+    Remember(owner.tree_house.visitors, stamp.friend_id, stamp.time);
+  } else {
+    Receive(owner.tree_house, stamp, call.now);
+  }
+}
+[[maybe_unused]] const bool kTakesRoomNotes = AddNoteReader(kRoomNote, &TakeRoomNote);
+
+void LeaveRoomNote(Call& call, const Account& owner, const RoomStamp& stamp) {
+  call.LeaveNote(owner.identity.account_id, kRoomNote, ToJson(RoomNote{stamp}));
+}
+
+}  // namespace
+
+void LeaveStamp(Call& call, Account& sender, Account& owner, int stampId, std::int64_t time) {
+  const RoomStamp stamp = StampFor(call, sender, owner, stampId, time);
+  Receive(owner.tree_house, stamp, time);
+  RecordSent(call, sender, owner, stamp);
+}
+
+void SendStamp(Call& call, Account& sender, const Account& owner, int stampId) {
+  const RoomStamp stamp = StampFor(call, sender, owner, stampId, call.now);
+  LeaveRoomNote(call, owner, stamp);
+  RecordSent(call, sender, owner, stamp);
 }
 
 std::vector<MasterRoomStampPoint> StampPointsOf(const TreeHouseState& room, std::int64_t now) {
@@ -151,9 +171,19 @@ std::int64_t WeeklyPoints(const TreeHouseState& room, std::int64_t now) {
   return sum;
 }
 
-void RecordVisit(Account& visitor, Account& owner, std::int64_t time) {
-  Remember(visitor.tree_house.visited, owner.holdings.player.friend_id, time);
-  Remember(owner.tree_house.visitors, visitor.holdings.player.friend_id, time);
+void RecordVisit(Call& call, Account& visitor, const Account& owner) {
+  Remember(visitor.tree_house.visited, owner.holdings.player.friend_id, call.now);
+  LeaveRoomNote(call, owner, {.friend_id = visitor.holdings.player.friend_id, .time = call.now});
+}
+
+std::int64_t WeeklyPointsOf(Call& call, const Account& owner) {
+  TreeHouseState room = owner.tree_house;
+  for (const AccountStore::Note& note : call.server.accounts.NotesFor(owner.identity.account_id)) {
+    if (note.kind != kRoomNote) continue;
+    const RoomStamp stamp = FromJson<RoomNote>(note.document).stamp;
+    if (stamp.stamp_id != 0) Receive(room, stamp, call.now);
+  }
+  return WeeklyPoints(room, call.now);
 }
 
 MasterRoomFollow RowOf(Call& call, const Account& me, const Account& owner) {

@@ -26,11 +26,6 @@ const MstMasterRoomConfigData& RoomConfig(Call& call);
 // The points that a stamp earns its owner, by how the owner stands to the sender.
 std::int64_t StampPoints(const MstMasterRoomConfigData& config, RoomFollow ownerToSender);
 
-// Another player's account by friend id, opened within the call; null for none.
-Account* OpenByFriendId(Call& call, int friendId);
-// The same player's account to read only, which the call neither holds nor stores again.
-const Account* ReadByFriendId(Call& call, int friendId);
-
 // The room's public settings; a room never named bears its owner's name.
 MasterRoomPublicInfo PublicInfoOf(const Account& owner);
 
@@ -39,14 +34,20 @@ std::int64_t StampSentToday(const Account& sender, int ownerFriendId, std::int64
 
 // Records a stamp on both sides: the owner's log, unread count and points, and the sender's sent list.
 void LeaveStamp(Call& call, Account& sender, Account& owner, int stampId, std::int64_t time);
+// The same, now, without opening the owner: the owner's side is kept beside the owner's account, and taken in by the
+// next call that opens it.
+void SendStamp(Call& call, Account& sender, const Account& owner, int stampId);
 
 // Each stamp's points: since the room began, in the seven days before today, and today.
 std::vector<MasterRoomStampPoint> StampPointsOf(const TreeHouseState& room, std::int64_t now);
 // Points received in the seven days before today, of every stamp.
 std::int64_t WeeklyPoints(const TreeHouseState& room, std::int64_t now);
 
-// Records that `visitor` looked into `owner`'s room, on both sides.
-void RecordVisit(Account& visitor, Account& owner, std::int64_t time);
+// Records that `visitor` looked into `owner`'s room now, on both sides, without opening the owner: the owner's side is
+// kept beside the owner's account, and taken in by the next call that opens it.
+void RecordVisit(Call& call, Account& visitor, const Account& owner);
+// The owner's points of the last seven days, with the stamps not yet taken in.
+std::int64_t WeeklyPointsOf(Call& call, const Account& owner);
 
 // What a room's row in the social lists shows of the owner, as `me` sees it: the follow list's record, which holds
 // what the other lists' records have in common.

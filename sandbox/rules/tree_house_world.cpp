@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/tree_house.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

@@ -10,7 +10,6 @@
 #include "data/new_flg_category.h"
 #include "sandbox/rules/accessories.h"
 #include "sandbox/rules/battles.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/picnic.h"
@@ -18,6 +17,7 @@
 #include "sandbox/rules/quests.h"
 #include "sandbox/rules/tree_house_world.h"
 #include "sandbox/rules/veteran_photos.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

@@ -6,8 +6,8 @@
 #include "data/item/item_def.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_mission.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/missions.h"
+#include "sandbox/state/calendar.h"
 
 namespace sandbox {
 namespace {

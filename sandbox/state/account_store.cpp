@@ -43,6 +43,13 @@ CREATE TABLE IF NOT EXISTS coop_events (
   event_id INTEGER PRIMARY KEY NOT NULL,
   document TEXT NOT NULL
 ) STRICT;
+CREATE TABLE IF NOT EXISTS notes (
+  note_id INTEGER PRIMARY KEY,
+  account_id TEXT NOT NULL,
+  kind TEXT NOT NULL,
+  document TEXT NOT NULL
+) STRICT;
+CREATE INDEX IF NOT EXISTS notes_by_account ON notes (account_id);
 CREATE TABLE IF NOT EXISTS runs (
   only INTEGER PRIMARY KEY CHECK (only = 1),
   running INTEGER NOT NULL
@@ -251,11 +258,34 @@ AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_
   // Into the file at once, so that a log lost before the next checkpoint is known for lost.
   MarkRunning(database_, true);
   database_.MoveLogIntoFile();
+  for (Statement noted = database_.Prepare("SELECT account_id, count(*) FROM notes GROUP BY account_id");
+       noted.Step();) {
+    noted_[noted.Text(0)] = static_cast<std::size_t>(noted.Integer(1));
+  }
+  // The log is there now, and known for the one opened.
+  if (database_.HasMoved()) RefuseToStart("the accounts' file or its log was removed as the sandbox started");
   const std::filesystem::path folder = stateFolder / kFolderName;
   if (std::filesystem::is_directory(folder)) CarryOver(folder);
 }
 
+void AccountStore::RefuseWritesToAMovedFile() const {
+  if (!std::exchange(hasMoved_, true)) {
+    LogLine(fmt::format(
+        "sandbox: {} is no longer the file that the sandbox opened (removed, or another put in its place, while it "
+        "runs): from now on it acknowledges no write; stop it, and start it again on a state folder that holds its "
+        "accounts",
+        database_.File().string()));
+  }
+  Fail("the accounts' file has been removed or replaced while the sandbox runs");
+}
+
 AccountStore::~AccountStore() {
+  if (hasMoved_ || database_.HasMoved()) {
+    LogLine(fmt::format(
+        "sandbox: {} was removed or replaced while the sandbox ran: what this run stored is not in the state folder",
+        database_.File().string()));
+    return;
+  }
   try {
     MarkRunning(database_, false);
   } catch (const Error& failure) {
@@ -322,6 +352,30 @@ std::optional<std::string> AccountStore::FindCoopEvent(int eventId) const {
 
 void AccountStore::PutCoopEvent(int eventId, std::string_view document) {
   OpenTransaction().coopEvents_[eventId] = std::string(document);
+}
+
+std::vector<AccountStore::Note> AccountStore::NotesFor(std::string_view accountId) const {
+  std::vector<Note> notes;
+  {
+    // Every call that opens an account asks, and few accounts have any.
+    const std::scoped_lock counting(notedMutex_);
+    if (!noted_.contains(accountId)) return notes;
+  }
+  const std::scoped_lock lock(mutex_);
+  Statement rows =
+      database_.Prepare("SELECT note_id, kind, document FROM notes WHERE account_id = ?1 ORDER BY note_id");
+  rows.Bind(accountId);
+  while (rows.Step()) notes.push_back({.id = rows.Integer(0), .kind = rows.Text(1), .document = rows.Text(2)});
+  return notes;
+}
+
+void AccountStore::LeaveNote(std::string_view accountId, std::string_view kind, std::string document) {
+  OpenTransaction().notesLeft_.push_back(
+      {.account_id = std::string(accountId), .kind = std::string(kind), .document = std::move(document)});
+}
+
+void AccountStore::TakeNote(std::string_view accountId, std::int64_t noteId) {
+  OpenTransaction().notesTaken_.emplace_back(accountId, noteId);
 }
 
 void AccountStore::CarryOver(const std::filesystem::path& folder) {
@@ -500,6 +554,8 @@ void AccountStore::Transaction::Commit(std::vector<Account> accounts, const Exch
 
   const std::scoped_lock lock(store_.mutex_);
   Database& database = store_.database_;
+  // Acknowledged, a write into a file that nobody finds again would be lost at the stop.
+  if (store_.hasMoved_ || database.HasMoved()) store_.RefuseWritesToAMovedFile();
   Database::Transaction transaction(database);
   for (const auto& [id, document] : documents) PutAccount(database, *id, document);
   if (exchangeRow) PutExchange(database, accounts.front().identity.account_id, *exchangeRow);
@@ -520,7 +576,23 @@ void AccountStore::Transaction::Commit(std::vector<Account> accounts, const Exch
         .Bind(eventId, document)
         .Run();
   }
+  for (const LeftNote& note : notesLeft_) {
+    database.Prepare("INSERT INTO notes (account_id, kind, document) VALUES (?1, ?2, ?3)")
+        .Bind(note.account_id, note.kind, note.document)
+        .Run();
+  }
+  for (const auto& [accountId, noteId] : notesTaken_) {
+    database.Prepare("DELETE FROM notes WHERE note_id = ?1").Bind(noteId).Run();
+  }
   transaction.Commit();
+  if (!notesLeft_.empty() || !notesTaken_.empty()) {
+    const std::scoped_lock counting(store_.notedMutex_);
+    for (const LeftNote& note : notesLeft_) ++store_.noted_[note.account_id];
+    for (const auto& [accountId, noteId] : notesTaken_) {
+      const auto noted = store_.noted_.find(accountId);
+      if (noted != store_.noted_.end() && --noted->second == 0) store_.noted_.erase(noted);
+    }
+  }
   // Still within the database's lock, so that what is kept follows the commits in their order.
   const std::scoped_lock kept(store_.keptMutex_);
   if (store_.index_) {

@@ -118,6 +118,20 @@ class AccountStore {
   // Within the open request's transaction.
   void PutCoopEvent(int eventId, std::string_view document);
 
+  // What other players' calls leave for an account without opening it (a visit to its room, a stamp), kept beside it
+  // until a call that opens the account takes them in: `kind` names the rule that reads `document`.
+  struct Note {
+    std::int64_t id = 0;
+    std::string kind;
+    std::string document;
+  };
+  // The notes stored for the account, oldest first.
+  std::vector<Note> NotesFor(std::string_view accountId) const;
+  // Within the open request's transaction.
+  void LeaveNote(std::string_view accountId, std::string_view kind, std::string document);
+  // Within the open request's transaction: the note is removed as the account that took it in is stored.
+  void TakeNote(std::string_view accountId, std::int64_t noteId);
+
   // One request's work, which is written at once as it commits: the follows and co-op events that it puts wait in
   // it until then, and what it reads of them meanwhile includes them. One is open at a time on each thread; requests
   // of other threads read and commit beside it, and the database takes their writes in turn, each no longer than the
@@ -143,6 +157,14 @@ class AccountStore {
     // By follower and followed: the follow put, or nothing for one removed.
     std::map<std::pair<int, int>, std::optional<Follow>> follows_;
     std::map<int, std::string> coopEvents_;
+    struct LeftNote {
+      std::string account_id;
+      std::string kind;
+      std::string document;
+    };
+    std::vector<LeftNote> notesLeft_;
+    // By the account that took it in.
+    std::vector<std::pair<std::string, std::int64_t>> notesTaken_;
     bool isCommitted_ = false;
   };
 
@@ -152,9 +174,17 @@ class AccountStore {
   static std::optional<Account> Parsed(std::optional<std::string> document);
   void CarryOver(const std::filesystem::path& folder);
 
+  // Says so in the log once, and throws; within the connection's lock.
+  [[noreturn]] void RefuseWritesToAMovedFile() const;
+
   // Every use of the connection holds this, from the statement's making to its end.
   mutable std::mutex mutex_;
   Database database_;
+  // Whether the file has been found removed or replaced; within the connection's lock.
+  mutable bool hasMoved_ = false;
+  // How many notes each account has stored, of those that have any; taken after mutex_, never before it.
+  mutable std::mutex notedMutex_;
+  std::map<std::string, std::size_t, std::less<>> noted_;
   // An account that `Read` has given, as last stored. While its first reading is parsed outside the locks, `account`
   // is null and `reading` names that reading: a commit of the account meanwhile puts what it stored in its place, and
   // the reading, older, is given but not kept.

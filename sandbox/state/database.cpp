@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/diagnostics.h"
@@ -180,6 +181,20 @@ std::filesystem::path Database::LogFile() const {
   std::filesystem::path log = file_;
   log += kLogSuffix;
   return log;
+}
+
+bool Database::HasMoved() const {
+  int moved = 0;
+  if (sqlite3_file_control(database_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0) return true;
+  // SQLite keeps no inode of its log to compare: the log's is taken at the first look, once the log is there, and it
+  // stays while the file is open, since the log is only ever cut, never made anew.
+  struct stat log{};
+  const bool isThere = stat(LogFile().c_str(), &log) == 0;
+  if (!logIdentity_) {
+    if (isThere) logIdentity_ = {log.st_dev, log.st_ino};
+    return false;
+  }
+  return !isThere || log.st_dev != logIdentity_->first || log.st_ino != logIdentity_->second;
 }
 
 bool Database::HasTable(std::string_view name) const {

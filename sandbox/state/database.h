@@ -12,6 +12,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <sys/types.h>
 
 #include "sandbox/state/write_ahead_log.h"
 
@@ -97,6 +100,10 @@ class Database {
   // The log beside the file.
   std::filesystem::path LogFile() const;
   bool HasTable(std::string_view name) const;
+  // Whether the file, or its log, at its path is no longer the one opened: removed, or another put in its place. What
+  // is written then goes into a file that nobody finds again.
+  bool HasMoved() const;
+  const std::filesystem::path& File() const { return file_; }
   // Runs statements that take no values, such as a schema.
   void Execute(Sql sql);
   // Moves what the log holds into the file as far as no reader keeps it, and leaves the log as it is.
@@ -128,6 +135,8 @@ class Database {
   std::filesystem::path file_;
   bool isWriter_ = false;
   LogReading logAtOpening_;
+  // The device and inode of the log, once HasMoved has seen it.
+  mutable std::optional<std::pair<dev_t, ino_t>> logIdentity_;
 };
 
 }  // namespace sandbox

@@ -4,7 +4,7 @@
 
 #include "engine/base/codecs.h"
 #include "engine/base/files.h"
-#include "sandbox/rules/renewed_periods.h"
+#include "sandbox/state/renewed_periods.h"
 
 namespace sandbox {
 
@@ -22,6 +22,11 @@ const MasterData::Unit& MasterData::UnitOf(MstType type) {
 }
 
 std::size_t MasterData::RowCount() {
+  // Every request's bounds ask for it: once counted, it is read beside the other readers of the tables.
+  {
+    const std::shared_lock reading(tables_);
+    if (rowCount_) return *rowCount_;
+  }
   const std::scoped_lock writing(tables_);
   if (!rowCount_) {
     simdjson::dom::parser parser;

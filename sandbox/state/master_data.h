@@ -15,7 +15,7 @@
 #include "data/mst/mst_type.h"
 #include "engine/base/collections.h"
 #include "engine/base/json.h"
-#include "sandbox/frame/refusal.h"
+#include "sandbox/state/refusal.h"
 
 namespace sandbox {
 

@@ -1,11 +1,15 @@
 // What a request may hold is what the game sends: a list beyond what a player can have, a field that no request has,
 // a number beyond its field or a text that is no request are refused as the client's fault, and change nothing; what
 // the store keeps of a long request is bounded.
+#include <future>
+#include <optional>
+
 #include "net/protocol/gacha.h"
 #include "net/protocol/home.h"
 #include "net/protocol/player.h"
 #include "net/protocol/purchase.h"
 #include "net/protocol/quest.h"
+#include "sandbox/frame/request_bounds.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -128,6 +132,68 @@ TEST_F(BoundsTest, ATextLongerThanAnyOfTheGamesIsTheClientsFault) {
   EXPECT_EQ(
       ErrorOf(Written<HomeCheckDescriptor>(fmt::format(R"({{{},"{}":1}})", Base(), std::string(kLongest + 1, 'n')))),
       kBadRequest);
+}
+
+// What a request holds is told from its JSON in one pass, before it is read: each bound and the one just within it.
+TEST(RequestBoundsTest, ARequestHoldsNoMoreThanTheGamesLargest) {
+  const RequestBounds bounds{.items = 4, .values = 12};
+  const auto text = [](std::size_t length) { return '"' + std::string(length, 'x') + '"'; };
+  const auto number = [](std::size_t length) { return std::string(length, '7'); };
+  const struct {
+    std::string json;
+    bool isBeyond;
+  } cases[] = {
+      {R"({"a":[1,2,3,4]})", false},
+      {R"({"a":[1,2,3,4,5]})", true},
+      // Items of a list nested in an item count for the inner list, and every value counts once.
+      {R"({"a":[[1,2,3,4],[1,2]]})", false},
+      {R"({"a":[{"b":1,"c":2},{"b":1},{},[]]})", false},
+      {R"({"a":[1,2,3,4],"b":[1,2,3,4],"c":[1]})", true},
+      // Names are no values; blanks and text that is no JSON are let through for the reader.
+      {R"({ "a" : 1 , "b" : 2 , "c" : 3 , "d" : 4 , "e" : 5 , "f" : 6 , "g" : 7 , "h" : 8 , "i" : 9 , "j" : 10 })",
+       false},
+      {"not a request", false},
+      {fmt::format(R"({{"a":{}}})", text(kLongestText)), false},
+      {fmt::format(R"({{"a":{}}})", text(kLongestText + 1)), true},
+      {fmt::format(R"({{"a":[{},{}]}})", text(kLongestText), text(kMostTextInAll - kLongestText)), false},
+      {fmt::format(R"({{"a":[{},{},"x"]}})", text(kLongestText), text(kMostTextInAll - kLongestText)), true},
+      // An escaped quote ends no text, and is counted.
+      {fmt::format(R"({{"a":"{}\"{}"}})", std::string(kLongestText / 2, 'x'), std::string(kLongestText / 2, 'x')),
+       true},
+      {fmt::format(R"({{{}:1}})", text(kLongestName)), false},
+      {fmt::format(R"({{{}:1}})", text(kLongestName + 1)), true},
+      {fmt::format(R"({{"a":{},"b":[1,{}]}})", text(kLongestName + 1), text(kLongestName + 1)), false},
+      {fmt::format(R"({{"a":{}}})", number(kLongestNumber)), false},
+      {fmt::format(R"({{"a":{}}})", number(kLongestNumber + 1)), true},
+  };
+  for (const auto& [json, isBeyond] : cases) {
+    EXPECT_EQ(HoldsMoreThanTheGame(json, bounds), isBeyond) << json.substr(0, 80);
+  }
+  const RequestBounds roomy{.items = 4, .values = 1000};
+  EXPECT_FALSE(HoldsMoreThanTheGame(std::string(kDeepest, '[') + std::string(kDeepest, ']'), roomy));
+  EXPECT_TRUE(HoldsMoreThanTheGame(std::string(kDeepest + 1, '[') + std::string(kDeepest + 1, ']'), roomy));
+}
+
+// The requests being read share the budget: two halves fit at once, a third waits until one is done, and a reading
+// longer than the whole budget goes on alone.
+TEST(RequestBoundsTest, ReadingsShareTheirBudget) {
+  using std::chrono::seconds;
+  ReadingBudget budget;
+  constexpr std::size_t kHalf = ReadingBudget::kBytes / 2;
+  const auto share = [&](std::size_t bytes) {
+    return std::async(std::launch::async, [&budget, bytes] { const ReadingBudget::Share taken(budget, bytes); });
+  };
+  // Each share is let go before the futures that wait for it end, whatever a wait found.
+  auto first = std::make_unique<ReadingBudget::Share>(budget, kHalf);
+  auto second = std::make_unique<ReadingBudget::Share>(budget, kHalf);
+  std::future<void> third = share(1);
+  EXPECT_EQ(third.wait_for(seconds(1)), std::future_status::timeout) << "the budget is spent";
+  second.reset();
+  EXPECT_EQ(third.wait_for(seconds(10)), std::future_status::ready);
+  std::future<void> whole = share(4 * ReadingBudget::kBytes);
+  EXPECT_EQ(whole.wait_for(seconds(1)), std::future_status::timeout) << "a longer one waits to be alone";
+  first.reset();
+  EXPECT_EQ(whole.wait_for(seconds(10)), std::future_status::ready);
 }
 
 // A start names the helper's photos, one for each of her four pockets at most; the battle keeps what it names.

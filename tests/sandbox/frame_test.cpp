@@ -83,6 +83,19 @@ TEST_F(FrameTest, TheAssetHostStaysInsideItsFolder) {
   std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
   EXPECT_EQ(BytesOf(get("assets/a")), "bundle 2");
   EXPECT_EQ(BytesOf(reading), "bundle");
+  // Replaced, or written over in place, with the same size and modification time, while a reader holds its copy.
+  const Reply holding = get("assets/a");
+  const auto time = std::filesystem::last_write_time(file);
+  WriteFile(state / "content/server/assets/assets/b", "bundle 3");
+  std::filesystem::last_write_time(state / "content/server/assets/assets/b", time);
+  std::filesystem::rename(state / "content/server/assets/assets/b", file);
+  EXPECT_EQ(BytesOf(get("assets/a")), "bundle 3");
+  const Reply holdingAgain = get("assets/a");
+  WriteFile(file, "bundle 4");
+  std::filesystem::last_write_time(file, time);
+  EXPECT_EQ(BytesOf(get("assets/a")), "bundle 4");
+  EXPECT_EQ(BytesOf(holding), "bundle 2");
+  EXPECT_EQ(BytesOf(holdingAgain), "bundle 3");
   EXPECT_EQ(server->Answer({"GET", "/AssetBundles/r0/Android/1/ja/assets/a"}).status, Reply::kNotFound);
   for (const std::string& file : {std::string("../secret"), std::string("assets"), (state / "server_id").string()}) {
     EXPECT_EQ(get(file).status, Reply::kNotFound) << file;

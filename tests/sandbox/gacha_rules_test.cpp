@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/base/random.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/gacha_draws.h"
+#include "sandbox/state/calendar.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {

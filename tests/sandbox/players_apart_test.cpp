@@ -17,6 +17,7 @@
 
 #include "net/protocol/account.h"
 #include "net/protocol/home.h"
+#include "net/protocol/tree_house.h"
 #include "sandbox/process.h"
 #include "tests/sandbox/sandbox_test.h"
 #include "tests/support/memory_bound.h"
@@ -127,51 +128,180 @@ TEST(PlayersApartTest, ARequestOfSixteenMebibytesCostsASmallMultipleOfItself) {
   }
 }
 
-// A burst of long requests, each refused, leaves the sandbox near the size that it had before: a field longer than any
-// of the game's is refused before the request is read into records, and what the burst took goes back to the system.
-TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefore) {
-  constexpr std::size_t kField = std::size_t{7} << 20;
-  constexpr int kSenders = 8;
-  constexpr int kEach = 4;
-  constexpr std::size_t kMostLeft = std::size_t{50} << 20;
-  // For each request under way at once: its form (twice the JSON, signed), the JSON inside it and the socket's
-  // buffers, some five times the field; reading the field into a record as well took some nine times.
-  constexpr std::size_t kMostForEach = 7 * kField;
+// By hand, for the figures: ten owners, each held by a slow write of its own (the fault `slow`), and a visitor who
+// visits each room and leaves a stamp in it meanwhile. It prints how long each visit and stamp took.
+TEST(PlayersApartTest, DISABLED_VisitsAndStampsToOwnersHeldBySlowWritesAreAnsweredPromptly) {
+  constexpr int kOwners = 10;
+  const TemporaryFolder state;
+  const Process sandbox(state.Path(), {"--faults"});
+  const Secrets secrets = ReadSecrets();
+  SandboxClient visitor(sandbox.RootUrl(), secrets, kPatience);
+  ASSERT_TRUE(Register(visitor));
+  ASSERT_TRUE(Login(visitor).IsAnswered());
+  std::vector<std::unique_ptr<SandboxClient>> owners;
+  std::vector<int> friendIds;
+  for (int k = 0; k < kOwners; ++k) {
+    owners.push_back(std::make_unique<SandboxClient>(sandbox.RootUrl(), secrets, kPatience));
+    ASSERT_TRUE(Register(*owners.back()));
+    const Sent<LoginResponse> login = Login(*owners.back());
+    ASSERT_TRUE(login.IsAnswered() && login.response.assets.player_info);
+    friendIds.push_back(login.response.assets.player_info->friend_id);
+  }
+  for (int k = 0; k < kOwners; ++k) ASSERT_TRUE(Arm(sandbox.RootUrl(), "HomeCheck slow"));
+  std::vector<std::thread> held;
+  for (const auto& owner : owners) {
+    held.emplace_back([player = owner.get()] { EXPECT_TRUE(player->Send<HomeCheckDescriptor>().IsAnswered()); });
+  }
+  std::this_thread::sleep_for(kSettling);
+  Clock::duration slowestVisit{};
+  Clock::duration slowestStamp{};
+  for (const int friendId : friendIds) {
+    const Sent<MasterRoomVisitResponse> visit = visitor.Send<MasterRoomVisitDescriptor>({.friend_id = friendId});
+    const Sent<MasterRoomSendStampResponse> stamp =
+        visitor.Send<MasterRoomSendStampDescriptor>({.friend_id = friendId, .stamp_id = 1});
+    EXPECT_TRUE(visit.IsAnswered() && visit.response.error_type == 0) << visit.failure;
+    EXPECT_TRUE(stamp.IsAnswered()) << stamp.failure;
+    slowestVisit = std::max(slowestVisit, visit.time);
+    slowestStamp = std::max(slowestStamp, stamp.time);
+  }
+  for (std::thread& owner : held) owner.join();
+  fmt::print("{} owners held by slow writes: the slowest visit {} ms, the slowest stamp {} ms\n", kOwners,
+             std::chrono::duration_cast<milliseconds>(slowestVisit).count(),
+             std::chrono::duration_cast<milliseconds>(slowestStamp).count());
+  // Each owner's next call takes in the visit and the stamp.
+  for (const auto& owner : owners) {
+    const Sent<HomeCheckResponse> home = owner->Send<HomeCheckDescriptor>();
+    EXPECT_EQ(home.response.master_room_stamp_flg, 1);
+  }
+}
+
+// What eight senders at once, round after round, each sending the request that `json` writes, leave the sandbox at.
+struct Burst {
+  int answered = 0;
+  int refused = 0;
+  std::size_t before = 0;
+  std::size_t peak = 0;
+  std::size_t after = 0;
+};
+constexpr int kSenders = 8;
+Burst SendAtOnce(std::string_view url, const std::function<std::string(const std::string& base)>& json,
+                 int rounds = 3) {
   const Secrets secrets = ReadSecrets();
   const TemporaryFolder state;
   const Process sandbox(state.Path(), {});
   std::vector<std::unique_ptr<SandboxClient>> senders;
   for (int k = 0; k < kSenders; ++k) {
     senders.push_back(std::make_unique<SandboxClient>(sandbox.RootUrl(), secrets, kPatience));
-    ASSERT_TRUE(Register(*senders.back()));
-    ASSERT_TRUE(senders.back()->Send<HomeCheckDescriptor>().IsAnswered());
+    if (!Register(*senders.back()) || !senders.back()->Send<HomeCheckDescriptor>().IsAnswered()) return {};
   }
-  const std::size_t before = sandbox.ResidentBytes();
-  std::vector<std::thread> burst;
+  Burst burst{.before = sandbox.ResidentBytes()};
+  std::atomic<int> answered = 0;
   std::atomic<int> refused = 0;
-  for (const auto& sender : senders) {
-    burst.emplace_back([&, player = sender.get()] {
-      for (int k = 0; k < kEach; ++k) {
-        const std::string start = fmt::format(R"({{{},"platform":0,"extra":")", player->Base());
-        const std::string json = start + std::string(kField, 'x') + "\"}";
-        if (player->SendWritten("HomeCheck.do", json) == ToInt(ErrorId::kBadRequest)) ++refused;
-      }
-    });
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<std::thread> sending;
+    for (const auto& sender : senders) {
+      sending.emplace_back([&, player = sender.get()] {
+        const int error = player->SendWritten(url, json(player->Base()));
+        ++(error == 0 ? answered : refused);
+        EXPECT_TRUE(error == 0 || error == ToInt(ErrorId::kBadRequest)) << error;
+      });
+    }
+    for (std::thread& sender : sending) sender.join();
   }
-  for (std::thread& sender : burst) sender.join();
-  const std::size_t peak = sandbox.PeakBytes();
-  const std::size_t after = sandbox.ResidentBytes();
+  burst.answered = answered;
+  burst.refused = refused;
+  burst.peak = sandbox.PeakBytes();
+  burst.after = sandbox.ResidentBytes();
   constexpr double kMebibyte = 1 << 20;
-  fmt::print("{} refused requests of {:.0f} MiB: {:.0f} MiB before, {:.0f} MiB at the peak, {:.0f} MiB after\n",
-             refused.load(), static_cast<double>(kField) / kMebibyte, static_cast<double>(before) / kMebibyte,
-             static_cast<double>(peak) / kMebibyte, static_cast<double>(after) / kMebibyte);
-  EXPECT_EQ(refused, kSenders * kEach);
-  EXPECT_LT(peak, before + MemoryBound(kSenders * kMostForEach));
-  // AddressSanitizer holds up to its quarantine (256 MiB unless told otherwise) of what was freed before it hands any
-  // of it back, so under it what the burst took comes back only beyond that.
-  constexpr std::size_t kQuarantine = kIsUnderAddressSanitizer ? std::size_t{256} << 20 : 0;
-  EXPECT_LT(after, before + kQuarantine + MemoryBound(kMostLeft));
+  fmt::print(
+      "{} senders, {} rounds, {} answered, {} refused: {:.0f} MiB before, {:.0f} MiB at the peak, {:.0f} MiB after\n",
+      kSenders, rounds, burst.answered, burst.refused, static_cast<double>(burst.before) / kMebibyte,
+      static_cast<double>(burst.peak) / kMebibyte, static_cast<double>(burst.after) / kMebibyte);
   for (const auto& sender : senders) EXPECT_TRUE(sender->Send<HomeCheckDescriptor>().IsAnswered());
+  return burst;
+}
+
+constexpr int kBurstRequests = kSenders * 3;
+constexpr std::size_t kMostLeftByABurst = std::size_t{50} << 20;
+// What the sandbox gives back once a burst is over: AddressSanitizer holds up to its quarantine (256 MiB unless told
+// otherwise) of what was freed before it hands any of it back.
+constexpr std::size_t kQuarantine = kIsUnderAddressSanitizer ? std::size_t{256} << 20 : 0;
+
+// Requests of many small parts, each part within the bound of one text: a list longer than any that the game sends, of
+// objects or of numbers, and texts that together hold more than any request of the game's. Each is refused as it is
+// opened, before it is read into records, so that eight senders at once, round after round, leave the sandbox near
+// the size that it had before, and its peak at the forms and their JSON.
+TEST(PlayersApartTest, RequestsOfManySmallPartsAreRefusedBeforeTheyAreRead) {
+  // For each request under way at once: its form (twice the JSON, signed) and the JSON inside it, some three times the
+  // JSON; reading any of them into records took some twenty.
+  constexpr std::size_t kMostForEach = 3 * (std::size_t{8} << 20);
+  const auto joined = [](std::string start, int count, const auto& part) {
+    for (int k = 0; k < count; ++k) start += (k ? "," : "") + part(k);
+    return start + "]}";
+  };
+  const struct {
+    std::string_view name;
+    std::string_view url;
+    std::function<std::string(const std::string& base)> json;
+  } cases[] = {
+      {"150,000 flags", "NewFlgUpdate.do",
+       [&](const std::string& base) {
+         return joined(fmt::format(R"({{{},"new_flg_list":[)", base), 150'000,
+                       [](int k) { return fmt::format(R"({{"any_id":{},"category":1,"new_mgmt_flg":1}})", k + 1); });
+       }},
+      {"600,000 numbers", "AccessorySell.do",
+       [&](const std::string& base) {
+         return joined(fmt::format(R"({{{},"accessory_idList":[)", base), 600'000,
+                       [](int k) { return std::to_string(1'000'000 + k); });
+       }},
+      {"30 texts of 255 KiB", "HomeCheck.do",
+       [&](const std::string& base) {
+         const std::string text = '"' + std::string(std::size_t{255} << 10, 'x') + '"';
+         return joined(fmt::format(R"({{{},"platform":0,"notes":[)", base), 30, [&](int) { return text; });
+       }},
+  };
+  for (const auto& [name, url, json] : cases) {
+    SCOPED_TRACE(name);
+    fmt::print("{}: ", name);
+    const Burst burst = SendAtOnce(url, json);
+    EXPECT_EQ(burst.refused, kBurstRequests);
+    EXPECT_LT(burst.peak, burst.before + MemoryBound(8 * kMostForEach));
+    EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
+  }
+}
+
+// A burst of long requests, each refused, leaves the sandbox near the size that it had before: a field longer than any
+// of the game's is refused before the request is read into records, and what the burst took goes back to the system.
+TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefore) {
+  constexpr std::size_t kField = std::size_t{7} << 20;
+  constexpr int kRounds = 4;
+  // For each request under way at once: its form (twice the JSON, signed), the JSON inside it and the socket's
+  // buffers, some five times the field; reading the field into a record as well took some nine times.
+  constexpr std::size_t kMostForEach = 7 * kField;
+  const Burst burst = SendAtOnce(
+      "HomeCheck.do",
+      [&](const std::string& base) {
+        return fmt::format(R"({{{},"platform":0,"extra":")", base) + std::string(kField, 'x') + "\"}";
+      },
+      kRounds);
+  EXPECT_EQ(burst.refused, kSenders * kRounds);
+  EXPECT_LT(burst.peak, burst.before + MemoryBound(kSenders * kMostForEach));
+  EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
+}
+
+// Long requests within the bounds (blanks between the fields are no field) are read one at a time: checking the digest
+// of one, which scrambles its JSON again, and reading it take some twelve times its length for a while.
+TEST(PlayersApartTest, LongRequestsWithinTheBoundsAreReadWithinABudget) {
+  constexpr std::size_t kBlanks = (std::size_t{8} << 20) - 1024;
+  // Each form and its JSON, three times the JSON, and the work of one at a time, with room to spare; all of them read
+  // at once took some fifty-five times the JSON.
+  constexpr std::size_t kMost = 8 * 3 * kBlanks + 16 * kBlanks;
+  const Burst burst = SendAtOnce("HomeCheck.do", [&](const std::string& base) {
+    return fmt::format(R"({{{},{}"platform":0}})", base, std::string(kBlanks, ' '));
+  });
+  EXPECT_EQ(burst.answered, kBurstRequests);
+  EXPECT_LT(burst.peak, burst.before + MemoryBound(kMost));
+  EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
 }
 
 // Opens that many connections that send nothing, and opens each again as soon as the sandbox drops it, until told to

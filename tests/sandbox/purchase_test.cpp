@@ -6,9 +6,9 @@
 #include "engine/base/codecs.h"
 #include "engine/base/json.h"
 #include "net/protocol/player.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/purchase_rules.h"
+#include "sandbox/state/calendar.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {

@@ -4,8 +4,8 @@
 
 #include "net/protocol/pvp.h"
 #include "net/protocol/quest.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/state/calendar.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {

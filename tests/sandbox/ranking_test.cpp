@@ -3,7 +3,7 @@
 #include "net/protocol/chara.h"
 #include "net/protocol/ranking.h"
 #include "net/protocol/training.h"
-#include "sandbox/rules/calendar.h"
+#include "sandbox/state/calendar.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {

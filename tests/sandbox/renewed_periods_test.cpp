@@ -1,5 +1,5 @@
 // The periods that players see as countdowns run on the sandbox's calendar, a week or a month at a time.
-#include "sandbox/rules/renewed_periods.h"
+#include "sandbox/state/renewed_periods.h"
 
 #include <algorithm>
 #include <map>
@@ -13,7 +13,7 @@
 #include "data/mst/mst_pvp.h"
 #include "data/mst/mst_quest.h"
 #include "net/protocol/system.h"
-#include "sandbox/rules/calendar.h"
+#include "sandbox/state/calendar.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {

@@ -182,6 +182,44 @@ TEST_F(SessionsTest, ARequestPlayedAgainIsRefusedAndARetryAnsweredAgain) {
   EXPECT_EQ(Stones(), stones - 50);
 }
 
+// Two devices of one account whose clocks are apart: the one behind is refused, told why and what to do, until its
+// clock has passed the numbers of the one ahead; the replay rule stands meanwhile.
+TEST_F(SessionsTest, ADeviceWhoseClockIsBehindIsToldWhyItIsRefusedAndWhatToDo) {
+  const std::string ahead = "fedcba9876543210fedcba9876543210";
+  const std::string behind = "00112233445566778899aabbccddeeff";
+  constexpr std::int64_t kAhead = 5'000'000;
+  constexpr std::int64_t kBehind = 1'000'000;
+  client = ahead;
+  Send<LoginDescriptor>({{._tm_ = kAhead}, me.uuid, SecureId()});
+  client = behind;
+  Send<LoginDescriptor>({{._tm_ = kBehind}, me.uuid, SecureId()});
+  client = ahead;
+  EXPECT_FALSE(Deliver(Compose<HomeCheckDescriptor>({{._tm_ = kAhead + 1}})).IsError());
+
+  client = behind;
+  const int stones = Stones();
+  for (const Message& refused :
+       {Compose<GachaExecDescriptor>({{._tm_ = kBehind + 2}, kMeteorGacha, kSingle, ITEM_ID_STONE_UNION}),
+        Compose<LoginDescriptor>({{._tm_ = kBehind + 3}, me.uuid, SecureId()})}) {
+    const Response answer = Deliver(refused);
+    ASSERT_TRUE(answer.IsError()) << refused.path;
+    const ORVFW::Http::ErrorCode& error = *answer.error_code;
+    EXPECT_EQ(error.id, ToInt(ErrorId::kBadRequest)) << refused.path;
+    EXPECT_EQ(error.typ, ToInt(ActionTypeMask::TITLE)) << refused.path;
+    // What it is, and what to do.
+    EXPECT_THAT(error.tit, testing::HasSubstr("時間")) << refused.path;
+    for (const std::string_view words : {"另一台裝置", "時間被調回", "日期與時間設為自動", "回到標題"}) {
+      EXPECT_THAT(error.msg, testing::HasSubstr(std::string(words))) << refused.path;
+    }
+  }
+  EXPECT_EQ(Stones(), stones);
+  // Its clock set, past the other's numbers, it plays on.
+  Send<LoginDescriptor>({{._tm_ = kAhead + 100}, me.uuid, SecureId()});
+  EXPECT_FALSE(
+      Deliver(Compose<GachaExecDescriptor>({{._tm_ = kAhead + 101}, kMeteorGacha, kSingle, ITEM_ID_STONE_UNION}))
+          .IsError());
+}
+
 // However many logins come after them, and over a restart, a login and a pull played again are refused.
 TEST_F(SessionsTest, ARequestPlayedAgainIsRefusedAfterAnyNumberOfLogins) {
   const Message login = Compose<LoginDescriptor>({.uuid = me.uuid, .secure_id = SecureId()});

@@ -245,6 +245,49 @@ TEST_F(StateDamageTest, ADeletedStoreBesideAnySignOfItsUseIsRefused) {
 
 // A log lost or damaged after a kill takes the requests since the last checkpoint: the start says so in one line, and
 // is silent when nothing was lost.
+// The store removed, or another file put in its place, while the sandbox runs: no write is acknowledged from then on,
+// and the log says so at once and at the stop; the next start refuses the folder, as without the file.
+TEST_F(StateDamageTest, AStoreRemovedOrReplacedWhileItRunsAcknowledgesNoWrite) {
+  const fs::path file = state / AccountStore::kFileName;
+  enum class Fate { kRemoved, kReplaced, kLogRemoved };
+  for (const Fate fate : {Fate::kRemoved, Fate::kReplaced, Fate::kLogRemoved}) {
+    const bool isReplaced = fate == Fate::kReplaced;
+    SCOPED_TRACE(static_cast<int>(fate));
+    ASSERT_TRUE(StartsOn(state.Path()));
+    Register();
+    ASSERT_FALSE(Deliver(Compose<HomeCheckDescriptor>()).IsError());
+    const fs::path aside = copies / "aside.db";
+    fs::copy_file(file, aside, fs::copy_options::overwrite_existing);
+    if (fate == Fate::kLogRemoved) {
+      // What the run writes then is in a log that nobody finds again, and is lost at a kill.
+      fs::remove(LogOf(file));
+    } else {
+      for (const std::string_view suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + std::string(suffix));
+    }
+    if (isReplaced) fs::copy_file(aside, file);
+
+    SetLogEnabled(true);
+    testing::internal::CaptureStderr();
+    const Response home = Deliver(Compose<HomeCheckDescriptor>());
+    const Response registration = Deliver(Compose<RegistAccountDescriptor>());
+    server.reset();
+    const std::string log = testing::internal::GetCapturedStderr();
+    SetLogEnabled(false);
+    for (const Response* answer : {&home, &registration}) {
+      ASSERT_TRUE(answer->IsError());
+      EXPECT_EQ(answer->error_code->id, ToInt(ErrorId::kServerFault));
+    }
+    EXPECT_THAT(log, testing::HasSubstr("is no longer the file that the sandbox opened"));
+    EXPECT_THAT(log, testing::HasSubstr("acknowledges no write"));
+    EXPECT_THAT(log, testing::HasSubstr("was removed or replaced while the sandbox ran"));
+    if (fate == Fate::kRemoved) {
+      EXPECT_FALSE(StartsOn(state.Path()));
+      EXPECT_THAT(refusal, testing::HasSubstr("is missing"));
+      fs::copy_file(aside, file);
+    }
+  }
+}
+
 TEST_F(StateDamageTest, ALostOrDamagedLogIsToldAtTheStart) {
   struct Case {
     std::string_view name;

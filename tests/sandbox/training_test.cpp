@@ -2,8 +2,8 @@
 
 #include "net/protocol/quest.h"
 #include "net/protocol/training.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/state/calendar.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {

@@ -1,11 +1,14 @@
 #include "net/protocol/tree_house.h"
 
+#include <future>
+#include <thread>
+
 #include "net/protocol/helper.h"
 #include "net/protocol/home.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/tree_house.h"
+#include "sandbox/state/calendar.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -55,7 +58,16 @@ class TreeHouseTest : public SandboxTest {
   }
   int Pool(int index) const { return PoolFriendId(index); }
   int MyId() const { return Stored().holdings.player.friend_id; }
-  Account Other(int friendId) const { return server->accounts.FindByFriendId(friendId).value(); }
+  std::string AccountIdOf(int friendId) const {
+    return server->accounts.FindByFriendId(friendId).value().identity.account_id;
+  }
+  // Another player's account as the player's next call opens it, with the visits and stamps left beside it taken in.
+  Account Other(int friendId) {
+    Call call(*server);
+    Account opened = *call.OpenOther(AccountIdOf(friendId));
+    call.Commit();
+    return opened;
+  }
   int Held(int itemId) const { return CountOf(Stored().holdings, itemId); }
   MasterRoomVisitResponse Visit(int friendId) { return Send<MasterRoomVisitDescriptor>({.friend_id = friendId}); }
   MasterRoomSendStampResponse Stamp(int friendId, int stampId = 1) {
@@ -278,6 +290,66 @@ TEST_F(TreeHouseTest, AStampEarnsByHowTheOwnerStandsToTheSenderOncePerRoomADay) 
   Pass(TimeSpan::FromDays(1));
   Stamp(Pool(3), 5);
   EXPECT_EQ(Other(Pool(3)).tree_house.unread_stamps, 2) << "a new day, a new stamp";
+}
+
+// A visit and a stamp read the owner's account and leave the owner's side of them beside it: both are answered while a
+// call of the owner's holds the account, which stores it as it opened it, and the owner's next call takes them in once.
+TEST_F(TreeHouseTest, AVisitAndAStampWaitForNoneOfTheOwnersCalls) {
+  const std::string owner = AccountIdOf(Pool(0));
+  const int unread = Other(Pool(0)).tree_house.unread_stamps;
+  std::promise<void> held;
+  std::promise<void> release;
+  std::thread slow([&] {
+    Call call(*server);
+    call.OpenOther(owner);
+    held.set_value();
+    release.get_future().wait();
+    call.Commit();
+  });
+  held.get_future().wait();
+  auto answers = std::async(std::launch::async, [&] { return std::pair(Visit(Pool(0)), Stamp(Pool(0), 3)); });
+  const bool isAnswered = answers.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  release.set_value();
+  slow.join();
+  ASSERT_TRUE(isAnswered) << "the visit or the stamp waited for the owner's call";
+  const auto [visit, stamp] = answers.get();
+  EXPECT_EQ(visit.error_type, 0);
+  EXPECT_EQ(stamp.send_stamp_time, server->Now());
+  EXPECT_EQ(Stored().tree_house.sent.back().friend_id, Pool(0));
+
+  EXPECT_EQ(server->accounts.NotesFor(owner).size(), 2U);
+  const TreeHouseState room = Other(Pool(0)).tree_house;
+  EXPECT_TRUE(server->accounts.NotesFor(owner).empty()) << "taken in as the owner's account was stored";
+  EXPECT_EQ(room.unread_stamps, unread + 1);
+  EXPECT_EQ(room.received.back().friend_id, MyId());
+  EXPECT_EQ(room.received.back().stamp_id, 3);
+  EXPECT_THAT(Select(room.visitors, &RoomVisit::friend_id), testing::Contains(MyId()));
+  EXPECT_EQ(Other(Pool(0)).tree_house.unread_stamps, unread + 1) << "once";
+}
+
+// A note left while the owner's call takes in those before it waits for the owner's next call.
+TEST_F(TreeHouseTest, ANoteLeftWhileTheOwnerTakesInOthersWaitsForTheNextCall) {
+  const std::string owner = AccountIdOf(Pool(0));
+  const int unread = Other(Pool(0)).tree_house.unread_stamps;
+  ASSERT_EQ(Visit(Pool(0)).error_type, 0);
+  std::promise<void> taken;
+  std::promise<void> release;
+  std::thread taking([&] {
+    Call call(*server);
+    call.OpenOther(owner);
+    taken.set_value();
+    release.get_future().wait();
+    call.Commit();
+  });
+  taken.get_future().wait();
+  EXPECT_EQ(Stamp(Pool(0), 6).send_stamp_time, server->Now());
+  release.set_value();
+  taking.join();
+  ASSERT_EQ(server->accounts.NotesFor(owner).size(), 1U) << "the stamp's";
+  const TreeHouseState room = Other(Pool(0)).tree_house;
+  EXPECT_EQ(room.unread_stamps, unread + 1);
+  EXPECT_EQ(room.received.back().stamp_id, 6);
+  EXPECT_TRUE(server->accounts.NotesFor(owner).empty());
 }
 
 TEST_F(TreeHouseTest, AStampSentAgainAfterALostAnswerIsLeftOnce) {

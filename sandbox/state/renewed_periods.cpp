@@ -1,4 +1,4 @@
-#include "sandbox/rules/renewed_periods.h"
+#include "sandbox/state/renewed_periods.h"
 
 #include <map>
 #include <type_traits>
@@ -14,8 +14,8 @@
 #include "data/mst/mst_shop.h"
 #include "data/mst/mst_training.h"
 #include "engine/base/json.h"
-#include "sandbox/rules/calendar.h"
-#include "sandbox/rules/training.h"
+#include "sandbox/state/calendar.h"
+#include "sandbox/state/training_calendar.h"
 
 namespace sandbox {
 namespace {

@@ -1,4 +1,4 @@
-#include "sandbox/frame/refusal.h"
+#include "sandbox/state/refusal.h"
 
 #include "engine/base/json.h"
 

@@ -1,4 +1,4 @@
-#include "sandbox/rules/changes.h"
+#include "sandbox/frame/changes.h"
 
 #include "engine/base/json.h"
 

@@ -59,9 +59,21 @@ inline void Require(bool holds, const char* message) {
                 .title = "帳號已引繼"};
 }
 
-// For a request that was answered already and comes again, other than as the retry of the last one.
+// For a request that was answered already and comes again, other than as the retry of the last one. The client
+// numbers its requests from its clock, so that a player meets this when the account has been played on another device
+// whose clock is ahead of this one's, or when this device's clock has gone back: the client goes back to the title,
+// and the player is told what to set and how to play on.
 [[noreturn]] inline void RefusePlayedAgain() {
-  throw Refusal{"這個請求已經處理過了。", ErrorId::kBadRequest, ActionTypeMask::TITLE};
+  throw Refusal{.message =
+                    "這個帳號已經處理過時間較晚的請求，\n"
+                    "這台裝置的請求因此被當成重複送出。\n"
+                    "可能是另一台裝置也在玩這個帳號，\n"
+                    "或是這台裝置的時間被調回了。\n"
+                    "請把每台裝置的日期與時間設為自動，\n"
+                    "只在一台裝置上遊玩，再回到標題畫面。",
+                .id = ErrorId::kBadRequest,
+                .action = ActionTypeMask::TITLE,
+                .title = "裝置時間不一致"};
 }
 
 // For an account that the sandbox no longer holds, such as one lost with its database: the client goes back to the
