@@ -32,13 +32,14 @@ class LargeEventVisitTest : public EnteredSceneTest {
     clock.Advance(TimeSpan::FromDays(16));
     ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
     root.GetNode().Add<EffectManager>();
-    WireRooms();
-    // As at the game's start, which each scene change goes back to.
-    Upcall<SceneRenderSetting>::Get().Scene2Param(root.GetNode());
-    // Her options and the home's banners, which the quest top's event buttons lead by, as the home fetches them.
+    // Her options and the home's banners, which the quest top's event buttons lead by, as the home fetches them:
+    // answered before the rooms' own shell takes the fixture's place.
     DataManager::DmUserInfo().RequestGetUserOption();
     DataManager::DmHome().RequestCheckHome();
     ASSERT_TRUE(Answered());
+    WireRooms();
+    // As at the game's start, which each scene change goes back to.
+    Upcall<SceneRenderSetting>::Get().Scene2Param(root.GetNode());
     SceneTable::Current() = {};
     SceneTable::Current().Add<SceneQuest, SceneQuestArgs>(SceneName::SceneQuest);
     SceneTable::Current().Add<KeptSelector, SceneBattleSelectorArgs>(SceneName::SceneBattleSelector);

@@ -51,6 +51,10 @@ void DataTest::BuildTables() {
 }
 
 bool DataTest::Answered() {
+  if (&Upcall<DataShell>::Get() != wiredShell_) {
+    ADD_FAILURE() << "the requests are awaited after another data shell was wired: await them before wiring it";
+    return false;
+  }
   Task<bool> answered = RequestsAnswered();
   return RunUntil([&] { return !StepsRoutines::Step(answered) || shell.window; }) && !answered && answered.Result();
 }

@@ -67,11 +67,14 @@ class DataTest : public WorldTest {
   }
   // Makes the managers anew and builds their static tables from the rows.
   void BuildTables();
-  // Runs frames until the requests are over; false when one has failed or opened a window.
+  // Runs frames until the requests are over; false when one has failed or opened a window. The windows are those of
+  // this fixture's shell: after the rooms' own shell has been wired in its place, it fails the test and waits for none.
   [[nodiscard]] bool Answered();
 
   ScriptedServer server;
   RecordingShell& shell;
+  // The shell as it was wired, which `shell` no longer is once another has been wired: the old one is gone then.
+  const DataShell* const wiredShell_ = &shell;
   DataManager& root;
   MstManager& mst;
 };
