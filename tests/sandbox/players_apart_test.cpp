@@ -223,8 +223,8 @@ Burst SendAtOnce(std::string_view url, const std::function<std::string(const std
 
 constexpr int kBurstRequests = kSenders * 3;
 constexpr std::size_t kMostLeftByABurst = std::size_t{50} << 20;
-// What the sandbox gives back once a burst is over: AddressSanitizer holds up to its quarantine (256 MiB unless told
-// otherwise) of what was freed before it hands any of it back.
+// What the sandbox gives back once a burst is over, and what its peak may hold beyond what it uses: AddressSanitizer
+// holds up to its quarantine (256 MiB unless told otherwise) of what was freed before it hands any of it back.
 constexpr std::size_t kQuarantine = kIsUnderAddressSanitizer ? std::size_t{256} << 20 : 0;
 
 // Requests of many small parts, each part within the bound of one text: a list longer than any that the game sends, of
@@ -265,7 +265,7 @@ TEST(PlayersApartTest, RequestsOfManySmallPartsAreRefusedBeforeTheyAreRead) {
     fmt::print("{}: ", name);
     const Burst burst = SendAtOnce(url, json);
     EXPECT_EQ(burst.refused, kBurstRequests);
-    EXPECT_LT(burst.peak, burst.before + MemoryBound(8 * kMostForEach));
+    EXPECT_LT(burst.peak, burst.before + kQuarantine + MemoryBound(8 * kMostForEach));
     EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
   }
 }
@@ -285,7 +285,7 @@ TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefor
       },
       kRounds);
   EXPECT_EQ(burst.refused, kSenders * kRounds);
-  EXPECT_LT(burst.peak, burst.before + MemoryBound(kSenders * kMostForEach));
+  EXPECT_LT(burst.peak, burst.before + kQuarantine + MemoryBound(kSenders * kMostForEach));
   EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
 }
 
@@ -300,7 +300,7 @@ TEST(PlayersApartTest, LongRequestsWithinTheBoundsAreReadWithinABudget) {
     return fmt::format(R"({{{},{}"platform":0}})", base, std::string(kBlanks, ' '));
   });
   EXPECT_EQ(burst.answered, kBurstRequests);
-  EXPECT_LT(burst.peak, burst.before + MemoryBound(kMost));
+  EXPECT_LT(burst.peak, burst.before + kQuarantine + MemoryBound(kMost));
   EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
 }
 
