@@ -55,8 +55,9 @@ function(quorrel_tests folder last_room)
 endfunction()
 
 # The programs that take longest under the sanitizers, each with the number of tests that it runs as: the battle's
-# cases took 620 s in all there, in three parts of 90, 120 and 408 s.
-set(QUORREL_SHARDED_TESTS test-battle 6 test-ui 3 test-chara 3)
+# cases took 620 s in all there, in three parts of 90, 120 and 408 s; the sandbox's 528 s, as one, after every other
+# test had ended.
+set(QUORREL_SHARDED_TESTS test-battle 6 test-ui 3 test-chara 3 test-sandbox 3)
 
 quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::YAML)
 # These start the driver, and with it the sandbox, as processes of their own, to kill them.
@@ -198,13 +199,14 @@ include(cmake/fuzz.cmake)
 # they start first and the short ones fill in at the end; the fault matrix's parts lead, as each needs three
 # processors at once. A journey renamed or gone only drops out of the order.
 set(QUORREL_LONGEST_TESTS
-    fault-matrix-table-part1 fault-matrix-table-part3 fault-matrix-table-part2 kills-continue test-battle-part1
+    fault-matrix-table-part1 fault-matrix-table-part3 fault-matrix-table-part2 test-sandbox-part0 test-sandbox-part1
+    test-sandbox-part2 kills-continue test-battle-part1
     kills-battle test-robustness kills-treehouse test-battle-part4 kills-growth kills-party test-battle-part2
     test-battle-part0 test-battle-part3 test-battle-part5
     kills-gacha journey-scene-changes journey-quest-hub-visits-player-veteran kills-purchase kills-first-start
     benchmarks-part2 benchmarks-part3 benchmarks-part1 benchmarks-part4 benchmarks-part5 benchmarks-part6
     benchmarks-part7
-    test-sandbox test-ui-part2 test-ui-part1 test-treehouse test-ui-part0 journey-battle-retire test-chara-part0
+    test-ui-part2 test-ui-part1 test-treehouse test-ui-part0 journey-battle-retire test-chara-part0
     journey-careful-newcomer-player-new journey-gallery-player-veteran-size-1280x720
     journey-gallery-player-veteran-size-1024x768 journey-gallery-player-veteran-size-1680x720 test-chara-part2
     test-chara-part1 journey-battle-continue-player-veteran
