@@ -184,6 +184,9 @@ struct Burst {
   std::size_t after = 0;
 };
 constexpr int kSenders = 8;
+// A burst's sender waits for those read before it: eight long requests read one at a time under the sanitizers, beside
+// the other tests, took longer than a player's patience, and what is bounded here is memory, not time.
+constexpr auto kBurstPatience = seconds(120);
 Burst SendAtOnce(std::string_view url, const std::function<std::string(const std::string& base)>& json,
                  int rounds = 3) {
   const Secrets secrets = ReadSecrets();
@@ -191,7 +194,7 @@ Burst SendAtOnce(std::string_view url, const std::function<std::string(const std
   const Process sandbox(state.Path(), {});
   std::vector<std::unique_ptr<SandboxClient>> senders;
   for (int k = 0; k < kSenders; ++k) {
-    senders.push_back(std::make_unique<SandboxClient>(sandbox.RootUrl(), secrets, kPatience));
+    senders.push_back(std::make_unique<SandboxClient>(sandbox.RootUrl(), secrets, kBurstPatience));
     if (!Register(*senders.back()) || !senders.back()->Send<HomeCheckDescriptor>().IsAnswered()) return {};
   }
   Burst burst{.before = sandbox.ResidentBytes()};
