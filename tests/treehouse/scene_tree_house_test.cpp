@@ -5,6 +5,7 @@
 // piece shows its screen.
 #include "treehouse/scene/scene_tree_house.h"
 
+#include <set>
 #include <string>
 
 #include "core/animation/ex_animator.h"
@@ -188,6 +189,54 @@ TEST_F(SceneTreeHouseTest, APiecePutAwayLetsTheEditBeCancelled) {
   ASSERT_TRUE(Answered());
   RunFrames(kOpening);
   EXPECT_TRUE(enabled("TopBtn_Cancel/Btn_Cancel"));
+}
+
+// The cancel-edit answered yes sends the layout of the entry and builds the room again from it: the chair put away
+// stands again, every other piece once, and the move button follows the pieces rebuilt.
+TEST_F(SceneTreeHouseTest, TheCancelledEditBuildsTheRoomOfTheEntryAgain) {
+  const auto enabled = [](std::string_view path) {
+    const Ref<Node> button = Shown(path);
+    return button && button->Require<CguiButtonCtrl>().ActEnable();
+  };
+  // The pieces standing, by name, each as often as it stands.
+  const auto pieces = [] {
+    std::multiset<std::string> names;
+    for (const Ref<Node>& piece : FindByPath("FieldSceneTreeHouse/Furniture")->Children()) {
+      if (piece->IsActive()) names.insert(piece->Name());
+    }
+    return names;
+  };
+  const std::multiset<std::string> entered = pieces();
+  ASSERT_FALSE(entered.empty());
+  ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
+  ASSERT_NO_FATAL_FAILURE(Tap("TopBtn_Edit/Btn_Move"));
+  RunFrames(kOpening);
+  Ref<Node> chair;
+  for (const Ref<Node>& piece : FindByPath("FieldSceneTreeHouse/Furniture")->Children()) {
+    if (piece->Name().ends_with("-600001")) chair = piece;
+  }
+  ASSERT_TRUE(chair);
+  const gfx::Camera& camera = FindByPath("FieldSceneTreeHouse/Camera")->Require<gfx::Camera>();
+  const Vec3 at = camera.WorldToScreen(chair->Position() + Vec3(0, 0.4F, 0));
+  platform::Input::Current().PressTouch({at.x, at.y});
+  RunFrames(1);
+  platform::Input::Current().ReleaseTouch({at.x, at.y});
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("RightBtn_Placement/Btn_Tid")); }, kEntryFrames));
+  ASSERT_NO_FATAL_FAILURE(Tap("RightBtn_Placement/Btn_Tid"));
+  ASSERT_TRUE(Answered());
+  RunFrames(kOpening);
+  ASSERT_NE(pieces(), entered) << "the chair is put away";
+
+  ASSERT_NO_FATAL_FAILURE(Tap("TopBtn_Cancel/Btn_Cancel"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  ASSERT_NO_FATAL_FAILURE(TapText("是"));
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(RunUntil([&] { return pieces() == entered; }, kEntryFrames)) << pieces().size() << " pieces";
+  RunFrames(kOpening);
+  EXPECT_EQ(pieces(), entered);
+  EXPECT_FALSE(enabled("TopBtn_Cancel/Btn_Cancel"));
+  EXPECT_FALSE(enabled("TopBtn_Edit/Btn_Reset")) << "the move is still on";
+  EXPECT_TRUE(enabled("TopBtn_Edit/Btn_Move")) << "the room has its pieces again";
 }
 
 // In the first followed room, visited from the social window, the telescope's game screen waits for its players.
