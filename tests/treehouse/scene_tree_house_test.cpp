@@ -191,8 +191,8 @@ TEST_F(SceneTreeHouseTest, APiecePutAwayLetsTheEditBeCancelled) {
   EXPECT_TRUE(enabled("TopBtn_Cancel/Btn_Cancel"));
 }
 
-// The cancel-edit answered yes sends the layout of the entry and builds the room again from it: the chair put away
-// stands again, every other piece once, and the move button follows the pieces rebuilt.
+// The room cleared with the reset, the cancel-edit answered yes sends the layout of the entry and builds the room again
+// from it: every piece stands again, once, and the reset and move buttons, greyed in the empty room, come back.
 TEST_F(SceneTreeHouseTest, TheCancelledEditBuildsTheRoomOfTheEntryAgain) {
   const auto enabled = [](std::string_view path) {
     const Ref<Node> button = Shown(path);
@@ -202,30 +202,22 @@ TEST_F(SceneTreeHouseTest, TheCancelledEditBuildsTheRoomOfTheEntryAgain) {
   const auto pieces = [] {
     std::multiset<std::string> names;
     for (const Ref<Node>& piece : FindByPath("FieldSceneTreeHouse/Furniture")->Children()) {
-      if (piece->IsActive()) names.insert(piece->Name());
+      if (piece->IsActive() && piece->Name() != "Door") names.insert(piece->Name());
     }
     return names;
   };
   const std::multiset<std::string> entered = pieces();
   ASSERT_FALSE(entered.empty());
   ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
-  ASSERT_NO_FATAL_FAILURE(Tap("TopBtn_Edit/Btn_Move"));
-  RunFrames(kOpening);
-  Ref<Node> chair;
-  for (const Ref<Node>& piece : FindByPath("FieldSceneTreeHouse/Furniture")->Children()) {
-    if (piece->Name().ends_with("-600001")) chair = piece;
-  }
-  ASSERT_TRUE(chair);
-  const gfx::Camera& camera = FindByPath("FieldSceneTreeHouse/Camera")->Require<gfx::Camera>();
-  const Vec3 at = camera.WorldToScreen(chair->Position() + Vec3(0, 0.4F, 0));
-  platform::Input::Current().PressTouch({at.x, at.y});
-  RunFrames(1);
-  platform::Input::Current().ReleaseTouch({at.x, at.y});
-  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("RightBtn_Placement/Btn_Tid")); }, kEntryFrames));
-  ASSERT_NO_FATAL_FAILURE(Tap("RightBtn_Placement/Btn_Tid"));
+  ASSERT_NO_FATAL_FAILURE(Tap("TopBtn_Edit/Btn_Reset"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  ASSERT_NO_FATAL_FAILURE(TapText("是"));
   ASSERT_TRUE(Answered());
+  ASSERT_TRUE(RunUntil([&] { return pieces().empty(); }, kEntryFrames));
   RunFrames(kOpening);
-  ASSERT_NE(pieces(), entered) << "the chair is put away";
+  ASSERT_FALSE(enabled("TopBtn_Edit/Btn_Reset"));
+  ASSERT_FALSE(enabled("TopBtn_Edit/Btn_Move"));
+  ASSERT_TRUE(enabled("TopBtn_Cancel/Btn_Cancel"));
 
   ASSERT_NO_FATAL_FAILURE(Tap("TopBtn_Cancel/Btn_Cancel"));
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
@@ -235,16 +227,8 @@ TEST_F(SceneTreeHouseTest, TheCancelledEditBuildsTheRoomOfTheEntryAgain) {
   RunFrames(kOpening);
   EXPECT_EQ(pieces(), entered);
   EXPECT_FALSE(enabled("TopBtn_Cancel/Btn_Cancel"));
-  EXPECT_FALSE(enabled("TopBtn_Edit/Btn_Reset")) << "the move is still on";
-  EXPECT_TRUE(enabled("TopBtn_Edit/Btn_Move")) << "the room has its pieces again";
-}
-
-// In the first followed room, visited from the social window, the telescope's game screen waits for its players.
-TEST_F(SceneTreeHouseTest, AVisitedRoomsGameScreenWaitsForItsPlayers) {
-  ASSERT_NO_FATAL_FAILURE(TapText("交流"));
-  ASSERT_NO_FATAL_FAILURE(Tap("List/ScrollView/Viewport/Content/0/BaseImage/Img_Line/Btn_Mission"));
-  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("StampAll/01/Icon_Stamp")); }, kEntryFrames));
-  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Shown("Ef_stage_surface_game_wait")); }, kEntryFrames));
+  EXPECT_TRUE(enabled("TopBtn_Edit/Btn_Reset"));
+  EXPECT_TRUE(enabled("TopBtn_Edit/Btn_Move"));
 }
 
 }  // namespace

@@ -163,10 +163,12 @@ TEST_F(VisitFixture, AVisitPlaysTheVisitedRoomsTuneAndTheEndTheOwn) {
   };
   ASSERT_THAT(playing(), testing::ElementsAre("0"));
 
-  // The visited room's record names its tune as the entry without a place.
+  // The visited room's record names its tune as the entry without a place; its first place holds the player itself.
   ASSERT_NO_FATAL_FAILURE(FetchFollowList());
-  ASSERT_NO_FATAL_FAILURE(VisitFirstRow({.furniture_list = {{.index = 0, .furniture_id = kRecordPlayer}}}));
+  ASSERT_NO_FATAL_FAILURE(VisitFirstRow(
+      {.furniture_list = {{.index = 1, .furniture_id = kRecordPlayer}, {.index = 0, .furniture_id = kRecordPlayer}}}));
   EXPECT_THAT(playing(), testing::ElementsAre("501"));
+  EXPECT_EQ(state.otherFurniture.size(), 1U) << "the placed player stands in the visited room";
   EXPECT_EQ(state.playBgm, 0) << "the own room's choice stays";
 
   Tap(screens.VisitRoot().At("RightBtn/Btn_Back"_path));
