@@ -1,8 +1,8 @@
 // The tree house entered through the scene manager over the sample world's veteran and played by taps on its own
 // buttons: the picker's change answered no shows every slot's friend again, the furniture list's sort window opens on
 // the order that was chosen last, the edit's buttons follow the move button, the list and a piece put away across the
-// parts that answer them, the list's favourites go as it closes or a placement leaves it, and a visited room's game
-// piece shows its screen.
+// parts that answer them, the list's favourites go as it closes or a placement leaves it, a visited room's game piece
+// shows its screen, and the cancelled edit builds the room of the entry again.
 #include "treehouse/scene/scene_tree_house.h"
 
 #include <set>
@@ -189,6 +189,14 @@ TEST_F(SceneTreeHouseTest, APiecePutAwayLetsTheEditBeCancelled) {
   ASSERT_TRUE(Answered());
   RunFrames(kOpening);
   EXPECT_TRUE(enabled("TopBtn_Cancel/Btn_Cancel"));
+}
+
+// In the first followed room, visited from the social window, the telescope's game screen waits for its players.
+TEST_F(SceneTreeHouseTest, AVisitedRoomsGameScreenWaitsForItsPlayers) {
+  ASSERT_NO_FATAL_FAILURE(TapText("交流"));
+  ASSERT_NO_FATAL_FAILURE(Tap("List/ScrollView/Viewport/Content/0/BaseImage/Img_Line/Btn_Mission"));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("StampAll/01/Icon_Stamp")); }, kEntryFrames));
+  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Shown("Ef_stage_surface_game_wait")); }, kEntryFrames));
 }
 
 // The room cleared with the reset, the cancel-edit answered yes sends the layout of the entry and builds the room again
