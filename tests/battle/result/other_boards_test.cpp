@@ -152,6 +152,21 @@ TEST_F(OtherBoardsTest, TheCoinsShowTheCampaignsColourWhenItAddedToThem) {
   }
 }
 
+// The back key answers the rank-up window as its OK does; the board stays for a tap of its own.
+TEST_F(OtherBoardsTest, TheBackKeyClosesTheRankUpAsItsOkDoes) {
+  ASSERT_NO_FATAL_FAILURE(Season());
+  Upcall<PvpRankUp>::Wire<LobbyRankUp>();
+  ASSERT_NO_FATAL_FAILURE(Show(PvpAt(second->pointRangeLow - 1, second->pointRangeLow)));
+  ASSERT_TRUE(RunUntil([] { return RankUpWindow() && RankUpWindow()->FinishedOpen(); }, 600));
+  platform::Input::Current().PressKey(platform::Key::Back);
+  RunFrames();
+  platform::Input::Current().ReleaseKey(platform::Key::Back);
+  EXPECT_TRUE(RunUntil([] { return !RankUpWindow(); }, 120)) << "the back key left the window open";
+  RunFrames(5);
+  EXPECT_TRUE(Here());
+  EXPECT_TRUE(TapsLeave());
+}
+
 TEST_F(OtherBoardsTest, PointsWithinARankPlayNoRankUp) {
   ASSERT_NO_FATAL_FAILURE(Season());
   Upcall<PvpRankUp>::Wire<LobbyRankUp>();
