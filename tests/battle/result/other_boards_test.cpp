@@ -13,6 +13,7 @@
 #include "engine/scene/engine_path.h"
 #include "pvp/lobby/pvp_rank_up.h"
 #include "tests/support/battle/result_world.h"
+#include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/pvp_rank_up.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -75,6 +76,24 @@ class OtherBoardsTest : public ResultWorld {
         SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM).FindDescendant("Auth_HeartLvUp"_path);
     return window && window->IsActiveInHierarchy();
   }
+  // The rewards that the rank-up window lists, in order: each item's id and count.
+  static std::vector<std::pair<int, int>> RankUpRewards() {
+    std::vector<std::pair<int, int>> shown;
+    Node& list = RankUpWindow()->GetNode().At("Base/Window/ItemInfo/ScrollView"_path);
+    for (const Ref<IconItemCtrl>& icon : list.GetAllInChildren<IconItemCtrl>()) {
+      if (icon->itemStaticBase) shown.emplace_back(icon->itemStaticBase->GetId(), icon->dispNum);
+    }
+    return shown;
+  }
+  // What the ranks after `from` up to `to` reward, in rank order.
+  static std::vector<std::pair<int, int>> RewardsPassed(const PvpRankInfo& from, const PvpRankInfo& to) {
+    std::vector<std::pair<int, int>> rewards;
+    for (const PvpRankInfo* rank = from.nexRankInfo.Get(); rank; rank = rank->nexRankInfo.Get()) {
+      for (const ItemData& item : rank->rewardItemList) rewards.emplace_back(item.id, item.num);
+      if (rank == &to) break;
+    }
+    return rewards;
+  }
   static std::string RankUpText(std::string_view badge) {
     return RankUpWindow()->GetNode().At<ui::Label>(EnginePath(badge)).Text();
   }
@@ -111,6 +130,8 @@ TEST_F(OtherBoardsTest, ARankPassedPlaysTheRankUpBeforeTheBoardLeaves) {
   ASSERT_TRUE(RunUntil([] { return RankUpWindow() && RankUpWindow()->FinishedOpen(); }, 600));
   EXPECT_EQ(RankUpText("Base/Window/Img_PvPBadge_Before/Txt_PvPRank"), first->rankName);
   EXPECT_EQ(RankUpText("Base/Window/Img_PvPBadge_After/Txt_PvPRank"), second->rankName);
+  ASSERT_FALSE(second->rewardItemList.empty()) << "the case needs a rank with rewards";
+  EXPECT_EQ(RankUpRewards(), RewardsPassed(*first, *second)) << "the rank reached's rewards, not the first's";
   TapOn(5);
   RunFrames(60);
   EXPECT_TRUE(Here()) << "left during the rank-up";
@@ -150,6 +171,24 @@ TEST_F(OtherBoardsTest, TheCoinsShowTheCampaignsColourWhenItAddedToThem) {
     ASSERT_TRUE(TapsLeave());
     ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
   }
+}
+
+// A rise over two ranks names the first and the last, and lists the rewards of every rank passed but the first, in
+// rank order.
+TEST_F(OtherBoardsTest, ARiseOverTwoRanksListsTheRewardsOfBoth) {
+  ASSERT_NO_FATAL_FAILURE(Season());
+  Upcall<PvpRankUp>::Wire<LobbyRankUp>();
+  const Shared<PvpRankInfo> third = second->nexRankInfo;
+  ASSERT_TRUE(third) << "the season has three ranks at least";
+  ASSERT_NO_FATAL_FAILURE(Show(PvpAt(first->pointRangeLow, third->pointRangeLow)));
+  ASSERT_TRUE(RunUntil([] { return RankUpWindow() && RankUpWindow()->FinishedOpen(); }, 600));
+  EXPECT_EQ(RankUpText("Base/Window/Img_PvPBadge_Before/Txt_PvPRank"), first->rankName);
+  EXPECT_EQ(RankUpText("Base/Window/Img_PvPBadge_After/Txt_PvPRank"), third->rankName);
+  const std::vector<std::pair<int, int>> rewards = RewardsPassed(*first, *third);
+  EXPECT_GT(rewards.size(), second->rewardItemList.size()) << "the third rank rewards too";
+  EXPECT_EQ(RankUpRewards(), rewards);
+  Tap(RankUpWindow()->GetNode().At("Base/Window/ButtonC"_path));
+  EXPECT_TRUE(TapsLeave());
 }
 
 // The back key answers the rank-up window as its OK does; the board stays for a tap of its own.
