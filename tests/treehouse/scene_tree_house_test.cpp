@@ -1,10 +1,11 @@
 // The tree house entered through the scene manager over the sample world's veteran and played by taps on its own
 // buttons: the picker's change answered no shows every slot's friend again, the furniture list's sort window opens on
 // the order that was chosen last, the edit's buttons follow the move button, the list and a piece put away across the
-// parts that answer them, the list's favourites go as it closes or a placement leaves it, and a visited room's game
-// piece shows its screen.
+// parts that answer them, the list's favourites go as it closes or a placement leaves it, a visited room's game piece
+// shows its screen, and the cancelled edit builds the room of the entry again.
 #include "treehouse/scene/scene_tree_house.h"
 
+#include <set>
 #include <string>
 
 #include "core/animation/ex_animator.h"
@@ -196,6 +197,46 @@ TEST_F(SceneTreeHouseTest, AVisitedRoomsGameScreenWaitsForItsPlayers) {
   ASSERT_NO_FATAL_FAILURE(Tap("List/ScrollView/Viewport/Content/0/BaseImage/Img_Line/Btn_Mission"));
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("StampAll/01/Icon_Stamp")); }, kEntryFrames));
   EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Shown("Ef_stage_surface_game_wait")); }, kEntryFrames));
+}
+
+// The room cleared with the reset, the cancel-edit answered yes sends the layout of the entry and builds the room again
+// from it: every piece stands again, once, and the reset and move buttons, greyed in the empty room, come back.
+TEST_F(SceneTreeHouseTest, TheCancelledEditBuildsTheRoomOfTheEntryAgain) {
+  const auto enabled = [](std::string_view path) {
+    const Ref<Node> button = Shown(path);
+    return button && button->Require<CguiButtonCtrl>().ActEnable();
+  };
+  // The pieces standing, by name, each as often as it stands.
+  const auto pieces = [] {
+    std::multiset<std::string> names;
+    for (const Ref<Node>& piece : FindByPath("FieldSceneTreeHouse/Furniture")->Children()) {
+      if (piece->IsActive() && piece->Name() != "Door") names.insert(piece->Name());
+    }
+    return names;
+  };
+  const std::multiset<std::string> entered = pieces();
+  ASSERT_FALSE(entered.empty());
+  ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
+  ASSERT_NO_FATAL_FAILURE(Tap("TopBtn_Edit/Btn_Reset"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  ASSERT_NO_FATAL_FAILURE(TapText("是"));
+  ASSERT_TRUE(Answered());
+  ASSERT_TRUE(RunUntil([&] { return pieces().empty(); }, kEntryFrames));
+  RunFrames(kOpening);
+  ASSERT_FALSE(enabled("TopBtn_Edit/Btn_Reset"));
+  ASSERT_FALSE(enabled("TopBtn_Edit/Btn_Move"));
+  ASSERT_TRUE(enabled("TopBtn_Cancel/Btn_Cancel"));
+
+  ASSERT_NO_FATAL_FAILURE(Tap("TopBtn_Cancel/Btn_Cancel"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  ASSERT_NO_FATAL_FAILURE(TapText("是"));
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(RunUntil([&] { return pieces() == entered; }, kEntryFrames)) << pieces().size() << " pieces";
+  RunFrames(kOpening);
+  EXPECT_EQ(pieces(), entered);
+  EXPECT_FALSE(enabled("TopBtn_Cancel/Btn_Cancel"));
+  EXPECT_TRUE(enabled("TopBtn_Edit/Btn_Reset"));
+  EXPECT_TRUE(enabled("TopBtn_Edit/Btn_Move"));
 }
 
 }  // namespace

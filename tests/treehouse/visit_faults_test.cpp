@@ -150,9 +150,6 @@ TEST_F(VisitFaults, ARefusedFetchOfTheListsLeavesTheWindowClosedAndTheNextOpenin
 
 // The visited room's tune plays while she is there, and the own room's once she is back.
 TEST_F(VisitFixture, AVisitPlaysTheVisitedRoomsTuneAndTheEndTheOwn) {
-  constexpr int kRecordPlayer = 501;
-  AddRows<MstMasterRoomFurnitureData>({{.id = kRecordPlayer, .bgmFilepath = "Sound/BGM/bgm_treehouse_rain"}});
-  BuildTables();
   DataManager::DmTreeHouse().UserFurniturePackList = {
       MakeShared<TreeHouseFurniturePackData>(TreeHouseFurniturePackData{.id = kRecordPlayer, .num = 1})};
   music.OnEnableScene();
@@ -166,15 +163,22 @@ TEST_F(VisitFixture, AVisitPlaysTheVisitedRoomsTuneAndTheEndTheOwn) {
   };
   ASSERT_THAT(playing(), testing::ElementsAre("0"));
 
-  rooms.visitedTune = kRecordPlayer;
+  // The visited room's record names its tune as the entry without a place; its first place holds the player itself.
   ASSERT_NO_FATAL_FAILURE(FetchFollowList());
-  ASSERT_NO_FATAL_FAILURE(VisitFirstRow({}));
+  ASSERT_NO_FATAL_FAILURE(VisitFirstRow(
+      {.furniture_list = {{.index = 1, .furniture_id = kRecordPlayer}, {.index = 0, .furniture_id = kRecordPlayer}}}));
   EXPECT_THAT(playing(), testing::ElementsAre("501"));
+  EXPECT_EQ(state.otherFurniture.size(), 1U) << "the placed player stands in the visited room";
   EXPECT_EQ(state.playBgm, 0) << "the own room's choice stays";
 
   Tap(screens.VisitRoot().At("RightBtn/Btn_Back"_path));
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(state.modes.IsOther());
+  EXPECT_THAT(playing(), testing::ElementsAre("0"));
+
+  // A room whose record names no tune plays none of its own: the own room's goes on.
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  ASSERT_NO_FATAL_FAILURE(VisitFirstRow({}));
   EXPECT_THAT(playing(), testing::ElementsAre("0"));
 }
 

@@ -1,4 +1,5 @@
-// VisitFixture: the tree house's screens, social window and visits over bare rooms, against a scripted server.
+// VisitFixture: the tree house's screens, social window and visits over rooms without models, against a scripted
+// server.
 #pragma once
 
 #include "data/data_manager.h"
@@ -10,29 +11,50 @@
 #include "engine/ui/rich_text.h"
 #include "tests/support/ui/shell_test.h"
 #include "tests/treehouse/test_flows.h"
+#include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/stage/tree_house_stage.h"
+#include "treehouse/stage/tree_house_view.h"
 #include "treehouse/visit/tree_house_visit.h"
+#include "treehouse/visit/visit_room.h"
 #include "treehouse/windows/music/music_window.h"
 #include "treehouse/windows/social/social_window.h"
 
 namespace treehouse {
 
-// Rooms without pieces or characters: the visit's flow alone.
+// A record player with a tune of its own, which a visited room's record may name.
+constexpr int kRecordPlayer = 501;
+
+// The tables that the room's parts read as they are made.
+class VisitTables : public ShellTest {
+ protected:
+  VisitTables() {
+    AddRows<MstMasterRoomFurnitureData>({{.id = kRecordPlayer, .bgmFilepath = "Sound/BGM/bgm_treehouse_rain"}});
+    BuildTables();
+  }
+};
+
+// The rooms without their models and characters, which are the sample's and do not load over a scripted server: the
+// room's own furniture part builds the pieces from the layouts, the own and the visited room's record, and tells the
+// tune that the record names; a piece taken down goes at once.
 class BareRooms final : public VisitRoom {
  public:
-  void TakeDown(bool /*other*/) override {}
-  bool Gone(bool /*other*/) const override { return true; }
-  int SetFurniture(bool other) override { return other ? visitedTune : 0; }
+  explicit BareRooms(CtrlFurniture& furniture) : furniture_(furniture) {}
+  void TakeDown(bool other) override {
+    for (const Shared<FurnitureCtrl>& piece : furniture_.List(other)) piece->obj->Destroy();
+    furniture_.List(other).clear();
+  }
+  bool Gone(bool other) const override { return furniture_.IsEmpty(other); }
+  int SetFurniture(bool other) override { return furniture_.SetFurniture(other); }
   void SetChara(bool /*other*/) override {}
   bool Ready(bool /*other*/) const override { return true; }
   void ChangeStageLight() override {}
 
-  // The furniture id of the visited room's tune.
-  int visitedTune = 0;
+ private:
+  CtrlFurniture& furniture_;
 };
 
-class VisitFixture : public ShellTest {
+class VisitFixture : public VisitTables {
  protected:
   static constexpr int kOwnId = 100000001;
 
@@ -99,7 +121,9 @@ class VisitFixture : public ShellTest {
   Ref<Node> field = Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse");
   gfx::Camera& camera = field->At<gfx::Camera>("Camera"_path);
   TreeHouseStage stage{state, *field, camera};
-  BareRooms rooms;
+  TreeHouseView view{state, *field, camera};
+  CtrlFurniture furniture{state, *field, Node::Create("Furniture", field), camera, view, stage};
+  BareRooms rooms{furniture};
   MusicWindow music{state, screens};
   TreeHouseVisit visit{state, social, screens, window, music, stage, camera, rooms};
   TestFlows flows{state};

@@ -10,6 +10,7 @@
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/scroll/typed_grid.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
 namespace pvp {
@@ -20,6 +21,8 @@ struct RankUpView : View<RankUpView> {
   using View::View;
 
   Ref<CguiOpenWindowCtrl> window = Bind<CguiOpenWindowCtrl>("");
+  // Its one button, which the back key presses too.
+  Ref<CguiButtonCtrl> ok = Bind<CguiButtonCtrl>("Base/Window/ButtonC");
   Ref<CguiTextCtrl> before = Bind<CguiTextCtrl>("Base/Window/Img_PvPBadge_Before/Txt_PvPRank");
   Ref<CguiTextCtrl> after = Bind<CguiTextCtrl>("Base/Window/Img_PvPBadge_After/Txt_PvPRank");
   Ref<Node> list = Bind("Base/Window/ItemInfo/ScrollView");
@@ -46,6 +49,7 @@ Routine RankUpEvent(int pvpSeasonId, int befPvpPoint, int nowPvpPoint) {
   const RankUpView view(RankUpView::PlaceIn(*root));
   view.before->SetText(before->rankName);
   view.after->SetText(after->rankName);
+  view.ok->androidBackKeyTarget = true;
   // Six to a row; the spare cells of the last row stay hidden.
   TypedGrid<IconItemCtrl> grid;
   grid.Attach(*view.list, Unowned([&rewards](IconItemCtrl& icon, int index) { icon.Setup(rewards.at(index)); }));
