@@ -1,19 +1,24 @@
 // The dojo in its scene: the first visit's story and pages, and what the scene shows around them.
 #include <gmock/gmock.h>
 
+#include "app/wiring.h"
 #include "battle/rules/snapshot/restart_args.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "core/scene/scene_upcalls.h"
 #include "core/upcall.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/mst/mst_photo.h"
 #include "data/mst/mst_quest.h"
 #include "data/mst/mst_shop.h"
 #include "data/mst/mst_training.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_battle_args.h"
+#include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
@@ -28,12 +33,16 @@
 #include "ui/icons/detail_windows.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/photo/photo_window_ctrl.h"
 
 namespace {
 
 constexpr int kFirstStoryQuest = 50100;
 constexpr int kSeason = 1;
 constexpr int kTrainigFirstFlag = 8;  // Its place among the common flags.
+constexpr int kPhotoCard = 2001;
+constexpr std::int64_t kHeldPhoto = 7001;
 
 // A scene that keeps the record that it was entered with.
 class RecordingScene : public BaseScene {
@@ -49,6 +58,8 @@ class TrainingSceneTest : public ShellTest {
     AddRows<MstTrainingDayofweekData>(
         {{.seasonId = kSeason, .dayOfWeek = 3, .questOneId = 50103, .text01 = "右邊", .text02 = "左邊"}});
     AddRows<MstQuestChapterData>({{.chapterId = 9003}});
+    AddRows<MstPhotoData>({{.id = kPhotoCard, .rarity = 3, .name = "晨霧", .type = 1}});
+    AddRows<MstPhotoRarityData>({{3, "", 20, 30, 40, 50, 60}});
     AddRows<MstQuestMapData>({{900301, 9003}});
     AddRows<MstQuestQuestgroupData>({{9003011, 900301}});
     AddRows<MstQuestQuestoneData>({{.questOneId = kFirstStoryQuest,
@@ -167,24 +178,39 @@ TEST_F(TrainingSceneTest, AVisitThatTheServerForgotStartsWithTheStoryAgain) {
 
 namespace {
 
-// The photo window as the dojo reopens it.
-struct CountingPhotoWindow : PhotoDetailWindow {
-  void OpenPrev() override { ++reopened; }
-  int reopened = 0;
-};
-
+// The shell's photo window as the game wires it, opened from the party editor on a photo: its growth button leads to
+// the growth screen, whose way back is the dojo's party editor with that window open again on the photo, once.
 TEST_F(TrainingSceneTest, BackFromAPhotosGrowthThePartyEditorOpensWithThePhotoWindowOnce) {
   Visited(true);
-  CountingPhotoWindow& photos = Upcall<PhotoDetailWindow>::Wire<CountingPhotoWindow>();
-  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
-  auto back = MakeShared<SceneTrainingArgs>();
-  back->deck = true;
-  back->openPhotoWindow = true;
-  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
-  RunFrames(10);
+  WireRooms();
+  // As at the game's start, which each scene change goes back to.
+  Upcall<SceneRenderSetting>::Get().Scene2Param(SceneManager::Instance()->GetNode());
+  SceneTable::Current().Add<RecordingScene, SceneCharaEditArgs>(SceneName::SceneCharaEdit);
+  DataManager::DmPhoto().UpdateUserDataByServer({{.photo_id = kHeldPhoto, .item_id = kPhotoCard, .level = 1}});
+  const Shared<PhotoPackData> photo = DataManager::DmPhoto().GetUserPhotoData(kHeldPhoto);
+  ASSERT_TRUE(photo);
+  ASSERT_TRUE(ReachTheEditor());
+  PhotoWindowCtrl& window = CanvasManager::HdlPhotoWindowCtrl();
+  Upcall<PhotoDetailWindow>::Get().Open({.ppd = photo});
+  ASSERT_TRUE(RunUntil([&window] { return window.Gui().window->FinishedOpen(); }, 120));
+  Node& grow = window.GetNode().At("Base/Window/Btn_PhotoGrow"_path);
+  ASSERT_TRUE(grow.IsActive());
+  Tap(grow);
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneCharaEdit); }));
+  const auto growth = RecordingScene::received.As<SceneCharaEditArgs>();
+  ASSERT_TRUE(growth);
+  EXPECT_EQ(growth->growPhotoId, kHeldPhoto);
+  EXPECT_EQ(growth->menuBackSceneName, SceneName::SceneTraining);
+  const auto back = growth->menuBackSceneArgs.As<SceneTrainingArgs>();
+  ASSERT_TRUE(back);
+
+  // The growth screen's way back.
+  SceneManager::Instance()->SetNextScene(growth->menuBackSceneName, back);
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneTraining); }));
+  ASSERT_TRUE(RunUntil([&window] { return window.IsOpen() && window.Gui().window->FinishedOpen(); }, 120));
+  EXPECT_EQ(window.ShownPhoto(), photo);
   EXPECT_FALSE(Top().IsActive());
   EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text(), "道場隊伍選擇");
-  EXPECT_EQ(photos.reopened, 1);
   EXPECT_FALSE(back->openPhotoWindow) << "a later opening of the editor reopens nothing";
 }
 
