@@ -103,6 +103,9 @@ class TrainingSceneTest : public ShellTest {
         .GetNode()
         .FindDescendant("Btn_ToBattle"_path);
   }
+  static const std::string& EditorTitle() {
+    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text();
+  }
   static Node& Top() { return *CanvasManager::MainCanvasFront().GetNode().FindDescendant("BtnStart"_path)->Parent(); }
   static CmnFeedPageWindowCtrl& Pages() { return CanvasManager::HdlCmnFeedPageWindowCtrl(); }
   static bool FlagStored(const auto& sent) {
@@ -189,7 +192,12 @@ TEST_F(TrainingSceneTest, BackFromAPhotosGrowthThePartyEditorOpensWithThePhotoWi
   DataManager::DmPhoto().UpdateUserDataByServer({{.photo_id = kHeldPhoto, .item_id = kPhotoCard, .level = 1}});
   const Shared<PhotoPackData> photo = DataManager::DmPhoto().GetUserPhotoData(kHeldPhoto);
   ASSERT_TRUE(photo);
-  ASSERT_TRUE(ReachTheEditor());
+  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
+  ASSERT_TRUE(Reach(SceneName::SceneTraining));
+  RunFrames(10);
+  // The play button opens the party editor.
+  Tap(Top().At("BtnStart"_path));
+  ASSERT_TRUE(RunUntil([] { return EditorTitle() == "道場隊伍選擇"; }));
   PhotoWindowCtrl& window = CanvasManager::HdlPhotoWindowCtrl();
   Upcall<PhotoDetailWindow>::Get().Open({.ppd = photo});
   ASSERT_TRUE(RunUntil([&window] { return window.Gui().window->FinishedOpen(); }, 120));
@@ -210,7 +218,7 @@ TEST_F(TrainingSceneTest, BackFromAPhotosGrowthThePartyEditorOpensWithThePhotoWi
   ASSERT_TRUE(RunUntil([&window] { return window.IsOpen() && window.Gui().window->FinishedOpen(); }, 120));
   EXPECT_EQ(window.ShownPhoto(), photo);
   EXPECT_FALSE(Top().IsActive());
-  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text(), "道場隊伍選擇");
+  EXPECT_EQ(EditorTitle(), "道場隊伍選擇");
   EXPECT_FALSE(back->openPhotoWindow) << "a later opening of the editor reopens nothing";
 }
 
