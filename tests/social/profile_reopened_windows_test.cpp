@@ -1,6 +1,8 @@
 // The profile scene over the sample world's veteran, with the shell's own detail windows as the game wires them: the
 // loan editing's photo or accessory window leads to its growth screen, whose way back opens the editing again with
 // that window, and only that, on what it showed; the profile entered from the other menu opens neither.
+#include <gmock/gmock.h>
+
 #include "app/wiring.h"
 #include "core/scene/scene_upcalls.h"
 #include "core/upcall.h"
@@ -13,6 +15,7 @@
 #include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/windows/accessory/accessory_window_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/photo/photo_window_ctrl.h"
@@ -80,6 +83,18 @@ class ProfileReopenedWindows : public EnteredSceneTest {
     return RunUntil([] { return !Photos().IsOpen() || Photos().Gui().window->FinishedOpen(); }) &&
            RunUntil([] { return !Accessories().IsWindowOpen() || AccessoryFrame().FinishedOpen(); });
   }
+  // The loan editing's tabs that are chosen: friends, photos, accessories.
+  static std::vector<int> ChosenTabs() {
+    std::vector<int> chosen;
+    for (const std::string_view tab : {"RadioBtns/Btn_Left", "RadioBtns/Btn_Right", "RadioBtns/Btn_Right02"}) {
+      const Ref<Node> button = Shown(tab);
+      chosen.push_back(button ? button->Require<CguiToggleButtonCtrl>().GetToggleIndex() : -1);
+    }
+    return chosen;
+  }
+  static bool ShowsTheLoanEditing() {
+    return static_cast<bool>(Shown("DeckSelect/DeckWindow")) && static_cast<bool>(Label("協助者變更"));
+  }
   static Shared<PhotoPackData> AGrowablePhoto() {
     for (const auto& [id, photo] : DataManager::DmPhoto().GetUserPhotoMap()) {
       if (photo->staticData->baseData.type != PhotoDef::Type::OTHER && photo->dynamicData.level < photo->limitLevel()) {
@@ -107,6 +122,8 @@ TEST_F(ProfileReopenedWindows, TheWayBackFromAGrowthOpensTheWindowThatLedThereOn
   ASSERT_TRUE(fromPhoto);
   ASSERT_TRUE(EnterProfile(fromPhoto));
   ASSERT_TRUE(Settled());
+  EXPECT_TRUE(ShowsTheLoanEditing());
+  EXPECT_THAT(ChosenTabs(), testing::ElementsAre(0, 1, 0));
   EXPECT_TRUE(Photos().IsOpen());
   EXPECT_EQ(Photos().ShownPhoto(), photo);
   EXPECT_FALSE(Accessories().IsWindowOpen());
@@ -120,6 +137,8 @@ TEST_F(ProfileReopenedWindows, TheWayBackFromAGrowthOpensTheWindowThatLedThereOn
   ASSERT_TRUE(fromAccessory);
   ASSERT_TRUE(EnterProfile(fromAccessory));
   ASSERT_TRUE(Settled());
+  EXPECT_TRUE(ShowsTheLoanEditing());
+  EXPECT_THAT(ChosenTabs(), testing::ElementsAre(0, 0, 1));
   EXPECT_TRUE(Accessories().IsWindowOpen());
   EXPECT_EQ(Accessories().DispAccessory(), accessory);
   EXPECT_FALSE(Photos().IsOpen());
@@ -150,6 +169,9 @@ TEST_F(ProfileReopenedWindows, TheProfileEnteredOtherwiseOpensNoWindow) {
     ASSERT_TRUE(Settled());
     EXPECT_FALSE(Photos().IsOpen());
     EXPECT_FALSE(Accessories().IsWindowOpen());
+    const bool editing = args && args->isHelperSettingStartFromCharaEdit;
+    EXPECT_EQ(ShowsTheLoanEditing(), editing);
+    if (editing) EXPECT_THAT(ChosenTabs(), testing::ElementsAre(1, 0, 0));
     SceneManager::Instance()->SetNextScene(SceneName::SceneCharaEdit);
     ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneCharaEdit); }, kEntryFrames));
   }
