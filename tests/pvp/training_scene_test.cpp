@@ -244,6 +244,32 @@ class TrainingWindowsTest : public TrainingSceneTest {
     }
     return false;
   }
+  static bool IsOpen(std::string_view name) {
+    const Ref<Node> window = CanvasManager::MainCanvasSystem().GetNode().FindDescendant(EnginePath(name));
+    return window && window->IsActiveInHierarchy() && !window->Require<CguiOpenWindowCtrl>().FinishedClose();
+  }
+  // The game's own shell in the fixture's place, as the game wires it, which enters the scene anew after a refusal.
+  static void UseTheGamesShell() {
+    WireRooms();
+    // As at the game's start, which each scene change goes back to.
+    Upcall<SceneRenderSetting>::Get().Scene2Param(SceneManager::Instance()->GetNode());
+  }
+  // The error window of the refusal that the tap brings, closed by its only button: the dojo is entered anew.
+  void CloseTheRefusalAfter(Node& tapped) {
+    Tap(tapped);
+    CguiOpenWindowCtrl& error = CanvasManager::HdlOpenWindowServerError();
+    ASSERT_TRUE(RunUntil([&error] { return error.FinishedOpen(); }));
+    std::vector<Ref<Node>> buttons;
+    for (const auto& choice : error.Choices()) {
+      if (choice.m_Button && choice.m_Button->GetNode().IsActiveInHierarchy())
+        buttons.push_back(choice.m_Button->GetNode());
+    }
+    ASSERT_EQ(buttons.size(), 1U);
+    Tap(*buttons.front());
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+    ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneTraining); }));
+    RunFrames(20);
+  }
   void Open(std::string_view button, std::string_view window) {
     Tap(Top().At(EnginePath(fmt::format("Menu/{}", button))));
     ASSERT_TRUE(RunUntil([window] { return Window(window).Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
@@ -254,7 +280,7 @@ class TrainingWindowsTest : public TrainingSceneTest {
   }
 };
 
-TEST_F(TrainingWindowsTest, TheWeekdayRankingOpensOnTodayAndARefusedOneShowsNoEarlierList) {
+TEST_F(TrainingWindowsTest, TheWeekdayRankingOpensOnTodayAndARefusedOneEntersTheDojoAnewWithoutIt) {
   server.Answer<TrainingRankingCmd>(
       {.training_ranking = {{.rank = 1, .user_name = "阿明", .trainingscore = {.dayofweek = 7, .hiscore = 900}}},
        .last_update_time = TimeInDays(1)});
@@ -267,14 +293,19 @@ TEST_F(TrainingWindowsTest, TheWeekdayRankingOpensOnTodayAndARefusedOneShowsNoEa
   EXPECT_TRUE(Shows(rank, "阿明") && Shows(rank, "900")) << "Sunday is the last tab";
   Close("Window_ScoreRank");
 
+  // A refusal: its window's close enters the dojo anew, with no ranking over it, and the next answer is shown.
+  UseTheGamesShell();
   server.Refuse<TrainingRankingCmd>(ActionTypeMask::REFRESH);
-  Tap(Top().At("Menu/BtnRank"_path));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  ASSERT_TRUE(RunUntil([] { return Window("Window_ScoreRank").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
-  EXPECT_TRUE(rank.At("Base/Window/Tab_All/Txt_NoRank"_path).IsActive()) << "the Sunday tab is still chosen";
-  EXPECT_FALSE(Shows(rank, "阿明"));
-  EXPECT_EQ(TextAt(rank, "Base/Window/Text_Date"), "");
+  ASSERT_NO_FATAL_FAILURE(CloseTheRefusalAfter(Top().At("Menu/BtnRank"_path)));
+  EXPECT_FALSE(IsOpen("Window_ScoreRank"));
+  EXPECT_TRUE(Top().IsActive());
+  server.Answer<TrainingRankingCmd>(
+      {.training_ranking = {{.rank = 1, .user_name = "小溪", .trainingscore = {.dayofweek = 3, .hiscore = 700}}},
+       .last_update_time = TimeInDays(2)});
+  ASSERT_NO_FATAL_FAILURE(Open("BtnRank", "Window_ScoreRank"));
+  Node& again = Window("Window_ScoreRank");
+  EXPECT_EQ(again.At<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup"_path).SelectIndex(), 2) << "today again";
+  EXPECT_TRUE(Shows(again, "小溪") && Shows(again, "700"));
 }
 
 TEST_F(TrainingWindowsTest, LeavingTheDojoClosesItsOpenWindow) {
@@ -313,7 +344,7 @@ TEST_F(TrainingWindowsTest, TheSeasonRankingSaysWhenItWasLastCounted) {
   EXPECT_THAT(TextAt(season, "Base/Window/Txt_LastDate"), testing::StartsWith("最終更新　"));
 }
 
-TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAfterARefusal) {
+TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAndARefusedOneEntersTheDojoAnew) {
   server.Answer<TrainingMyScoreCmd>(
       {.training_score = {{kSeason, 3, 4321, TimeInDays(0), MakeShared<Protocol::Party>()}}});
   ASSERT_NO_FATAL_FAILURE(Open("BtnScore", "Window_MyScore"));
@@ -328,12 +359,12 @@ TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAfterARefusal)
   Tap(score.At("Base/Window/Tab_All/TabGroup/Tab03"_path));
   Close("Window_MyScore");
 
+  // A refusal: its window's close enters the dojo anew, with no record over it.
+  UseTheGamesShell();
   server.Refuse<TrainingMyScoreCmd>(ActionTypeMask::REFRESH);
-  Tap(Top().At("Menu/BtnScore"_path));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  ASSERT_TRUE(RunUntil([] { return Window("Window_MyScore").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
-  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "無紀錄");
+  ASSERT_NO_FATAL_FAILURE(CloseTheRefusalAfter(Top().At("Menu/BtnScore"_path)));
+  EXPECT_FALSE(IsOpen("Window_MyScore"));
+  EXPECT_TRUE(Top().IsActive());
 }
 
 }  // namespace
