@@ -92,8 +92,10 @@ class ProfileReopenedWindows : public EnteredSceneTest {
     }
     return chosen;
   }
+  // The editing in place of the card, under the helper setting's title.
   static bool ShowsTheLoanEditing() {
-    return static_cast<bool>(Shown("DeckSelect/DeckWindow")) && static_cast<bool>(Label("協助者變更"));
+    const bool card = Shown("ProfileAll/All/Profile") || Shown("ProfileAll/All/Helper");
+    return Shown("DeckSelect/DeckWindow") && Label("協助者變更") && !card;
   }
   static Shared<PhotoPackData> AGrowablePhoto() {
     for (const auto& [id, photo] : DataManager::DmPhoto().GetUserPhotoMap()) {
