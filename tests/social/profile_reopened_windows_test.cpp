@@ -65,12 +65,22 @@ class ProfileReopenedWindows : public EnteredSceneTest {
     args->isHelperSettingStartFromCharaEdit = true;
     return EnterProfile(args);
   }
-  // Taps the growth button of the window, which is open: the way back that the growth screen was given.
-  Shared<SceneProfileArgs> Grow(Node& window, std::string_view button) {
-    Node& grow = window.At(EnginePath(button));
-    EXPECT_TRUE(grow.IsActiveInHierarchy()) << button;
-    if (!grow.IsActiveInHierarchy()) return nullptr;
-    Tap(grow);
+  // The window opened on it from the loan editing, as a long press on its icon opens it, and its growth button
+  // tapped: the way back that the growth screen was given.
+  Shared<SceneProfileArgs> GrowPhoto(const Shared<PhotoPackData>& photo) {
+    Upcall<PhotoDetailWindow>::Get().Open({.ppd = photo});
+    EXPECT_TRUE(RunUntil([] { return Photos().Gui().window->FinishedOpen(); }, 120));
+    return Grow(Photos().GetNode().At("Base/Window/Btn_PhotoGrow"_path));
+  }
+  Shared<SceneProfileArgs> GrowAccessory(const Shared<OwnedAccessory>& accessory) {
+    Upcall<AccessoryDetailWindow>::Get().Open({.acce = accessory});
+    EXPECT_TRUE(RunUntil([] { return AccessoryFrame().FinishedOpen(); }, 120));
+    return Grow(Accessories().GetNode().At("Base/Window/Btn_AccessoryGrow"_path));
+  }
+  Shared<SceneProfileArgs> Grow(Node& button) {
+    EXPECT_TRUE(button.IsActiveInHierarchy()) << button.Name();
+    if (!button.IsActiveInHierarchy()) return nullptr;
+    Tap(button);
     EXPECT_TRUE(RunUntil([] { return Entered(SceneName::SceneCharaEdit); }, kEntryFrames));
     const Shared<SceneCharaEditArgs> growth = std::exchange(KeptGrowth::received, nullptr);
     EXPECT_TRUE(growth);
@@ -118,9 +128,7 @@ TEST_F(ProfileReopenedWindows, TheWayBackFromAGrowthOpensTheWindowThatLedThereOn
   const Shared<PhotoPackData> photo = AGrowablePhoto();
   ASSERT_TRUE(photo);
   ASSERT_TRUE(EnterTheLoanEditing());
-  Upcall<PhotoDetailWindow>::Get().Open({.ppd = photo});
-  ASSERT_TRUE(RunUntil([] { return Photos().Gui().window->FinishedOpen(); }, 120));
-  const Shared<SceneProfileArgs> fromPhoto = Grow(Photos().GetNode(), "Base/Window/Btn_PhotoGrow");
+  const Shared<SceneProfileArgs> fromPhoto = GrowPhoto(photo);
   ASSERT_TRUE(fromPhoto);
   ASSERT_TRUE(EnterProfile(fromPhoto));
   ASSERT_TRUE(Settled());
@@ -133,9 +141,7 @@ TEST_F(ProfileReopenedWindows, TheWayBackFromAGrowthOpensTheWindowThatLedThereOn
 
   const Shared<OwnedAccessory> accessory = AGrowableAccessory();
   ASSERT_TRUE(accessory);
-  Upcall<AccessoryDetailWindow>::Get().Open({.acce = accessory});
-  ASSERT_TRUE(RunUntil([] { return AccessoryFrame().FinishedOpen(); }, 120));
-  const Shared<SceneProfileArgs> fromAccessory = Grow(Accessories().GetNode(), "Base/Window/Btn_AccessoryGrow");
+  const Shared<SceneProfileArgs> fromAccessory = GrowAccessory(accessory);
   ASSERT_TRUE(fromAccessory);
   ASSERT_TRUE(EnterProfile(fromAccessory));
   ASSERT_TRUE(Settled());
@@ -152,14 +158,10 @@ TEST_F(ProfileReopenedWindows, TheProfileEnteredOtherwiseOpensNoWindow) {
   const Shared<OwnedAccessory> accessory = AGrowableAccessory();
   ASSERT_TRUE(photo && accessory);
   ASSERT_TRUE(EnterTheLoanEditing());
-  Upcall<PhotoDetailWindow>::Get().Open({.ppd = photo});
-  ASSERT_TRUE(RunUntil([] { return Photos().Gui().window->FinishedOpen(); }, 120));
-  ASSERT_TRUE(Grow(Photos().GetNode(), "Base/Window/Btn_PhotoGrow"));
+  ASSERT_TRUE(GrowPhoto(photo));
   ASSERT_TRUE(EnterTheLoanEditing());
-  Upcall<AccessoryDetailWindow>::Get().Open({.acce = accessory});
-  ASSERT_TRUE(RunUntil([] { return AccessoryFrame().FinishedOpen(); }, 120));
-  ASSERT_TRUE(Grow(Accessories().GetNode(), "Base/Window/Btn_AccessoryGrow"));
-  ASSERT_TRUE(Photos().HasPrevData());
+  ASSERT_TRUE(GrowAccessory(accessory));
+  ASSERT_TRUE(Photos().HasPrevData() && Accessories().HasPrevData()) << "both are left to open again";
 
   // From the other menu, and as the party editor's helper setting itself.
   auto fromTheMenu = MakeShared<SceneProfileArgs>();
