@@ -2,6 +2,8 @@
 // tutorial's free pull.
 #include <gmock/gmock.h>
 
+#include "app/wiring.h"
+#include "core/native/native_classes.h"
 #include "core/scene/scene_upcalls.h"
 #include "core/upcall.h"
 #include "data/chara/chara_pack_data.h"
@@ -9,13 +11,14 @@
 #include "data/gacha/data_manager_gacha.h"
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
-#include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_gacha.h"
 #include "data/mst/mst_shop.h"
+#include "data/purchase/store_manager.h"
 #include "data/scene_args/scene_gacha_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
 #include "engine/movie/decoder.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "gacha/gacha_result_gui.h"
@@ -23,6 +26,7 @@
 #include "gacha/sel_gacha_ctrl.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/player.h"
+#include "net/protocol/purchase.h"
 #include "render/effects/effect_manager.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
@@ -35,6 +39,7 @@
 #include "ui/movie/movie_player.h"
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/loading/load_and_tips_ctrl.h"
+#include "ui/shell/shared_windows.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -404,18 +409,13 @@ TEST_F(GachaBoxTop, APullMayTakeAllThatTheBoxHoldsAndNoMore) {
   }
 }
 
-// The pass shop as the screen reaches it: it keeps the listeners that a pass bought there calls.
-struct PassShop : MonthlyPackWindows {
-  void AddOnSuccessPurchaseListener(Callback<void()> listener) override { listeners.push_back(std::move(listener)); }
-  void RemoveOnSuccessPurchaseListener(const Callback<void()>& listener) override { std::erase(listeners, listener); }
-  std::vector<Callback<void()>> listeners;
-};
-
-// A gacha of one pull, which its substitute pays only under a pass of type 1.
+// A gacha of one pull, which its substitute pays only under a pass of type 1, and the pass shop's one offer, which the
+// store sells.
 class GachaForPassHolders : public GachaScreen {
  protected:
   static constexpr int kPassGacha = 3;
   static constexpr int kTicket = 30102;
+  static constexpr int kPassProduct = 3;
 
   GachaForPassHolders() {
     AddGacha(kPassGacha, 1, "通行證招待",
@@ -427,17 +427,32 @@ class GachaForPassHolders : public GachaScreen {
                .subItemUseCondition = 1,
                .subItemId = kTicket,
                .subItemNum = 2}});
-    AddRows<MstPurchaseMonthlypackData>({{.monthlyPackId = 1, .packType = 1}});
+    AddRows<MstPurchaseMonthlypackData>({{.monthlyPackId = 1, .packName = "探險月票", .packType = 1}});
+    AddRows<MstPurchaseProduct>({{.productIdCommon = kPassProduct,
+                                  .productId = "pass",
+                                  .priceInTax = 500,
+                                  .endTime = TimeInDays(400),
+                                  .monthlyPackId = 1}});
     BuildTables();
+    NativeClasses::DefineForDesktop();
+    platform::Settings::Current().Override("local_store: {products: [{product_id: pass}]}");
+    SceneManager::Instance()->GetNode().Add<ORVFW::InAppPurchase::Manager>();
   }
+
+  static Node& PassShop() { return CanvasManager::Windows().GetNode(WindowId::MonthlyPack); }
 };
 
-// A pass bought from the screen shows at once the pull that its substitute pays, with the substitute's count.
+// A pass bought in the pass shop over the screen, the shop as the game wires it: the screen shows at once the pull that
+// the pass lets its substitute pay, with the substitute's count.
 TEST_F(GachaForPassHolders, APassBoughtFromTheScreenShowsThePullItsSubstitutePays) {
-  PassShop& shop = Upcall<MonthlyPackWindows>::Wire<PassShop>();
+  const std::int64_t born = ServerTime(DateTime::Of(1990, 4, 1));
+  DataManager::UpdateUserAssetByAssets({.player_info = Share(Protocol::PlayerInfo{.birthday = born})});
   server.Answer<GachaCmd>({.gachas = {Gacha{.gacha_id = kPassGacha, .gacha_type = 1}}});
   DataManager::DmGacha().RequestGetGachaList();
   ASSERT_TRUE(Answered());
+  server.AlwaysAnswer<PurchaseInfoCmd>({.purchaseInfoList = {{kPassProduct}}, .residuePurchaseNum = -1});
+  server.AlwaysAnswer<NewFlgUpdateCmd>();
+  WireRooms();
   screen.Init();
   screen.Setup(nullptr);
   screen.SetupGachaData();
@@ -445,9 +460,24 @@ TEST_F(GachaForPassHolders, APassBoughtFromTheScreenShowsThePullItsSubstitutePay
   Node& left = Top().At("Buttons/GachaBtnSet_Left"_path);
   EXPECT_FALSE(left.IsActive()) << "without a pass the substitute pays nothing";
 
-  DataManager::DmMonthlyPack().nowPackData = {.PackId = 1, .EndDatetime = TimeManager::Now().AddDays(30)};
-  ASSERT_FALSE(shop.listeners.empty());
-  for (const Callback<void()>& bought : std::vector(shop.listeners)) bought();
+  Upcall<MonthlyPackWindows>::Get().OpenShop();
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const auto frames = PassShop().GetAllInChildren<CguiOpenWindowCtrl>();
+        return !frames.empty() && frames.front()->FinishedOpen();
+      },
+      300));
+  server.Answer<PurchaseCmd>(
+      {.assets = {.player_info = Share(Protocol::PlayerInfo{
+                      .birthday = born, .monthlypack_id = 1, .monthlypack_endtime = TimeInDays(30)})}});
+  Tap(*PassShop().FindDescendant("Btn_Shop01"_path));
+  CguiOpenWindowCtrl& confirm = CanvasManager::HdlMonthlyConfirmWindowCtrl();
+  ASSERT_TRUE(RunUntil([&confirm] { return confirm.FinishedOpen(); }));
+  Tap(*confirm.GetNode().FindDescendant("ButtonR"_path));
+  ASSERT_TRUE(
+      RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen() && Message() == "已購買"; }, 300));
+  EXPECT_FALSE(left.IsActive()) << "the shop tells of the purchase first";
+  Choose("BtnClose");
   RunFrames(15);
   EXPECT_TRUE(left.IsActive());
   EXPECT_EQ(left.At<ui::Label>("BaseImage/Num_use"_path).Text(), "2");

@@ -3,16 +3,22 @@
 // party screen's choice, and the hostess of the special form answering a touch.
 #include <gmock/gmock.h>
 
+#include "app/wiring.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "core/scene/scene_upcalls.h"
+#include "core/upcall.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/mst/mst_general.h"
+#include "data/mst/mst_photo.h"
 #include "data/mst/mst_pvp.h"
 #include "data/mst/mst_quest.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/pvp/data_manager_pvp.h"
+#include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_pvp_args.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/user/data_manager_user_info.h"
@@ -29,8 +35,11 @@
 #include "pvp/lobby/scene_pvp_deck.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/photo/photo_window_ctrl.h"
 
 namespace {
 
@@ -39,6 +48,8 @@ constexpr int kSpecialStoryQuest = 10;
 // Their places among the common flags.
 constexpr int kPvpFirstFlag = 1;
 constexpr int kSpecialPvpFirstFlag = 13;
+constexpr int kPhotoCard = 2001;
+constexpr std::int64_t kHeldPhoto = 7001;
 
 // A scene that keeps the record that it was entered with.
 class RecordingScene : public BaseScene {
@@ -62,6 +73,8 @@ class PvpSceneTest : public ShellTest {
                              {.pvpId = 2, .pvpRankId = 2, .pvpRankName = "2", .pvpPointMin = 60, .pvpPointMax = 999}});
     AddRows<MstPvpDefenseData>({{.pvpId = 2, .pvpDefenseId = 1, .winNum = 1, .itemId00 = 30201, .itemNum00 = 10}});
     AddRows<MstQuestChapterData>({{.chapterId = 9004}});
+    AddRows<MstPhotoData>({{.id = kPhotoCard, .rarity = 3, .name = "晨霧", .type = 1}});
+    AddRows<MstPhotoRarityData>({{3, "", 20, 30, 40, 50, 60}});
     AddRows<MstQuestMapData>({{900401, 9004}});
     AddRows<MstQuestQuestgroupData>({{9004011, 900401}});
     AddRows<MstQuestQuestoneData>({{.questOneId = kSpecialStoryQuest,
@@ -103,6 +116,9 @@ class PvpSceneTest : public ShellTest {
     args->fastPvpSeasonId = kSpecialSeason;
     args->isStartSpecialPvpTutorial = afterStory;
     return args;
+  }
+  static bool Entered(SceneName scene) {
+    return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;
   }
   static CmnFeedPageWindowCtrl& Pages() { return CanvasManager::HdlCmnFeedPageWindowCtrl(); }
   static const std::string& MenuTitle() {
@@ -271,6 +287,50 @@ TEST_F(PvpSceneTest, ThePartyChosenForTheSpecialSeasonIsStoredAsItsPartyAndSentT
   EXPECT_EQ(server.Requests<PvPDeckSelectCmd>()[0].season_id, kSpecialSeason);
   ASSERT_EQ(server.Requests<OptionSetCmd>().size(), 1U);
   EXPECT_EQ(DataManager::DmUserInfo().optionData->CurrentSpPvpParty, chosen);
+}
+
+// The shell's photo window as the game wires it, opened from the season's party editor on a photo: its growth button
+// leads to the growth screen, whose way back is the party editor of the same season with that window open on the photo.
+TEST_F(PvpSceneTest, BackFromAPhotosGrowthTheSeasonsPartyEditorOpensWithThePhotoWindow) {
+  Visited(true);
+  WireRooms();
+  // As at the game's start, which each scene change goes back to.
+  Upcall<SceneRenderSetting>::Get().Scene2Param(SceneManager::Instance()->GetNode());
+  SceneTable::Current().Add<RecordingScene, SceneCharaEditArgs>(SceneName::SceneCharaEdit);
+  DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
+  DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = 101}, {.deck_id = 102}});
+  server.AlwaysAnswer<DeckListCmd>();
+  DataManager::DmPhoto().UpdateUserDataByServer({{.photo_id = kHeldPhoto, .item_id = kPhotoCard, .level = 1}});
+  const Shared<PhotoPackData> photo = DataManager::DmPhoto().GetUserPhotoData(kHeldPhoto);
+  ASSERT_TRUE(photo);
+  auto args = MakeShared<ScenePvpDeckArgs>();
+  args->pvpSeasonId = kSpecialSeason;
+  SceneManager::Instance()->SetNextScene(SceneName::ScenePvpDeck, args);
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::ScenePvpDeck); }));
+  RunFrames(10);
+  PhotoWindowCtrl& window = CanvasManager::HdlPhotoWindowCtrl();
+  Upcall<PhotoDetailWindow>::Get().Open({.ppd = photo});
+  ASSERT_TRUE(RunUntil([&window] { return window.Gui().window->FinishedOpen(); }, 120));
+  Node& grow = window.GetNode().At("Base/Window/Btn_PhotoGrow"_path);
+  ASSERT_TRUE(grow.IsActive());
+  Tap(grow);
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneCharaEdit); }));
+  const auto growth = RecordingScene::received.As<SceneCharaEditArgs>();
+  ASSERT_TRUE(growth);
+  EXPECT_EQ(growth->growPhotoId, kHeldPhoto);
+  ASSERT_EQ(growth->menuBackSceneName, SceneName::ScenePvpDeck);
+  const auto back = growth->menuBackSceneArgs.As<ScenePvpDeckArgs>();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pvpSeasonId, kSpecialSeason);
+
+  // The growth screen's way back.
+  SceneManager::Instance()->SetNextScene(growth->menuBackSceneName, back);
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::ScenePvpDeck); }));
+  ASSERT_TRUE(RunUntil([&window] { return window.IsOpen() && window.Gui().window->FinishedOpen(); }, 120));
+  EXPECT_EQ(window.ShownPhoto(), photo);
+  const Ref<Node> toBattle =
+      dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode().FindDescendant("Btn_ToBattle"_path);
+  EXPECT_TRUE(toBattle && toBattle->IsActiveInHierarchy()) << "over the party editor";
 }
 
 // The season's clip holds the common touch mask while it plays. When the lobby is left meanwhile, as when the menu's

@@ -1,19 +1,24 @@
 // The dojo in its scene: the first visit's story and pages, and what the scene shows around them.
 #include <gmock/gmock.h>
 
+#include "app/wiring.h"
 #include "battle/rules/snapshot/restart_args.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "core/scene/scene_upcalls.h"
 #include "core/upcall.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/mst/mst_photo.h"
 #include "data/mst/mst_quest.h"
 #include "data/mst/mst_shop.h"
 #include "data/mst/mst_training.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_battle_args.h"
+#include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
@@ -28,12 +33,16 @@
 #include "ui/icons/detail_windows.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/photo/photo_window_ctrl.h"
 
 namespace {
 
 constexpr int kFirstStoryQuest = 50100;
 constexpr int kSeason = 1;
 constexpr int kTrainigFirstFlag = 8;  // Its place among the common flags.
+constexpr int kPhotoCard = 2001;
+constexpr std::int64_t kHeldPhoto = 7001;
 
 // A scene that keeps the record that it was entered with.
 class RecordingScene : public BaseScene {
@@ -49,6 +58,8 @@ class TrainingSceneTest : public ShellTest {
     AddRows<MstTrainingDayofweekData>(
         {{.seasonId = kSeason, .dayOfWeek = 3, .questOneId = 50103, .text01 = "右邊", .text02 = "左邊"}});
     AddRows<MstQuestChapterData>({{.chapterId = 9003}});
+    AddRows<MstPhotoData>({{.id = kPhotoCard, .rarity = 3, .name = "晨霧", .type = 1}});
+    AddRows<MstPhotoRarityData>({{3, "", 20, 30, 40, 50, 60}});
     AddRows<MstQuestMapData>({{900301, 9003}});
     AddRows<MstQuestQuestgroupData>({{9003011, 900301}});
     AddRows<MstQuestQuestoneData>({{.questOneId = kFirstStoryQuest,
@@ -91,6 +102,9 @@ class TrainingSceneTest : public ShellTest {
     return dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck())
         .GetNode()
         .FindDescendant("Btn_ToBattle"_path);
+  }
+  static const std::string& EditorTitle() {
+    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text();
   }
   static Node& Top() { return *CanvasManager::MainCanvasFront().GetNode().FindDescendant("BtnStart"_path)->Parent(); }
   static CmnFeedPageWindowCtrl& Pages() { return CanvasManager::HdlCmnFeedPageWindowCtrl(); }
@@ -167,24 +181,44 @@ TEST_F(TrainingSceneTest, AVisitThatTheServerForgotStartsWithTheStoryAgain) {
 
 namespace {
 
-// The photo window as the dojo reopens it.
-struct CountingPhotoWindow : PhotoDetailWindow {
-  void OpenPrev() override { ++reopened; }
-  int reopened = 0;
-};
-
+// The shell's photo window as the game wires it, opened from the party editor on a photo: its growth button leads to
+// the growth screen, whose way back is the dojo's party editor with that window open again on the photo, once.
 TEST_F(TrainingSceneTest, BackFromAPhotosGrowthThePartyEditorOpensWithThePhotoWindowOnce) {
   Visited(true);
-  CountingPhotoWindow& photos = Upcall<PhotoDetailWindow>::Wire<CountingPhotoWindow>();
+  WireRooms();
+  // As at the game's start, which each scene change goes back to.
+  Upcall<SceneRenderSetting>::Get().Scene2Param(SceneManager::Instance()->GetNode());
+  SceneTable::Current().Add<RecordingScene, SceneCharaEditArgs>(SceneName::SceneCharaEdit);
+  DataManager::DmPhoto().UpdateUserDataByServer({{.photo_id = kHeldPhoto, .item_id = kPhotoCard, .level = 1}});
+  const Shared<PhotoPackData> photo = DataManager::DmPhoto().GetUserPhotoData(kHeldPhoto);
+  ASSERT_TRUE(photo);
   for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
-  auto back = MakeShared<SceneTrainingArgs>();
-  back->deck = true;
-  back->openPhotoWindow = true;
-  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
+  ASSERT_TRUE(Reach(SceneName::SceneTraining));
   RunFrames(10);
+  // The play button opens the party editor.
+  Tap(Top().At("BtnStart"_path));
+  ASSERT_TRUE(RunUntil([] { return EditorTitle() == "道場隊伍選擇"; }));
+  PhotoWindowCtrl& window = CanvasManager::HdlPhotoWindowCtrl();
+  Upcall<PhotoDetailWindow>::Get().Open({.ppd = photo});
+  ASSERT_TRUE(RunUntil([&window] { return window.Gui().window->FinishedOpen(); }, 120));
+  Node& grow = window.GetNode().At("Base/Window/Btn_PhotoGrow"_path);
+  ASSERT_TRUE(grow.IsActive());
+  Tap(grow);
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneCharaEdit); }));
+  const auto growth = RecordingScene::received.As<SceneCharaEditArgs>();
+  ASSERT_TRUE(growth);
+  EXPECT_EQ(growth->growPhotoId, kHeldPhoto);
+  EXPECT_EQ(growth->menuBackSceneName, SceneName::SceneTraining);
+  const auto back = growth->menuBackSceneArgs.As<SceneTrainingArgs>();
+  ASSERT_TRUE(back);
+
+  // The growth screen's way back.
+  SceneManager::Instance()->SetNextScene(growth->menuBackSceneName, back);
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneTraining); }));
+  ASSERT_TRUE(RunUntil([&window] { return window.IsOpen() && window.Gui().window->FinishedOpen(); }, 120));
+  EXPECT_EQ(window.ShownPhoto(), photo);
   EXPECT_FALSE(Top().IsActive());
-  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title"_path).Text(), "道場隊伍選擇");
-  EXPECT_EQ(photos.reopened, 1);
+  EXPECT_EQ(EditorTitle(), "道場隊伍選擇");
   EXPECT_FALSE(back->openPhotoWindow) << "a later opening of the editor reopens nothing";
 }
 
@@ -210,6 +244,32 @@ class TrainingWindowsTest : public TrainingSceneTest {
     }
     return false;
   }
+  static bool IsOpen(std::string_view name) {
+    const Ref<Node> window = CanvasManager::MainCanvasSystem().GetNode().FindDescendant(EnginePath(name));
+    return window && window->IsActiveInHierarchy() && !window->Require<CguiOpenWindowCtrl>().FinishedClose();
+  }
+  // The game's own shell in the fixture's place, as the game wires it, which enters the scene anew after a refusal.
+  static void UseTheGamesShell() {
+    WireRooms();
+    // As at the game's start, which each scene change goes back to.
+    Upcall<SceneRenderSetting>::Get().Scene2Param(SceneManager::Instance()->GetNode());
+  }
+  // The error window of the refusal that the tap brings, closed by its only button: the dojo is entered anew.
+  void CloseTheRefusalAfter(Node& tapped) {
+    Tap(tapped);
+    CguiOpenWindowCtrl& error = CanvasManager::HdlOpenWindowServerError();
+    ASSERT_TRUE(RunUntil([&error] { return error.FinishedOpen(); }));
+    std::vector<Ref<Node>> buttons;
+    for (const auto& choice : error.Choices()) {
+      if (choice.m_Button && choice.m_Button->GetNode().IsActiveInHierarchy())
+        buttons.push_back(choice.m_Button->GetNode());
+    }
+    ASSERT_EQ(buttons.size(), 1U);
+    Tap(*buttons.front());
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+    ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneTraining); }));
+    RunFrames(20);
+  }
   void Open(std::string_view button, std::string_view window) {
     Tap(Top().At(EnginePath(fmt::format("Menu/{}", button))));
     ASSERT_TRUE(RunUntil([window] { return Window(window).Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
@@ -220,7 +280,7 @@ class TrainingWindowsTest : public TrainingSceneTest {
   }
 };
 
-TEST_F(TrainingWindowsTest, TheWeekdayRankingOpensOnTodayAndARefusedOneShowsNoEarlierList) {
+TEST_F(TrainingWindowsTest, TheWeekdayRankingOpensOnTodayAndARefusedOneEntersTheDojoAnewWithoutIt) {
   server.Answer<TrainingRankingCmd>(
       {.training_ranking = {{.rank = 1, .user_name = "阿明", .trainingscore = {.dayofweek = 7, .hiscore = 900}}},
        .last_update_time = TimeInDays(1)});
@@ -233,14 +293,19 @@ TEST_F(TrainingWindowsTest, TheWeekdayRankingOpensOnTodayAndARefusedOneShowsNoEa
   EXPECT_TRUE(Shows(rank, "阿明") && Shows(rank, "900")) << "Sunday is the last tab";
   Close("Window_ScoreRank");
 
+  // A refusal: its window's close enters the dojo anew, with no ranking over it, and the next answer is shown.
+  UseTheGamesShell();
   server.Refuse<TrainingRankingCmd>(ActionTypeMask::REFRESH);
-  Tap(Top().At("Menu/BtnRank"_path));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  ASSERT_TRUE(RunUntil([] { return Window("Window_ScoreRank").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
-  EXPECT_TRUE(rank.At("Base/Window/Tab_All/Txt_NoRank"_path).IsActive()) << "the Sunday tab is still chosen";
-  EXPECT_FALSE(Shows(rank, "阿明"));
-  EXPECT_EQ(TextAt(rank, "Base/Window/Text_Date"), "");
+  ASSERT_NO_FATAL_FAILURE(CloseTheRefusalAfter(Top().At("Menu/BtnRank"_path)));
+  EXPECT_FALSE(IsOpen("Window_ScoreRank"));
+  EXPECT_TRUE(Top().IsActive());
+  server.Answer<TrainingRankingCmd>(
+      {.training_ranking = {{.rank = 1, .user_name = "小溪", .trainingscore = {.dayofweek = 3, .hiscore = 700}}},
+       .last_update_time = TimeInDays(2)});
+  ASSERT_NO_FATAL_FAILURE(Open("BtnRank", "Window_ScoreRank"));
+  Node& again = Window("Window_ScoreRank");
+  EXPECT_EQ(again.At<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup"_path).SelectIndex(), 2) << "today again";
+  EXPECT_TRUE(Shows(again, "小溪") && Shows(again, "700"));
 }
 
 TEST_F(TrainingWindowsTest, LeavingTheDojoClosesItsOpenWindow) {
@@ -279,7 +344,7 @@ TEST_F(TrainingWindowsTest, TheSeasonRankingSaysWhenItWasLastCounted) {
   EXPECT_THAT(TextAt(season, "Base/Window/Txt_LastDate"), testing::StartsWith("最終更新　"));
 }
 
-TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAfterARefusal) {
+TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAndARefusedOneEntersTheDojoAnew) {
   server.Answer<TrainingMyScoreCmd>(
       {.training_score = {{kSeason, 3, 4321, TimeInDays(0), MakeShared<Protocol::Party>()}}});
   ASSERT_NO_FATAL_FAILURE(Open("BtnScore", "Window_MyScore"));
@@ -294,12 +359,12 @@ TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAfterARefusal)
   Tap(score.At("Base/Window/Tab_All/TabGroup/Tab03"_path));
   Close("Window_MyScore");
 
+  // A refusal: its window's close enters the dojo anew, with no record over it.
+  UseTheGamesShell();
   server.Refuse<TrainingMyScoreCmd>(ActionTypeMask::REFRESH);
-  Tap(Top().At("Menu/BtnScore"_path));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  ASSERT_TRUE(RunUntil([] { return Window("Window_MyScore").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
-  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "無紀錄");
+  ASSERT_NO_FATAL_FAILURE(CloseTheRefusalAfter(Top().At("Menu/BtnScore"_path)));
+  EXPECT_FALSE(IsOpen("Window_MyScore"));
+  EXPECT_TRUE(Top().IsActive());
 }
 
 }  // namespace

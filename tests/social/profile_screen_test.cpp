@@ -1,19 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "chara/loan/loan_editing.h"
-#include "core/scene/scene_table.h"
 #include "core/upcall.h"
-#include "data/scene_args/scene_profile_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/device.h"
 #include "engine/platform/service.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/input_field.h"
-#include "net/protocol/gacha.h"
-#include "social/profile/scene_profile.h"
 #include "social/profile/sel_profile_ctrl.h"
 #include "tests/support/ui/shell_test.h"
-#include "ui/icons/detail_windows.h"
 
 namespace {
 
@@ -160,46 +155,6 @@ TEST_F(ProfileScreen, TheFavouriteButtonTurnsTheCardToTheFavouritesChoice) {
   Tap(Card().At("Btn_Favorite"_path), 60);
   for (const std::string_view hidden : {"Profile", "Helper", "Btn_Favorite", "Btn_LoginBonusChara"}) {
     EXPECT_FALSE(Card().At(EnginePath(hidden)).IsActive()) << hidden;
-  }
-}
-
-// The detail windows that the party editor's way back opens again, as counts of the openings.
-struct ReopenedPhoto : PhotoDetailWindow {
-  void OpenPrev() override { ++opened; }
-  int opened = 0;
-};
-struct ReopenedAccessory : AccessoryDetailWindow {
-  void OpenPrev() override { ++opened; }
-  int opened = 0;
-};
-
-// The profile scene entered from the other menu, or from the party editor's helper setting on its way back from a
-// growth screen that the photo's or the accessory's window opened: that window, and only that, shows again.
-TEST_F(ProfileScreen, TheSceneOpensAgainTheDetailWindowThatTheWayBackNames) {
-  SceneTable::Current().Add<SceneProfile, SceneProfileArgs>(SceneName::SceneProfile);
-  // The menu of the helper setting looks for the gachas' campaigns.
-  server.AlwaysAnswer<GachaCmd>({});
-  const struct {
-    bool helper, photo, accessory;
-    int photos, accessories;
-  } cases[] = {
-      {false, false, false, 0, 0}, {true, false, false, 0, 0}, {true, true, false, 1, 0}, {true, false, true, 0, 1}};
-  for (const auto& [helper, photo, accessory, photos, accessories] : cases) {
-    SCOPED_TRACE(testing::PrintToString(std::tuple(helper, photo, accessory)));
-    Enter(SceneName::SceneHome);
-    const ReopenedPhoto& photoWindow = Upcall<PhotoDetailWindow>::Wire<ReopenedPhoto>();
-    const ReopenedAccessory& accessoryWindow = Upcall<AccessoryDetailWindow>::Wire<ReopenedAccessory>();
-    auto args = MakeShared<SceneProfileArgs>();
-    args->isHelperSettingStartFromCharaEdit = helper;
-    args->openPhotoDetailWindow = photo;
-    args->openAccessoryWindow = accessory;
-    SceneManager::Instance()->SetNextScene(SceneName::SceneProfile, args);
-    ASSERT_TRUE(RunUntil([] {
-      return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneProfile &&
-             !SceneManager::Instance()->IsSceneChange();
-    }));
-    EXPECT_EQ(photoWindow.opened, photos);
-    EXPECT_EQ(accessoryWindow.opened, accessories);
   }
 }
 
