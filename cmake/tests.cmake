@@ -208,7 +208,7 @@ set(QUORREL_LONGEST_TESTS
     benchmarks-part7
     test-ui-part2 test-ui-part1 test-treehouse test-ui-part0 journey-battle-retire test-chara-part0
     journey-careful-newcomer-player-new journey-gallery-player-veteran-size-1280x720
-    journey-gallery-player-veteran-size-1024x768 journey-gallery-player-veteran-size-1680x720 test-chara-part2
+    journey-gallery-player-veteran-size-1024x768 journey-gallery-player-veteran-size-2520x1080 test-chara-part2
     test-chara-part1 journey-battle-continue-player-veteran
     journey-side-story-player-veteran journey-training-player-veteran journey-quest-battle-player-veteran test-assets
     journey-pvp-player-veteran journey-quest-recovery-player-veteran
