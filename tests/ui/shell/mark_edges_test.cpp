@@ -1,12 +1,15 @@
 // The menu bar's marks without a number at their edges: the gacha button's NEW, hidden while every gacha on offer has
-// been seen, shown from one unseen to all of them, as the gacha list and the flags of the gachas seen answer them.
+// been seen, shown from one unseen to all of them, as the gacha list and the flags of the gachas seen answer them; and
+// the tree house's mark of a charge come due, hidden while the home's check counts it down, shown at none left.
 #include "data/gacha/data_manager_gacha.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/home/data_manager_home.h"
 #include "data/mst/mst_gacha.h"
 #include "data/new_flg_category.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "engine/scene/engine_path.h"
 #include "net/protocol/gacha.h"
+#include "net/protocol/home.h"
 #include "tests/support/ui/count_edges.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -67,6 +70,34 @@ TEST_F(MenuMarkEdgesTest, TheGachasNewMarkShowsFromOneUnseenGachaToAll) {
   ExpectMarkEdges(
       "the gachas not seen", kGachas, [&](int unseen) { Offer(unseen); },
       [&] { return bar.At("FooterMenu/Btn_03/BaseImage/Cmn_Mark_New"_path).IsActiveInHierarchy(); });
+}
+
+// The machine's next battery is due in an hour by the home's check; the house has been visited before. Its mark on the
+// bar, open on a screen away from the home, comes when the count reaches none, and not a second before.
+TEST_F(MenuMarkEdgesTest, TheTreeHousesMarkComesWhenTheChargeHasCountedDownToNone) {
+  constexpr int kHour = 3600;
+  constexpr int kTreeHouseFirstFlag = 14;
+  constexpr int kTreeHouseVisited = 2;
+  DataManager::DmGameStatus().UpdateUserFlagByServer(
+      {{.any_id = kTreeHouseFirstFlag, .category = ToInt(NewFlgCategory::COMMON), .new_mgmt_flg = kTreeHouseVisited}});
+  server.AlwaysAnswer<GachaCmd>();
+  server.Answer<HomeCheckCmd>({.master_room_machine_nextsecond = kHour});
+  DataManager::DmHome().RequestCheckHome();
+  ASSERT_TRUE(Answered());
+  menu.SetupMenu(true, "商店");
+  RunFrames(15);
+  Tap(bar.At("Header/Btn_Menu"_path), 30);
+  ASSERT_TRUE(bar.At("HomeMenu/Btn_09"_path).IsActiveInHierarchy()) << "the bar is open, away from the home";
+  const struct {
+    int left;
+    bool shown;
+  } edges[] = {{kHour - 1, false}, {1, false}, {0, true}};
+  for (const auto& [left, shown] : edges) {
+    clock.Advance(TimeSpan::FromSeconds(DataManager::DmHome().GetHomeCheckResult()->GetTreeHouseChargeTime() - left));
+    RunFrames(2);
+    EXPECT_EQ(bar.At("HomeMenu/Btn_09/BaseImage/Badges/Cmn_Badge"_path).IsActiveInHierarchy(), shown)
+        << left << " s left";
+  }
 }
 
 }  // namespace
