@@ -1,6 +1,8 @@
 // The menu bar's marks without a number at their edges: the gacha button's NEW, hidden while every gacha on offer has
 // been seen, shown from one unseen to all of them, as the gacha list and the flags of the gachas seen answer them; and
-// the tree house's mark of a charge come due, hidden while the home's check counts it down, shown at none left.
+// the tree house's mark of a charge come due, hidden while the home's check counts it down, shown at none left; and the
+// picnic's badge of its energy run out, hidden while it runs down.
+#include "core/time/time_manager.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/engine_path.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/home.h"
+#include "net/protocol/picnic.h"
 #include "tests/support/ui/count_edges.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -97,6 +100,34 @@ TEST_F(MenuMarkEdgesTest, TheTreeHousesMarkComesWhenTheChargeHasCountedDownToNon
     RunFrames(2);
     EXPECT_EQ(bar.At("HomeMenu/Btn_09/BaseImage/Badges/Cmn_Badge"_path).IsActiveInHierarchy(), shown)
         << left << " s left";
+  }
+}
+
+// A friend is placed at the picnic, whose energy runs down by the second from an hour; the picnic is open. Its badge on
+// the bar comes when the energy has run out, and not a second before.
+TEST_F(MenuMarkEdgesTest, ThePicnicsBadgeComesWhenItsEnergyHasRunOut) {
+  constexpr int kHour = 3600;
+  constexpr int kPicnicFlag = 4;
+  DataManager::DmGameStatus().UpdateUserFlagByServer(
+      {{.any_id = kPicnicFlag,
+        .category = ToInt(NewFlgCategory::RELEASEMODE),
+        .new_mgmt_flg = ToInt(UserFlagData::ReleaseMode::LockStatus::Released)}});
+  server.AlwaysAnswer<GachaCmd>();
+  server.Answer<PicnicGetUserDataCmd>({.picnicdata = {.charalist = {{.chara_id = 1}}, .energy = kHour}});
+  DataManager::DmPicnic().MenuBadgeData = nullptr;
+  DataManager::DmPicnic().RequestGetMenuBadgeData();
+  ASSERT_TRUE(Answered());
+  menu.SetupMenuByHome(nullptr);
+  RunFrames(15);
+  ASSERT_TRUE(bar.At("FooterMenu/Btn_06"_path).IsActiveInHierarchy()) << "the bar is open";
+  const struct {
+    int left;
+    bool shown;
+  } edges[] = {{kHour - 1, false}, {1, false}, {0, true}};
+  for (const auto& [left, shown] : edges) {
+    clock.Advance(TimeSpan::FromSeconds(DataManager::DmPicnic().MenuBadgeData->EnergyAt(TimeManager::Now()) - left));
+    RunFrames(2);
+    EXPECT_EQ(bar.At("FooterMenu/Btn_06/BaseImage/Cmn_Badge"_path).IsActiveInHierarchy(), shown) << left << " s left";
   }
 }
 
