@@ -240,6 +240,32 @@ TEST_F(QuestButtonGroupTest, AGroupsNewMarkShowsFromOneQuestNotClearedToAll) {
       [&] { return list().QuestGroupList()[0].Mark_New->IsActiveInHierarchy(); });
 }
 
+// The bar of map 12's group counts its quests completed, with every star, among all twenty-five, and marks the group
+// complete at all of them; the others are cleared without every star, which the count leaves out.
+TEST_F(QuestButtonGroupTest, AGroupsCompletedCountShowsNoneOneAndAll) {
+  constexpr int kQuests = 25;
+  constexpr int kEveryStar = 1 | 2 | 4;
+  constexpr int kTwoStars = 1 | 2;
+  const auto shownAt = [&](int completed) {
+    std::vector<Protocol::Quest> progress;
+    for (int index = 0; index < kQuests; ++index) {
+      progress.push_back({.quest_id = 120000 + index,
+                          .eval = index < completed ? kEveryStar : kTwoStars,
+                          .clear_num = 1,
+                          .play_num = 1});
+    }
+    DataManager::DmQuest().UpdateUserDataByServer(progress);
+    Show(12);
+    const Group& bar = list().QuestGroupList()[0];
+    return std::pair{bar.Num_MissionComp->Text(), bar.Mark_Complete_Fnt->IsActiveInHierarchy()};
+  };
+  const struct {
+    int completed;
+    std::pair<std::string, bool> shown;
+  } edges[] = {{0, {"0/25", false}}, {1, {"1/25", false}}, {kQuests - 1, {"24/25", false}}, {kQuests, {"25/25", true}}};
+  for (const auto& [completed, shown] : edges) EXPECT_EQ(shownAt(completed), shown) << completed << " completed";
+}
+
 TEST_F(QuestButtonGroupTest, AQuestButtonStandsInTheMiddleOfItsBarInItsOwnColours) {
   Show(12);
   RunFrames(30);
