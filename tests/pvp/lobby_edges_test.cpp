@@ -120,6 +120,34 @@ TEST_F(PvpLobbyEdgesTest, TheSpecialSeasonsMissionBadgeShowsNoneOneAndTheMost) {
       "the event's missions achieved", kMissions, [&](int count) { Visit(count); }, [] { return Badge(); });
 }
 
+// The special season's challenges in stock over the most it holds, as the seasons' information answers them, the last
+// challenge taken now: the time to the next one shows below the most, and not at it.
+TEST_F(PvpLobbyEdgesTest, TheSpecialSeasonsChallengesShowNoneOneAndTheMost) {
+  const struct {
+    int stock;
+    std::string shown;
+    bool next;
+  } edges[] = {{0, "0/5", true}, {1, "1/5", true}, {4, "4/5", true}, {5, "5/5", false}};
+  for (const auto& [stock, shown, next] : edges) {
+    server.AlwaysAnswer<PvPCmd>({.pvp_info_list = {{.pvp_type = 1,
+                                                    .season_id = kNormalSeason,
+                                                    .pvp_id = 1,
+                                                    .limit_chal_count = 5,
+                                                    .last_chal_datetime = TimeInDays(0)},
+                                                   {.pvp_type = 2,
+                                                    .season_id = kSeason,
+                                                    .pvp_id = 2,
+                                                    .limit_chal_count = stock,
+                                                    .last_chal_datetime = TimeInDays(0)}}});
+    Visit(0);
+    const Ref<Node> special = CanvasManager::MainCanvasFront().GetNode().FindDescendant("InfoSpecial"_path);
+    ASSERT_TRUE(special && special->IsActiveInHierarchy()) << stock;
+    EXPECT_EQ(special->At<ui::Label>("Stamina/Txt_Stamina"_path).Text(), shown) << stock << " in stock";
+    EXPECT_EQ(!special->At<ui::Label>("Stamina/Num_Txt_StaminaRecovery"_path).Text().empty(), next)
+        << stock << " in stock";
+  }
+}
+
 // The deck's 決定 sends its party to the season, and stores it as that season's party; the other season's stays. Each
 // season keeps a party of its own before, as a deck that the player holds: the lobby puts a party that is none of hers
 // right.
