@@ -13,6 +13,7 @@
 #include "net/protocol/gacha.h"
 #include "net/protocol/home.h"
 #include "net/protocol/picnic.h"
+#include "tests/support/data/gacha_rows.h"
 #include "tests/support/ui/count_edges.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int kGachas = 5;
+constexpr int kHour = 3600;
 // Ended yesterday, and never seen: it is on offer no more, so it marks nothing.
 constexpr int kEndedGacha = kGachas + 1;
 
@@ -27,18 +29,11 @@ class MenuMarkEdgesTest : public ShellTest {
  protected:
   MenuMarkEdgesTest() {
     for (int id = 1; id <= kEndedGacha; ++id) {
-      AddRows<MstGachaData>({{.gachaId = id,
-                              .gachaCategory = 1,
-                              .gachaName = "流星雨招待",
-                              .gachaGroupId = id * 10,
-                              .endDatetime = TimeInDays(id == kEndedGacha ? -1 : 30),
-                              .mondayFlg = 1,
-                              .tuesdayFlg = 1,
-                              .wednesdayFlg = 1,
-                              .thursdayFlg = 1,
-                              .fridayFlg = 1,
-                              .saturdayFlg = 1,
-                              .sundayFlg = 1}});
+      AddRows<MstGachaData>({EveryDayGacha({.gachaId = id,
+                                            .gachaCategory = 1,
+                                            .gachaName = "流星雨招待",
+                                            .gachaGroupId = id * 10,
+                                            .endDatetime = TimeInDays(id == kEndedGacha ? -1 : 30)})});
       AddRows<MstGachaTypeData>({{.gachaId = id, .gachaType = 1, .lotTime = 1, .useItemId = 30100}});
     }
     BuildTables();
@@ -65,6 +60,17 @@ class MenuMarkEdgesTest : public ShellTest {
     ASSERT_TRUE(bar.At("FooterMenu/Btn_03"_path).IsActiveInHierarchy()) << "the bar is open";
   }
 
+  // Runs the clock on to an hour less a second, one second and none left of what `left()` counts down from an hour,
+  // and checks that the mark at `mark` comes at none and not before.
+  template <class Left>
+  void ExpectMarkAtNoneLeft(std::string_view mark, Left left) {
+    for (const auto& [seconds, shown] : {std::pair{kHour - 1, false}, {1, false}, {0, true}}) {
+      clock.Advance(TimeSpan::FromSeconds(left() - seconds));
+      RunFrames(2);
+      EXPECT_EQ(bar.At(EnginePath(mark)).IsActiveInHierarchy(), shown) << mark << " with " << seconds << " s left";
+    }
+  }
+
   CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
   Node& bar = menu.GetNode();
 };
@@ -78,7 +84,6 @@ TEST_F(MenuMarkEdgesTest, TheGachasNewMarkShowsFromOneUnseenGachaToAll) {
 // The machine's next battery is due in an hour by the home's check; the house has been visited before. Its mark on the
 // bar, open on a screen away from the home, comes when the count reaches none, and not a second before.
 TEST_F(MenuMarkEdgesTest, TheTreeHousesMarkComesWhenTheChargeHasCountedDownToNone) {
-  constexpr int kHour = 3600;
   constexpr int kTreeHouseFirstFlag = 14;
   constexpr int kTreeHouseVisited = 2;
   DataManager::DmGameStatus().UpdateUserFlagByServer(
@@ -91,22 +96,13 @@ TEST_F(MenuMarkEdgesTest, TheTreeHousesMarkComesWhenTheChargeHasCountedDownToNon
   RunFrames(15);
   Tap(bar.At("Header/Btn_Menu"_path), 30);
   ASSERT_TRUE(bar.At("HomeMenu/Btn_09"_path).IsActiveInHierarchy()) << "the bar is open, away from the home";
-  const struct {
-    int left;
-    bool shown;
-  } edges[] = {{kHour - 1, false}, {1, false}, {0, true}};
-  for (const auto& [left, shown] : edges) {
-    clock.Advance(TimeSpan::FromSeconds(DataManager::DmHome().GetHomeCheckResult()->GetTreeHouseChargeTime() - left));
-    RunFrames(2);
-    EXPECT_EQ(bar.At("HomeMenu/Btn_09/BaseImage/Badges/Cmn_Badge"_path).IsActiveInHierarchy(), shown)
-        << left << " s left";
-  }
+  ExpectMarkAtNoneLeft("HomeMenu/Btn_09/BaseImage/Badges/Cmn_Badge",
+                       [] { return DataManager::DmHome().GetHomeCheckResult()->GetTreeHouseChargeTime(); });
 }
 
 // A friend is placed at the picnic, whose energy runs down by the second from an hour; the picnic is open. Its badge on
 // the bar comes when the energy has run out, and not a second before.
 TEST_F(MenuMarkEdgesTest, ThePicnicsBadgeComesWhenItsEnergyHasRunOut) {
-  constexpr int kHour = 3600;
   constexpr int kPicnicFlag = 4;
   DataManager::DmGameStatus().UpdateUserFlagByServer(
       {{.any_id = kPicnicFlag,
@@ -120,15 +116,8 @@ TEST_F(MenuMarkEdgesTest, ThePicnicsBadgeComesWhenItsEnergyHasRunOut) {
   menu.SetupMenuByHome(nullptr);
   RunFrames(15);
   ASSERT_TRUE(bar.At("FooterMenu/Btn_06"_path).IsActiveInHierarchy()) << "the bar is open";
-  const struct {
-    int left;
-    bool shown;
-  } edges[] = {{kHour - 1, false}, {1, false}, {0, true}};
-  for (const auto& [left, shown] : edges) {
-    clock.Advance(TimeSpan::FromSeconds(DataManager::DmPicnic().MenuBadgeData->EnergyAt(TimeManager::Now()) - left));
-    RunFrames(2);
-    EXPECT_EQ(bar.At("FooterMenu/Btn_06/BaseImage/Cmn_Badge"_path).IsActiveInHierarchy(), shown) << left << " s left";
-  }
+  ExpectMarkAtNoneLeft("FooterMenu/Btn_06/BaseImage/Cmn_Badge",
+                       [] { return DataManager::DmPicnic().MenuBadgeData->EnergyAt(TimeManager::Now()); });
 }
 
 }  // namespace
