@@ -1,7 +1,7 @@
 // The menu bar's marks without a number at their edges: the gacha button's NEW, hidden while every gacha on offer has
 // been seen, shown from one unseen to all of them, as the gacha list and the flags of the gachas seen answer them; and
 // the tree house's mark of a charge come due, hidden while the home's check counts it down, shown at none left; and the
-// picnic's badge of its energy run out, hidden while it runs down.
+// picnic's badge of its energy run out, hidden while it runs down; and the header's tag of a limited offer, to its end.
 #include "core/time/time_manager.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "data/game_status/data_manager_game_status.h"
@@ -9,6 +9,7 @@
 #include "data/mst/mst_gacha.h"
 #include "data/new_flg_category.h"
 #include "data/picnic/data_manager_picnic.h"
+#include "data/purchase/data_manager_purchase.h"
 #include "engine/scene/engine_path.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/home.h"
@@ -118,6 +119,27 @@ TEST_F(MenuMarkEdgesTest, ThePicnicsBadgeComesWhenItsEnergyHasRunOut) {
   ASSERT_TRUE(bar.At("FooterMenu/Btn_06"_path).IsActiveInHierarchy()) << "the bar is open";
   ExpectMarkAtNoneLeft("FooterMenu/Btn_06/BaseImage/Cmn_Badge",
                        [] { return DataManager::DmPicnic().MenuBadgeData->EnergyAt(TimeManager::Now()); });
+}
+
+// The header's 「限時販售中！」 tag lasts while a limited offer does, to the second of its end, as the offers that the
+// purchase list and the quests cleared give it: none, an hour before the end, at its end and a second after.
+TEST_F(MenuMarkEdgesTest, TheLimitedOffersTagLastsToTheSecondOfItsEnd) {
+  server.AlwaysAnswer<GachaCmd>();
+  menu.SetupMenu(true, "商店");
+  RunFrames(2);
+  const auto shown = [&] { return bar.At("Header/InfoAll/popup_Limited"_path).IsActiveInHierarchy(); };
+  EXPECT_FALSE(shown()) << "no limited offer";
+  const DateTime end = TimeManager::Now().AddHours(1);
+  DataManager::DmPurchase().BadgeDispLimitedTime = end;
+  const struct {
+    TimeSpan beforeEnd;
+    bool shown;
+  } edges[] = {{TimeSpan::FromHours(1), true}, {TimeSpan(), true}, {TimeSpan::FromSeconds(-1), false}};
+  for (const auto& [beforeEnd, edgeShown] : edges) {
+    clock.Advance(end - beforeEnd - TimeManager::Now());
+    RunFrames(1);
+    EXPECT_EQ(shown(), edgeShown) << (end - TimeManager::Now()).TotalSeconds() << " s before the end";
+  }
 }
 
 }  // namespace
