@@ -25,16 +25,21 @@ constexpr int kGachas = 5;
 constexpr int kHour = 3600;
 // Ended yesterday, and never seen: it is on offer no more, so it marks nothing.
 constexpr int kEndedGacha = kGachas + 1;
+// Ends in an hour; seen but where a test says otherwise.
+constexpr int kEndingGacha = kGachas + 2;
 
 class MenuMarkEdgesTest : public ShellTest {
  protected:
   MenuMarkEdgesTest() {
-    for (int id = 1; id <= kEndedGacha; ++id) {
+    for (int id = 1; id <= kEndingGacha; ++id) {
+      const std::int64_t end = id == kEndedGacha    ? TimeInDays(-1)
+                               : id == kEndingGacha ? ServerTime(TimeManager::Now().AddHours(1))
+                                                    : TimeInDays(30);
       AddRows<MstGachaData>({EveryDayGacha({.gachaId = id,
                                             .gachaCategory = 1,
                                             .gachaName = "流星雨招待",
                                             .gachaGroupId = id * 10,
-                                            .endDatetime = TimeInDays(id == kEndedGacha ? -1 : 30)})});
+                                            .endDatetime = end})});
       AddRows<MstGachaTypeData>({{.gachaId = id, .gachaType = 1, .lotTime = 1, .useItemId = 30100}});
     }
     BuildTables();
@@ -42,17 +47,20 @@ class MenuMarkEdgesTest : public ShellTest {
     world.On(FramePhase::kInput).Add(&menu, [this] { menu.UpdateMenu(true); });
   }
 
-  // The flags say that every gacha on offer has been seen but the first `unseen`, and the list answers them all; then
-  // the home's bar is set up, which opens it.
-  void Offer(int unseen) {
+  // The flags say that every gacha on offer has been seen but the first `unseen` (and the one that ends in an hour,
+  // unless `endingSeen` is false), and the list answers them all; then the home's bar is set up, which opens it.
+  void Offer(int unseen, bool endingSeen = true) {
     std::vector<Protocol::NewFlg> seen;
     for (int id = 1; id <= kGachas; ++id) {
       seen.push_back(
           {.any_id = id, .category = ToInt(NewFlgCategory::GACHANEWINFO), .new_mgmt_flg = id > unseen ? id : 0});
     }
+    seen.push_back({.any_id = kEndingGacha,
+                    .category = ToInt(NewFlgCategory::GACHANEWINFO),
+                    .new_mgmt_flg = endingSeen ? kEndingGacha : 0});
     DataManager::DmGameStatus().UpdateUserFlagByServer(seen);
     ORVFW::HttpRequest::Protocol::GachaResponse list;
-    for (int id = 1; id <= kEndedGacha; ++id) list.gachas.push_back({.gacha_id = id, .gacha_type = 1});
+    for (int id = 1; id <= kEndingGacha; ++id) list.gachas.push_back({.gacha_id = id, .gacha_type = 1});
     server.Answer<GachaCmd>(list);
     DataManager::DmGacha().RequestGetGachaList();
     ASSERT_TRUE(Answered());
@@ -80,6 +88,19 @@ TEST_F(MenuMarkEdgesTest, TheGachasNewMarkShowsFromOneUnseenGachaToAll) {
   ExpectMarkEdges(
       "the gachas not seen", kGachas, [&](int unseen) { Offer(unseen); },
       [&] { return bar.At("FooterMenu/Btn_03/BaseImage/Cmn_Mark_New"_path).IsActiveInHierarchy(); });
+}
+
+// A gacha not seen marks NEW to the second of its end, and not a second after.
+TEST_F(MenuMarkEdgesTest, AnUnseenGachasNewMarkLastsToTheSecondOfItsEnd) {
+  Offer(0, false);
+  const auto shown = [&] { return bar.At("FooterMenu/Btn_03/BaseImage/Cmn_Mark_New"_path).IsActiveInHierarchy(); };
+  EXPECT_TRUE(shown()) << "an hour before its end";
+  clock.Advance(TimeSpan::FromHours(1));
+  RunFrames(1);
+  EXPECT_TRUE(shown()) << "at its end";
+  clock.Advance(TimeSpan::FromSeconds(1));
+  RunFrames(1);
+  EXPECT_FALSE(shown()) << "a second after its end";
 }
 
 // The machine's next battery is due in an hour by the home's check; the house has been visited before. Its mark on the
