@@ -5,6 +5,7 @@
 #include "engine/scene/engine_path.h"
 #include "gacha/sel_gacha_ctrl.h"
 #include "net/protocol/gacha.h"
+#include "tests/support/data/gacha_rows.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
@@ -18,19 +19,12 @@ class GachaCountEdgesTest : public ShellTest {
  protected:
   GachaCountEdgesTest() {
     for (const auto& [id, ceiling] : {std::pair{1, kCeiling}, {2, 0}, {3, 1}}) {
-      AddRows<MstGachaData>({{.gachaId = id,
-                              .gachaCategory = 1,
-                              .gachaName = "流星雨招待",
-                              .gachaGroupId = id * 10,
-                              .highLimit = ceiling,
-                              .endDatetime = TimeInDays(30),
-                              .mondayFlg = 1,
-                              .tuesdayFlg = 1,
-                              .wednesdayFlg = 1,
-                              .thursdayFlg = 1,
-                              .fridayFlg = 1,
-                              .saturdayFlg = 1,
-                              .sundayFlg = 1}});
+      AddRows<MstGachaData>({EveryDayGacha({.gachaId = id,
+                                            .gachaCategory = 1,
+                                            .gachaName = "流星雨招待",
+                                            .gachaGroupId = id * 10,
+                                            .highLimit = ceiling,
+                                            .endDatetime = TimeInDays(30)})});
       AddRows<MstGachaTypeData>({{.gachaId = id, .gachaType = 1, .lotTime = 1, .useItemId = 30100}});
     }
     BuildTables();

@@ -8,9 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
+#include "data/new_flg_category.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -18,6 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 #include "home/chara/home_chara_ctrl.h"
+#include "tests/support/ui/count_edges.h"
 #include "tests/support/ui/entered_scene_test.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -128,6 +134,27 @@ TEST_F(SceneHomeTest, TheMusicListMarksWhatPlaysAndATapMovesTheMark) {
   RunFrames(kOpening);
   EXPECT_EQ(marks(),
             (Marks{{"樟樹下的午後", false}, {"風鈴群島", true}, {"營火旁的故事", false}, {"撥開濃霧", false}}));
+}
+
+// The furniture button's "!" marks an owned piece never seen: hidden once she has seen every piece, shown from one
+// piece unseen to all of them, as the flags of the items seen are read again.
+TEST_F(SceneHomeTest, TheFurnitureButtonsMarkShowsFromOnePieceUnseenToAll) {
+  ASSERT_TRUE(RunUntil(MenuShown));
+  const std::vector<int> owned = Select(DataManager::DmHome().GetUserHomeFurnitureList(), &HomeFurniturePackData::id);
+  const std::unordered_set<int> seenBefore = DataManager::DmItem().GetOldItemIdList();
+  ExpectMarkEdges(
+      "the pieces not seen", Count(owned),
+      [&](int unseen) {
+        std::vector<Protocol::NewFlg> seen;
+        for (const int id : seenBefore) {
+          if (!Contains(owned, id)) seen.push_back({id, ToInt(NewFlgCategory::ITEM), 1});
+        }
+        for (std::size_t piece = unseen; piece < owned.size(); ++piece)
+          seen.push_back({owned[piece], ToInt(NewFlgCategory::ITEM), 1});
+        DataManager::DmItem().InsertNewList(seen);
+        RunFrames(2);
+      },
+      [] { return Shown("GUI_Home/LeftTopBtns/Btn_Furniture/BaseImage/Cmn_Badge_Exclam"); });
 }
 
 // In the furniture mode, the question button tells the bond bonus in a window that its own button closes.

@@ -2,12 +2,11 @@
 // writes as 99+. A group's button counts its own missions achieved and not received, a page's tab those of its groups.
 #include "tests/support/ui/count_edges.h"
 
-#include "data/event/event_data.h"
 #include "data/mission/data_manager_mission.h"
-#include "data/mst/mst_event.h"
 #include "data/mst/mst_mission.h"
 #include "engine/scene/engine_path.h"
 #include "mission/list/sel_mission_ctrl.h"
+#include "tests/mission/mission_events.h"
 #include "tests/support/data/missions_achieved.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -25,16 +24,7 @@ class MissionCountEdgesTest : public ShellTest {
     AddRows(Missions(MissionType::DAILY, kDaily, TimeInDays(9)));
     AddRows<ORVFW::Mst::MstMissionData>(
         {{.missionId = kWeekly, .missionType = ToInt(MissionType::WEEKLY), .denom = 1, .endTime = TimeInDays(9)}});
-    std::vector<ORVFW::Mst::MstEventData> events;
-    for (const int id : {7, 8, 9}) {
-      events.push_back({.eventId = id,
-                        .eventName = "祭典" + std::to_string(id),
-                        .eventCategory = ToInt(EventCategory::Mission),
-                        .eventMissionGroupId = id,
-                        .startDatetime = TimeInDays(-1),
-                        .endDatetime = TimeInDays(10)});
-    }
-    AddRows(events);
+    AddRows(MissionEvents({7, 8, 9}, TimeInDays(-1), TimeInDays(10)));
     BuildTables();
     screen.Init();
   }

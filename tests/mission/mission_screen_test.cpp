@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "data/event/event_data.h"
 #include "data/mission/data_manager_mission.h"
-#include "data/mst/mst_event.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_mission.h"
 #include "data/scene_args/scene_mission_args.h"
@@ -11,6 +9,7 @@
 #include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
 #include "mission/list/sel_mission_ctrl.h"
+#include "tests/mission/mission_events.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -111,16 +110,7 @@ TEST_F(MissionMenuButtons, EachGroupHasANamedButtonAndThePressedOneShowsAsSelect
 class MissionMenuPages : public MissionMenuButtons {
  protected:
   MissionMenuPages() {
-    std::vector<ORVFW::Mst::MstEventData> events;
-    for (const int id : {7, 8, 9}) {
-      events.push_back({.eventId = id,
-                        .eventName = "祭典" + std::to_string(id),
-                        .eventCategory = ToInt(EventCategory::Mission),
-                        .eventMissionGroupId = id,
-                        .startDatetime = TimeInDays(-1),
-                        .endDatetime = TimeInDays(10)});
-    }
-    AddRows(events);
+    AddRows(MissionEvents({7, 8, 9}, TimeInDays(-1), TimeInDays(10)));
     BuildTables();
   }
   Node& PageTab(int page) const {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/mst/mst_general.h"
 #include "data/mst/mst_item.h"
 #include "data/present/data_manager_present.h"
 #include "engine/scene/engine_path.h"
@@ -74,6 +75,41 @@ TEST_F(PresentScreen, ARefusedReceiveShowsNoResultReleasesThePopUpsAndFetchesThe
   EXPECT_FALSE(screen.IsReceiving());
   EXPECT_FALSE(HeldBack());
   EXPECT_EQ(server.Requests<PresentBoxCmd>().size(), 2U);
+}
+
+// The box's count of presents over the most it holds, at none, one and full, as the box's list answers them: at none
+// the box says it is empty and receives nothing at once.
+TEST_F(PresentScreen, TheBoxsCountShowsNoneOneAndFull) {
+  constexpr int kMost = 5;
+  AddRows<MstAppConfig>({{.id = 1, .presentLimit = kMost}});
+  BuildTables();
+  const struct {
+    int presents;
+    std::string count;
+    std::string caution;
+    bool allEnabled;
+  } edges[] = {{0, "0/5", "沒有可獲得的禮物", false}, {1, "1/5", "", true}, {kMost, "5/5", "", true}};
+  for (const auto& [presents, count, caution, allEnabled] : edges) {
+    std::vector<Protocol::UserPresent> listed;
+    for (int at = 0; at < presents; ++at) {
+      Protocol::UserPresent present = box;
+      present.id += at;
+      listed.push_back(present);
+    }
+    if (presents == 0) {
+      Open(listed);
+    } else {
+      // The screen entered again, as the box's list answers anew.
+      server.Answer<PresentBoxCmd>({.userPresentList = listed});
+      DataManager::DmPresent().RequestGetPresentList();
+      ASSERT_TRUE(Answered());
+      screen.Setup();
+      RunFrames(15);
+    }
+    EXPECT_EQ(Base().At<ui::Label>("Num_Present"_path).Text(), count) << presents << " presents";
+    EXPECT_EQ(Caution(), caution) << presents << " presents";
+    EXPECT_EQ(AllEnabled(), allEnabled) << presents << " presents";
+  }
 }
 
 // The receive-all button asks for every present of the box at once.

@@ -1,6 +1,6 @@
 // The PvP lobby at its edges: the special season's badge of its event's missions achieved and not received at none,
-// one and the most, as the mission list answers them before the visit; and the party that each season's deck sends to
-// battle, kept as that season's, while the other season keeps its own.
+// one and the most, as the mission list answers them before the visit; its challenges in stock; and the party that each
+// season's deck sends to battle, kept as that season's, while the other season keeps its own.
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
@@ -35,6 +35,8 @@ constexpr int kSeason = 1001;
 constexpr int kNormalSeason = 901;
 constexpr int kEvent = 61;
 constexpr int kMissions = 12;
+// The most challenges that a season holds.
+constexpr int kChallenges = 5;
 // A daily mission, achieved too, that the season's badge does not count.
 constexpr int kDaily = kMissions + 1;
 // The visits to the lobby and to the special one, among the common flags.
@@ -45,8 +47,11 @@ constexpr int kSpecialPvpFirstFlag = 13;
 class PvpLobbyEdgesTest : public ShellTest {
  protected:
   PvpLobbyEdgesTest() {
-    AddRows<MstAppConfig>(
-        {{.id = 1, .pvpRecoveryTime = 3600, .pvpLimit = 5, .pvpspecialRecoveryTime = 3600, .pvpspecialLimit = 5}});
+    AddRows<MstAppConfig>({{.id = 1,
+                            .pvpRecoveryTime = 3600,
+                            .pvpLimit = kChallenges,
+                            .pvpspecialRecoveryTime = 3600,
+                            .pvpspecialLimit = kChallenges}});
     AddRows<MstPvpSeasonData>(
         {{.typeId = 1, .seasonId = kNormalSeason, .pvpId = 1, .seasonEndDatetime = TimeInDays(7)},
          {.typeId = 2, .seasonId = kSeason, .pvpId = 2, .seasonEndDatetime = TimeInDays(7), .eventId = kEvent}});
@@ -69,16 +74,7 @@ class PvpLobbyEdgesTest : public ShellTest {
     server.AlwaysAnswer<ShopListCmd>();
     server.AlwaysAnswer<NewFlgUpdateCmd>();
     server.AlwaysAnswer<OptionSetCmd>();
-    server.AlwaysAnswer<PvPCmd>({.pvp_info_list = {{.pvp_type = 1,
-                                                    .season_id = kNormalSeason,
-                                                    .pvp_id = 1,
-                                                    .limit_chal_count = 5,
-                                                    .last_chal_datetime = TimeInDays(0)},
-                                                   {.pvp_type = 2,
-                                                    .season_id = kSeason,
-                                                    .pvp_id = 2,
-                                                    .limit_chal_count = 5,
-                                                    .last_chal_datetime = TimeInDays(0)}}});
+    AnswerSeasons(kChallenges);
     SceneTable::Current().Add<ScenePvp, ScenePvpArgs>(SceneName::ScenePvp);
     SceneTable::Current().Add<BaseScene>(SceneName::SceneHome);
     DataManager::DmGameStatus().UpdateUserFlagByServer(
@@ -87,6 +83,20 @@ class PvpLobbyEdgesTest : public ShellTest {
     EXPECT_TRUE(Answered());
   }
 
+  // The seasons' information, from now on: each season's challenges full but the special one's, which holds
+  // `specialStock`, the last taken now.
+  void AnswerSeasons(int specialStock) {
+    server.AlwaysAnswer<PvPCmd>({.pvp_info_list = {{.pvp_type = 1,
+                                                    .season_id = kNormalSeason,
+                                                    .pvp_id = 1,
+                                                    .limit_chal_count = kChallenges,
+                                                    .last_chal_datetime = TimeInDays(0)},
+                                                   {.pvp_type = 2,
+                                                    .season_id = kSeason,
+                                                    .pvp_id = 2,
+                                                    .limit_chal_count = specialStock,
+                                                    .last_chal_datetime = TimeInDays(0)}}});
+  }
   // The mission list answered at the home, the first `achieved` of the event's missions achieved, then the season's
   // lobby.
   void Visit(int achieved) {
@@ -118,6 +128,25 @@ class PvpLobbyEdgesTest : public ShellTest {
 TEST_F(PvpLobbyEdgesTest, TheSpecialSeasonsMissionBadgeShowsNoneOneAndTheMost) {
   ExpectCountEdges(
       "the event's missions achieved", kMissions, [&](int count) { Visit(count); }, [] { return Badge(); });
+}
+
+// The special season's challenges in stock over the most it holds, as the seasons' information answers them, the last
+// challenge taken now: the time to the next one shows below the most, and not at it.
+TEST_F(PvpLobbyEdgesTest, TheSpecialSeasonsChallengesShowNoneOneAndTheMost) {
+  const struct {
+    int stock;
+    std::string shown;
+    bool next;
+  } edges[] = {{0, "0/5", true}, {1, "1/5", true}, {4, "4/5", true}, {5, "5/5", false}};
+  for (const auto& [stock, shown, next] : edges) {
+    AnswerSeasons(stock);
+    Visit(0);
+    const Ref<Node> special = CanvasManager::MainCanvasFront().GetNode().FindDescendant("InfoSpecial"_path);
+    ASSERT_TRUE(special && special->IsActiveInHierarchy()) << stock;
+    EXPECT_EQ(special->At<ui::Label>("Stamina/Txt_Stamina"_path).Text(), shown) << stock << " in stock";
+    EXPECT_EQ(!special->At<ui::Label>("Stamina/Num_Txt_StaminaRecovery"_path).Text().empty(), next)
+        << stock << " in stock";
+  }
 }
 
 // The deck's 決定 sends its party to the season, and stores it as that season's party; the other season's stays. Each

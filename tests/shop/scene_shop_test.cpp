@@ -13,12 +13,14 @@
 #include "core/time/time_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/mst/mst_shop.h"
+#include "data/new_flg_category.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "tests/shop/shop_world.h"
+#include "tests/support/ui/count_edges.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -117,6 +119,39 @@ TEST_F(SceneShopTest, TheListsScrollBarShowsOnlyWithMoreShopsThanItHolds) {
     Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
     ASSERT_TRUE(Arrived(SceneName::SceneHome));
   }
+}
+
+// The general store's NEW mark on its button in the list: goods shown ahead of their release and open now mark it
+// until she has seen them; hidden with each seen, shown from one unseen to all three, as the flags of the goods seen
+// are read again.
+TEST_F(SceneShopTest, TheStoresNewMarkShowsFromOneGoodsUnseenToAll) {
+  const std::vector<int> shownAhead = {3002, 3003, 3004};
+  // Shown ahead of its quest too, which she may have cleared: seen at every edge.
+  constexpr int kBehindAQuest = 3023;
+  std::vector<MstShopItemData> goods = Select(mst.GetMst<MstShopItemData>(), [](const auto& row) { return *row; });
+  for (MstShopItemData& row : goods) {
+    if (Contains(shownAhead, row.goodsId)) row.notOpenDispFlg = 1;
+  }
+  mst.cacheMst(MstTable(std::move(goods)));
+  DataManager::DmShop().InitializeMstData(mst);
+  ExpectMarkEdges(
+      "the goods not seen", Count(shownAhead),
+      [&](int unseen) {
+        std::vector<Protocol::NewFlg> seen = {{kBehindAQuest, ToInt(NewFlgCategory::SHOP_GOODS), 1}};
+        for (int at = unseen; at < Count(shownAhead); ++at)
+          seen.push_back({shownAhead[at], ToInt(NewFlgCategory::SHOP_GOODS), 1});
+        DataManager::DmShop().InsertNewList(seen);
+        SceneManager::Instance()->SetNextScene(SceneName::SceneShop, MakeShared<SceneShopArgs>());
+        ASSERT_TRUE(Arrived(SceneName::SceneShop));
+        RunFrames(30);
+      },
+      [&] {
+        const Ref<Node> name = Showing("錢錢雜貨店");
+        const bool shown = name && name->Parent()->At("Cmn_Mark_New"_path).IsActiveInHierarchy();
+        Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
+        EXPECT_TRUE(Arrived(SceneName::SceneHome));
+        return shown;
+      });
 }
 
 // A shop's title and its time left show the colours of its kind: the festival stall the event's, the general store

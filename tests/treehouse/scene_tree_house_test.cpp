@@ -13,12 +13,14 @@
 #include "data/sort_filter/sort_filter_manager.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "tests/support/ui/entered_scene_test.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
@@ -160,6 +162,55 @@ TEST_F(SceneTreeHouseTest, TheListsFavouritesAreSentAsAPlacementLeavesIt) {
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("RightBtn_Placement/Btn_OK")); }, kEntryFrames));
   ASSERT_TRUE(Answered());
   EXPECT_NE(DataManager::DmTreeHouse().FavoriteFurnitureItemIdList, before);
+}
+
+// The list's count of a kind placed, at none after its pieces are tidied away, at one after a placement taken from
+// the list, and at all she owns, where the row takes no more; from one on the row offers to tidy them away.
+TEST_F(SceneTreeHouseTest, TheListsPlacedCountShowsNoneOneAndAllSheOwns) {
+  constexpr std::string_view kRow = "Content/0";
+  const auto row = [&](std::string_view part) { return Shown(fmt::format("{}/{}", kRow, part)); };
+  const auto placed = [&] { return row("BaseImage/PlacementNow/Num_Placement")->Require<CguiTextCtrl>().Text(); };
+  ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
+  ASSERT_NO_FATAL_FAILURE(TapText("家具"));
+  ASSERT_NO_FATAL_FAILURE(TapText("雜貨"));
+  RunFrames(kOpening);
+  ASSERT_TRUE(row("BaseImage/Btn_ Tid")) << placed();
+  ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("{}/BaseImage/Btn_ Tid", kRow)));
+  ASSERT_NO_FATAL_FAILURE(TapText("是"));
+  ASSERT_TRUE(Answered());
+  RunFrames(kOpening);
+  EXPECT_EQ(placed(), "配置中　0/3");
+  EXPECT_FALSE(row("BaseImage/Btn_ Tid"));
+  // Each placed on a free spot of the floor, in front of the room's pieces.
+  const struct {
+    std::string_view count;
+    Vec2 spot;
+  } placements[] = {{"配置中　1/3", {200, 560}}, {"配置中　2/3", {380, 640}}, {"配置中　3/3", {560, 650}}};
+  for (const auto& [count, spot] : placements) {
+    ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("{}/Btn_OK", kRow)));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("RightBtn_Placement/Btn_OK")); }, kEntryFrames));
+    RunFrames(kOpening);
+    const platform::Screen& screen = platform::Screen::Current();
+    const Vec2 from = screen.FromWindow({640, 400});
+    const Vec2 to = screen.FromWindow(spot);
+    platform::Input::Current().PressTouch(from);
+    RunFrames();
+    for (int step = 1; step <= 10; ++step) {
+      platform::Input::Current().MoveTouch(from + (to - from) * (static_cast<float>(step) / 10));
+      RunFrames();
+    }
+    platform::Input::Current().ReleaseTouch(to);
+    RunFrames(10);
+    ASSERT_TRUE(Shown("RightBtn_Placement/Btn_OK")->Require<CguiButtonCtrl>().ActEnable()) << count;
+    ASSERT_NO_FATAL_FAILURE(Tap("RightBtn_Placement/Btn_OK"));
+    ASSERT_TRUE(Answered());
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(row("BaseImage/PlacementNow/Num_Placement")); }, kEntryFrames));
+    RunFrames(kOpening);
+    EXPECT_EQ(placed(), count);
+    EXPECT_TRUE(row("BaseImage/Btn_ Tid")) << count << ": what is placed can be tidied away";
+  }
+  EXPECT_TRUE(row("BaseImage/Disable")) << "all she owns are placed";
+  EXPECT_FALSE(row("Btn_OK")->Require<CguiButtonCtrl>().ActEnable());
 }
 
 // A chair taken up with the move button and put away: back in the Edit mode, the cancel-edit button offers to undo it.

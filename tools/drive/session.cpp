@@ -99,17 +99,30 @@ void Session::RunFrames(int count) {
     AwaitWorkers();
     if (stalled_ && !Http::Current().HasPending()) {
       stalled_ = false;
+      pendingSince_.reset();
       --stallsOrdered_;
     }
     Http::Current().patience = stallsOrdered_ > 0 ? kStallPatience : runtime::SteppedApplication::kPatience;
     const auto before = std::chrono::steady_clock::now();
     application_->Step();
-    if (stallsOrdered_ > 0 && std::chrono::steady_clock::now() - before > kStallPatience / 2) stalled_ = true;
+    if (stallsOrdered_ > 0) NoteStall(before);
     FailOnOverdue();
     FailOnProblems();
     TellScene();
     FailOnForbiddenText();
   }
+}
+
+// The withheld transfer has stalled once it has been pending for the whole stall patience: a frame waits that long
+// for it after its sending. Counted from the start of the frame that sent it, since the wait may lie in the next frame
+// while the time between the frames goes uncounted; a frame's own length, on a loaded machine, says nothing of it.
+void Session::NoteStall(std::chrono::steady_clock::time_point frameStart) {
+  if (!Http::Current().HasPending()) {
+    pendingSince_.reset();
+    return;
+  }
+  if (!pendingSince_) pendingSince_ = frameStart;
+  if (std::chrono::steady_clock::now() - *pendingSince_ >= kStallPatience) stalled_ = true;
 }
 
 void Session::FailOnForbiddenText() const {

@@ -1,6 +1,7 @@
 // Session: the stepped client and its sandbox, for the length of one journey.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -100,6 +101,7 @@ class Session : public Tracked {
   void FailOnOverdue();
   void FailOnProblems();
   void FailOnForbiddenText() const;
+  void NoteStall(std::chrono::steady_clock::time_point frameStart);
   // Names each scene as it is entered, in the run's log.
   void TellScene();
 
@@ -115,6 +117,9 @@ class Session : public Tracked {
   int devices_ = 0;
   int stallsOrdered_ = 0;
   bool stalled_ = false;
+  // Since when some transfer has been pending without a break, while a stall is ordered: from the start of the frame
+  // in which it was first seen pending, which is before its sending.
+  std::optional<std::chrono::steady_clock::time_point> pendingSince_;
   bool started_ = false;
 };
 

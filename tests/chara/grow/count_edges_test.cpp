@@ -7,6 +7,8 @@
 #include "chara/grow/sel_chara_grow_level.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara_mission/data_manager_chara_mission.h"
+#include "data/item/data_manager_item.h"
+#include "data/item/item_def.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "engine/scene/engine_path.h"
 #include "tests/support/ui/icon_test.h"
@@ -124,6 +126,30 @@ TEST_F(GrowthCountEdgesTest, ThePresentButtonsBadgeCountsHerAchievementsFromNone
         const Ref<CguiTextCtrl>& number = Ctrl().GuiData()->charaGrowMain.Txt_Present_Num;
         return BadgeAt(*number->GetNode().Parent()->Parent(), number->GetLabel());
       });
+}
+
+// The photo pocket tab's yellow mark: with a pocket still closed she holds the pocket items of the next step, with
+// every pocket open one at least; hidden one item short of that, shown from it to many more, as her items are answered
+// and the screen is set up again as a growth sets it up.
+TEST_F(GrowthCountEdgesTest, ThePocketTabsMarkShowsFromTheItemsItNeedsOn) {
+  const Shared<CharaPackData> kaede = DataManager::DmChara().GetUserCharaData(kKaede);
+  const int item = kaede->staticData->baseData.ppItemId;
+  const bool allOpen = std::ranges::all_of(kaede->dynamicData->PhotoPocket(), &CharaDynamicData::PPParam::Flag);
+  const auto next = kaede->GetNextItemByReleasePhotoFrame();
+  ASSERT_TRUE(allOpen || next);
+  const int need = allOpen ? 1 : next->item.num;
+  ASSERT_GE(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num, allOpen ? 0 : next->needGold);
+  const struct {
+    int owned;
+    bool shown;
+  } edges[] = {{0, false}, {need - 1, false}, {need, true}, {need + 99, true}};
+  for (const auto& [owned, shown] : edges) {
+    DataManager::UpdateUserAssetByAssets({.update_item_list = {{{item, owned}}}});
+    Ctrl().CharaGrowSetup(kKaede, false);
+    RunFrames(2);
+    EXPECT_EQ(Ctrl().GuiData()->charaGrowMain.cmn.TabGuiList.at(4).YellowBadge->IsActiveInHierarchy(), shown)
+        << owned << " pocket items, " << need << " needed";
+  }
 }
 
 }  // namespace

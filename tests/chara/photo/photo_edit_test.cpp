@@ -344,6 +344,30 @@ TEST_F(PhotoEditTest, ClosedPocketsAndTheInformationBox) {
   EXPECT_THAT(host.slots.at(1), ElementsAre(kParamB, 0, 0, 0)) << "two pockets swap, even a closed one";
 }
 
+// Each pocket's step, on the pocket and for the last pocket in the information box, as her record gives her steps:
+// none opens no pocket, one opens the first at its first step, and the most of her table every pocket.
+TEST_F(PhotoEditTest, ThePocketsStepsShowFromNoneToTheMost) {
+  host.current = 1;
+  const struct {
+    int steps;
+    std::vector<std::string> pockets;
+    std::string lastInBox;
+  } edges[] = {{0, {"", "", "", ""}, "未解放"}, {1, {"1", "", "", ""}, "未解放"}, {4, {"1", "1", "1", "1"}, "Lv.1"}};
+  for (const auto& [steps, pockets, lastInBox] : edges) {
+    Own({.chara_id = kHero, .level = 1, .photo_frame_step = steps});
+    Open();
+    std::vector<std::string> shown;
+    for (int pocket = 0; pocket < SelPhotoEditCtrl::kPocketCount; ++pocket) {
+      const CguiTextCtrl& step = *Pocket(pocket).Num_Lv;
+      shown.push_back(step.GetNode().IsActiveInHierarchy() ? step.Text() : "");
+    }
+    EXPECT_EQ(shown, pockets) << steps << " steps";
+    TapPocket(SelPhotoEditCtrl::kPocketCount - 1);
+    EXPECT_EQ(Gui().photoDeck.Num_PhotoPocketLv->Text(), lastInBox) << steps << " steps";
+    TapPocket(SelPhotoEditCtrl::kPocketCount - 1);
+  }
+}
+
 TEST_F(PhotoEditTest, APanelMadeUnderItsHostStaysThereAndGoesWithIt) {
   Node& editor = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Editor");
   const Ref<SelPhotoEditCtrl> hosted = Node::CreatePanel("PhotoEdit", editor).Add<SelPhotoEditCtrl>();

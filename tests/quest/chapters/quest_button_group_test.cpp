@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "quest/chapters/chapter_select_views.h"
 #include "quest/chapters/quest_button_group_ctrl.h"
+#include "tests/support/ui/count_edges.h"
 #include "tests/support/ui/shell_test.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
@@ -219,6 +220,50 @@ TEST_F(QuestButtonGroupTest, ANewQuestsMarkKeepsOffItsName) {
       .SetText("風起的早晨");
   RunFrames(2);
   EXPECT_THAT(window_look::WordsUnder(mark), testing::IsEmpty());
+}
+
+// The bar of map 12's group marks a quest never cleared: hidden once all twenty-five are cleared, shown from one
+// still to clear to all of them, as the quest list answers them.
+TEST_F(QuestButtonGroupTest, AGroupsNewMarkShowsFromOneQuestNotClearedToAll) {
+  constexpr int kQuests = 25;
+  ExpectMarkEdges(
+      "the quests not cleared", kQuests,
+      [&](int notCleared) {
+        std::vector<Protocol::Quest> progress;
+        for (int index = 0; index < kQuests; ++index) {
+          const bool cleared = index >= notCleared;
+          progress.push_back({.quest_id = 120000 + index, .clear_num = cleared ? 1 : 0, .play_num = cleared ? 1 : 0});
+        }
+        DataManager::DmQuest().UpdateUserDataByServer(progress);
+        Show(12);
+      },
+      [&] { return list().QuestGroupList()[0].Mark_New->IsActiveInHierarchy(); });
+}
+
+// The bar of map 12's group counts its quests completed, with every star, among all twenty-five, and marks the group
+// complete at all of them; the others are cleared without every star, which the count leaves out.
+TEST_F(QuestButtonGroupTest, AGroupsCompletedCountShowsNoneOneAndAll) {
+  constexpr int kQuests = 25;
+  constexpr int kEveryStar = 1 | 2 | 4;
+  constexpr int kTwoStars = 1 | 2;
+  const auto shownAt = [&](int completed) {
+    std::vector<Protocol::Quest> progress;
+    for (int index = 0; index < kQuests; ++index) {
+      progress.push_back({.quest_id = 120000 + index,
+                          .eval = index < completed ? kEveryStar : kTwoStars,
+                          .clear_num = 1,
+                          .play_num = 1});
+    }
+    DataManager::DmQuest().UpdateUserDataByServer(progress);
+    Show(12);
+    const Group& bar = list().QuestGroupList()[0];
+    return std::pair{bar.Num_MissionComp->Text(), bar.Mark_Complete_Fnt->IsActiveInHierarchy()};
+  };
+  const struct {
+    int completed;
+    std::pair<std::string, bool> shown;
+  } edges[] = {{0, {"0/25", false}}, {1, {"1/25", false}}, {kQuests - 1, {"24/25", false}}, {kQuests, {"25/25", true}}};
+  for (const auto& [completed, shown] : edges) EXPECT_EQ(shownAt(completed), shown) << completed << " completed";
 }
 
 TEST_F(QuestButtonGroupTest, AQuestButtonStandsInTheMiddleOfItsBarInItsOwnColours) {

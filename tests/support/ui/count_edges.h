@@ -61,3 +61,15 @@ void ExpectCountEdges(std::string_view what, int most, Show show, Read read) {
   const auto shown = [](int count) { return BadgeShown{.shown = true, .number = AmountText(count)}; };
   ExpectBadgeEdges(what, {{0, {}}, {1, shown(1)}, {most, shown(most)}}, show, read);
 }
+
+// Brings what a mark marks to none, one and the most, and checks that the mark is hidden at none and shown from one
+// on: a mark without a number ("!", NEW, a dot), whose faults lie where a badge's do (shown only from two, at none, or
+// for another group's).
+template <class Show, class Read>
+void ExpectMarkEdges(std::string_view what, int most, Show show, Read read) {
+  ASSERT_GT(most, 1) << what << ": the most must lie beyond one, or one and the most are the same edge";
+  for (const auto& [count, shown] : {std::pair{0, false}, {1, true}, {most, true}}) {
+    show(count);
+    EXPECT_EQ(read(), shown) << what << " at " << count << (shown ? ": the mark is hidden" : ": the mark is shown");
+  }
+}

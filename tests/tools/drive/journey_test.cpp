@@ -1,9 +1,13 @@
 #include "tools/drive/journey.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "app/game.h"
 #include "core/scene/scene_table.h"
+#include "core/thread/thread_pool.h"
 #include "engine/base/files.h"
 #include "engine/base/waits.h"
 #include "engine/platform/attitude.h"
@@ -37,6 +41,13 @@ class ToyGame final : public Component {
     MakeTestButton(GetNode(), "Btn_Shop", "商店", {-400, 0}, {this, [this] { Note("shop"); }});
     MakeTestButton(GetNode(), "Btn_Ask", "問", {400, 0}, {this, [this] { StartRoutine(AskServer()); }});
     MakeTestButton(GetNode(), "Btn_Name", "名", {400, -200}, [] { platform::Input::Current().BeginTextEntry({}); });
+    // How long the frames now wait for an answer.
+    MakeTestButton(
+        GetNode(), "Btn_Patience", "耐", {-400, -200},
+        {this, [this] {
+           const auto patience = platform::Http::Current().patience;
+           Note(fmt::format("patience {}", std::chrono::duration_cast<std::chrono::seconds>(patience).count()));
+         }});
   }
 
   void Update() override {
@@ -74,10 +85,15 @@ class ToyGame final : public Component {
   }
 
   std::string* log = nullptr;
+  // Each question also gives the workers that much to do, which the driver awaits between two frames.
+  std::chrono::milliseconds workAfterAsking{0};
 
  private:
   Routine AskServer() {
     const auto transfer = platform::Http::Current().Get(platform::Settings::Current().Server() + "/Toy.do");
+    if (workAfterAsking.count() > 0) {
+      ORVFW::Thread::ThreadPool::Invoke([work = workAfterAsking] { std::this_thread::sleep_for(work); });
+    }
     const double deadline = FrameTime::Real() + 0.1;
     co_await Until([&] { return transfer->IsDone() || FrameTime::Real() > deadline; });
     Note(!transfer->IsDone() ? "timeout" : transfer->Status() == 500 ? "broken" : "answered");
@@ -155,6 +171,19 @@ TEST_F(JourneyTest, OnlyAnOrderedStallTimesOut) {
                  "fault Toy timeout\ntap text 問\nwait idle\ntap text 問\nwait idle"),
             "");
   EXPECT_EQ(log, "start1;answered;broken;timeout;answered;");
+}
+
+// A stall ends once its question has timed out, though the frames spent most of its patience between two of them, as
+// on a loaded machine: the frames wait for the answers after it as long as before, where a stall still counted would
+// leave them a patience that a loaded machine's answers outlast.
+TEST_F(JourneyTest, AStallEndsThoughTheTimeBetweenTheFramesTookMostOfIt) {
+  EXPECT_EQ(Play("tap text 耐\nfault Toy timeout\ntap text 問\nwait idle\ntap text 耐",
+                 [](ToyGame& game) {
+                   game.GetNode().Add<ORVFW::Thread::ThreadPool>();
+                   game.workAfterAsking = std::chrono::milliseconds(1500);
+                 }),
+            "");
+  EXPECT_EQ(log, "start1;patience 30;timeout;patience 30;");
 }
 
 TEST_F(JourneyTest, TheMonkeyFollowsItsSeed) {
