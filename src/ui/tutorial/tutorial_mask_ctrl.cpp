@@ -369,13 +369,7 @@ void TutorialMaskCtrl::Update() {
   ::WordsKeepOff keepOff = WordsKeepOff();
   if (keepOff.never == wordsKeptOff_.never && keepOff.avoid == wordsKeptOff_.avoid) return;
   const std::optional<Rect> words = WordsPlace();
-  const auto meets = [&words](const std::vector<Rect>& rects) {
-    return std::ranges::any_of(rects, [&words](const Rect& each) {
-      const Rect both = ui::Overlap(*words, each);
-      return both.width > 0 && both.height > 0;
-    });
-  };
-  if (!meets(keepOff.never) && !meets(keepOff.avoid)) {
+  if (!WordsMeet(*words, keepOff.never) && !WordsMeet(*words, keepOff.avoid)) {
     wordsKeptOff_ = std::move(keepOff);
     return;
   }

@@ -10,10 +10,6 @@ bool Meet(const Rect& a, const Rect& b) {
   return std::min(a.Max().x, b.Max().x) > std::max(a.x, b.x) && std::min(a.Max().y, b.Max().y) > std::max(a.y, b.y);
 }
 
-bool MeetsAny(const Rect& box, std::span<const Rect> taken) {
-  return std::ranges::any_of(taken, [&box](const Rect& each) { return Meet(box, each); });
-}
-
 Rect BoxAt(Vec2 centre, Vec2 size) { return Rect::Between(centre - size / 2.0F, centre + size / 2.0F); }
 
 // The centres that a nearest place may have: on one axis, where the step asks, or with the box's edge on an edge of
@@ -60,10 +56,14 @@ std::vector<Vec2> Candidates(const WordsShape& shape, const Rect& screen, const 
 
 }  // namespace
 
+bool WordsMeet(const Rect& box, std::span<const Rect> rects) {
+  return std::ranges::any_of(rects, [&box](const Rect& each) { return Meet(box, each); });
+}
+
 WordsPlacing WordsPlaceFor(std::span<const WordsShape> shapes, const Rect& screen, const WordsKeepOff& keepOff) {
   if (shapes.empty()) return {};
   const auto free = [&keepOff](const Rect& box) {
-    return !MeetsAny(box, keepOff.never) && !MeetsAny(box, keepOff.avoid);
+    return !WordsMeet(box, keepOff.never) && !WordsMeet(box, keepOff.avoid);
   };
   std::vector<std::vector<Vec2>> candidates;
   for (std::size_t index = 0; index < shapes.size(); ++index) {
@@ -80,7 +80,7 @@ WordsPlacing WordsPlaceFor(std::span<const WordsShape> shapes, const Rect& scree
   for (std::size_t index = 0; index < shapes.size(); ++index) {
     for (const Vec2& centre : candidates[index]) {
       const Rect box = BoxAt(centre, shapes[index].size);
-      if (MeetsAny(box, keepOff.never)) continue;
+      if (WordsMeet(box, keepOff.never)) continue;
       float covered = 0;
       for (const Rect& each : keepOff.avoid) {
         if (Meet(box, each)) covered += each.width * each.height;

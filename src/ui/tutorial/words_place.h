@@ -31,6 +31,9 @@ struct WordsPlacing {
   bool operator==(const WordsPlacing&) const = default;
 };
 
+// Whether a box meets any of the rectangles: shares an area with it, more than an edge.
+bool WordsMeet(const Rect& box, std::span<const Rect> rects);
+
 // Each shape, the first first, stands at its `wanted` centre when its box meets nothing there, else at the centre
 // nearest to it that keeps the box within `screen` and meets nothing; the first shape that has such a place is taken.
 // With none, the place within `screen` of any shape that meets none of `never` and whose box meets the least of

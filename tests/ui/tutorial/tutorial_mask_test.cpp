@@ -65,6 +65,24 @@ TEST_F(TutorialMaskTest, OnlyAHoleThatLetsThroughReachesTheButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The darkening is black, half see-through, over the 16:9 area and its continuations beside it; a clear mask is
+// clear and still catches touches.
+TEST_F(TutorialMaskTest, TheDarkeningIsHalfBlackEverywhereAndAClearOneStillCatchesTouches) {
+  std::vector<Ref<ui::Graphic>> sheets{mask.maskImage};
+  for (const Ref<Node>& child : mask.GetNode().Children()) {
+    if (child->Name().starts_with("OutFrame")) sheets.emplace_back(child->Require<ui::Graphic>());
+  }
+  ASSERT_EQ(sheets.size(), 5U);
+  for (const bool dark : {true, false}) {
+    mask.SetBlackMask(dark);
+    for (const Ref<ui::Graphic>& sheet : sheets) {
+      EXPECT_EQ(sheet->GetColor(), Color(0, 0, 0, dark ? 0.5F : 0)) << sheet->GetNode().Name();
+    }
+  }
+  Tap(*button);
+  EXPECT_EQ(clicks, 0);
+}
+
 // The darkened corners of a rounded hole: a square of the radius's side without its quarter circle, which the mesh
 // draws with a few straight edges.
 float CornerArea(float radius) { return radius * radius * (1 - std::numbers::pi_v<float> / 4); }
@@ -231,6 +249,16 @@ TEST_F(TutorialMaskTest, WithNoRoomBesideThePortraitTheWordsStandAloneInTheRoomT
   EXPECT_GE(ui::ScreenRect(words).x, 1020 + 12);
   EXPECT_LE(ui::ScreenRect(words).Max().x, 1280 - 12);
 
+  // With a column of 440 free, narrower than the natural panel, a narrower one beside the portrait stands in it.
+  for (const Ref<Node>& each : buttons) each->GetRect().SetSizeDelta({210, 720});
+  for (int i = 0; i < 4; ++i) buttons[i]->GetRect().SetAnchoredPosition(Vec2(105 + 210 * i, 360) - Vec2(640, 360));
+  RunFrames();
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{280, 428}, .messageList = lines});
+  RunFrames();
+  for (const Ref<Node>& each : buttons) EXPECT_TRUE(window_look::Apart(words, *each));
+  EXPECT_TRUE(portrait.IsActive());
+  EXPECT_LE(ui::ScreenRect(words).width, 440 - 24);
+
   // A veil over them all takes their taps: the words stand beside the portrait, where asked but for the title.
   tapped("Veil", {640, 360}, {1280, 720});
   Node& title = Node::Create("Title", screen);
@@ -295,6 +323,13 @@ TEST_F(TutorialMaskTest, APointerLeftOfItsButtonOrPlacedByHandKeepsItsPlace) {
   EXPECT_NEAR(tip.x, place.x - place.width, 0.5);
   EXPECT_NEAR(tip.y, place.y + place.height / 1.5F, 0.5);
   EXPECT_NEAR(stick.LocalEuler().z, 50, 0.01);
+
+  // A scale of 0 is not negative: the pointer comes the way that shows it whole, its tip a quarter in from the left.
+  mask.SetStickCursor(*button, 0);
+  RunFrames();
+  const Vec2 onButton =
+      overlay.Min() + stick.GetRect().AnchoredPosition() * overlay.Size() / mask.GetNode().GetRect().Size();
+  EXPECT_NEAR(onButton.x, place.x + place.width / 4, 0.5);
 
   mask.SetStickCursor(true, Vec2{300, 200}, Vec3(0, 0, 230));
   mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{200, 160}, .messageList = {"按這裡"}});
