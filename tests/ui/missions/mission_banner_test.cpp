@@ -3,17 +3,20 @@
 // stamina, the back button of the character view, the tabs of screens, the footer and the buttons at a
 // screen's foot, and the period and prompt of a login campaign. With QUORREL_PICTURES set to a folder, each case is
 // kept as a picture there.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
 #include "core/scene/scene_manager.h"
 #include "data/mission/user_mission_one.h"
+#include "engine/audio/mixer.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/button.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_item_window_ctrl.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
@@ -182,6 +185,32 @@ TEST_P(MissionBanner, EveryPartOfANoticeLiesWithinItsPill) {
   EXPECT_TRUE(Banners().GetNode().Child(0).At("MissionInfo/AEImage_Clear"_path).IsActiveInHierarchy())
       << "no stamp for a mission achieved";
   EXPECT_GT(shown, 5);
+}
+
+// A mission achieved comes down as a stamp with its sound, once the banner has come in; one not achieved makes none.
+// Either rests for its hold of two seconds of the game's clock, which steps in whole seconds: more than one and at
+// most two, between its entrance and its exit of a quarter of a second each.
+TEST_P(MissionBanner, AMissionAchievedIsStampedWithItsSoundAndEachNoticeRestsForItsHold) {
+  std::vector<std::string> cues;
+  audio::Mixer::Current().cuePlayed.Add(Unowned([&cues](const std::string& cue) { cues.push_back(cue); }));
+  Node& root = Banners().GetNode().Child(0);
+  const CguiAECtrl& stamp = root.At<CguiAECtrl>("MissionInfo/AEImage_Clear"_path);
+  for (const bool achieved : {true, false}) {
+    cues.clear();
+    PushNotice(achieved ? 80000 : 11529);
+    ASSERT_TRUE(RunUntil([&] { return root.IsActiveInHierarchy(); }, 60));
+    int frames = 0;
+    bool stamped = false;
+    while (root.IsActiveInHierarchy() && frames < 10 * TimeManager::DEF_FRAME_RATE) {
+      RunFrames();
+      ++frames;
+      stamped = stamped || (stamp.GetNode().IsActiveInHierarchy() && stamp.GetImage().playTime() > 0);
+    }
+    EXPECT_EQ(stamped, achieved);
+    EXPECT_EQ(std::ranges::count(cues, "prd_se_selector_mission_progress_clear"), achieved ? 1 : 0);
+    EXPECT_GT(frames, 1.5F * TimeManager::DEF_FRAME_RATE) << achieved;
+    EXPECT_LE(frames, 2.5F * TimeManager::DEF_FRAME_RATE + 6) << achieved;
+  }
 }
 
 // A notice goes after its hold and does not come again; one that gave way to a window comes once after it, and only
