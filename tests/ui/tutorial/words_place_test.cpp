@@ -10,12 +10,21 @@ namespace {
 const Rect kScreen{0, 0, 1280, 720};
 const WordsShape kShapes[] = {{{560, 572}, {400, 168}}, {{480, 554}, {240, 132}}};
 
+struct Row {
+  const char* what;
+  WordsKeepOff keepOff;
+  WordsPlacing placing;
+};
+
+void ExpectPlacings(std::span<const Row> rows) {
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(WordsPlaceFor(kShapes, kScreen, row.keepOff), row.placing);
+  }
+}
+
 TEST(WordsPlace, StandWhereAskedUnlessTheyWouldLieOverSomethingThenAtTheNearestFreePlaceOfTheFirstShapeThatHasOne) {
-  const struct {
-    const char* what;
-    WordsKeepOff keepOff;
-    WordsPlacing placing;
-  } rows[] = {
+  const Row rows[] = {
       {"nothing there", {}, {0, {560, 572}}},
       {"something beside, not under", {{}, {{800, 600, 100, 40}}}, {0, {560, 572}}},
       // The box spans 488 to 656 upward: 16 down, its top meets the label's foot, 640.
@@ -36,18 +45,11 @@ TEST(WordsPlace, StandWhereAskedUnlessTheyWouldLieOverSomethingThenAtTheNearestF
       // Taken zero rectangles, as a closed hole is, take nothing.
       {"an empty rectangle", {{{560, 572, 0, 0}}, {}}, {0, {560, 572}}},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    EXPECT_EQ(WordsPlaceFor(kShapes, kScreen, row.keepOff), row.placing);
-  }
+  ExpectPlacings(rows);
 }
 
 TEST(WordsPlace, WithNoFreePlaceCoverTheLeastOfTheScreenAndNeverTheHoleOrThePointer) {
-  const struct {
-    const char* what;
-    WordsKeepOff keepOff;
-    WordsPlacing placing;
-  } rows[] = {
+  const Row rows[] = {
       {"one button under the whole screen: where asked", {{}, {{0, 0, 1280, 720}}}, {0, {560, 572}}},
       // No shape fits in the 120 left above the backdrop's button: 16 down, the box covers the button and neither word.
       {"a button and two words above it",
@@ -60,10 +62,7 @@ TEST(WordsPlace, WithNoFreePlaceCoverTheLeastOfTheScreenAndNeverTheHoleOrThePoin
       {"the hole above, a button below", {{{0, 400, 1280, 320}}, {{0, 0, 1280, 400}}}, {0, {560, 316}}},
       {"the hole everywhere: where asked", {{{0, 0, 1280, 720}}, {}}, {0, {560, 572}}},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    EXPECT_EQ(WordsPlaceFor(kShapes, kScreen, row.keepOff), row.placing);
-  }
+  ExpectPlacings(rows);
 }
 
 }  // namespace
