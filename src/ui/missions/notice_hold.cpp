@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "engine/scene/world.h"
-#include "engine/ui/hit_test.h"
 
 REGISTER_COMPONENT(NoticeHold);
-REGISTER_COMPONENT(NoticePlace);
 
 // How many holds of each kind the rooms keep, in this world.
 class NoticeHoldCounts : public Tracked {
@@ -56,23 +54,3 @@ NoticeHolds MissionNoticeHold::Taken() { return World::System<NoticeHoldCounts>(
 void NoticeHold::OnEnable() { hold_ = MissionNoticeHold(NoticeHoldKind::Window); }
 
 void NoticeHold::OnDisable() { hold_ = {}; }
-
-namespace {
-
-struct ShownPlaces {
-  std::vector<const NoticePlace*> shown;
-};
-
-std::vector<const NoticePlace*>& Places() { return World::System<ShownPlaces>().shown; }
-
-}  // namespace
-
-std::optional<Rect> NoticePlace::Shown() {
-  const std::vector<const NoticePlace*>& places = Places();
-  if (places.empty()) return std::nullopt;
-  return ui::ScreenRect(places.back()->GetNode());
-}
-
-void NoticePlace::OnEnable() { Places().push_back(this); }
-
-void NoticePlace::OnDisable() { std::erase(Places(), this); }

@@ -9,7 +9,6 @@
 #include "data/mission/user_mission_one.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/waits.h"
-#include "engine/ui/hit_test.h"
 #include "ui/missions/mission_bar_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
@@ -37,7 +36,6 @@ void SelMissionProgressCtrl::Init() {
   guiData_->Cmn_Btn_Close->AddOnClickListener({this, &SelMissionProgressCtrl::OnTouchRect},
                                               CguiButtonCtrl::SoundType::INVALID);
   guiData_->MissionInfo->ExPauseAnimation(ExCguiStatus::START);
-  defaultPosition_ = guiData_->MissionInfo->GetNode().GetRect().AnchoredPosition();
   root.SetActive(false);
 }
 
@@ -74,7 +72,6 @@ Routine SelMissionProgressCtrl::ShowMission(Shared<UserMissionOne> mission) {
   gui.Txt_Mission->SetText(mission->missionContents);
   ShowMissionProgress(*gui.Num_Mission, *gui.Gage, mission->numerator, mission->denominator);
   gui.baseObj->SetActive(true);
-  PlaceBanner();
   gui.AEImage_Clear->GetNode().SetActive(false);
   co_await Play(ExCguiStatus::START);
 
@@ -84,12 +81,7 @@ Routine SelMissionProgressCtrl::ShowMission(Shared<UserMissionOne> mission) {
     SoundManager::Play("prd_se_selector_mission_progress_clear");
   }
   const DateTime deadline = TimeManager::Now().AddSeconds(kHoldSeconds);
-  co_await Until([this, deadline] {
-    // A screen that comes, goes or moves while the notice rests takes it with it: the notice rests in the place that
-    // the screen shown gives, or where it always does.
-    if (NoticePlace::Shown() != placedAt_) PlaceBanner();
-    return forceAnimEnd_ || Turn().shownGivesWay || TimeManager::Now() >= deadline;
-  });
+  co_await Until([this, deadline] { return forceAnimEnd_ || Turn().shownGivesWay || TimeManager::Now() >= deadline; });
   if (Turn().shownGivesWay && !forceAnimEnd_) {
     // A window has opened over the screen: the notice gives way to it at once and comes again once it has closed,
     // unless a newer count of its mission already waits.
@@ -103,18 +95,6 @@ Routine SelMissionProgressCtrl::ShowMission(Shared<UserMissionOne> mission) {
 
   co_await Play(ExCguiStatus::END);
   gui.baseObj->SetActive(false);
-}
-
-void SelMissionProgressCtrl::PlaceBanner() {
-  RectTransform& banner = guiData_->MissionInfo->GetNode().GetRect();
-  banner.SetAnchoredPosition(defaultPosition_);
-  const std::optional<Rect> place = NoticePlace::Shown();
-  placedAt_ = place;
-  if (!place) return;
-  const Node& parent = *banner.GetNode().Parent();
-  const std::optional<Vec2> to = ui::ScreenToLocal(parent, place->Center());
-  const std::optional<Vec2> from = ui::ScreenToLocal(parent, ui::ScreenRect(banner.GetNode()).Center());
-  if (to && from) banner.SetAnchoredPosition(defaultPosition_ + *to - *from);
 }
 
 Routine SelMissionProgressCtrl::Play(ExCguiStatus status) {

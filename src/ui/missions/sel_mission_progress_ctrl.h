@@ -48,8 +48,6 @@ class SelMissionProgressCtrl : public Component {
   };
 
   static NoticeTurn Turn() { return TurnUnder(Holds()); }
-  // Where the screen that shows gives the notice a place, else where the banner's template puts it.
-  void PlaceBanner();
   Routine PopupMission(Shared<UserMissionOne> mission);
   Routine ShowMission(Shared<UserMissionOne> mission);
   Routine Play(ExCguiStatus status);
@@ -58,7 +56,4 @@ class SelMissionProgressCtrl : public Component {
   std::deque<Shared<UserMissionOne>> requestMissionQueue_;
   RoutineHandle currentPopupMission_;
   bool forceAnimEnd_ = false;
-  Vec2 defaultPosition_;
-  // The place that the banner was last put in, of the screen that gave one.
-  std::optional<Rect> placedAt_;
 };

@@ -8,6 +8,8 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rects.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/view.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
@@ -28,6 +30,7 @@ struct TutorialMaskView : View<TutorialMaskView> {
   using View::View;
 
   Ref<Node> Serif = Bind("Serif");
+  Ref<Node> SerifWindow = Bind("Serif/SerifWindow");
   Ref<ExAnimator> SerifAnime = Bind<ExAnimator>("Serif");
   Ref<CguiRawImageCtrl> Icon_Chara = Bind<CguiRawImageCtrl>("Serif/Chara/Icon_Chara");
   Ref<CguiTextCtrl> Txt_Serif = Bind<CguiTextCtrl>("Serif/SerifWindow/Txt_Serif");
@@ -37,14 +40,23 @@ struct TutorialMaskView : View<TutorialMaskView> {
 
 constexpr std::int64_t InvalidMessageSkipTickInterval = 2'000'000;
 constexpr float kDarkening = 0.5F;
+// The guide's panel's height beside its portrait.
+constexpr float kSerifHeight = 144;
 // Half of the guide's panel at its widest.
-const Vec2 kSerifOffset(360, 72);
+const Vec2 kSerifOffset(360, kSerifHeight / 2);
 // The panel is as wide as its longest words need, beside the portrait, between these widths; it keeps its portrait's
 // side where it was asked to stand.
 constexpr float kSerifNarrowest = 360;
 constexpr float kSerifWidest = 720;
-// Beside the words: the portrait's column and the words' own margins.
-constexpr float kSerifBesideWords = 152 + 24 + 48;
+// The portrait's column, and the words' own margins, across and up.
+constexpr float kSerifPortraitColumn = 152;
+const Vec2 kSerifWordsMargins(24 + 48, 12 + 12);
+const float kSerifBesideWords = kSerifPortraitColumn + kSerifWordsMargins.x;
+// Where no layout beside the portrait finds room: how much narrower each next one is, the narrowest words alone, and
+// the lowest panel.
+constexpr float kSerifNarrowing = 24;
+constexpr float kSerifNarrowestWords = 120;
+constexpr float kSerifLowest = 72;
 // What takes taps over more than this share of the screen is a backdrop, which the words may cover.
 constexpr float kTappedShare = 0.25F;
 // How long the words keep stepping aside from a screen that comes in under them.
@@ -95,6 +107,7 @@ void TutorialMaskCtrl::OnCreate() {
 
   const TutorialMaskView view(root);
   serifRT_ = view.Serif;
+  serifWindow_ = view.SerifWindow;
   stickRT_ = view.Stick;
   tutorialSerifAnime_ = view.SerifAnime;
   infoCharaImage_ = view.Icon_Chara;
@@ -256,49 +269,96 @@ void TutorialMaskCtrl::PlaceStick() {
   ShowStick(true, target.Min(), Vec3(0, 0, pose.tilt), size * pose.spot);
 }
 
-void TutorialMaskCtrl::PlaceWords() {
+// The natural layout first, the portrait beside words on as few lines as the widest panel allows; then, for a screen
+// with no room for it, narrower ones whose words take more lines beside the portrait, and then the words alone, ever
+// narrower and taller.
+std::vector<TutorialMaskCtrl::SerifLayout> TutorialMaskCtrl::SerifLayouts() const {
   const ui::Label& label = infoMessageText_->GetLabel();
+  const std::vector<std::string>& messages = charaInfoParameter_->messageList;
   float widest = 0;
-  for (const std::string& message : charaInfoParameter_->messageList) widest = std::max(widest, label.WidthOf(message));
-  const float width = std::clamp(std::ceil(widest) + kSerifBesideWords, kSerifNarrowest, kSerifWidest);
+  for (const std::string& message : messages) widest = std::max(widest, label.WidthOf(message));
+  const auto tallest = [&](float width) {
+    float height = 0;
+    for (const std::string& message : messages) {
+      height = std::max(height, ui::MeasureText(message, label.Style(), width).y);
+    }
+    return std::ceil(height);
+  };
+  const float natural = std::clamp(std::ceil(widest) + kSerifBesideWords, kSerifNarrowest, kSerifWidest);
+  std::vector<SerifLayout> layouts{{{natural, kSerifHeight}, true}};
+  for (float width = natural - kSerifNarrowing; width >= kSerifNarrowest; width -= kSerifNarrowing) {
+    if (tallest(width - kSerifBesideWords) > kSerifHeight - kSerifWordsMargins.y) break;
+    layouts.push_back({{width, kSerifHeight}, true});
+  }
+  const float alone = std::min(std::ceil(widest) + kSerifWordsMargins.x, kSerifWidest);
+  for (float width = alone; width - kSerifWordsMargins.x >= kSerifNarrowestWords; width -= kSerifNarrowing) {
+    const float height = std::max(tallest(width - kSerifWordsMargins.x) + kSerifWordsMargins.y, kSerifLowest);
+    layouts.push_back({{width, height}, false});
+  }
+  return layouts;
+}
+
+void TutorialMaskCtrl::PlaceWords() {
   RectTransform& rect = serifRT_->GetRect();
-  rect.SetSizeDelta({width, rect.Size().y});
-  const Vec2 wanted = askedPlace_.value_or(rect.AnchoredPosition()) - Vec2((kSerifWidest - width) / 2, 0);
-  rect.SetAnchoredPosition(WordsPlaceFor(wanted, rect.Size() + Vec2(2 * kSerifFrame),
-                                         Rect::Between(Vec2(), GetNode().GetRect().Size()), WordsKeepOff()));
+  // Where the step asked the widest panel to stand: each layout keeps its lower left corner there.
+  const Vec2 asked = askedPlace_.value_or(rect.AnchoredPosition());
+  const Vec2 corner = asked - Vec2(kSerifWidest, kSerifHeight) / 2.0F;
+  const std::vector<SerifLayout> layouts = SerifLayouts();
+  const std::vector<WordsShape> shapes = Select(layouts, [&corner](const SerifLayout& layout) {
+    return WordsShape{corner + layout.size / 2.0F, layout.size + Vec2(2 * kSerifFrame)};
+  });
+  wordsKeptOff_ = WordsKeepOff();
+  const WordsPlacing placing = WordsPlaceFor(shapes, Rect::Between(Vec2(), GetNode().GetRect().Size()), wordsKeptOff_);
+  const SerifLayout& layout = layouts.at(placing.shape);
+  rect.SetSizeDelta(layout.size);
+  rect.SetAnchoredPosition(placing.centre);
+  serifWindow_->GetRect().SetOffsets({layout.portrait ? kSerifPortraitColumn : 0, 0}, {0, 0});
+  infoCharaImage_->GetNode().Parent()->SetActive(layout.portrait && charaInfoParameter_->dispInfoChara);
   settlingFrames_ = kSettlingFrames;
 }
 
-// What the guide frames, where the pointer leans in its own way, and the words and what may be tapped that show on the
-// screen beside the overlay: a button, an icon, a card, but not a backdrop that takes the taps of a whole screen.
-std::vector<Rect> TutorialMaskCtrl::WordsKeepOff() const {
-  std::vector<Rect> taken;
+// Never what the guide frames, nor the pointer where it leans in its own way; and, where there is any room, not the
+// words and what may be tapped that show on the screen beside the overlay: a button, an icon, a card, but not a
+// backdrop that takes the taps of a whole screen, nor a list's ground between its rows, nor what lies under a window
+// or its veil, drawn later, that takes the taps there.
+WordsKeepOff TutorialMaskCtrl::WordsKeepOff() const {
+  ::WordsKeepOff keepOff;
   for (const Hole& hole : holes_) {
-    if (hole.rect.width > 0 && hole.rect.height > 0) taken.push_back(hole.rect);
+    if (hole.rect.width > 0 && hole.rect.height > 0) keepOff.never.push_back(hole.rect);
   }
   if (stickRT_->IsActive()) {
     const Vec2 size = stickRT_->GetRect().Size() + Vec2(0, kStickPoke);
     if (stickTarget_) {
       const Rect target = PlaceOf(*stickTarget_);
       const StickPose& pose = kStickPoses[0];
-      taken.push_back(StickBounds(target.Min() + target.Size() * pose.spot, pose.tilt, size));
+      keepOff.never.push_back(StickBounds(target.Min() + target.Size() * pose.spot, pose.tilt, size));
     } else {
-      taken.push_back(StickBounds(stickRT_->GetRect().AnchoredPosition(), stickRT_->LocalEuler().z, size));
+      keepOff.never.push_back(StickBounds(stickRT_->GetRect().AnchoredPosition(), stickRT_->LocalEuler().z, size));
     }
   }
   const Rect& bounds = GetNode().GetRect().Bounds();
   const Vec2 origin(bounds.x, bounds.y);
   const Vec2 screen = GetNode().GetRect().Size();
-  for (const ui::VisibleGraphic& each : ui::VisibleGraphics()) {
-    if (each.graphic->GetNode().IsWithin(GetNode())) continue;
-    const bool tapped =
-        each.graphic->raycast && each.rect.width * each.rect.height < kTappedShare * screen.x * screen.y;
-    if (each.text.empty() && !tapped) continue;
-    const std::optional<Vec2> low = ui::ScreenToLocal(GetNode(), each.rect.Min());
-    const std::optional<Vec2> high = ui::ScreenToLocal(GetNode(), each.rect.Max());
-    if (low && high) taken.push_back(Rect::Between(glm::min(*low, *high) - origin, glm::max(*low, *high) - origin));
+  std::vector<ui::VisibleGraphic> shown = ui::VisibleGraphics();
+  std::erase_if(shown, [this](const ui::VisibleGraphic& each) { return each.graphic->GetNode().IsWithin(GetNode()); });
+  const auto contains = [](const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+  };
+  for (auto each = shown.begin(); each != shown.end(); ++each) {
+    const bool covered = std::any_of(std::next(each), shown.end(), [&](const ui::VisibleGraphic& later) {
+      return later.graphic->raycast && contains(later.rect, each->rect);
+    });
+    if (covered) continue;
+    const std::optional<Vec2> low = ui::ScreenToLocal(GetNode(), each->rect.Min());
+    const std::optional<Vec2> high = ui::ScreenToLocal(GetNode(), each->rect.Max());
+    if (!low || !high) continue;
+    // In the overlay's places, whose share of the screen does not change with the screen's size.
+    const Rect place = Rect::Between(glm::min(*low, *high) - origin, glm::max(*low, *high) - origin);
+    const bool tapped = each->graphic->raycast && !each->graphic->GetNode().Peek<ui::ScrollView>() &&
+                        place.width * place.height < kTappedShare * screen.x * screen.y;
+    if (!each->text.empty() || tapped) keepOff.avoid.push_back(place);
   }
-  return taken;
+  return keepOff;
 }
 
 // The screen that the words speak of may still be coming in: while it settles, they step aside from what comes under
@@ -306,13 +366,13 @@ std::vector<Rect> TutorialMaskCtrl::WordsKeepOff() const {
 void TutorialMaskCtrl::Update() {
   if (settlingFrames_ <= 0 || !charaInfoParameter_ || !serifRT_->IsActiveInHierarchy()) return;
   --settlingFrames_;
+  ::WordsKeepOff keepOff = WordsKeepOff();
+  if (keepOff.never == wordsKeptOff_.never && keepOff.avoid == wordsKeptOff_.avoid) return;
   const std::optional<Rect> words = WordsPlace();
-  const std::vector<Rect> taken = WordsKeepOff();
-  const bool meets = std::ranges::any_of(taken, [&words](const Rect& each) {
-    const Rect both = ui::Overlap(*words, each);
-    return both.width > 0 && both.height > 0;
-  });
-  if (!meets) return;
+  if (!WordsMeet(*words, keepOff.never) && !WordsMeet(*words, keepOff.avoid)) {
+    wordsKeptOff_ = std::move(keepOff);
+    return;
+  }
   const int left = settlingFrames_;
   PlaceWords();
   settlingFrames_ = left;

@@ -7,6 +7,7 @@
 
 #include "engine/base/callback.h"
 #include "engine/scene/node.h"
+#include "ui/tutorial/words_place.h"
 
 namespace ui {
 class Graphic;
@@ -82,9 +83,15 @@ class TutorialMaskCtrl final : public Component {
   Vec2 CornerOf(const Node& element) const;
   // Where the guide's words stand while they show.
   std::optional<Rect> WordsPlace() const;
-  // Sizes the panel to its longest words and stands it where it was asked to, or beside what it would lie over there.
+  // One way to lay the panel out: its size without its frame, and whether the portrait stands beside the words.
+  struct SerifLayout {
+    Vec2 size;
+    bool portrait = true;
+  };
+  std::vector<SerifLayout> SerifLayouts() const;
+  // Lays the panel out to its words and stands it where it was asked to, or beside what it would lie over there.
   void PlaceWords();
-  std::vector<Rect> WordsKeepOff() const;
+  ::WordsKeepOff WordsKeepOff() const;
   void PlaceStick();
   void ShowStick(bool isDisp, std::optional<Vec2> position, std::optional<Vec3> angles,
                  std::optional<Vec2> offset) const;
@@ -96,6 +103,7 @@ class TutorialMaskCtrl final : public Component {
   std::vector<Ref<ui::Graphic>> sheets_;
   std::vector<Hole> holes_;
   Ref<Node> serifRT_;
+  Ref<Node> serifWindow_;
   Ref<Node> stickRT_;
   // What the pointer points at, when it was given an element: it comes another way when the words move.
   Ref<const Node> stickTarget_;
@@ -107,6 +115,8 @@ class TutorialMaskCtrl final : public Component {
   std::optional<CharaInfoParameter> charaInfoParameter_;
   // The centre that the last step asked the panel, at its widest, to stand at.
   std::optional<Vec2> askedPlace_;
+  // What the words were last placed to keep off.
+  ::WordsKeepOff wordsKeptOff_;
   // Frames left in which the words step aside from what comes in under them.
   int settlingFrames_ = 0;
   int messageStep_ = 0;

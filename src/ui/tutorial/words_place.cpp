@@ -1,41 +1,46 @@
 #include "ui/tutorial/words_place.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
+#include <limits>
+#include <optional>
 
 namespace {
 
-bool Meets(const Rect& box, std::span<const Rect> taken) {
-  return std::ranges::any_of(taken, [&box](const Rect& each) {
-    return std::min(box.Max().x, each.Max().x) > std::max(box.x, each.x) &&
-           std::min(box.Max().y, each.Max().y) > std::max(box.y, each.y);
-  });
+bool Meet(const Rect& a, const Rect& b) {
+  return std::min(a.Max().x, b.Max().x) > std::max(a.x, b.x) && std::min(a.Max().y, b.Max().y) > std::max(a.y, b.y);
 }
 
-}  // namespace
+Rect BoxAt(Vec2 centre, Vec2 size) { return Rect::Between(centre - size / 2.0F, centre + size / 2.0F); }
 
-Vec2 WordsPlaceFor(Vec2 wanted, Vec2 size, const Rect& screen, std::span<const Rect> taken) {
-  const Vec2 half = size / 2.0F;
-  const auto boxAt = [&half](Vec2 centre) { return Rect::Between(centre - half, centre + half); };
-  if (!Meets(boxAt(wanted), taken)) return wanted;
-
-  // The grid's steps from `wanted` that keep the whole box on the screen.
+// The centres that a nearest place may have: on one axis, where the step asks, or with the box's edge on an edge of
+// something to keep off or of the screen. The nearest free centre has each of its coordinates among these, so no
+// narrow gap is missed between the steps of a grid. Those that keep the box within the screen, the nearest first.
+std::vector<Vec2> Candidates(const WordsShape& shape, const Rect& screen, const WordsKeepOff& keepOff) {
+  const Vec2 half = shape.size / 2.0F;
   const Vec2 low = screen.Min() + half;
   const Vec2 high = screen.Max() - half;
-  if (low.x > high.x || low.y > high.y) return wanted;
-  const auto steps = [](float from, float lowest, float highest) {
-    return std::pair(static_cast<int>(std::ceil((lowest - from) / kWordsPlaceStep)),
-                     static_cast<int>(std::floor((highest - from) / kWordsPlaceStep)));
-  };
-  const auto [left, right] = steps(wanted.x, low.x, high.x);
-  const auto [down, up] = steps(wanted.y, low.y, high.y);
-  std::vector<Vec2> places;
-  for (int x = left; x <= right; ++x) {
-    for (int y = down; y <= up; ++y) places.push_back(wanted + Vec2(x, y) * kWordsPlaceStep);
+  if (low.x > high.x || low.y > high.y) return {};
+  std::vector<float> xs{shape.wanted.x, low.x, high.x};
+  std::vector<float> ys{shape.wanted.y, low.y, high.y};
+  for (const std::vector<Rect>* rects : {&keepOff.never, &keepOff.avoid}) {
+    for (const Rect& each : *rects) {
+      xs.insert(xs.end(), {each.x - half.x, each.Max().x + half.x});
+      ys.insert(ys.end(), {each.y - half.y, each.Max().y + half.y});
+    }
   }
-  // The nearest first; of two as near, the one nearer in height, then the lower and the further left, so that the
-  // choice does not depend on the order of the search.
+  const auto within = [](std::vector<float>& values, float lowest, float highest) {
+    std::erase_if(values, [&](float value) { return value < lowest || value > highest; });
+    std::ranges::sort(values);
+    values.erase(std::ranges::unique(values).begin(), values.end());
+  };
+  within(xs, low.x, high.x);
+  within(ys, low.y, high.y);
+  std::vector<Vec2> places;
+  places.reserve(xs.size() * ys.size());
+  for (const float x : xs) {
+    for (const float y : ys) places.emplace_back(x, y);
+  }
+  const Vec2 wanted = shape.wanted;
   std::ranges::sort(places, [&wanted](const Vec2& a, const Vec2& b) {
     const Vec2 da = glm::abs(a - wanted);
     const Vec2 db = glm::abs(b - wanted);
@@ -46,6 +51,46 @@ Vec2 WordsPlaceFor(Vec2 wanted, Vec2 size, const Rect& screen, std::span<const R
     if (a.y != b.y) return a.y < b.y;
     return a.x < b.x;
   });
-  const auto found = std::ranges::find_if(places, [&](const Vec2& centre) { return !Meets(boxAt(centre), taken); });
-  return found == places.end() ? wanted : *found;
+  return places;
+}
+
+}  // namespace
+
+bool WordsMeet(const Rect& box, std::span<const Rect> rects) {
+  return std::ranges::any_of(rects, [&box](const Rect& each) { return Meet(box, each); });
+}
+
+WordsPlacing WordsPlaceFor(std::span<const WordsShape> shapes, const Rect& screen, const WordsKeepOff& keepOff) {
+  if (shapes.empty()) return {};
+  const auto free = [&keepOff](const Rect& box) {
+    return !WordsMeet(box, keepOff.never) && !WordsMeet(box, keepOff.avoid);
+  };
+  std::vector<std::vector<Vec2>> candidates;
+  for (std::size_t index = 0; index < shapes.size(); ++index) {
+    const WordsShape& shape = shapes[index];
+    if (free(BoxAt(shape.wanted, shape.size))) return {index, shape.wanted};
+    candidates.push_back(Candidates(shape, screen, keepOff));
+    const auto found =
+        std::ranges::find_if(candidates.back(), [&](const Vec2& centre) { return free(BoxAt(centre, shape.size)); });
+    if (found != candidates.back().end()) return {index, *found};
+  }
+
+  std::optional<WordsPlacing> best;
+  float least = std::numeric_limits<float>::infinity();
+  for (std::size_t index = 0; index < shapes.size(); ++index) {
+    for (const Vec2& centre : candidates[index]) {
+      const Rect box = BoxAt(centre, shapes[index].size);
+      if (WordsMeet(box, keepOff.never)) continue;
+      float covered = 0;
+      for (const Rect& each : keepOff.avoid) {
+        if (Meet(box, each)) covered += each.width * each.height;
+        if (covered >= least) break;
+      }
+      if (covered < least) {
+        least = covered;
+        best = WordsPlacing{index, centre};
+      }
+    }
+  }
+  return best.value_or(WordsPlacing{0, shapes.front().wanted});
 }

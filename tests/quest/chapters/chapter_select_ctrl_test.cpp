@@ -26,6 +26,7 @@
 #include "tests/support/assets/served_assets.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/window_look.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
@@ -285,6 +286,10 @@ TEST_F(ChapterSelectCtrlTest, TheDifficultyLockOpensOnceTheReleaseQuestIsCleared
   RunFrames(60);
   EXPECT_TRUE(lock.IsActive());
   EXPECT_FALSE(chapterSelect->Btn_Sel_Difficult->ActEnable());
+  // The padlock and what opens hard mode stand beside the button's face, which still names the mode.
+  ASSERT_FALSE(lock.GetText().empty());
+  EXPECT_TRUE(button.At("BaseImage/Mode_Normal/Text"_path).IsActiveInHierarchy());
+  EXPECT_THAT(window_look::WordsUnder(lock.GetNode()), testing::IsEmpty());
 
   // Already in a hard chapter, or not: only the clear counts.
   DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = 1001111, .clear_num = 1}, {.quest_id = 2001111}});

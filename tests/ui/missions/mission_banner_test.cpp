@@ -3,17 +3,20 @@
 // stamina, the back button of the character view, the tabs of screens, the footer and the buttons at a
 // screen's foot, and the period and prompt of a login campaign. With QUORREL_PICTURES set to a folder, each case is
 // kept as a picture there.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
 #include "core/scene/scene_manager.h"
 #include "data/mission/user_mission_one.h"
+#include "engine/audio/mixer.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/button.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_item_window_ctrl.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
@@ -148,28 +151,6 @@ TEST_P(MissionBanner, WaitsWhileAWindowOrAGuideShows) {
   ExpectWaitsOver([&loading] { loading.SetActive(true); }, [&loading] { return loading.IsActiveInHierarchy(); },
                   [&loading] { loading.SetActive(false); }, "the loading's tips");
 
-  // The party editor's owned list covers the right column, the notice's place there, and leaves it no other.
-  Node& party = Resources::Instantiate("SelCmn/GUI/Prefab/GUI_CharaDeck", panel);
-  Node& owned = party.At("DeckSelect/CharaAll"_path);
-  RunFrames(2);
-  ExpectWaitsOver([&owned] { owned.SetActive(true); }, [&owned] { return owned.IsActiveInHierarchy(); },
-                  [&owned] { owned.SetActive(false); }, "the party editor's owned list");
-  party.Destroy();
-
-  // So do the panels beside a picnic slot, and the tree house's choice of who lives in a room.
-  for (const auto& [path, panelPath] : {std::pair("ScenePicnic/GUI/Prefab/GUI_Picnic", "CharaSelect"),
-                                        std::pair("ScenePicnic/GUI/Prefab/GUI_Picnic", "PlaySelect"),
-                                        std::pair("SceneTreeHouse/GUI/Prefab/GUI_TreeHouse", "CharaSelect")}) {
-    Node& screen = Resources::Instantiate(path, panel);
-    Node& chosen = screen.At(EnginePath(panelPath));
-    chosen.SetActive(false);
-    RunFrames(2);
-    ExpectWaitsOver([&chosen] { chosen.SetActive(true); }, [&chosen] { return chosen.IsActiveInHierarchy(); },
-                    [&chosen] { chosen.SetActive(false); }, fmt::format("{} of {}", panelPath, path));
-    screen.Destroy();
-    RunFrames(2);
-  }
-
   HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
   ExpectWaitsOver([&help] { help.Open(); }, [&help] { return help.IsWindowOpen(); }, [&help] { help.Close(); },
                   "the help");
@@ -204,6 +185,32 @@ TEST_P(MissionBanner, EveryPartOfANoticeLiesWithinItsPill) {
   EXPECT_TRUE(Banners().GetNode().Child(0).At("MissionInfo/AEImage_Clear"_path).IsActiveInHierarchy())
       << "no stamp for a mission achieved";
   EXPECT_GT(shown, 5);
+}
+
+// A mission achieved comes down as a stamp with its sound, once the banner has come in; one not achieved makes none.
+// Either rests for its hold of two seconds of the game's clock, which steps in whole seconds: more than one and at
+// most two, between its entrance and its exit of a quarter of a second each.
+TEST_P(MissionBanner, AMissionAchievedIsStampedWithItsSoundAndEachNoticeRestsForItsHold) {
+  std::vector<std::string> cues;
+  audio::Mixer::Current().cuePlayed.Add(Unowned([&cues](const std::string& cue) { cues.push_back(cue); }));
+  Node& root = Banners().GetNode().Child(0);
+  const CguiAECtrl& stamp = root.At<CguiAECtrl>("MissionInfo/AEImage_Clear"_path);
+  for (const bool achieved : {true, false}) {
+    cues.clear();
+    PushNotice(achieved ? 80000 : 11529);
+    ASSERT_TRUE(RunUntil([&] { return root.IsActiveInHierarchy(); }, 60));
+    int frames = 0;
+    bool stamped = false;
+    while (root.IsActiveInHierarchy() && frames < 10 * TimeManager::DEF_FRAME_RATE) {
+      RunFrames();
+      ++frames;
+      stamped = stamped || (stamp.GetNode().IsActiveInHierarchy() && stamp.GetImage().playTime() > 0);
+    }
+    EXPECT_EQ(stamped, achieved);
+    EXPECT_EQ(std::ranges::count(cues, "prd_se_selector_mission_progress_clear"), achieved ? 1 : 0);
+    EXPECT_GT(frames, 1.5F * TimeManager::DEF_FRAME_RATE) << achieved;
+    EXPECT_LE(frames, 2.5F * TimeManager::DEF_FRAME_RATE + 6) << achieved;
+  }
 }
 
 // A notice goes after its hold and does not come again; one that gave way to a window comes once after it, and only
@@ -256,10 +263,7 @@ TEST_P(MissionBanner, LeavesTheHeadersButtonsLevelAndStaminaFree) {
   RunFrames(30);
   const Rect covered = ShowNotice("a screen");
   ExpectClear(covered, bar, status, "a screen");
-  ExpectClear(
-      covered, bar,
-      {"TitleBase/Btn_Back", "Btn_Home", "Btn_Home/BaseImage/Cmn_Badge", "TitleBase/Txt_Title", "TitleBase/AssistInfo"},
-      "a screen");
+  ExpectClear(covered, bar, {"TitleBase/Btn_Back", "Btn_Home", "Btn_Home/BaseImage/Cmn_Badge"}, "a screen");
 }
 
 TEST_P(MissionBanner, LeavesTheBackButtonOfTheCharacterViewFree) {
@@ -311,9 +315,10 @@ TEST_P(MissionBanner, LeavesTheFooterAndTheButtonsAtAScreensFootFree) {
               "the draw's result");
 }
 
-// Where a screen's own panels reach where the notice lies by default, the screen gives it a place clear of them; on
-// every other screen it lies where it always does.
-TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
+// The notice rests in one place on every screen, in the header's band where the header writes only the screen's name:
+// clear of every screen's buttons, tabs, lists, faces and words, the panels that come over a screen while it is in
+// use among them, and of the header's buttons.
+TEST_P(MissionBanner, RestsInOnePlaceClearOfEveryScreen) {
   struct Screen {
     std::string_view name;
     std::string_view path;
@@ -338,6 +343,13 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
        {},
        {"DeckSelect/DeckWindow", "DeckSelect/RadioBtns", "DeckSelect/EnemyInfo", "DeckSelect/Campaign",
         "DeckSelect/Btn_ToBattle"}},
+      {"the party's owned list",
+       "SelCmn/GUI/Prefab/GUI_CharaDeck",
+       {"DeckSelect/CharaAll"},
+       {"DeckSelect/DeckWindow", "DeckSelect/CharaAll"}},
+      {"a picnic's friends", "ScenePicnic/GUI/Prefab/GUI_Picnic", {"CharaSelect"}, {"CharaSelect"}},
+      {"a picnic's plays", "ScenePicnic/GUI/Prefab/GUI_Picnic", {"PlaySelect"}, {"PlaySelect"}},
+      {"who lives in a room", "SceneTreeHouse/GUI/Prefab/GUI_TreeHouse", {"CharaSelect"}, {"CharaSelect"}},
       {"the gacha",
        "SceneGacha/GUI/Prefab/GUI_GachaTop",
        {},
@@ -361,7 +373,10 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
         "AccessoryGrow_Main/All/BaseAccessory/StatusInfo/Param02",
         "AccessoryGrow_Main/All/BaseAccessory/StatusInfo/Param03", "AccessoryGrow_Main/All/UseInfo/ButtonL",
         "AccessoryGrow_Main/All/UseInfo/ButtonR", "AccessoryGrow_Main/All/AccessoryAll"}},
-      {"a photo's growth", "SceneCharaEdit/GUI/Prefab/PhotoGrowAuth", {}, {"Card_Photo", "Result", "ResultWindow"}},
+      {"a photo's growth",
+       "SceneCharaEdit/GUI/Prefab/PhotoGrowAuth",
+       {},
+       {"Card_Photo", "Result/AEImage_Result/Content/Text", "ResultWindow"}},
       {"the quest top",
        "SceneQuest/GUI/Prefab/QuestTop",
        {},
@@ -404,7 +419,7 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
   CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
   menu.SetupMenu(true, "選擇協助者", nullptr, "");
   RunFrames(30);
-  const Rect alone = ShowNotice("no place given");
+  const Rect alone = ShowNotice("the header alone");
   std::vector<Rect> places = {alone};
   PutNoticeAway();
   for (const Screen& screen : screens) {
@@ -414,19 +429,18 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
     for (const std::string_view path : screen.hidden) root.At(EnginePath(path)).SetActive(false);
     RunFrames(30);
     const Rect covered = ShowNotice(screen.name);
+    EXPECT_EQ(covered, alone) << screen.name;
     places.push_back(covered);
     ExpectClear(covered, root, screen.content, screen.name);
-    ExpectClear(covered, menu.GetNode(),
-                {"Header/InfoAll/Btn_Profile", "Header/InfoAll/Num_Rank", "Header/InfoAll/StaminaGage",
-                 "Header/InfoAll/StoneInfo", "Header/Btn_Menu", "TitleBase/Btn_Question", "TitleBase/Btn_Back",
-                 "Btn_Home", "TitleBase/Txt_Title"},
-                screen.name);
+    ExpectClear(
+        covered, menu.GetNode(),
+        {"Header/InfoAll/Btn_Profile", "Header/InfoAll/Num_Rank", "Header/InfoAll/StaminaGage",
+         "Header/InfoAll/StoneInfo", "Header/Btn_Menu", "TitleBase/Btn_Question", "TitleBase/Btn_Back", "Btn_Home"},
+        screen.name);
     PutNoticeAway();
     root.Destroy();
     RunFrames(2);
   }
-  EXPECT_EQ(ShowNotice("no place given again"), alone) << "the notice keeps the place of a screen that has gone";
-  PutNoticeAway();
 
   // The options' choice of which notices show says where they show: a place that it names holds for all of them.
   // Screen rectangles count upward.
@@ -457,24 +471,20 @@ TEST_P(MissionBanner, RestsWhereAScreenGivesItAPlace) {
   }
 }
 
-// A screen often shows after the notice has come (the quest list after a battle's result): the notice goes to the place
-// that it gives, and back where it always rests once it has gone.
-TEST_P(MissionBanner, FollowsTheScreensThatComeAndGoWhileItRests) {
+// A screen often shows after the notice has come (the quest list after a battle's result): the notice stays where it
+// rests, clear of the screen that came.
+TEST_P(MissionBanner, StaysInItsPlaceWhenAScreenComesWhileItRests) {
   const Rect alone = ShowNotice("before the screen");
   const Node& banner = Banners().GetNode().Child(0).At("MissionInfo"_path);
   Node& lobby = Resources::Instantiate("ScenePvp/GUI/Prefab/GUI_Pvp_Select", panel);
   RunFrames(3);
   ASSERT_TRUE(banner.IsActiveInHierarchy());
+  EXPECT_EQ(ui::ScreenRect(banner), alone);
   ExpectClear(ui::ScreenRect(banner), lobby, {"Base/InfoNormal/Stamina", "Base/EnemyNormal/Btn_Update"},
               "the lobby that came");
-  lobby.Destroy();
-  RunFrames(3);
-  ASSERT_TRUE(banner.IsActiveInHierarchy());
-  EXPECT_EQ(ui::ScreenRect(banner), alone) << "the notice keeps the place of a screen that has gone";
 }
 
-// No place is clear on every screen, so a touch on the banner answers for what lies below it, and only the cross puts
-// it away.
+// A touch on the banner answers for what lies below it, and only the cross puts it away.
 TEST_P(MissionBanner, ATouchGoesThroughTheBannerAndOnlyItsCrossPutsItAway) {
   Node& below = Node::CreatePanel("Below", panel);
   below.Add<ui::Button>();

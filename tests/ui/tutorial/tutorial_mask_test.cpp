@@ -1,9 +1,11 @@
 #include <numbers>
 
+#include "engine/platform/screen.h"
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "tests/support/ui/shell_test.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/tutorial/holed_sheet.h"
@@ -61,6 +63,24 @@ TEST_F(TutorialMaskTest, OnlyAHoleThatLetsThroughReachesTheButton) {
   mask.SetFrame(1, false);
   Tap(*button);
   EXPECT_EQ(clicks, 1);
+}
+
+// The darkening is black, half see-through, over the 16:9 area and its continuations beside it; a clear mask is
+// clear and still catches touches.
+TEST_F(TutorialMaskTest, TheDarkeningIsHalfBlackEverywhereAndAClearOneStillCatchesTouches) {
+  std::vector<Ref<ui::Graphic>> sheets{mask.maskImage};
+  for (const Ref<Node>& child : mask.GetNode().Children()) {
+    if (child->Name().starts_with("OutFrame")) sheets.emplace_back(child->Require<ui::Graphic>());
+  }
+  ASSERT_EQ(sheets.size(), 5U);
+  for (const bool dark : {true, false}) {
+    mask.SetBlackMask(dark);
+    for (const Ref<ui::Graphic>& sheet : sheets) {
+      EXPECT_EQ(sheet->GetColor(), Color(0, 0, 0, dark ? 0.5F : 0)) << sheet->GetNode().Name();
+    }
+  }
+  Tap(*button);
+  EXPECT_EQ(clicks, 0);
 }
 
 // The darkened corners of a rounded hole: a square of the radius's side without its quarter circle, which the mesh
@@ -203,6 +223,65 @@ TEST_F(TutorialMaskTest, TheWordsCoverAPlainPictureButKeepOffThePointer) {
   EXPECT_EQ(mask.GetNode().At("Stick"_path).GetRect().AnchoredPosition(), placed) << "a pointer placed by hand stays";
 }
 
+// Where the screen leaves no room for the words beside their portrait, they stand alone, narrower, in the room that
+// there is. What a window's veil lies over takes no taps there and may be covered, and so may a list's ground between
+// its rows; the window's title over the veil may not.
+TEST_F(TutorialMaskTest, WithNoRoomBesideThePortraitTheWordsStandAloneInTheRoomThereIs) {
+  const Node& words = mask.GetNode().At("Serif"_path);
+  const Node& portrait = mask.GetNode().At("Serif/Chara"_path);
+  Node& screen = *button->RawParent();
+  button->SetActive(false);
+  const auto tapped = [&screen](const char* name, Vec2 centre, Vec2 size) -> Node& {
+    Node& node = Node::Create(name, screen);
+    node.Add<ui::Image>().raycast = true;
+    node.GetRect().SetLayout({.anchoredPosition = centre - Vec2(640, 360), .sizeDelta = size});
+    return node;
+  };
+  // Four buttons side by side over all but the rightmost 260 of the screen, each less than a quarter of it.
+  std::vector<Ref<Node>> buttons;
+  for (int i = 0; i < 4; ++i) buttons.emplace_back(tapped("Block", {127.5F + 255 * i, 360}, {255, 720}));
+  RunFrames();
+  const std::vector<std::string> lines = {"按下「是」，就能使用隊長技能喔！"};
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{280, 428}, .messageList = lines});
+  RunFrames();
+  for (const Ref<Node>& each : buttons) EXPECT_TRUE(window_look::Apart(words, *each));
+  EXPECT_FALSE(portrait.IsActive());
+  EXPECT_GE(ui::ScreenRect(words).x, 1020 + 12);
+  EXPECT_LE(ui::ScreenRect(words).Max().x, 1280 - 12);
+
+  // With a column of 440 free, narrower than the natural panel, a narrower one beside the portrait stands in it.
+  for (const Ref<Node>& each : buttons) each->GetRect().SetSizeDelta({210, 720});
+  for (int i = 0; i < 4; ++i) buttons[i]->GetRect().SetAnchoredPosition(Vec2(105 + 210 * i, 360) - Vec2(640, 360));
+  RunFrames();
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{280, 428}, .messageList = lines});
+  RunFrames();
+  for (const Ref<Node>& each : buttons) EXPECT_TRUE(window_look::Apart(words, *each));
+  EXPECT_TRUE(portrait.IsActive());
+  EXPECT_LE(ui::ScreenRect(words).width, 440 - 24);
+
+  // A veil over them all takes their taps: the words stand beside the portrait, where asked but for the title.
+  tapped("Veil", {640, 360}, {1280, 720});
+  Node& title = Node::Create("Title", screen);
+  title.Add<ui::Label>().SetText("確認使用隊長技能");
+  title.GetRect().SetLayout({.anchoredPosition = Vec2(440, 520) - Vec2(640, 360), .sizeDelta = {300, 40}});
+  RunFrames();
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{280, 428}, .messageList = lines});
+  RunFrames();
+  EXPECT_TRUE(portrait.IsActive());
+  EXPECT_TRUE(window_look::Apart(words, title));
+  EXPECT_THAT(window_look::WordsUnder(words), testing::IsEmpty());
+  EXPECT_LT(glm::distance(ui::ScreenRect(words).Min(), Vec2(280, 428)), 100) << "near where asked";
+
+  // A list's ground between its rows, larger than a button and smaller than a backdrop, takes no taps of its own.
+  Node& list = tapped("List", {640, 360}, {1000, 200});
+  list.Add<ui::ScrollView>();
+  tapped("Row", {240, 360}, {160, 160});
+  RunFrames();
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_NEAR(ui::ScreenRect(words).Center().y, 360, 0.5F) << "over the ground, where asked";
+}
+
 // A pointer at a button by the screen's left edge, or under the guide's words, shows whole beside it and clear of them.
 TEST_F(TutorialMaskTest, APointerShowsWholeBesideItsButtonAndClearOfTheWords) {
   const Rect overlay = ui::ScreenRect(mask.GetNode());
@@ -245,11 +324,52 @@ TEST_F(TutorialMaskTest, APointerLeftOfItsButtonOrPlacedByHandKeepsItsPlace) {
   EXPECT_NEAR(tip.y, place.y + place.height / 1.5F, 0.5);
   EXPECT_NEAR(stick.LocalEuler().z, 50, 0.01);
 
+  // A scale of 0 is not negative: the pointer comes the way that shows it whole, its tip a quarter in from the left.
+  mask.SetStickCursor(*button, 0);
+  RunFrames();
+  const Vec2 onButton =
+      overlay.Min() + stick.GetRect().AnchoredPosition() * overlay.Size() / mask.GetNode().GetRect().Size();
+  EXPECT_NEAR(onButton.x, place.x + place.width / 4, 0.5);
+
   mask.SetStickCursor(true, Vec2{300, 200}, Vec3(0, 0, 230));
   mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{200, 160}, .messageList = {"按這裡"}});
   RunFrames();
   EXPECT_EQ(stick.GetRect().AnchoredPosition(), Vec2(300, 200));
   EXPECT_NEAR(stick.LocalEuler().z, 230, 0.01);
 }
+
+// What takes the taps of a quarter of the screen or more is a backdrop, and less a button, on a screen of any size:
+// the share is the overlay's, not the screen's pixels'.
+class TutorialMaskOnScreens : public TutorialMaskTest, public testing::WithParamInterface<Vec2Int> {
+ protected:
+  void SetUp() override {
+    platform::Screen::Current().SetNativeSize(GetParam());
+    RunFrames();
+  }
+  void TearDown() override { platform::Screen::Current().SetNativeSize({1280, 720}); }
+};
+
+TEST_P(TutorialMaskOnScreens, TheWordsCoverABackdropAndKeepOffAButton) {
+  const Node& words = mask.GetNode().At("Serif"_path);
+  Node& screen = *button->RawParent();
+  button->SetActive(false);
+  Node& backdrop = Node::Create("Backdrop", screen);
+  backdrop.Add<ui::Image>().raycast = true;
+  backdrop.GetRect().SetSizeDelta({600, 450});
+  RunFrames();
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_LT(glm::distance(ui::ScreenRect(words).Center(), ui::ScreenRect(backdrop).Center()), 0.5F)
+      << "over it, where asked";
+
+  backdrop.GetRect().SetSizeDelta({400, 400});
+  RunFrames();
+  mask.SetCharaInfo({.dispType = IN_QUICK, .postion = Vec2{460, 288}, .messageList = {"按這裡"}});
+  RunFrames();
+  EXPECT_TRUE(window_look::Apart(words, backdrop)) << "a button now";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialMaskOnScreens,
+                         testing::Values(Vec2Int(1280, 720), Vec2Int(1024, 768), Vec2Int(2520, 1080)));
 
 }  // namespace

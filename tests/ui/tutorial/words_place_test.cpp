@@ -1,5 +1,6 @@
-// Where the guide's words stand, on cases worked out by hand on the 1280x720 overlay, y upward, with a panel of 400 by
-// 168 (its frame included).
+// Where the guide's words stand, on cases worked out by hand on the 1280x720 overlay, y upward: the natural panel of
+// 400 by 168 (its frame included) asked to stand at (560, 572), and a narrower, lower one of 240 by 132 that keeps its
+// lower left corner, (360, 488), and so is asked to stand at (480, 554).
 #include "ui/tutorial/words_place.h"
 
 #include <gmock/gmock.h>
@@ -7,38 +8,61 @@
 namespace {
 
 const Rect kScreen{0, 0, 1280, 720};
-const Vec2 kWords{400, 168};
+const WordsShape kShapes[] = {{{560, 572}, {400, 168}}, {{480, 554}, {240, 132}}};
 
-TEST(WordsPlace, StandWhereAskedUnlessTheyWouldLieOverSomethingThenAtTheNearestFreePlace) {
-  const struct {
-    const char* what;
-    Vec2 wanted;
-    std::vector<Rect> taken;
-    Vec2 place;
-  } rows[] = {
-      {"nothing there", {560, 572}, {}, {560, 572}},
-      {"something beside, not under", {560, 572}, {{800, 600, 100, 40}}, {560, 572}},
-      // The box spans 488 to 656 upward: two steps down its top meets the label's foot, 640, and no more.
-      {"a label under the top edge", {560, 572}, {{500, 640, 100, 20}}, {560, 556}},
-      // Up or down by twelve steps clears it alike, sideways takes more: the lower.
-      {"a label in the middle", {640, 360}, {{630, 350, 20, 20}}, {640, 264}},
-      // Two steps down meet the hole, up is off the screen, and beside the hole there is no room: below the hole, whose
-      // foot is 300, 45 steps down.
-      {"a label and a hole below it", {560, 572}, {{500, 640, 100, 20}, {300, 300, 700, 260}}, {560, 212}},
-      // Its edge on the label's edge: the two do not meet.
-      {"a label just beside the box's edge", {560, 572}, {{760, 600, 50, 20}}, {560, 572}},
-      // Free only with its top on the screen's: eight steps up, the highest on the grid.
-      {"only the top row free", {640, 572}, {{0, 0, 1280, 552}}, {640, 636}},
-      // Free only with its right edge on the screen's: 65 steps to the right.
-      {"only the rightmost column free", {560, 360}, {{0, 0, 880, 720}}, {1080, 360}},
-      {"no free place: where asked", {560, 572}, {{0, 0, 1280, 720}}, {560, 572}},
-      // Taken zero rectangles, as a closed hole is, take nothing.
-      {"an empty rectangle", {560, 572}, {{560, 572, 0, 0}}, {560, 572}},
-  };
-  for (const auto& row : rows) {
+struct Row {
+  const char* what;
+  WordsKeepOff keepOff;
+  WordsPlacing placing;
+};
+
+void ExpectPlacings(std::span<const Row> rows) {
+  for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(WordsPlaceFor(row.wanted, kWords, kScreen, row.taken), row.place);
+    EXPECT_EQ(WordsPlaceFor(kShapes, kScreen, row.keepOff), row.placing);
   }
+}
+
+TEST(WordsPlace, StandWhereAskedUnlessTheyWouldLieOverSomethingThenAtTheNearestFreePlaceOfTheFirstShapeThatHasOne) {
+  const Row rows[] = {
+      {"nothing there", {}, {0, {560, 572}}},
+      {"something beside, not under", {{}, {{800, 600, 100, 40}}}, {0, {560, 572}}},
+      // The box spans 488 to 656 upward: 16 down, its top meets the label's foot, 640.
+      {"a label under the top edge", {{}, {{500, 640, 100, 20}}}, {0, {560, 556}}},
+      // Down by 93 clears it, sideways takes 210, up leaves the screen. A grid of steps of 8 would stand 3 lower.
+      {"a label in the middle", {{}, {{550, 563, 20, 20}}}, {0, {560, 479}}},
+      // Down 16 meets the hole, up is off the screen, and beside the hole there is no room: below the hole, whose foot
+      // is 300.
+      {"a label and a hole below it", {{{300, 300, 700, 260}}, {{500, 640, 100, 20}}}, {0, {560, 216}}},
+      // Its edge on the label's edge: the two do not meet.
+      {"a label just beside the box's edge", {{}, {{760, 600, 50, 20}}}, {0, {560, 572}}},
+      {"only the top row free", {{}, {{0, 0, 1280, 552}}}, {0, {560, 636}}},
+      {"only the rightmost column free", {{}, {{0, 0, 880, 720}}}, {0, {1080, 572}}},
+      // A band 160 high between buttons: the natural panel does not fit; the lower one does, its top on the band's top.
+      {"room for the lower shape only", {{}, {{0, 0, 1280, 400}, {0, 560, 1280, 160}}}, {1, {480, 494}}},
+      // The natural panel fits below, 256 down; the lower one would be nearer, 220 down, but the natural comes first.
+      {"room for both shapes", {{}, {{0, 400, 1280, 200}}}, {0, {560, 316}}},
+      // Taken zero rectangles, as a closed hole is, take nothing.
+      {"an empty rectangle", {{{560, 572, 0, 0}}, {}}, {0, {560, 572}}},
+  };
+  ExpectPlacings(rows);
+}
+
+TEST(WordsPlace, WithNoFreePlaceCoverTheLeastOfTheScreenAndNeverTheHoleOrThePointer) {
+  const Row rows[] = {
+      {"one button under the whole screen: where asked", {{}, {{0, 0, 1280, 720}}}, {0, {560, 572}}},
+      // No shape fits in the 120 left above the backdrop's button: 16 down, the box covers the button and neither word.
+      {"a button and two words above it",
+       {{}, {{0, 0, 1280, 600}, {100, 640, 40, 40}, {700, 640, 40, 40}}},
+       {0, {560, 556}}},
+      // Where asked, the box covers only the larger above; wholly within the smaller below, as near as may be.
+      {"a smaller button below a larger one", {{}, {{0, 0, 1280, 300}, {0, 300, 1280, 420}}}, {0, {560, 216}}},
+      // The upper half is the hole's; below it every place covers the lower half's button alike: the natural shape,
+      // as near as the hole allows.
+      {"the hole above, a button below", {{{0, 400, 1280, 320}}, {{0, 0, 1280, 400}}}, {0, {560, 316}}},
+      {"the hole everywhere: where asked", {{{0, 0, 1280, 720}}, {}}, {0, {560, 572}}},
+  };
+  ExpectPlacings(rows);
 }
 
 }  // namespace
