@@ -202,7 +202,9 @@ include(cmake/fuzz.cmake)
 # they start first and the short ones fill in at the end; the fault matrix's parts lead, as each needs three
 # processors at once. A journey renamed or gone only drops out of the order.
 set(QUORREL_LONGEST_TESTS
-    fault-matrix-table-part1 fault-matrix-table-part3 fault-matrix-table-part2 test-sandbox-part0 test-sandbox-part1
+    fault-matrix-table-part1 fault-matrix-table-part2 fault-matrix-table-part3 fault-matrix-table-part4
+    fault-matrix-table-part5 fault-matrix-table-part6 fault-matrix-table-part7 fault-matrix-table-part8
+    fault-matrix-table-part9 test-sandbox-part0 test-sandbox-part1
     test-sandbox-part2 kills-continue test-battle-part1
     kills-battle test-robustness kills-treehouse test-battle-part4 kills-growth kills-party test-battle-part2
     test-battle-part0 test-battle-part3 test-battle-part5
