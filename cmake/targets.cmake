@@ -13,7 +13,7 @@ function(quorrel_precompiled_header name flags)
   target_precompile_headers(${name} PRIVATE ${QUORREL_COMMON_HEADERS} ${ARGN})
 endfunction()
 
-quorrel_precompiled_header(pch_plain "")
+quorrel_precompiled_header(pch_plain "${QUORREL_ROOMS_OPTIMISATION}")
 quorrel_precompiled_header(pch_optimised "${QUORREL_ENGINE_OPTIMISATION}")
 
 # The headers that most screens read, for the rooms from ui/ on. Parsing them was a third of a screen's compile time;
@@ -29,7 +29,7 @@ set(QUORREL_SCREEN_HEADERS
     core/animation/ex_animator.h core/prj_util.h core/sound/sound_manager.h core/time/time_manager.h
     data/chara/data_manager_chara.h data/data_manager.h data/item/data_manager_item.h data/quest/data_manager_quest.h)
 list(TRANSFORM QUORREL_SCREEN_HEADERS REPLACE "(.+)" "\"\\1\"")
-quorrel_precompiled_header(pch_screens "" ${QUORREL_SCREEN_HEADERS})
+quorrel_precompiled_header(pch_screens "${QUORREL_ROOMS_OPTIMISATION}" ${QUORREL_SCREEN_HEADERS})
 
 # What a program starts or reads as it runs, files of the build folder, made before the program links. Not by
 # add_dependencies, which holds back the compiling of the program's sources as well; for the content, which is packed
@@ -70,6 +70,8 @@ function(quorrel_objects folder pch libraries)
   target_link_libraries(${target} PRIVATE ${libraries})
   if(pch STREQUAL "pch_optimised")
     target_compile_options(${target} PRIVATE ${QUORREL_ENGINE_OPTIMISATION})
+  else()
+    target_compile_options(${target} PRIVATE ${QUORREL_ROOMS_OPTIMISATION})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
@@ -166,6 +168,7 @@ function(quorrel_program name folder)
       target_link_libraries(${name} PRIVATE ${library})
     endif()
     target_link_libraries(${name} PRIVATE ${PROGRAM_LIBRARIES})
+    target_compile_options(${name} PRIVATE ${QUORREL_ROOMS_OPTIMISATION})
     target_precompile_headers(${name} REUSE_FROM pch_plain)
   endif()
 endfunction()

@@ -151,10 +151,13 @@ foreach(journey ${journeys})
 endforeach()
 
 # A few rows of every road of the fault matrix, each kind of fault at least once, against this build's programs. The
-# longest test by far, so it runs as three, each a third of the roads, beside each other.
-foreach(part RANGE 1 3)
+# longest test by far, so it runs as nine parts, each a ninth of the roads, beside each other: the roads' lengths
+# differ fourfold, and the parts of three, cut in turn, took 59 s and 296 s.
+set(fault_matrix_parts 9)
+foreach(part RANGE 1 ${fault_matrix_parts})
   add_test(NAME fault-matrix-table-part${part}
-           COMMAND tools/scripts/fault-matrix --table --part ${part}/3 --build ${CMAKE_BINARY_DIR} --jobs 3
+           COMMAND tools/scripts/fault-matrix --table --part ${part}/${fault_matrix_parts} --build ${CMAKE_BINARY_DIR}
+                   --jobs 3
                    --out ${CMAKE_BINARY_DIR}/fault-matrix-table-part${part}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(fault-matrix-table-part${part} PROPERTIES TIMEOUT 1200 PROCESSORS 3)
@@ -199,7 +202,9 @@ include(cmake/fuzz.cmake)
 # they start first and the short ones fill in at the end; the fault matrix's parts lead, as each needs three
 # processors at once. A journey renamed or gone only drops out of the order.
 set(QUORREL_LONGEST_TESTS
-    fault-matrix-table-part1 fault-matrix-table-part3 fault-matrix-table-part2 test-sandbox-part0 test-sandbox-part1
+    fault-matrix-table-part1 fault-matrix-table-part2 fault-matrix-table-part3 fault-matrix-table-part4
+    fault-matrix-table-part5 fault-matrix-table-part6 fault-matrix-table-part7 fault-matrix-table-part8
+    fault-matrix-table-part9 test-sandbox-part0 test-sandbox-part1
     test-sandbox-part2 kills-continue test-battle-part1
     kills-battle test-robustness kills-treehouse test-battle-part4 kills-growth kills-party test-battle-part2
     test-battle-part0 test-battle-part3 test-battle-part5

@@ -2,6 +2,8 @@
 
 option(QUORREL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 set(QUORREL_ENGINE_OPTIMISATION "" CACHE STRING "Optimisation flag of the engine where the rest is built without")
+set(QUORREL_ROOMS_OPTIMISATION "" CACHE STRING
+    "Optimisation flag of the rooms above the engine and of the programs, where the tests' own sources are built without")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
