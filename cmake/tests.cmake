@@ -198,29 +198,22 @@ endif()
 include(cmake/fuzz.cmake)
 
 # Without the times of an earlier run, ctest starts the tests in the order they are written, and a long one written
-# late runs on alone at the end. These are those of half a minute or more under the sanitizers, longest first, so that
+# late runs on alone at the end. These are those of twenty seconds or more under the sanitizers, longest first, so that
 # they start first and the short ones fill in at the end; the fault matrix's parts lead, as each needs three
 # processors at once. A journey renamed or gone only drops out of the order.
 set(QUORREL_LONGEST_TESTS
-    fault-matrix-table-part1 fault-matrix-table-part2 fault-matrix-table-part3 fault-matrix-table-part4
-    fault-matrix-table-part5 fault-matrix-table-part6 fault-matrix-table-part7 fault-matrix-table-part8
-    fault-matrix-table-part9 test-sandbox-part0 test-sandbox-part1
-    test-sandbox-part2 kills-continue test-battle-part1
-    kills-battle test-robustness kills-treehouse test-battle-part4 kills-growth kills-party test-battle-part2
-    test-battle-part0 test-battle-part3 test-battle-part5
-    kills-gacha journey-scene-changes journey-quest-hub-visits-player-veteran kills-purchase kills-first-start
-    benchmarks-part2 benchmarks-part3 benchmarks-part1 benchmarks-part4 benchmarks-part5 benchmarks-part6
-    benchmarks-part7
-    test-ui-part2 test-ui-part1 test-treehouse test-ui-part0 journey-battle-retire test-chara-part0
-    journey-careful-newcomer-player-new journey-gallery-player-veteran-size-1280x720
-    journey-gallery-player-veteran-size-1024x768 journey-gallery-player-veteran-size-2520x1080 test-chara-part2
-    test-chara-part1 journey-battle-continue-player-veteran
-    journey-side-story-player-veteran journey-training-player-veteran journey-quest-battle-player-veteran test-assets
-    journey-pvp-player-veteran journey-quest-recovery-player-veteran
-    journey-training-season-end-player-veteran-hours-later-275 journey-readme-pictures-player-veteran-size-640x360
-    test-pvp one-copy test-gacha journey-faults-after-title-answer-after-4 journey-chara-grow-faults-player-veteran
-    journey-home-menus-player-veteran journey-quest-first-clear-player-veteran
-    journey-tree-house-battery-player-veteran test-quest window-click)
+    fault-matrix-table-part4 fault-matrix-table-part1 fault-matrix-table-part2 fault-matrix-table-part5
+    fault-matrix-table-part3 fault-matrix-table-part6 fault-matrix-table-part7 fault-matrix-table-part8
+    fault-matrix-table-part9 test-sandbox-part0 test-sandbox-part2 kills-continue test-sandbox-part1 kills-battle
+    test-robustness test-battle-part3 test-battle-part4 kills-treehouse test-battle-part0 test-battle-part2
+    journey-scene-changes journey-gallery-player-veteran-size-1280x720-last-rows kills-first-start test-treehouse
+    kills-growth test-ui-part2 kills-party test-ui-part0 test-engine-ui test-ui-part1 benchmarks-part1 kills-gacha
+    benchmarks-part2 test-battle-part1 benchmarks-part3 one-copy test-chara-part2 test-chara-part1 kills-purchase
+    test-chara-part0 benchmarks-part4 journey-gallery-newcomer-player-new-size-2520x1080 test-quest benchmarks-part7
+    journey-gallery-newcomer-player-new-size-1024x768 journey-gallery-newcomer-player-new-size-1280x720
+    journey-gallery-player-veteran-size-2520x1080 test-home test-picnic test-battle-part5
+    journey-gallery-player-veteran-size-1280x720 test-shop test-pvp test-assets test-gacha
+    journey-gallery-player-veteran-size-1024x768)
 list(LENGTH QUORREL_LONGEST_TESTS cost)
 foreach(test ${QUORREL_LONGEST_TESTS})
   if(TEST ${test})
