@@ -101,7 +101,7 @@ TEST_F(ResolverTest, NamesTheBattleOnlyAfterTheReloadThatARefusedReportAsksFor) 
   check.questing = 1;
   server.Answer<QuestReStartCheckCmd>(check);
   server.Refuse<QuestReStartCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
-  shell.scene = SceneName::SceneTitle;
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneTitle));
 
   routines.Start(Resolve());
   Choose("ButtonR");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/device.h"
 #include "tests/support/data/data_test.h"
@@ -57,6 +59,7 @@ TEST_F(RequestGateTest, TheErrorsBitsChooseTheWindow) {
   };
   for (const auto& [type, buttons, next] : cases) {
     SCOPED_TRACE(ToInt(type));
+    ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneHome));
     shell.requested = SceneName::None;
     SendRefused(type);
     EXPECT_EQ(shell.window->message, "scripted error\n\nCODE:42");
@@ -73,7 +76,7 @@ TEST_F(RequestGateTest, TheErrorsBitsChooseTheWindow) {
 }
 
 TEST_F(RequestGateTest, ARefreshAroundABattleLeadsToTheQuestsAndCountsUntilTheNextRequest) {
-  shell.scene = SceneName::SceneBattleResult;
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneBattleResult));
   SendRefused(ActionTypeMask::REFRESH);
   Task<bool> awaitedLate = RequestsAnswered();
   StepsRoutines::Step(awaitedLate);
@@ -96,48 +99,96 @@ TEST_F(RequestGateTest, ARefreshRequestsTheSceneAgainButLeadsFromAroundABattleTo
       {SceneBattleSelector, SceneQuest}, {SceneBattleResult, SceneQuest}, {SceneBattle, SceneBattle},
       {SceneQuest, SceneQuest},          {SceneShop, SceneShop},
   };
+  for (const auto& [scene, next] : cases) SceneTable::Current().Add<BaseScene>(next);
   for (const auto& [scene, next] : cases) {
     SCOPED_TRACE(EnumName(scene));
-    shell.scene = scene;
+    ASSERT_NO_FATAL_FAILURE(Enter(scene));
     shell.requested = None;
     SendRefused(ActionTypeMask::REFRESH);
     shell.Press(0);
     EXPECT_EQ(shell.requested, next);
     Settle();
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
+    EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), next) << "entered anew";
   }
 }
 
-// The home sends its check while it is being entered, when a request for a scene would be dropped.
-TEST_F(RequestGateTest, ARefreshDuringAChangeOfSceneReloadsOnceTheChangeIsOver) {
-  shell.changing = true;
-  SendRefused(ActionTypeMask::REFRESH);
-  shell.Press(0);
-  RunFrames(3);
-  EXPECT_EQ(shell.requested, SceneName::None);
-  EXPECT_FALSE(DataManager::IsServerRequesting());
+// A scene whose entering and leaving last while the test holds them.
+class HeldScene : public BaseScene {
+ public:
+  HeldScene(const bool& entering, const bool& leaving) : entering_(entering), leaving_(leaving) {}
 
-  shell.changing = false;
-  RunFrames();
+  bool OnEnableSceneWait() override { return !entering_; }
+  bool OnDisableSceneWait() override { return !leaving_; }
+
+ private:
+  const bool& entering_;
+  const bool& leaving_;
+};
+
+class RefreshInAChangeTest : public RequestGateTest {
+ protected:
+  RefreshInAChangeTest() {
+    for (const SceneName scene : {SceneName::SceneHome, SceneName::SceneShop}) {
+      SceneTable::Current().Add(
+          scene, Unowned([this]() -> Shared<BaseScene> { return MakeShared<HeldScene>(entering, leaving); }));
+    }
+  }
+  // Starts the change to that scene, which stays under way while its part is held.
+  void Change(SceneName next) {
+    SceneManager::Instance()->SetNextScene(next);
+    RunFrames(3);
+    ASSERT_TRUE(SceneManager::Instance()->IsSceneChange());
+  }
+  // The refusal's window, closed while the change is under way.
+  void RefuseDuringTheChange() {
+    SendRefused(ActionTypeMask::REFRESH);
+    shell.Press(0);
+    RunFrames(3);
+    EXPECT_EQ(shell.requested, SceneName::None) << "a request for a scene is dropped during a change";
+    EXPECT_FALSE(DataManager::IsServerRequesting());
+  }
+  // Lets the held part go, and the change end.
+  void EndTheChange(bool& held) {
+    held = false;
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
+    RunFrames(3);
+  }
+
+  bool entering = false;
+  bool leaving = false;
+};
+
+// The home sends its check while it is being entered, when a request for a scene would be dropped.
+TEST_F(RefreshInAChangeTest, ReloadsTheSceneBeingEnteredOnceTheChangeIsOver) {
+  entering = true;
+  ASSERT_NO_FATAL_FAILURE(Change(SceneName::SceneHome));
+  ASSERT_NO_FATAL_FAILURE(RefuseDuringTheChange());
+  ASSERT_NO_FATAL_FAILURE(EndTheChange(entering));
   EXPECT_EQ(shell.requested, SceneName::SceneHome);
+  ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
+  EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), SceneName::SceneHome);
   shell.requested = SceneName::None;
   RunFrames(3);
-  EXPECT_EQ(shell.requested, SceneName::None);
+  EXPECT_EQ(shell.requested, SceneName::None) << "once";
+}
 
-  // A scene that was being left is not entered again, nor after a restart.
-  shell.changing = true;
-  SendRefused(ActionTypeMask::REFRESH);
-  shell.Press(0);
-  shell.scene = SceneName::SceneShop;
-  shell.changing = false;
-  RunFrames(3);
+// A scene that was being left is not entered again, nor one entered before a restart.
+TEST_F(RefreshInAChangeTest, ReloadsNeitherTheSceneBeingLeftNorOneAfterARestart) {
+  SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+  ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
+  leaving = true;
+  ASSERT_NO_FATAL_FAILURE(Change(SceneName::SceneShop));
+  ASSERT_NO_FATAL_FAILURE(RefuseDuringTheChange());
+  ASSERT_NO_FATAL_FAILURE(EndTheChange(leaving));
   EXPECT_EQ(shell.requested, SceneName::None);
+  EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), SceneName::SceneShop);
 
-  shell.changing = true;
-  SendRefused(ActionTypeMask::REFRESH);
-  shell.Press(0);
+  entering = true;
+  ASSERT_NO_FATAL_FAILURE(Change(SceneName::SceneShop));
+  ASSERT_NO_FATAL_FAILURE(RefuseDuringTheChange());
   root.Initialize();
-  shell.changing = false;
-  RunFrames(3);
+  ASSERT_NO_FATAL_FAILURE(EndTheChange(entering));
   EXPECT_EQ(shell.requested, SceneName::None);
 }
 

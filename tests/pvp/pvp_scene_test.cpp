@@ -3,13 +3,10 @@
 // party screen's choice, and the hostess of the special form answering a touch.
 #include <gmock/gmock.h>
 
-#include "app/wiring.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
-#include "core/scene/scene_upcalls.h"
-#include "core/upcall.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/mst/mst_general.h"
@@ -34,12 +31,12 @@
 #include "pvp/lobby/scene_pvp.h"
 #include "pvp/lobby/scene_pvp_deck.h"
 #include "render/render_texture/render_texture_chara.h"
+#include "tests/support/ui/games_shell.h"
+#include "tests/support/ui/photo_growth.h"
 #include "tests/support/ui/shell_test.h"
-#include "ui/icons/detail_windows.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
-#include "ui/windows/photo/photo_window_ctrl.h"
 
 namespace {
 
@@ -58,7 +55,7 @@ class RecordingScene : public BaseScene {
   static inline Shared<SceneArgs> received;
 };
 
-class PvpSceneTest : public ShellTest {
+class PvpSceneTest : public PhotoGrowthTest {
  protected:
   PvpSceneTest() {
     AddRows<MstAppConfig>(
@@ -293,9 +290,7 @@ TEST_F(PvpSceneTest, ThePartyChosenForTheSpecialSeasonIsStoredAsItsPartyAndSentT
 // leads to the growth screen, whose way back is the party editor of the same season with that window open on the photo.
 TEST_F(PvpSceneTest, BackFromAPhotosGrowthTheSeasonsPartyEditorOpensWithThePhotoWindow) {
   Visited(true);
-  WireRooms();
-  // As at the game's start, which each scene change goes back to.
-  Upcall<SceneRenderSetting>::Get().Scene2Param(SceneManager::Instance()->GetNode());
+  UseTheGamesShells();
   SceneTable::Current().Add<RecordingScene, SceneCharaEditArgs>(SceneName::SceneCharaEdit);
   DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
   DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = 101}, {.deck_id = 102}});
@@ -308,26 +303,14 @@ TEST_F(PvpSceneTest, BackFromAPhotosGrowthTheSeasonsPartyEditorOpensWithThePhoto
   SceneManager::Instance()->SetNextScene(SceneName::ScenePvpDeck, args);
   ASSERT_TRUE(RunUntil([] { return Entered(SceneName::ScenePvpDeck); }));
   RunFrames(10);
-  PhotoWindowCtrl& window = CanvasManager::HdlPhotoWindowCtrl();
-  Upcall<PhotoDetailWindow>::Get().Open({.ppd = photo});
-  ASSERT_TRUE(RunUntil([&window] { return window.Gui().window->FinishedOpen(); }, 120));
-  Node& grow = window.GetNode().At("Base/Window/Btn_PhotoGrow"_path);
-  ASSERT_TRUE(grow.IsActive());
-  Tap(grow);
-  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneCharaEdit); }));
-  const auto growth = RecordingScene::received.As<SceneCharaEditArgs>();
-  ASSERT_TRUE(growth);
-  EXPECT_EQ(growth->growPhotoId, kHeldPhoto);
+  Shared<SceneCharaEditArgs> growth;
+  ASSERT_NO_FATAL_FAILURE(FollowTheGrowth(photo, RecordingScene::received, growth));
   ASSERT_EQ(growth->menuBackSceneName, SceneName::ScenePvpDeck);
   const auto back = growth->menuBackSceneArgs.As<ScenePvpDeckArgs>();
   ASSERT_TRUE(back);
   EXPECT_EQ(back->pvpSeasonId, kSpecialSeason);
 
-  // The growth screen's way back.
-  SceneManager::Instance()->SetNextScene(growth->menuBackSceneName, back);
-  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::ScenePvpDeck); }));
-  ASSERT_TRUE(RunUntil([&window] { return window.IsOpen() && window.Gui().window->FinishedOpen(); }, 120));
-  EXPECT_EQ(window.ShownPhoto(), photo);
+  ASSERT_NO_FATAL_FAILURE(GoBackFromTheGrowth(*growth, back, photo));
   const Ref<Node> toBattle =
       dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode().FindDescendant("Btn_ToBattle"_path);
   EXPECT_TRUE(toBattle && toBattle->IsActiveInHierarchy()) << "over the party editor";

@@ -1,14 +1,11 @@
 // The dojo in its scene: the first visit's story and pages, and what the scene shows around them.
 #include <gmock/gmock.h>
 
-#include "app/wiring.h"
 #include "battle/rules/snapshot/restart_args.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
-#include "core/scene/scene_upcalls.h"
-#include "core/upcall.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/mst/mst_photo.h"
@@ -29,12 +26,12 @@
 #include "net/protocol/shop.h"
 #include "net/protocol/training.h"
 #include "pvp/training/scene_training.h"
+#include "tests/support/ui/games_shell.h"
+#include "tests/support/ui/photo_growth.h"
 #include "tests/support/ui/shell_test.h"
-#include "ui/icons/detail_windows.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
-#include "ui/windows/photo/photo_window_ctrl.h"
 
 namespace {
 
@@ -51,7 +48,7 @@ class RecordingScene : public BaseScene {
   static inline Shared<SceneArgs> received;
 };
 
-class TrainingSceneTest : public ShellTest {
+class TrainingSceneTest : public PhotoGrowthTest {
  protected:
   TrainingSceneTest() {
     AddRows<MstTrainingSeasonData>({{kSeason, 0, TimeInDays(400), 1, 5}});
@@ -185,9 +182,7 @@ namespace {
 // the growth screen, whose way back is the dojo's party editor with that window open again on the photo, once.
 TEST_F(TrainingSceneTest, BackFromAPhotosGrowthThePartyEditorOpensWithThePhotoWindowOnce) {
   Visited(true);
-  WireRooms();
-  // As at the game's start, which each scene change goes back to.
-  Upcall<SceneRenderSetting>::Get().Scene2Param(SceneManager::Instance()->GetNode());
+  UseTheGamesShells();
   SceneTable::Current().Add<RecordingScene, SceneCharaEditArgs>(SceneName::SceneCharaEdit);
   DataManager::DmPhoto().UpdateUserDataByServer({{.photo_id = kHeldPhoto, .item_id = kPhotoCard, .level = 1}});
   const Shared<PhotoPackData> photo = DataManager::DmPhoto().GetUserPhotoData(kHeldPhoto);
@@ -198,25 +193,13 @@ TEST_F(TrainingSceneTest, BackFromAPhotosGrowthThePartyEditorOpensWithThePhotoWi
   // The play button opens the party editor.
   Tap(Top().At("BtnStart"_path));
   ASSERT_TRUE(RunUntil([] { return EditorTitle() == "道場隊伍選擇"; }));
-  PhotoWindowCtrl& window = CanvasManager::HdlPhotoWindowCtrl();
-  Upcall<PhotoDetailWindow>::Get().Open({.ppd = photo});
-  ASSERT_TRUE(RunUntil([&window] { return window.Gui().window->FinishedOpen(); }, 120));
-  Node& grow = window.GetNode().At("Base/Window/Btn_PhotoGrow"_path);
-  ASSERT_TRUE(grow.IsActive());
-  Tap(grow);
-  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneCharaEdit); }));
-  const auto growth = RecordingScene::received.As<SceneCharaEditArgs>();
-  ASSERT_TRUE(growth);
-  EXPECT_EQ(growth->growPhotoId, kHeldPhoto);
-  EXPECT_EQ(growth->menuBackSceneName, SceneName::SceneTraining);
+  Shared<SceneCharaEditArgs> growth;
+  ASSERT_NO_FATAL_FAILURE(FollowTheGrowth(photo, RecordingScene::received, growth));
+  ASSERT_EQ(growth->menuBackSceneName, SceneName::SceneTraining);
   const auto back = growth->menuBackSceneArgs.As<SceneTrainingArgs>();
   ASSERT_TRUE(back);
 
-  // The growth screen's way back.
-  SceneManager::Instance()->SetNextScene(growth->menuBackSceneName, back);
-  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneTraining); }));
-  ASSERT_TRUE(RunUntil([&window] { return window.IsOpen() && window.Gui().window->FinishedOpen(); }, 120));
-  EXPECT_EQ(window.ShownPhoto(), photo);
+  ASSERT_NO_FATAL_FAILURE(GoBackFromTheGrowth(*growth, back, photo));
   EXPECT_FALSE(Top().IsActive());
   EXPECT_EQ(EditorTitle(), "道場隊伍選擇");
   EXPECT_FALSE(back->openPhotoWindow) << "a later opening of the editor reopens nothing";
@@ -248,22 +231,12 @@ class TrainingWindowsTest : public TrainingSceneTest {
     const Ref<Node> window = CanvasManager::MainCanvasSystem().GetNode().FindDescendant(EnginePath(name));
     return window && window->IsActiveInHierarchy() && !window->Require<CguiOpenWindowCtrl>().FinishedClose();
   }
-  // The game's own shell in the fixture's place, as the game wires it, which enters the scene anew after a refusal.
-  static void UseTheGamesShell() {
-    WireRooms();
-    // As at the game's start, which each scene change goes back to.
-    Upcall<SceneRenderSetting>::Get().Scene2Param(SceneManager::Instance()->GetNode());
-  }
   // The error window of the refusal that the tap brings, closed by its only button: the dojo is entered anew.
   void CloseTheRefusalAfter(Node& tapped) {
     Tap(tapped);
     CguiOpenWindowCtrl& error = CanvasManager::HdlOpenWindowServerError();
     ASSERT_TRUE(RunUntil([&error] { return error.FinishedOpen(); }));
-    std::vector<Ref<Node>> buttons;
-    for (const auto& choice : error.Choices()) {
-      if (choice.m_Button && choice.m_Button->GetNode().IsActiveInHierarchy())
-        buttons.push_back(choice.m_Button->GetNode());
-    }
+    const std::vector<Ref<Node>> buttons = ServerErrorButtons();
     ASSERT_EQ(buttons.size(), 1U);
     Tap(*buttons.front());
     ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
@@ -294,7 +267,7 @@ TEST_F(TrainingWindowsTest, TheWeekdayRankingOpensOnTodayAndARefusedOneEntersThe
   Close("Window_ScoreRank");
 
   // A refusal: its window's close enters the dojo anew, with no ranking over it, and the next answer is shown.
-  UseTheGamesShell();
+  UseTheGamesShells();
   server.Refuse<TrainingRankingCmd>(ActionTypeMask::REFRESH);
   ASSERT_NO_FATAL_FAILURE(CloseTheRefusalAfter(Top().At("Menu/BtnRank"_path)));
   EXPECT_FALSE(IsOpen("Window_ScoreRank"));
@@ -360,7 +333,7 @@ TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAndARefusedOne
   Close("Window_MyScore");
 
   // A refusal: its window's close enters the dojo anew, with no record over it.
-  UseTheGamesShell();
+  UseTheGamesShells();
   server.Refuse<TrainingMyScoreCmd>(ActionTypeMask::REFRESH);
   ASSERT_NO_FATAL_FAILURE(CloseTheRefusalAfter(Top().At("Menu/BtnScore"_path)));
   EXPECT_FALSE(IsOpen("Window_MyScore"));

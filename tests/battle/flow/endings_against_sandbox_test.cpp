@@ -65,6 +65,8 @@ class EndingsAgainstSandbox : public SampleWorld {
     root.GetNode().Add<CanvasManager>();
     CanvasManager::Initialize();
     RunFrames();
+    // The scene that the battle's parts below stand in, which a refusal enters anew.
+    ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneBattle));
     // As the start-up after the title has them.
     DataManager::DmUserInfo().RequestGetUserOption();
     ASSERT_TRUE(Answered());
@@ -317,7 +319,7 @@ TEST_F(EndingsAgainstSandbox, AReportThatTheServerRefusesKeepsTheSnapshotForTheR
     if (shell.window) shell.Press(0);
     return parts->leave.OnDisableSceneWait();
   }));
-  EXPECT_EQ(shell.requested, shell.scene);
+  EXPECT_EQ(shell.requested, SceneName::SceneBattle);
   EXPECT_EQ(Owned(ITEM_ID_T_COIN), coins);
   ASSERT_TRUE(IsRestart());
 
@@ -437,7 +439,7 @@ TEST_F(EndingsAgainstSandbox, AContinueThatTheServerRefusesRevivesNobodyAndIsOff
     Frame();
     return state.continueStep == kContinueOffered;
   }));
-  EXPECT_EQ(shell.requested, shell.scene);
+  EXPECT_EQ(shell.requested, SceneName::SceneBattle);
   EXPECT_EQ(b.continueCount, 0);
   for (const Friends* member : b.player) EXPECT_LT(member->nowHp, member->escapeHp);
   EXPECT_EQ(Owned(ITEM_ID_STONE_UNION), stones);
@@ -729,7 +731,7 @@ class PvpEndings : public EndingsAgainstSandbox {
       return state.requestNextScene != SceneName::None;
     }));
     ASSERT_NO_FATAL_FAILURE(Close());
-    EXPECT_EQ(shell.requested, shell.scene);
+    EXPECT_EQ(shell.requested, SceneName::SceneBattle);
   }
 
   // Before the start.

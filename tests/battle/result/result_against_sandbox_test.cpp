@@ -68,8 +68,8 @@ TEST_F(ResultAgainstSandbox, EachBondRowShowsTheColourOfTheBonusTheEndNamed) {
   EXPECT_GT(rows, 0);
 }
 
-// Without this battle's end answer (here a REFRESH refused it) nothing was granted, so the board shows no drops (the
-// page says so under its title), no coins and no new stamps.
+// Without this battle's end answer (here a REFRESH refused it, and its window entered the battle anew) nothing was
+// granted, so the board shows no drops (the page says so under its title), no coins and no new stamps.
 TEST_F(ResultAgainstSandbox, ARefusedEndShowsNothingAsWon) {
   const int before = Coins();
   const Shared<SceneBattleResultArgs> args = Play();
@@ -77,6 +77,7 @@ TEST_F(ResultAgainstSandbox, ARefusedEndShowsNothingAsWon) {
   sandbox->Fault("QuestEnd error REFRESH");
   End();
   ASSERT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
+  EXPECT_EQ(shell.requested, SceneName::SceneBattle);
   ASSERT_NO_FATAL_FAILURE(Show(args));
   EXPECT_EQ(ShownDrops(), 0);
   EXPECT_TRUE(Board().At("Page02/Title"_path).IsActive());

@@ -259,17 +259,21 @@ TEST_F(SceneBattleSelectorTest, ShortStaminaOpensTheRecoveryAndSendsNothing) {
 
 // Today's plays are used up: the server refuses the start, whose error starts the game again; no battle is built
 // from a missing answer meanwhile.
-TEST_F(SceneBattleSelectorTest, ARefusedStartGivesNoBattle) {
+TEST_F(SceneBattleSelectorTest, ARefusedStartGivesNoBattleAndStartsTheGameAgain) {
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneDataInitialize);  // the start-up's place
   server.Refuse<QuestStartCmd>(ORVFW::Http::ActionTypeMask::THROUGH);
   ASSERT_NO_FATAL_FAILURE(ToBattle(kQuest, kHeroParty));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
-  RunFrames(30);
+  bool battle = false;
+  ASSERT_TRUE(RunUntil([&] {
+    battle |= Current() == SceneName::SceneBattle;
+    return Current() == SceneName::SceneDataInitialize && !SceneManager::Instance()->IsSceneChange();
+  }));
   EXPECT_TRUE(Started());
   EXPECT_EQ(shell.requested, SceneName::SceneDataInitialize);
   EXPECT_EQ(DataManager::DmQuest().LastQuestStartResponse.Get(), nullptr);
-  EXPECT_EQ(Current(), SceneName::SceneBattleSelector);
-  EXPECT_EQ(RecordingScene::received, nullptr);
+  EXPECT_FALSE(battle) << "never entered";
   EXPECT_FALSE(battle::IsRestart()) << "no battle to resume";
 }
 

@@ -399,31 +399,73 @@ TEST_F(SceneQuestTest, TheHubsFlowsEndWithTheVisit) {
   EXPECT_EQ(server.Requests<QuestCmd>().size(), asked);
 }
 
-// A fetch of the quests at an event's start that is refused is told by the gate's window, which asks for the scene
-// again; until that comes the hub shows the quest top as it did, and the next event's start asks again.
-TEST_F(SceneQuestTest, ARefusedFetchAtAnEventsStartLeavesTheQuestTopAndTheNextStartAsksAgain) {
+// Two events listed before their start, whose chapters open three and six seconds after the hub is entered: the
+// quest top's banners register their starts, as the game's master rows give them.
+class EventsAheadTest : public SceneQuestTest {
+ protected:
+  EventsAheadTest() {
+    using namespace ORVFW::Mst;
+    const DateTime now = TimeManager::Now();
+    AddRows<MstQuestChapterData>({{.chapterId = 1, .category = 5}, {.chapterId = 8, .category = 5}});
+    AddRows<MstQuestMapData>({{101, 1}, {801, 8}});
+    AddRows<MstQuestQuestgroupData>({{.questGroupId = 10101,
+                                      .mapId = 101,
+                                      .startDatetime = ServerTime(now + TimeSpan::FromSeconds(3)),
+                                      .endDatetime = TimeInDays(20)},
+                                     {.questGroupId = 80101,
+                                      .mapId = 801,
+                                      .startDatetime = ServerTime(now + TimeSpan::FromSeconds(6)),
+                                      .endDatetime = TimeInDays(20)}});
+    AddRows<MstQuestQuestoneData>({{1010101, 10101}, {8010101, 80101}});
+    std::vector<MstBannerData> banners;
+    std::vector<MstEventData> events;
+    for (const int chapter : {1, 8}) {
+      banners.push_back({.id = chapter, .startTime = TimeInDays(-1), .endTime = TimeInDays(20)});
+      events.push_back({.eventId = chapter,
+                        .eventCategory = 1,
+                        .eventChapterId = chapter,
+                        .eventBannerId = chapter,
+                        .startDatetime = TimeInDays(-1),
+                        .endDatetime = TimeInDays(20)});
+    }
+    AddRows<MstBannerData>(banners);
+    AddRows<MstEventData>(events);
+    BuildTables();
+    DataManager::DmUserInfo().UpdateUserOptionByDebug();
+  }
+};
+
+// A fetch of the quests at an event's start that is refused is told by the gate's window, whose close enters the hub
+// anew: the quest top shows again, its banners register the start still ahead and not the one passed, and the next
+// event's start asks again.
+TEST_F(EventsAheadTest, ARefusedFetchAtAnEventsStartEntersTheQuestTopAnewAndTheNextStartAsksAgain) {
   ASSERT_NO_FATAL_FAILURE(EnterHub());
+  const auto starts = [] { return KeysOf(Hub().State().events->eventStartTimeMap); };
+  ASSERT_THAT(starts(), testing::UnorderedElementsAre(1, 8));
   const std::size_t asked = server.Requests<QuestCmd>().size();
-  const QuestHubState& state = Hub().State();
-  OrderedMap<int, DateTime>& starts = Hub().State().events->eventStartTimeMap;
-  starts[1] = TimeManager::Now() + TimeSpan::FromSeconds(1);  // the first chapter id, at the bound of those asked for
-  starts[8] = TimeManager::Now() + TimeSpan::FromSeconds(3);
+
   server.Refuse<QuestCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
-  Hub().Flow().StartRequestQuestCmd();
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }, TimeManager::DEF_FRAME_RATE * 3));
-  EXPECT_EQ(server.Requests<QuestCmd>().size(), asked + 1);
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }, TimeManager::DEF_FRAME_RATE * 4));
+  EXPECT_EQ(server.Requests<QuestCmd>().size(), asked + 1) << "at the first start";
+  // The window is read for a second, so that the first start lies behind the entry (in the second of a start, the
+  // banners register it again and the polling asks at once).
+  RunFrames(TimeManager::DEF_FRAME_RATE);
   shell.Press(0);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_TRUE(LeftFor(SceneName::SceneQuest));
   RunFrames(30);
-  EXPECT_NE(shell.requested, SceneName::None);
-  EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), SceneName::SceneQuest);
+  EXPECT_EQ(shell.requested, SceneName::SceneQuest);
+  EXPECT_EQ(server.Requests<QuestCmd>().size(), asked + 2) << "the entry asks for the quests";
+  const QuestHubState& state = Hub().State();
   EXPECT_EQ(state.currentSequence, state.guiData->questTopRoot);
   EXPECT_TRUE(state.guiData->questTopRoot->IsActive());
-  EXPECT_FALSE(starts.contains(1));
-  EXPECT_TRUE(starts.contains(8));
+  EXPECT_THAT(starts(), testing::ElementsAre(8));
+
   ASSERT_TRUE(
-      RunUntil([&] { return server.Requests<QuestCmd>().size() == asked + 2; }, TimeManager::DEF_FRAME_RATE * 4));
+      RunUntil([&] { return server.Requests<QuestCmd>().size() == asked + 3; }, TimeManager::DEF_FRAME_RATE * 6));
   RunFrames(10);
-  EXPECT_FALSE(starts.contains(8));
+  EXPECT_THAT(starts(), testing::IsEmpty());
+  EXPECT_FALSE(shell.window.has_value());
 }
 
 TEST_F(SceneQuestTest, TheGuideFirstSpeaksOverTheQuestTop) {

@@ -51,6 +51,8 @@ class ResultWorld : public SampleWorld {
                                   SceneName::SceneBattle, SceneName::SceneTraining}) {
       SceneTable::Current().Add<BaseScene>(other);
     }
+    // The battle that reports its end, and that a refusal of the report enters anew.
+    ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneBattle));
   }
 
   static int Coins() { return DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num; }
@@ -79,10 +81,11 @@ class ResultWorld : public SampleWorld {
   void End() {
     DataManager::DmQuest().RequestActionBattleEnd(kQuest, DataManagerQuest::BattleEndStatus::CLEAR,
                                                   std::vector<bool>(kMissions, true), 4, {});
-    // An error's window is answered with its one button, as the player would.
+    // An error's window is answered with its one button, as the player would, and the change of scene that it asks
+    // for has ended.
     EXPECT_TRUE(RunUntil([this] {
       if (shell.window) shell.Press(0);
-      return !DataManager::IsServerRequesting();
+      return !DataManager::IsServerRequesting() && !SceneManager::Instance()->IsSceneChange();
     }));
     if (DataManager::DmQuest().LastQuestEndResponse) DeleteRestart();
   }

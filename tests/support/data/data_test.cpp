@@ -4,6 +4,7 @@
 
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
 #include "core/thread/thread_pool.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
@@ -27,6 +28,20 @@ void RecordingShell::Confirm(const std::string& title, const std::string& messag
                   }));
 }
 
+SceneName RecordingShell::CurrentSceneName() const { return SceneManager::Instance()->CurrentSceneName(); }
+
+bool RecordingShell::IsSceneChange() const { return SceneManager::Instance()->IsSceneChange(); }
+
+void RecordingShell::ReloadScene(SceneName next) {
+  requested = next;
+  SceneManager::Instance()->ReloadScene(next);
+}
+
+void RecordingShell::SetSceneReboot() {
+  requested = SceneName::SceneDataInitialize;
+  SceneManager::Instance()->SetSceneReboot();
+}
+
 DataTest::DataTest()
     : shell(Upcall<DataShell>::Wire<RecordingShell>()),
       root(Node::Create("Data").Add<DataManager>()),
@@ -48,6 +63,12 @@ void DataTest::BuildTables() {
   root.Initialize();
   Routine build = root.InitializeMstData();
   ASSERT_TRUE(RunUntil([&] { return !StepsRoutines::Step(build); }));
+}
+
+void DataTest::Enter(SceneName scene) {
+  SceneTable::Current().Add<BaseScene>(scene);
+  SceneManager::Instance()->SetNextScene(scene);
+  ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
 }
 
 bool DataTest::Answered() {

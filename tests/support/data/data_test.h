@@ -17,7 +17,9 @@
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/net/scripted_server.h"
 
-// Notes what the data root asks of the screen shell.
+// Notes what the data root asks of the screen shell. Its windows are noted, not shown, as a data world has no canvas;
+// its scenes are the scene manager's, as in the game: it reports the current scene and the change under way, and a
+// reload or a reboot enters the scene anew, as the game's shell does, besides being noted.
 class RecordingShell : public DataShell {
  public:
   struct Window {
@@ -33,17 +35,16 @@ class RecordingShell : public DataShell {
   void ShowServerError(const std::string& title, const std::string& message, Buttons buttons,
                        Callback<bool(int)> onButton) override;
   void Confirm(const std::string& title, const std::string& message, Callback<void(bool)> onClosed) override;
-  SceneName CurrentSceneName() const override { return scene; }
-  bool IsSceneChange() const override { return changing; }
-  void ReloadScene(SceneName next) override { requested = next; }
-  void SetSceneReboot() override { requested = SceneName::SceneDataInitialize; }
+  SceneName CurrentSceneName() const override;
+  bool IsSceneChange() const override;
+  void ReloadScene(SceneName next) override;
+  void SetSceneReboot() override;
   void PushMissionProgress(const Shared<UserMissionOne>& mission) override { missionProgress.push_back(mission); }
   void SetConnecting(bool shown) override { connecting = shown; }
 
   std::optional<Window> window;
-  SceneName scene = SceneName::SceneHome;
+  // The last scene asked for by a reload or a reboot.
   SceneName requested = SceneName::None;
-  bool changing = false;
   bool connecting = false;
   std::vector<Shared<UserMissionOne>> missionProgress;
 };
@@ -67,6 +68,8 @@ class DataTest : public WorldTest {
   }
   // Makes the managers anew and builds their static tables from the rows.
   void BuildTables();
+  // Makes an empty scene of that name the current one, entered through the scene manager.
+  void Enter(SceneName scene);
   // Runs frames until the requests are over; false when one has failed or opened a window. The windows are those of
   // this fixture's shell: after the rooms' own shell has been wired in its place, it fails the test and waits for none.
   [[nodiscard]] bool Answered();

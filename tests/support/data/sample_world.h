@@ -10,6 +10,7 @@ class SampleWorld : public DataTest, public Tracked {
  protected:
   // `player` is one of the sandbox's: starter, veteran or new. Check it with ASSERT_NO_FATAL_FAILURE.
   void Enter(const std::string& player = "starter");
+  using DataTest::Enter;
 
   TemporaryFolder dataFolder;
   std::optional<RealSandbox> sandbox;

@@ -51,12 +51,5 @@ class ShellTest : public DataTest {
   }
   static const std::string& Message() { return CanvasManager::HdlOpenWindowBasic().m_MassageText->Text(); }
 
-  // Makes an empty scene of that name the current one.
-  void Enter(SceneName scene) {
-    SceneTable::Current().Add<BaseScene>(scene);
-    SceneManager::Instance()->SetNextScene(scene);
-    ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
-  }
-
   RoutineHost routines;
 };

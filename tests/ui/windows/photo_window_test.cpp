@@ -3,6 +3,7 @@
 #include "data/photo/data_manager_photo.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
+#include "tests/support/ui/games_shell.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/icons/icon_photo_ctrl.h"
 #include "ui/icons/info_photo_item_effect_ctrl.h"
@@ -46,32 +47,45 @@ class PhotoWindowTest : public IconTest {
   int lockCalls = 0;
 };
 
+// Over a screen, with the game's own shells: a refused lock's window enters the screen anew, which closes the photo
+// window; the lock is written only when the server has answered, in the data and through the opener's icon.
 TEST_F(PhotoWindowTest, AnAnsweredLockReachesTheOpenersIconAndARefusedOneWritesNothing) {
   const Shared<PhotoPackData> photo = UnlockedPhoto();
   ASSERT_TRUE(photo);
   auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
   icon.Setup({.ppd = photo});
   icon.AddOnUpdateLockListener({this, [this](IconPhotoCtrl&) { ++lockCalls; }});
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::ScenePhotoAlbum));
+  UseTheGamesShells();
   ASSERT_NO_FATAL_FAILURE(Open(photo, icon));
 
   sandbox->Fault("PhotoStatus error 4");
   Tap(At("Base/Window/BtnKey"));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  ASSERT_TRUE(RunUntil([] { return !Window().IsRequesting(); }));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowServerError().FinishedOpen(); }));
+  const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+  ASSERT_EQ(buttons.size(), 1U);
+  Tap(*buttons.front());
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_TRUE(RunUntil([] {
+    return !SceneManager::Instance()->IsSceneChange() &&
+           SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePhotoAlbum;
+  }));
+  EXPECT_FALSE(Window().IsOpen()) << "closed by the screen's entry";
   EXPECT_FALSE(photo->dynamicData.lockFlag);
+  EXPECT_FALSE(DataManager::DmPhoto().GetUserPhotoData(photo->dataId())->dynamicData.lockFlag);
   EXPECT_EQ(lockCalls, 0);
-  EXPECT_EQ(statusCalls, 1);
-  // The toggle shows what is stored again.
-  EXPECT_EQ(Window().Gui().BtnKey->GetToggleIndex(), 0);
 
+  // Opened again, the toggle shows what is stored, and the lock is answered.
+  const int closes = statusCalls;
+  ASSERT_NO_FATAL_FAILURE(Open(photo, icon));
+  EXPECT_EQ(Window().Gui().BtnKey->GetToggleIndex(), 0);
   Tap(At("Base/Window/BtnKey"));
-  ASSERT_TRUE(RunUntil([] { return !Window().IsRequesting(); }));
-  ASSERT_TRUE(Answered());
+  ASSERT_TRUE(RunUntil([] { return !Window().IsRequesting() && !DataManager::IsServerRequesting(); }));
+  EXPECT_FALSE(CanvasManager::HdlOpenWindowServerError().FinishedOpen());
   EXPECT_TRUE(photo->dynamicData.lockFlag);
   EXPECT_TRUE(DataManager::DmPhoto().GetUserPhotoData(photo->dataId())->dynamicData.lockFlag);
   EXPECT_EQ(lockCalls, 1);
-  EXPECT_EQ(statusCalls, 2);
+  EXPECT_EQ(statusCalls, closes + 1);
 }
 
 // At rank 0, 早晨的草原 doubles the feathers that a battle drops, and 貝殼海灘 adds a quarter to the shells.
