@@ -164,6 +164,23 @@ class Connection {
   std::string pending_;
 };
 
+// Plays each case at once, each in a thread of its own: what these cases wait for is the sandbox's own deadlines, and
+// each has a sandbox of its own.
+template <class Case, std::size_t kCount, class Play>
+void PlayAtOnce(const Case (&cases)[kCount], const Play& play) {
+  std::vector<std::thread> playing;
+  for (const Case& each : cases) {
+    playing.emplace_back([&] {
+      try {
+        play(each);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+      }
+    });
+  }
+  for (std::thread& thread : playing) thread.join();
+}
+
 TEST(ListenerTest, ClientsThatTrickleARequestHoldUpNoOtherAndAreDroppedInTheEnd) {
   const struct {
     const char* what;
@@ -178,7 +195,8 @@ TEST(ListenerTest, ClientsThatTrickleARequestHoldUpNoOtherAndAreDroppedInTheEnd)
       {"a long body, steadily",
        "POST /corvelsv/Login.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1048576\r\n\r\n", "x", 16384},
   };
-  for (const auto& [what, opening, trickled, each] : cases) {
+  PlayAtOnce(cases, [](const auto& played) {
+    const auto& [what, opening, trickled, each] = played;
     SCOPED_TRACE(what);
     const TemporaryFolder state;
     const sandbox::Process sandbox(state.Path(), {});
@@ -216,7 +234,7 @@ TEST(ListenerTest, ClientsThatTrickleARequestHoldUpNoOtherAndAreDroppedInTheEnd)
     if (player && answer.empty()) answer = player->Receive(kPrompt);
     EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
     EXPECT_EQ(dropped, tricklers.size());
-  }
+  });
 }
 
 // Clients that read their answers slowly or not at all, each in a table of its own: they hold up nobody, the slow
@@ -233,7 +251,8 @@ TEST(ListenerTest, ClientsThatReadSlowlyHoldUpNoOtherAndAreDropped) {
     // Read every 100 ms.
     std::size_t each;
   } cases[] = {{"nothing", 0}, {"160 bytes at a time, 1.6 KiB a second", 160}};
-  for (const auto& [what, each] : cases) {
+  PlayAtOnce(cases, [&](const auto& played) {
+    const auto& [what, each] = played;
     SCOPED_TRACE(what);
     const TemporaryFolder state;
     sandbox::Process sandbox(state.Path(), {});
@@ -261,7 +280,7 @@ TEST(ListenerTest, ClientsThatReadSlowlyHoldUpNoOtherAndAreDropped) {
     EXPECT_EQ(dropped, readers.size());
     std::cerr << fmt::format("{}: dropped after {} ms\n", what,
                              std::chrono::duration_cast<milliseconds>(Clock::now() - start).count());
-  }
+  });
 
   // Stopped while they read, the sandbox ends within two seconds.
   const TemporaryFolder state;

@@ -175,7 +175,9 @@ TEST(PlayersApartTest, DISABLED_VisitsAndStampsToOwnersHeldBySlowWritesAreAnswer
   }
 }
 
-// What eight senders at once, round after round, each sending the request that `json` writes, leave the sandbox at.
+// What eight senders at once, round after round, leave the sandbox at. Each request is the JSON of the sender's own
+// fields that every request begins with, numbered as its next one, then `rest`: the long part, written once, is the
+// same in each of them, and each is signed with its sender's key as the game signs it.
 struct Burst {
   int answered = 0;
   int refused = 0;
@@ -187,8 +189,7 @@ constexpr int kSenders = 8;
 // A burst's sender waits for those read before it: eight long requests read one at a time under the sanitizers, beside
 // the other tests, took longer than a player's patience, and what is bounded here is memory, not time.
 constexpr auto kBurstPatience = seconds(120);
-Burst SendAtOnce(std::string_view url, const std::function<std::string(const std::string& base)>& json,
-                 int rounds = 3) {
+Burst SendAtOnce(std::string_view url, const std::string& rest, int rounds = 3) {
   const Secrets secrets = ReadSecrets();
   const TemporaryFolder state;
   const Process sandbox(state.Path(), {});
@@ -204,7 +205,7 @@ Burst SendAtOnce(std::string_view url, const std::function<std::string(const std
     std::vector<std::thread> sending;
     for (const auto& sender : senders) {
       sending.emplace_back([&, player = sender.get()] {
-        const int error = player->SendWritten(url, json(player->Base()));
+        const int error = player->SendWritten(url, "{" + player->Base() + rest);
         ++(error == 0 ? answered : refused);
         EXPECT_TRUE(error == 0 || error == ToInt(ErrorId::kBadRequest)) << error;
       });
@@ -238,6 +239,7 @@ TEST(PlayersApartTest, RequestsOfManySmallPartsAreRefusedBeforeTheyAreRead) {
   // For each request under way at once: its form (twice the JSON, signed) and the JSON inside it, some three times the
   // JSON; reading any of them into records took some twenty.
   constexpr std::size_t kMostForEach = 3 * (std::size_t{8} << 20);
+  // The rest of a request after its first fields: `start`, then `count` parts, the list closed.
   const auto joined = [](std::string start, int count, const auto& part) {
     for (int k = 0; k < count; ++k) start += (k ? "," : "") + part(k);
     return start + "]}";
@@ -245,28 +247,27 @@ TEST(PlayersApartTest, RequestsOfManySmallPartsAreRefusedBeforeTheyAreRead) {
   const struct {
     std::string_view name;
     std::string_view url;
-    std::function<std::string(const std::string& base)> json;
+    std::function<std::string()> rest;
   } cases[] = {
       {"150,000 flags", "NewFlgUpdate.do",
-       [&](const std::string& base) {
-         return joined(fmt::format(R"({{{},"new_flg_list":[)", base), 150'000,
+       [&] {
+         return joined(R"(,"new_flg_list":[)", 150'000,
                        [](int k) { return fmt::format(R"({{"any_id":{},"category":1,"new_mgmt_flg":1}})", k + 1); });
        }},
       {"600,000 numbers", "AccessorySell.do",
-       [&](const std::string& base) {
-         return joined(fmt::format(R"({{{},"accessory_idList":[)", base), 600'000,
-                       [](int k) { return std::to_string(1'000'000 + k); });
+       [&] {
+         return joined(R"(,"accessory_idList":[)", 600'000, [](int k) { return std::to_string(1'000'000 + k); });
        }},
       {"30 texts of 255 KiB", "HomeCheck.do",
-       [&](const std::string& base) {
+       [&] {
          const std::string text = '"' + std::string(std::size_t{255} << 10, 'x') + '"';
-         return joined(fmt::format(R"({{{},"platform":0,"notes":[)", base), 30, [&](int) { return text; });
+         return joined(R"(,"platform":0,"notes":[)", 30, [&](int) { return text; });
        }},
   };
-  for (const auto& [name, url, json] : cases) {
+  for (const auto& [name, url, rest] : cases) {
     SCOPED_TRACE(name);
     fmt::print("{}: ", name);
-    const Burst burst = SendAtOnce(url, json);
+    const Burst burst = SendAtOnce(url, rest());
     EXPECT_EQ(burst.refused, kBurstRequests);
     EXPECT_LT(burst.peak, burst.before + kQuarantine + MemoryBound(8 * kMostForEach));
     EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
@@ -281,12 +282,8 @@ TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefor
   // For each request under way at once: its form (twice the JSON, signed), the JSON inside it and the socket's
   // buffers, some five times the field; reading the field into a record as well took some nine times.
   constexpr std::size_t kMostForEach = 7 * kField;
-  const Burst burst = SendAtOnce(
-      "HomeCheck.do",
-      [&](const std::string& base) {
-        return fmt::format(R"({{{},"platform":0,"extra":")", base) + std::string(kField, 'x') + "\"}";
-      },
-      kRounds);
+  const Burst burst =
+      SendAtOnce("HomeCheck.do", R"(,"platform":0,"extra":")" + std::string(kField, 'x') + "\"}", kRounds);
   EXPECT_EQ(burst.refused, kSenders * kRounds);
   EXPECT_LT(burst.peak, burst.before + kQuarantine + MemoryBound(kSenders * kMostForEach));
   EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
@@ -299,9 +296,7 @@ TEST(PlayersApartTest, LongRequestsWithinTheBoundsAreReadWithinABudget) {
   // Each form and its JSON, three times the JSON, and the work of one at a time, with room to spare; all of them read
   // at once took some fifty-five times the JSON.
   constexpr std::size_t kMost = 8 * 3 * kBlanks + 16 * kBlanks;
-  const Burst burst = SendAtOnce("HomeCheck.do", [&](const std::string& base) {
-    return fmt::format(R"({{{},{}"platform":0}})", base, std::string(kBlanks, ' '));
-  });
+  const Burst burst = SendAtOnce("HomeCheck.do", "," + std::string(kBlanks, ' ') + R"("platform":0})");
   EXPECT_EQ(burst.answered, kBurstRequests);
   EXPECT_LT(burst.peak, burst.before + kQuarantine + MemoryBound(kMost));
   EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));

@@ -20,8 +20,18 @@ unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>
 
 }  // namespace
 
+// Two digits a byte, written in place: a signed request is twice its JSON in these, some megabytes for a long one.
 std::string ToHex(std::string_view bytes) {
-  return fmt::format("{:02x}", fmt::join(In(bytes), In(bytes) + bytes.size(), ""));
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  constexpr unsigned kNibble = 4;
+  constexpr unsigned kLowNibble = 0xf;
+  std::string hex(2 * bytes.size(), '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    hex[2 * i] = kDigits[byte >> kNibble];
+    hex[2 * i + 1] = kDigits[byte & kLowNibble];
+  }
+  return hex;
 }
 
 std::string Md5(std::string_view bytes) {

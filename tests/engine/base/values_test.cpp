@@ -95,6 +95,8 @@ TEST(Random, TheRulesSourceIgnoresTheGamesDraws) {
 
 TEST(Codecs, MatchKnownValuesAndRefuseDamage) {
   EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(ToHex(std::string_view("\x00\x09\x0a\x7f\x80\xf0\xff", 7)), "00090a7f80f0ff");
+  EXPECT_EQ(ToHex(""), "");
   EXPECT_EQ(Crc32Of("6789", Crc32Of("12345")), 0xCBF43926);
   EXPECT_EQ(ToBase64("leaf"), "bGVhZg==");
   EXPECT_EQ(FromBase64("bGVh\nZg=="), "leaf");
