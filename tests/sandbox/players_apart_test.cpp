@@ -5,6 +5,7 @@
 // The crowd at the size of the issue that it mends, by hand:
 //   test-sandbox --gtest_also_run_disabled_tests --gtest_filter='PlayersApartTest.DISABLED_*'
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/base/scope_guard.h"
 #include "net/protocol/account.h"
 #include "net/protocol/home.h"
 #include "net/protocol/tree_house.h"
@@ -192,7 +194,15 @@ constexpr auto kBurstPatience = seconds(120);
 Burst SendAtOnce(std::string_view url, const std::string& rest, int rounds = 3) {
   const Secrets secrets = ReadSecrets();
   const TemporaryFolder state;
-  const Process sandbox(state.Path(), {});
+  const Process sandbox = [&] {
+    // AddressSanitizer would hold up to 256 MiB of what the sandbox freed before handing any of it back, which would
+    // hide a burst kept whole; without that quarantine what it holds is what it uses, and its shadow.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string before = options ? options : "";
+    setenv("ASAN_OPTIONS", (before + (before.empty() ? "" : ":") + "quarantine_size_mb=0").c_str(), 1);
+    const ScopeGuard restore([&] { setenv("ASAN_OPTIONS", before.c_str(), 1); });
+    return Process(state.Path(), {});
+  }();
   std::vector<std::unique_ptr<SandboxClient>> senders;
   for (int k = 0; k < kSenders; ++k) {
     senders.push_back(std::make_unique<SandboxClient>(sandbox.RootUrl(), secrets, kBurstPatience));
@@ -225,11 +235,12 @@ Burst SendAtOnce(std::string_view url, const std::string& rest, int rounds = 3) 
   return burst;
 }
 
+// What a burst's sandbox, without the quarantine, may take for `bytes` that a build without the sanitizers takes: the
+// shadow of what it uses and the zones around each block, some fifth more.
+constexpr std::size_t BurstBound(std::size_t bytes) { return kIsUnderAddressSanitizer ? bytes / 4 * 5 : bytes; }
+
 constexpr int kBurstRequests = kSenders * 3;
 constexpr std::size_t kMostLeftByABurst = std::size_t{50} << 20;
-// What the sandbox gives back once a burst is over, and what its peak may hold beyond what it uses: AddressSanitizer
-// holds up to its quarantine (256 MiB unless told otherwise) of what was freed before it hands any of it back.
-constexpr std::size_t kQuarantine = kIsUnderAddressSanitizer ? std::size_t{256} << 20 : 0;
 
 // Requests of many small parts, each part within the bound of one text: a list longer than any that the game sends, of
 // objects or of numbers, and texts that together hold more than any request of the game's. Each is refused as it is
@@ -269,8 +280,8 @@ TEST(PlayersApartTest, RequestsOfManySmallPartsAreRefusedBeforeTheyAreRead) {
     fmt::print("{}: ", name);
     const Burst burst = SendAtOnce(url, rest());
     EXPECT_EQ(burst.refused, kBurstRequests);
-    EXPECT_LT(burst.peak, burst.before + kQuarantine + MemoryBound(8 * kMostForEach));
-    EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
+    EXPECT_LT(burst.peak, burst.before + BurstBound(8 * kMostForEach));
+    EXPECT_LT(burst.after, burst.before + BurstBound(kMostLeftByABurst));
   }
 }
 
@@ -285,8 +296,8 @@ TEST(PlayersApartTest, ABurstOfRefusedLongRequestsLeavesTheSandboxAsLargeAsBefor
   const Burst burst =
       SendAtOnce("HomeCheck.do", R"(,"platform":0,"extra":")" + std::string(kField, 'x') + "\"}", kRounds);
   EXPECT_EQ(burst.refused, kSenders * kRounds);
-  EXPECT_LT(burst.peak, burst.before + kQuarantine + MemoryBound(kSenders * kMostForEach));
-  EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
+  EXPECT_LT(burst.peak, burst.before + BurstBound(kSenders * kMostForEach));
+  EXPECT_LT(burst.after, burst.before + BurstBound(kMostLeftByABurst));
 }
 
 // Long requests within the bounds (blanks between the fields are no field) are read one at a time: checking the digest
@@ -298,8 +309,8 @@ TEST(PlayersApartTest, LongRequestsWithinTheBoundsAreReadWithinABudget) {
   constexpr std::size_t kMost = 8 * 3 * kBlanks + 16 * kBlanks;
   const Burst burst = SendAtOnce("HomeCheck.do", "," + std::string(kBlanks, ' ') + R"("platform":0})");
   EXPECT_EQ(burst.answered, kBurstRequests);
-  EXPECT_LT(burst.peak, burst.before + kQuarantine + MemoryBound(kMost));
-  EXPECT_LT(burst.after, burst.before + kQuarantine + MemoryBound(kMostLeftByABurst));
+  EXPECT_LT(burst.peak, burst.before + BurstBound(kMost));
+  EXPECT_LT(burst.after, burst.before + BurstBound(kMostLeftByABurst));
 }
 
 // Opens that many connections that send nothing, and opens each again as soon as the sandbox drops it, until told to
