@@ -20,8 +20,11 @@ class TutorialNameCheckTest : public DataTest {
   }
 };
 
+// On the tutorial's first screen: a refused send is told by the gate's window, whose button enters the screen anew,
+// and the name does not pass; once entered again, only an answer to the send of its own lets a name pass.
 TEST_F(TutorialNameCheckTest, OnlyThisSendsOwnAnswerLetsTheNamePass) {
   using enum ORVFW::Http::ActionTypeMask;
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneTutorialFirst));
   // A step's save was taken, so the manager holds an accepted answer.
   server.Answer<PlayerInfoChangeCmd>({.result_name = 1, .result_comment = 1});
   DataManager::DmUserInfo().RequestActionUpdateTutorialStep(TutorialUtil::Sequence::USER_SETTING);
@@ -30,6 +33,8 @@ TEST_F(TutorialNameCheckTest, OnlyThisSendsOwnAnswerLetsTheNamePass) {
 
   server.Refuse<PlayerInfoChangeCmd>(REFRESH);
   EXPECT_EQ(SendName("阿澄"), false);
+  EXPECT_EQ(shell.requested, SceneName::SceneTutorialFirst);
+  ASSERT_TRUE(EnteredAnew(SceneName::SceneTutorialFirst));
 
   server.Answer<PlayerInfoChangeCmd>({.result_name = 0, .result_comment = 1});
   EXPECT_EQ(SendName("管理員"), false);

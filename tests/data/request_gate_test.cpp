@@ -250,9 +250,10 @@ TEST_F(RequestGateTest, NoEndsThePausedCommandAndRestarts) {
   EXPECT_EQ(answers, 0);
 }
 
-// The command queued behind the refused one goes out once no has ended that one, and its own window and a later yes
-// leave the ended command ended.
+// On the home: the command queued behind the refused one goes out once no has ended that one, its own window's button
+// enters the home anew, and a later yes leaves the ended command ended.
 TEST_F(RequestGateTest, ACommandEndedByNoIsNotSentByALaterYes) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneHome));
   server.Refuse<OptionGetCmd>(ActionTypeMask::RETRY);
   server.Refuse<PlayVideoCmd>(ActionTypeMask::REFRESH);
   DataManager::ServerRequest(OptionGetCmd::Create());
@@ -262,6 +263,9 @@ TEST_F(RequestGateTest, ACommandEndedByNoIsNotSentByALaterYes) {
   ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
   EXPECT_THAT(server.Endpoints(), testing::ElementsAre("OptionGet.do", "PlayVideo.do"));
   shell.Press(0);
+  EXPECT_EQ(shell.requested, SceneName::SceneHome);
+  ASSERT_TRUE(EnteredAnew(SceneName::SceneHome));
+  EXPECT_THAT(server.Endpoints(), testing::ElementsAre("OptionGet.do", "PlayVideo.do")) << "the entry sends nothing";
 
   SendRefused(ActionTypeMask::RETRY);
   server.Answer<PlayVideoCmd>();

@@ -4,6 +4,7 @@
 
 #include "app/wiring.h"
 #include "core/native/native_classes.h"
+#include "core/scene/scene_manager.h"
 #include "core/scene/scene_upcalls.h"
 #include "core/upcall.h"
 #include "data/chara/chara_pack_data.h"
@@ -105,8 +106,34 @@ class GachaScreen : public ShellTest {
     RunFrames(15);
     return node;
   }
-  Node& Top() const { return screen.GetNode().Child(0); }
-  Node& RightButton() const { return Top().At("Buttons/GachaBtnSet_Right"_path); }
+  Node& Top() const { return TopOf(screen); }
+  Node& RightButton() const { return RightButtonOf(screen); }
+  static Node& TopOf(const SelGachaCtrl& shown) { return shown.GetNode().Child(0); }
+  static Node& RightButtonOf(const SelGachaCtrl& shown) { return TopOf(shown).At("Buttons/GachaBtnSet_Right"_path); }
+  // The gacha scene entered from the home through the scene manager, as the game enters it, on the list that the
+  // server answers each time: a refusal's window enters it anew.
+  void EnterTheScene() {
+    server.AlwaysAnswer<GachaCmd>(
+        {.gachas = {Gacha{.gacha_id = kGacha, .gacha_type = 1}, Gacha{.gacha_id = kGacha, .gacha_type = 2}}});
+    SceneTable::Current().Add<SceneGacha, GachaOpenParam>(SceneName::SceneGacha);
+    Enter(SceneName::SceneHome);
+    SceneManager::Instance()->SetNextScene(SceneName::SceneGacha);
+    ASSERT_TRUE(EnteredAgain());
+  }
+  // True once the gacha scene is the current one again, its change over and its top shown.
+  bool EnteredAgain() {
+    return RunUntil([] {
+      return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneGacha &&
+             !SceneManager::Instance()->IsSceneChange() && TopOf(Scene()).IsActiveInHierarchy();
+    });
+  }
+  // The entered scene's controller.
+  static SelGachaCtrl& Scene() {
+    return SceneManager::Instance()
+        ->GetBaseCanvas(SceneManager::CanvasType::FRONT)
+        .FindDescendant("SceneGacha"_path)
+        ->Require<SelGachaCtrl>();
+  }
   static Node& ConfirmButton() {
     CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUseItem();
     return window.Choices().at(2).m_Button->GetNode();
@@ -144,31 +171,40 @@ TEST_F(GachaScreen, TheSceneShowsTheGachasOfTheListItFetches) {
   EXPECT_EQ(name->Require<ui::Label>().Text(), "流星雨招待");
 }
 
+// A pull that the server answers with nothing shows the top again; a refused one is told by the gate's window, whose
+// button enters the gacha anew, which fetches the list again and shows its top. Either way no result shows, the
+// mission notices held for the pull go, and the stones are those held before.
 TEST_F(GachaScreen, APullThatComesToNothingShowsTheTopAgainAndLetsTheNoticesGo) {
   DataManager::DmItem().InsertUpdateUserMap(30100, 120);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(EnterTheScene());
   // The stones that neither pull took.
   const std::string held = "120";
-  EXPECT_EQ(TextAt(Top(), "UseItems/Board1/Num"), held);
+  EXPECT_EQ(TextAt(TopOf(Scene()), "UseItems/Board1/Num"), held);
   for (const bool refused : {true, false}) {
+    const char* const what = refused ? "refused" : "empty";
     if (refused) {
       server.Refuse<GachaExecCmd>(ActionTypeMask::REFRESH);
     } else {
       server.Answer<GachaExecCmd>({});
     }
-    Tap(RightButton());
+    const std::size_t lists = server.Requests<GachaCmd>().size();
+    Tap(RightButtonOf(Scene()));
     ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowUseItem().FinishedOpen(); }));
     Tap(ConfirmButton());
     if (refused) {
       ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
       shell.Press(0);
+      EXPECT_EQ(shell.requested, SceneName::SceneGacha);
+      ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+      ASSERT_TRUE(EnteredAgain());
     }
-    ASSERT_TRUE(RunUntil([this] { return !screen.IsPulling(); }));
+    ASSERT_TRUE(RunUntil([] { return !Scene().IsPulling(); }));
     RunFrames(15);
-    EXPECT_TRUE(Top().IsActive()) << (refused ? "refused" : "empty");
-    EXPECT_FALSE(screen.IsDispGuiResult());
-    EXPECT_FALSE(NoticesHeld()) << (refused ? "refused" : "empty");
-    EXPECT_EQ(TextAt(Top(), "UseItems/Board1/Num"), held) << (refused ? "refused" : "empty");
+    EXPECT_EQ(server.Requests<GachaCmd>().size(), lists + (refused ? 1 : 0)) << what << ": the entry fetches the list";
+    EXPECT_TRUE(TopOf(Scene()).IsActiveInHierarchy()) << what;
+    EXPECT_FALSE(Scene().IsDispGuiResult()) << what;
+    EXPECT_FALSE(NoticesHeld()) << what;
+    EXPECT_EQ(TextAt(TopOf(Scene()), "UseItems/Board1/Num"), held) << what;
   }
 }
 
@@ -491,21 +527,27 @@ struct MarksToFlush : ScenePlayerData {
   }
 };
 
-// Refused marks end the pull there: no pull goes out on a screen that is to be entered again.
+// Refused marks end the pull there: their window's button enters the gacha anew (whose change flushes the marks
+// again, answered this time), and no pull goes out, neither before the entry nor after it.
 TEST_F(GachaScreen, RefusedNewMarksSendNoPull) {
   Upcall<ScenePlayerData>::Wire<MarksToFlush>();
-  Open();
-  // Its window closed, the refusal frees the queue while the scene is yet to be entered again.
+  server.AlwaysAnswer<NewFlgUpdateCmd>();
+  ASSERT_NO_FATAL_FAILURE(EnterTheScene());
+  const std::size_t lists = server.Requests<GachaCmd>().size();
   server.Refuse<NewFlgUpdateCmd>(ActionTypeMask::REFRESH);
-  Tap(RightButton());
+  Tap(RightButtonOf(Scene()));
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowUseItem().FinishedOpen(); }));
   Tap(ConfirmButton());
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
-  ASSERT_TRUE(RunUntil([this] { return !screen.IsPulling(); }));
+  EXPECT_EQ(shell.requested, SceneName::SceneGacha);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_TRUE(EnteredAgain());
+  ASSERT_TRUE(RunUntil([] { return !Scene().IsPulling(); }));
   RunFrames(15);
   EXPECT_THAT(server.Requests<GachaExecCmd>(), testing::IsEmpty());
-  EXPECT_TRUE(Top().IsActive());
+  EXPECT_EQ(server.Requests<GachaCmd>().size(), lists + 1) << "the entry fetches the list";
+  EXPECT_TRUE(TopOf(Scene()).IsActiveInHierarchy());
   EXPECT_FALSE(NoticesHeld());
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "data/event/event_data.h"
 #include "data/mission/data_manager_mission.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_mission.h"
@@ -8,7 +11,9 @@
 #include "engine/audio/mixer.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/hit_test.h"
+#include "mission/list/scene_mission.h"
 #include "mission/list/sel_mission_ctrl.h"
+#include "net/protocol/gacha.h"
 #include "tests/mission/mission_events.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
@@ -67,7 +72,30 @@ class MissionScreen : public ShellTest {
     screen.Setup(nullptr);
     RunFrames(15);
   }
-  Node& ClaimAll() const { return screen.GetNode().Child(0).At("Base/Btn_Get"_path); }
+  Node& ClaimAll() const { return ClaimAllOf(screen); }
+  static Node& ClaimAllOf(const SelMissionCtrl& shown) { return shown.GetNode().Child(0).At("Base/Btn_Get"_path); }
+  // The mission scene entered from the home through the scene manager, as the game enters it, on the list that the
+  // server answers each time: a refusal's window enters it anew.
+  void EnterTheScene(int clearedId) {
+    server.AlwaysAnswer<MissionListCmd>({.missions = {{clearedId, 1, 2}}});
+    // The gachas' list, which the menu bar fetches for its campaign marks once a scene shows it.
+    server.AlwaysAnswer<GachaCmd>();
+    SceneTable::Current().Add<SceneMission, MissionOpenParam>(SceneName::SceneMission);
+    Enter(SceneName::SceneHome);
+    SceneManager::Instance()->SetNextScene(SceneName::SceneMission);
+    ASSERT_TRUE(RunUntil([] {
+      return !SceneManager::Instance()->IsSceneChange() &&
+             SceneManager::Instance()->CurrentSceneName() == SceneName::SceneMission;
+    }));
+    RunFrames(15);
+  }
+  // The entered scene's controller.
+  static SelMissionCtrl& Scene() {
+    return SceneManager::Instance()
+        ->GetBaseCanvas(SceneManager::CanvasType::FRONT)
+        .FindDescendant("SceneMission"_path)
+        ->Require<SelMissionCtrl>();
+  }
 
   SelMissionCtrl& screen =
       SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelMissionCtrl>();
@@ -165,21 +193,26 @@ TEST_F(MissionScreen, TheCountOfTheMissionsLeftSaysWhatItCounts) {
   EXPECT_FALSE(heading.At("Mark_complete"_path).IsActiveInHierarchy());
 }
 
-// And only an answered one sounds its receive.
+// And only an answered one sounds its receive. On the mission scene, a refused claim is told by the gate's window,
+// whose button enters the scene anew, which fetches the list again; the claim made there is answered.
 TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {
   std::vector<std::string> cues;
   audio::Mixer::Current().cuePlayed.Add(Unowned([&cues](const std::string& cue) { cues.push_back(cue); }));
-  Open(kDaily);
+  ASSERT_NO_FATAL_FAILURE(EnterTheScene(kDaily));
+  const std::size_t lists = server.Requests<MissionListCmd>().size();
   server.Refuse<MissionBonusAcceptCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
-  Tap(ClaimAll());
+  Tap(ClaimAllOf(Scene()));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
+  EXPECT_EQ(shell.requested, SceneName::SceneMission);
+  ASSERT_TRUE(EnteredAnew(SceneName::SceneMission));
   RunFrames(15);
   EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
   EXPECT_THAT(cues, testing::Not(testing::Contains("prd_se_selector_receive")));
+  EXPECT_EQ(server.Requests<MissionListCmd>().size(), lists + 1) << "the entry fetches the list";
 
   server.Answer<MissionBonusAcceptCmd>();
-  Tap(ClaimAll());
+  Tap(ClaimAllOf(Scene()));
   Choose("ButtonC");
   EXPECT_EQ(Message(), "由於超出所持數上限\n獎勵已移動至禮物箱");
   EXPECT_THAT(cues, testing::Contains("prd_se_selector_receive"));

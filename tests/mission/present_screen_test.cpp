@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_item.h"
 #include "data/present/data_manager_present.h"
 #include "engine/scene/engine_path.h"
+#include "mission/present/scene_present.h"
 #include "mission/present/sel_present_ctrl.h"
 #include "net/protocol/gacha.h"
 #include "tests/support/ui/mission_notices.h"
@@ -38,8 +41,32 @@ class PresentScreen : public ShellTest {
     screen.Setup();
     RunFrames(15);
   }
-  Node& Row() const {
-    return screen.GetNode()
+  // The present scene entered from the home through the scene manager, as the game enters it, on the box that the
+  // server answers each time: a refusal's window enters it anew.
+  void EnterTheScene() {
+    server.AlwaysAnswer<PresentBoxCmd>({.userPresentList = {box}});
+    server.AlwaysAnswer<ReceiveHistoryCmd>();
+    // The gachas' list, which the menu bar fetches for its campaign marks once a scene shows it.
+    server.AlwaysAnswer<GachaCmd>();
+    SceneTable::Current().Add<ScenePresent>(SceneName::ScenePresent);
+    Enter(SceneName::SceneHome);
+    SceneManager::Instance()->SetNextScene(SceneName::ScenePresent);
+    ASSERT_TRUE(RunUntil([] {
+      return !SceneManager::Instance()->IsSceneChange() &&
+             SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePresent;
+    }));
+    RunFrames(15);
+  }
+  // The entered scene's controller.
+  static SelPresentCtrl& Scene() {
+    return SceneManager::Instance()
+        ->GetBaseCanvas(SceneManager::CanvasType::FRONT)
+        .FindDescendant("ScenePresent"_path)
+        ->Require<SelPresentCtrl>();
+  }
+  Node& Row() const { return RowOf(screen); }
+  static Node& RowOf(const SelPresentCtrl& shown) {
+    return shown.GetNode()
         .Child(0)
         .At("Base/PresentList/ScrollViewPresent"_path)
         .FindDescendant("0"_path)
@@ -59,22 +86,27 @@ class PresentScreen : public ShellTest {
       SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelPresentCtrl>();
 };
 
+// On the present scene: a refused receive is told by the gate's window, whose button enters the scene anew, which
+// fetches the lists again and shows the box; no result shows, and the pop-ups held for the receive go.
 TEST_F(PresentScreen, ARefusedReceiveShowsNoResultReleasesThePopUpsAndFetchesTheLists) {
-  Open();
+  ASSERT_NO_FATAL_FAILURE(EnterTheScene());
+  const std::size_t boxes = server.Requests<PresentBoxCmd>().size();
   server.Refuse<PresentGetCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
-  server.Answer<PresentBoxCmd>({.userPresentList = {box}});
-  server.Answer<ReceiveHistoryCmd>();
-  Tap(Row());
+  Tap(RowOf(Scene()));
   // The row's own present, by its 64-bit id.
   ASSERT_EQ(server.Requests<PresentGetCmd>().size(), 1U);
   EXPECT_THAT(server.Requests<PresentGetCmd>()[0].targetIdList, ElementsAre(box.id));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
+  EXPECT_EQ(shell.requested, SceneName::ScenePresent);
+  ASSERT_TRUE(EnteredAnew(SceneName::ScenePresent));
   RunFrames(30);
   EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
-  EXPECT_FALSE(screen.IsReceiving());
+  EXPECT_FALSE(Scene().IsReceiving());
   EXPECT_FALSE(HeldBack());
-  EXPECT_EQ(server.Requests<PresentBoxCmd>().size(), 2U);
+  EXPECT_GT(server.Requests<PresentBoxCmd>().size(), boxes) << "the box is fetched again";
+  EXPECT_TRUE(RowOf(Scene()).IsActiveInHierarchy()) << "the present shows again";
+  EXPECT_EQ(server.Requests<PresentGetCmd>().size(), 1U);
 }
 
 // The box's count of presents over the most it holds, at none, one and full, as the box's list answers them: at none

@@ -1,14 +1,18 @@
 // The ranking menu over a scripted server: the closure schedule's greyed entries, the dojo season learned anew at each
-// entry, windows that open empty after failed requests, and the PelkaStatus lines.
+// entry, windows that a refusal leaves shut once its window has entered the ranking anew, and the PelkaStatus lines.
 #include <gmock/gmock.h>
 
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
 #include "data/home/data_manager_home.h"
 #include "data/mst/mst_training.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
+#include "net/protocol/gacha.h"
 #include "net/protocol/ranking.h"
 #include "net/protocol/training.h"
 #include "pvp/ranking/ranking_rules.h"
+#include "pvp/ranking/scene_ranking.h"
 #include "pvp/ranking/sel_ranking_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -148,12 +152,52 @@ TEST_F(RankingMenu, TheSeasonIsLearnedAgainAtEachEntryAndOnceWithinIt) {
   EXPECT_EQ(TextAt(SeasonWindow(), "Base/Window/Txt_SeasonDate").substr(0, 6), "至　");
 }
 
-TEST_F(RankingMenu, AFailedSeasonRequestOpensTheWindowEmpty) {
+// The menu of the ranking scene, entered through the scene manager as the game enters it, in the place of the
+// fixture's own: a refusal's window enters the scene anew.
+class RankingScene : public RankingMenu {
+ protected:
+  void SetUp() override {
+    menu->GetNode().Destroy();
+    // The gachas' list, which the menu bar fetches for its campaign marks once a scene shows it.
+    server.AlwaysAnswer<GachaCmd>();
+    SceneTable::Current().Add<SceneRanking, RankingOpenParam>(SceneName::SceneRanking);
+    ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneHome));
+    SceneManager::Instance()->SetNextScene(SceneName::SceneRanking);
+    ASSERT_TRUE(RunUntil([] {
+      return !SceneManager::Instance()->IsSceneChange() &&
+             SceneManager::Instance()->CurrentSceneName() == SceneName::SceneRanking;
+    }));
+    RunFrames(30);
+    menu = SceneManager::Instance()
+               ->GetBaseCanvas(SceneManager::CanvasType::FRONT)
+               .FindDescendant("SceneRanking"_path)
+               ->Get<SelRankingCtrl>();
+    ASSERT_TRUE(menu);
+  }
+  // Presses the refusal's button and waits for the scene's entry that follows it.
+  void EnterAnew() {
+    shell.Press(0);
+    EXPECT_EQ(shell.requested, SceneName::SceneRanking);
+    ASSERT_TRUE(EnteredAnew(SceneName::SceneRanking));
+  }
+};
+
+// A refused season is told by the gate's window, whose button enters the ranking anew: the season window that the
+// refusal would have opened empty is shut by the entry, and nothing is asked of the season. The next touch asks for
+// the season again, and without one the window opens empty.
+TEST_F(RankingScene, AFailedSeasonRequestLeavesTheWindowShutByTheEntryAndTheNextTouchAsksAgain) {
   server.Refuse<TrainingInfoCmd>(ActionTypeMask::REFRESH);
   Tap(Row(0));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  ASSERT_TRUE(RunUntil([] { return SeasonWindow().Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  ASSERT_NO_FATAL_FAILURE(EnterAnew());
+  RunFrames(60);
+  EXPECT_FALSE(menu->IsWindowOpen());
+  EXPECT_FALSE(SeasonWindow().Require<CguiOpenWindowCtrl>().FinishedOpen());
+  EXPECT_TRUE(server.Requests<TrainingPointRankingCmd>().empty()) << "no season to ask for";
+
+  server.Answer<TrainingInfoCmd>();
+  ASSERT_NO_FATAL_FAILURE(OpenSeasonWindow());
+  EXPECT_EQ(server.Requests<TrainingInfoCmd>().size(), 2U);
   EXPECT_TRUE(server.Requests<TrainingPointRankingCmd>().empty()) << "no season to ask for";
   EXPECT_TRUE(SeasonNames().empty());
   EXPECT_TRUE(Shown(SeasonWindow(), "Base/Window/Txt_NoRank"));
@@ -162,12 +206,21 @@ TEST_F(RankingMenu, AFailedSeasonRequestOpensTheWindowEmpty) {
   EXPECT_EQ(TextAt(SeasonWindow(), "Base/Window/Txt_SeasonDate"), "");
 }
 
-TEST_F(RankingMenu, AFailedFirstPelkaStatusRequestShowsTheWindowEmpty) {
+// A refused first PelkaStatus ranking is told by the gate's window, whose button enters the ranking anew: the window
+// is shut by the entry. The next touch asks again, and an answer without lines opens it empty.
+TEST_F(RankingScene, AFailedFirstPelkaStatusRequestLeavesTheWindowShutByTheEntryAndTheNextTouchAsksAgain) {
   server.Refuse<PelkastatusRankingCmd>(ActionTypeMask::REFRESH);
   Tap(Row(1));
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
+  ASSERT_NO_FATAL_FAILURE(EnterAnew());
+  RunFrames(60);
+  EXPECT_FALSE(menu->IsWindowOpen());
+  EXPECT_FALSE(PelkaWindow().Require<CguiOpenWindowCtrl>().FinishedOpen());
+
+  server.Answer<PelkastatusRankingCmd>();
+  Tap(Row(1));
   ASSERT_TRUE(RunUntil([] { return PelkaWindow().Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  EXPECT_EQ(server.Requests<PelkastatusRankingCmd>().size(), 2U);
   EXPECT_TRUE(Shown(PelkaWindow(), "Base/Window/Tab_All/Txt_NoRank"));
   EXPECT_FALSE(Shown(PelkaWindow(), "Base/Window/MyRank"));
   EXPECT_EQ(TextAt(PelkaWindow(), "Base/Window/Text_Date"), "");

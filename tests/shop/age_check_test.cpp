@@ -1,5 +1,8 @@
 #include "shop/age_check.h"
 
+#include <gmock/gmock.h>
+
+#include "core/scene/scene_manager.h"
 #include "data/purchase/data_manager_purchase.h"
 #include "engine/scene/engine_path.h"
 #include "net/protocol/player.h"
@@ -47,13 +50,24 @@ TEST_F(AgeCheck, SendsTheMonthAndThenFetchesTheAllowance) {
   EXPECT_FALSE(check);
 }
 
+// Asked on the shop, entered through the scene manager: a refused month is told by the gate's window, whose button
+// enters the shop anew; the check ends there, with no confirmation shown and no allowance fetched.
 TEST_F(AgeCheck, ARefusedMonthIsNotReportedAsConfirmed) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneShop));
   server.Refuse<PlayerInfoChangeCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
   Type("1999", "4", "ButtonC");
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
+  EXPECT_EQ(shell.requested, SceneName::SceneShop);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_TRUE(RunUntil([] {
+    return !SceneManager::Instance()->IsSceneChange() &&
+           SceneManager::Instance()->CurrentSceneName() == SceneName::SceneShop;
+  }));
   EXPECT_TRUE(RunUntil([this] { return !check; }));
+  RunFrames(30);
   EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
+  EXPECT_THAT(server.Requests<PurchaseInfoCmd>(), testing::IsEmpty());
 }
 
 TEST_F(AgeCheck, ClosingTheWindowReadsNothing) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
 #include "data/chara/chara_static_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "shop/purchase/sel_monthly_pack_window_ctrl.h"
 #include "shop/purchase/sel_purchase_stone_window_ctrl.h"
+#include "shop/scene_shop.h"
 #include "shop/sel_shop_ctrl.h"
 #include "shop/shop_texts.h"
 #include "tests/shop/shop_world.h"
@@ -80,6 +82,26 @@ class ShopWindows : public ShopWorld {
     RunFrames(30);
     return screen;
   }
+  // The shop's scene entered through the scene manager, as the game enters it, on a goods of a shop: the
+  // confirmation opens. The screen is the scene's, which a refusal's window enters anew.
+  SelShopCtrl& EnterOnConfirmation(int shopId, int itemId) {
+    SceneTable::Current().Add<SceneShop, SceneShopArgs>(SceneName::SceneShop);
+    auto args = MakeShared<SceneShopArgs>();
+    args->shopId = shopId;
+    args->shopItem = itemId;
+    SceneManager::Instance()->SetNextScene(SceneName::SceneShop, args);
+    EXPECT_TRUE(
+        RunUntil([] { return EnteredShop() && EnteredShop()->currentStatus == SelShopCtrl::State::SHOP_BUY_CHECK; }));
+    RunFrames(30);
+    return *EnteredShop();
+  }
+  // The controller of the shop's scene once that is the current one, its change over.
+  static Ref<SelShopCtrl> EnteredShop() {
+    SceneManager& scenes = *SceneManager::Instance();
+    if (scenes.IsSceneChange() || scenes.CurrentSceneName() != SceneName::SceneShop) return nullptr;
+    const Ref<Node> panel = scenes.GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("SceneShop"_path);
+    return panel ? panel->Get<SelShopCtrl>() : nullptr;
+  }
   // The names on the goods' cells as they stand, row after row and from the left.
   static std::vector<std::string> ShownGoods(SelShopCtrl& screen) {
     const ReuseScroll& list =
@@ -96,10 +118,10 @@ class ShopWindows : public ShopWorld {
   }
 };
 
-// The gate has told the refusal, and the shell that would enter the screen again is a recording here: the screen
-// stands, and in a game the end window would open under the error if it did not wait for the answer.
+// On the shop's scene: the gate tells the refusal, and no end window opens beside the error; the error's button enters
+// the shop anew, with nothing told as exchanged and the counts as they were.
 TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWere) {
-  SelShopCtrl& screen = OpenConfirmation(kGeneralStore, kBigBun);
+  SelShopCtrl& screen = EnterOnConfirmation(kGeneralStore, kBigBun);
   ASSERT_EQ(screen.currentStatus, SelShopCtrl::State::SHOP_BUY_CHECK);
   ASSERT_TRUE(ShownAnywhere("兌換確認")) << "the confirmation is open";
   const int buns = Owned(kBigBun);
@@ -126,9 +148,13 @@ TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWer
   EXPECT_FALSE(ShownAnywhere("已兌換。")) << "beside the error";
   EXPECT_FALSE(ShownAnywhere("兌換完畢"));
   shell.Press(0);
+  EXPECT_EQ(shell.requested, SceneName::SceneShop);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_TRUE(RunUntil([] { return EnteredShop() && EnteredShop()->IsEnableScene(); }));
   RunFrames(90);
-  EXPECT_FALSE(ShownAnywhere("已兌換。")) << "once the error is closed";
-  EXPECT_EQ(screen.currentStatus, SelShopCtrl::State::SHOP);
+  EXPECT_FALSE(ShownAnywhere("已兌換。")) << "once the shop is entered anew";
+  EXPECT_FALSE(ShownAnywhere("兌換完畢"));
+  EXPECT_FALSE(ShownAnywhere("兌換確認"));
   EXPECT_EQ(Owned(kBigBun), buns);
   EXPECT_EQ(Owned(kCoin), coins);
 }

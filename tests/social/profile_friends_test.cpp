@@ -3,12 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "chara/loan/loan_editing.h"
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
 #include "core/upcall.h"
+#include "data/scene_args/scene_profile_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "net/protocol/gacha.h"
+#include "social/profile/scene_profile.h"
 #include "social/profile/sel_profile_ctrl.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -188,8 +193,39 @@ TEST_F(ProfileFriendsScreen, DiscardingKeepsTheStoredListAndTheNextVisitStartsFr
   EXPECT_EQ(Message(), "隊伍編成已變更");
 }
 
-// A save whose answer never came left the editing, and showed the list, as if it had been saved.
-TEST_F(ProfileFriendsScreen, AnUnansweredSaveStaysInTheEditingWithTheStoredList) {
+// The profile scene entered from the home through the scene manager, as the game enters it, in the place of the
+// fixture's screen: a refusal's window enters it anew.
+class ProfileFriendsScene : public ProfileFriendsScreen {
+ protected:
+  void SetUp() override {
+    screen->GetNode().Destroy();
+    // The gachas' list, which the menu bar fetches for its campaign marks once a scene shows it.
+    server.AlwaysAnswer<GachaCmd>();
+    SceneTable::Current().Add<SceneProfile, SceneProfileArgs>(SceneName::SceneProfile);
+    ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneHome));
+    SceneManager::Instance()->SetNextScene(SceneName::SceneProfile);
+    ASSERT_NO_FATAL_FAILURE(Entered());
+  }
+  // Waits for the profile scene to be the current one, and takes its screen.
+  void Entered() {
+    ASSERT_TRUE(RunUntil([] {
+      return !SceneManager::Instance()->IsSceneChange() &&
+             SceneManager::Instance()->CurrentSceneName() == SceneName::SceneProfile;
+    }));
+    RunFrames(15);
+    const Ref<SelProfileCtrl> entered = SceneManager::Instance()
+                                            ->GetBaseCanvas(SceneManager::CanvasType::FRONT)
+                                            .FindDescendant("SceneProfile"_path)
+                                            ->Get<SelProfileCtrl>();
+    ASSERT_TRUE(entered);
+    screen = &*entered;
+  }
+};
+
+// A save whose answer never came left the editing, and showed the list, as if it had been saved. On the profile
+// scene the refusal's window enters the screen anew: its card, with the stored list, whose editing holds the stored
+// photo again.
+TEST_F(ProfileFriendsScene, AnUnansweredSaveEntersTheScreenAnewWithTheStoredList) {
   OpenEditing();
   RemoveAllPhotos();
   server.Refuse<MyHelperChangeCmd>(ActionTypeMask::REFRESH);
@@ -197,10 +233,13 @@ TEST_F(ProfileFriendsScreen, AnUnansweredSaveStaysInTheEditingWithTheStoredList)
   Choose("ButtonR");
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
-  RunFrames(30);
-  EXPECT_EQ(screen->currentMode(), Mode::HELPER_CHANGE);
+  EXPECT_EQ(shell.requested, SceneName::SceneProfile);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_NO_FATAL_FAILURE(Entered());
+  EXPECT_EQ(screen->currentMode(), Mode::TOP);
   EXPECT_THAT(DataManager::DmUserInfo().loanPackList.at(0).photoDataIdList, ElementsAre(55));
   // The editing holds the stored photo again: removing it asks again, and back then asks.
+  OpenEditing();
   RemoveAllPhotos();
   Back();
   EXPECT_EQ(Message(), "隊伍編成已變更");

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "chara/loan/loan_editing.h"
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
 #include "core/upcall.h"
+#include "data/scene_args/scene_profile_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/device.h"
 #include "engine/platform/service.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/input_field.h"
+#include "net/protocol/gacha.h"
+#include "social/profile/scene_profile.h"
 #include "social/profile/sel_profile_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -27,7 +32,7 @@ class ProfileScreen : public ShellTest {
     RunFrames(15);
   }
 
-  Node& Card() const { return screen.GetNode().Child(0).At("ProfileAll/All"_path); }
+  Node& Card() const { return shown->GetNode().Child(0).At("ProfileAll/All"_path); }
   static Node& NameWindow() {
     return SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM).At("NameWindow"_path);
   }
@@ -47,10 +52,49 @@ class ProfileScreen : public ShellTest {
   const Protocol::PlayerInfo stored{.player_name = "旅人", .player_type = 1, .friend_id = 77, .comment = "你好"};
   SelProfileCtrl& screen =
       SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelProfileCtrl>();
+  // The screen that the taps reach: the fixture's own, or the entered scene's.
+  Ref<SelProfileCtrl> shown = screen;
 };
 
-// Before the verdict was cleared at each send, an unanswered change read the accepted one before it and closed.
-TEST_F(ProfileScreen, ANameWhoseChangeGoesUnansweredKeepsTheWindowOpenAndShowsNoChange) {
+// The profile scene entered from the home through the scene manager, as the game enters it: a refusal's window enters
+// it anew.
+class ProfileScene : public ProfileScreen {
+ protected:
+  void SetUp() override {
+    screen.GetNode().Destroy();
+    // The gachas' list, which the menu bar fetches for its campaign marks once a scene shows it.
+    server.AlwaysAnswer<GachaCmd>();
+    SceneTable::Current().Add<SceneProfile, SceneProfileArgs>(SceneName::SceneProfile);
+    ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneHome));
+    SceneManager::Instance()->SetNextScene(SceneName::SceneProfile);
+    ASSERT_NO_FATAL_FAILURE(Entered());
+  }
+  // Waits for the profile scene to be the current one, and takes its screen.
+  void Entered() {
+    ASSERT_TRUE(RunUntil([] {
+      return !SceneManager::Instance()->IsSceneChange() &&
+             SceneManager::Instance()->CurrentSceneName() == SceneName::SceneProfile;
+    }));
+    RunFrames(15);
+    shown = SceneManager::Instance()
+                ->GetBaseCanvas(SceneManager::CanvasType::FRONT)
+                .FindDescendant("SceneProfile"_path)
+                ->Get<SelProfileCtrl>();
+    ASSERT_TRUE(shown);
+  }
+  // Presses the refusal's button and waits for the entry that follows it.
+  void EnterAnew() {
+    shell.Press(0);
+    EXPECT_EQ(shell.requested, SceneName::SceneProfile);
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+    ASSERT_NO_FATAL_FAILURE(Entered());
+  }
+};
+
+// Before the verdict was cleared at each send, an unanswered change read the accepted one before it and closed. On
+// the profile scene the refusal's window enters the screen anew, which closes the name window: the card shows the
+// name that was accepted, and no change.
+TEST_F(ProfileScene, ANameWhoseChangeGoesUnansweredShowsNoChangeOnTheScreenEnteredAnew) {
   server.Answer<PlayerInfoChangeCmd>(Accepted("小溪"));
   TypeName("小溪");
   ASSERT_TRUE(RunUntil([] { return NameWindowCtrl().FinishedClose(); }));
@@ -59,24 +103,21 @@ TEST_F(ProfileScreen, ANameWhoseChangeGoesUnansweredKeepsTheWindowOpenAndShowsNo
   server.Refuse<PlayerInfoChangeCmd>(ActionTypeMask::REFRESH);
   TypeName("小溪溪");
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  RunFrames(30);
-  EXPECT_TRUE(NameWindowCtrl().FinishedOpen());
-  EXPECT_EQ(screen.currentMode(), Mode::NAME_CHANGE);
+  ASSERT_NO_FATAL_FAILURE(EnterAnew());
+  ASSERT_TRUE(RunUntil([] { return NameWindowCtrl().FinishedClose(); })) << "closed by the entry";
+  EXPECT_EQ(shown->currentMode(), Mode::TOP);
   EXPECT_EQ(TextAt(Card(), "Profile/Txt_UserName"), "小溪");
 }
 
-// A refused change enters the screen anew under the window; left open, its 決定 answered a mode that no longer held
-// and closed as if accepted, sending nothing.
-TEST_F(ProfileScreen, AnEntryAfterARefusedChangeClosesTheWindowAndTheNextChangeIsSent) {
+// A refused change enters the screen anew under the window, which the entry closes; left open, its 決定 answered a
+// mode that no longer held and closed as if accepted, sending nothing. The next change is sent.
+TEST_F(ProfileScene, AnEntryAfterARefusedChangeClosesTheWindowAndTheNextChangeIsSent) {
   server.Refuse<PlayerInfoChangeCmd>(ActionTypeMask::REFRESH);
   TypeName("小溪");
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  RunFrames(30);
-  screen.Setup(false, false, false);
+  ASSERT_NO_FATAL_FAILURE(EnterAnew());
   ASSERT_TRUE(RunUntil([] { return NameWindowCtrl().FinishedClose(); }));
-  EXPECT_EQ(screen.currentMode(), Mode::TOP);
+  EXPECT_EQ(shown->currentMode(), Mode::TOP);
 
   server.Answer<PlayerInfoChangeCmd>(Accepted("小溪"));
   TypeName("小溪");

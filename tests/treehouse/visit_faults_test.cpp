@@ -72,7 +72,10 @@ TEST_F(VisitFaults, AStampThatFailedShowsNoMarkAndCanBeSentAgain) {
   EXPECT_EQ(server.Requests<MasterRoomSendStampCmd>().size(), 2U);
 }
 
+// In the tree house: a later send refused is told by the gate's window, whose button enters the tree house anew; the
+// name and the comment then read as not taken.
 TEST_F(VisitFaults, ANameTakenOnceReadsAsRefusedWhenALaterSendFails) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneTreeHouse));
   DataManagerTreeHouse& house = DataManager::DmTreeHouse();
   server.Answer<MasterRoomPublicSettingCmd>({.result_room_name = 1, .result_comment = 1});
   house.RequestActionUpdatePublicInfo("樹屋", "你好", TreeHousePublicInfo::PublicType::PUBLIC);
@@ -82,6 +85,8 @@ TEST_F(VisitFaults, ANameTakenOnceReadsAsRefusedWhenALaterSendFails) {
   house.RequestActionUpdatePublicInfo("新樹屋", "你好", TreeHousePublicInfo::PublicType::PUBLIC);
   ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
   shell.Press(0);
+  EXPECT_EQ(shell.requested, SceneName::SceneTreeHouse);
+  ASSERT_TRUE(EnteredAnew(SceneName::SceneTreeHouse));
   ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
   EXPECT_FALSE(house.PublicNameUpdateSuccess);
   EXPECT_FALSE(house.PublicCommentUpdateSuccess);

@@ -121,13 +121,20 @@ TEST_F(PurchaseTest, DeliversAPurchaseAndFinishesItsTransaction) {
   EXPECT_TRUE(TimeManager::EnableTimeCmd() && !DataManager::IsServerRequesting());
 }
 
+// On the shop: a refused product list is told by the gate's window, whose button enters the shop anew, and the
+// purchase ends as interrupted.
 TEST_F(PurchaseTest, TakesNoMoneyWhenItMayNotBuy) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneShop));
   EXPECT_EQ(Buy(kGems), Status::FAILURE_INTERRUPT) << "before the set-up";
   SetUpProducts();
   EXPECT_EQ(Buy(kBoughtUp), Status::FAILURE_INTERRUPT);
   server.Refuse<PurchaseInfoCmd>(ActionTypeMask::REFRESH);
   Buy(kGems);
   EXPECT_EQ(DismissError(), Status::FAILURE_INTERRUPT);
+  EXPECT_EQ(shell.requested, SceneName::SceneShop);
+  ASSERT_TRUE(EnteredAnew(SceneName::SceneShop));
+  EXPECT_EQ(Products().GetPurchaseResult()->status, Status::FAILURE_INTERRUPT) << "after the entry";
+  EXPECT_TRUE(Store().OpenTransactions().empty());
   for (const auto outcome : {platform::PurchaseOutcome::kFailed, platform::PurchaseOutcome::kDeferred}) {
     Store().outcome = outcome;
     EXPECT_EQ(Buy(kGems), Status::FAILURE_COMMON);
@@ -187,10 +194,16 @@ TEST_F(PurchaseTest, ASetUpGivesUpOnAProductListThatKeepsFailing) {
   EXPECT_FALSE(Products().GetPurchaseProductList().empty());
 }
 
+// On the shop: a refused free pass is told by the gate's window, whose button enters the shop anew; the purchase has
+// ended, and the pass can be had once the shop is entered again.
 TEST_F(PurchaseTest, AFreePassNeedsNoStoreAndEndsWhenItFails) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneShop));
   server.Refuse<PurchaseCmd>(ActionTypeMask::REFRESH);
   Buy(kFreePass);
   EXPECT_EQ(DismissError(), Status::FAILURE_COMMON);
+  EXPECT_EQ(shell.requested, SceneName::SceneShop);
+  ASSERT_TRUE(EnteredAnew(SceneName::SceneShop));
+  EXPECT_FALSE(DataManager::IsServerRequesting());
   server.Answer<PurchaseCmd>();
   server.AlwaysAnswer<NewFlgUpdateCmd>();
   EXPECT_EQ(Buy(kFreePass), Status::SUCCESS);

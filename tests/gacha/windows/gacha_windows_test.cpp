@@ -2,6 +2,7 @@
 // each page shows, the arrows along a chain, closing, a failed request, and a window destroyed under the shell.
 #include "engine/scene/engine_path.h"
 #include "tests/gacha/windows/gacha_window_world.h"
+#include "tests/support/ui/games_shell.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -119,18 +120,30 @@ TEST_F(GachaWindowsTest, TheCloseButtonShutsTheWindowAndTellsTheScreenOnce) {
   EXPECT_EQ(closings, 1) << "a shut window closes no more";
 }
 
+// Over the gacha's scene, with the game's own shells: a refused fetch of the rates is told by the game's error window,
+// whose button enters the scene anew; the rates window stays shut, and the screen goes on as after a closing.
 TEST_F(GachaWindowsTest, WithoutRatesTheWindowStaysShut) {
-  // The one refusal after which the game goes on: the screen is entered anew.
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneGacha));
+  UseTheGamesShells();
   server.Refuse<GachaRateViewCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
   Gachas().RequestActionRateView(kGacha);
   routines.Start(Rates().Open(Pack(kGacha), Unowned([this] { ++closings; })));
-  EXPECT_FALSE(Answered());
-  ASSERT_TRUE(shell.window) << "the data root tells the player";
-  shell.Press(0);
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowServerError().FinishedOpen(); }))
+      << "the data root tells the player";
+  EXPECT_FALSE(RatesGui().InBase->IsActive());
+  const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+  ASSERT_EQ(buttons.size(), 1U);
+  Tap(*buttons.front());
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_TRUE(RunUntil([] {
+    return !SceneManager::Instance()->IsSceneChange() &&
+           SceneManager::Instance()->CurrentSceneName() == SceneName::SceneGacha;
+  }));
   RunFrames(30);
   EXPECT_EQ(Rates().GetSequence(), Sequence::INACTIVE);
   EXPECT_FALSE(RatesGui().InBase->IsActive());
   EXPECT_EQ(closings, 1) << "the screen goes on as after a closing";
+  EXPECT_EQ(server.Requests<GachaRateViewCmd>().size(), 1U) << "the entry asks for no rates";
 }
 
 TEST_F(GachaWindowsTest, TheArrowsStepAlongTheChain) {

@@ -71,6 +71,12 @@ void DataTest::Enter(SceneName scene) {
   ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
 }
 
+bool DataTest::EnteredAnew(SceneName scene) {
+  const SceneManager& scenes = *SceneManager::Instance();
+  return RunUntil([&] { return scenes.IsSceneChange(); }) &&
+         RunUntil([&] { return !scenes.IsSceneChange() && scenes.CurrentSceneName() == scene; });
+}
+
 bool DataTest::Answered() {
   if (&Upcall<DataShell>::Get() != wiredShell_) {
     ADD_FAILURE() << "the requests are awaited after another data shell was wired: await them before wiring it";

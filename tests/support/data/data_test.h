@@ -70,6 +70,9 @@ class DataTest : public WorldTest {
   void BuildTables();
   // Makes an empty scene of that name the current one, entered through the scene manager.
   void Enter(SceneName scene);
+  // Runs frames until a scene change has begun and ended on that scene: true once a refusal's reload, say, has entered
+  // it anew.
+  [[nodiscard]] bool EnteredAnew(SceneName scene);
   // Runs frames until the requests are over; false when one has failed or opened a window. The windows are those of
   // this fixture's shell: after the rooms' own shell has been wired in its place, it fails the test and waits for none.
   [[nodiscard]] bool Answered();
