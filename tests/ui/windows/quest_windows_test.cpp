@@ -13,6 +13,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/scene/engine_path.h"
+#include "tests/support/ui/games_shell.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
@@ -97,14 +98,18 @@ class QuestWindowsTest : public ShellTest {
   CguiOpenWindowCtrl& Amount() { return *Stamina().guiStaminaUseWindow->window; }
   CguiOpenWindowCtrl& Confirmation() { return *Stamina().guiStaminaRecoveryWindow->window; }
 
-  // Four juices, one of which the server refuses to recover with; its error window is answered.
-  void RecoverRefused(ORVFW::Http::ActionTypeMask refusal) {
+  // Four juices, one of which the server refuses to recover with.
+  void RefuseRecovery(ORVFW::Http::ActionTypeMask refusal) {
     Hold(kJuice, 4);
     Check();
     Tap(Showing(Opened(Choice()), "小瓶果汁"));
     Tap(Opened(Amount()).At("ButtonR"_path));
     server.Refuse<RecoveryCmd>(refusal);
     Tap(Opened(Confirmation()).At("ButtonR"_path));
+  }
+  // The same, with its error window answered.
+  void RecoverRefused(ORVFW::Http::ActionTypeMask refusal) {
+    RefuseRecovery(refusal);
     ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
     shell.Press(0);
     RunFrames(30);
@@ -171,10 +176,27 @@ TEST_F(QuestWindowsTest, JuicesRecoverTheChosenCountAndTheCheckDoesNotGoOn) {
   EXPECT_EQ(Owned(kJuice), 1);
 }
 
+// Over the quests, with the game's own shells: the refusal's window enters the quests anew.
 TEST_F(QuestWindowsTest, ARefusedRecoveryShowsItsErrorAndNoRecovery) {
-  ASSERT_NO_FATAL_FAILURE(RecoverRefused(ORVFW::Http::ActionTypeMask::REFRESH));
-  ASSERT_TRUE(RunUntil([this] { return checked->has_value(); }));
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneQuest));
+  UseTheGamesShells();
+  ASSERT_NO_FATAL_FAILURE(RefuseRecovery(ORVFW::Http::ActionTypeMask::REFRESH));
+  ASSERT_TRUE(RunUntil(ServerErrorShown));
+  const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+  ASSERT_EQ(buttons.size(), 1U);
+  Tap(*buttons.front());
+  // The entry would close a recovery's message at once: the message is watched for meanwhile.
+  bool told = false;
+  const auto watch = [&](auto until) {
+    return [&, until] {
+      told = told || Message() == "體力已回復";
+      return until();
+    };
+  };
+  ASSERT_TRUE(RunUntil(watch([] { return SceneManager::Instance()->IsSceneChange(); })));
+  ASSERT_TRUE(RunUntil(watch([this] { return Reentered(SceneName::SceneQuest) && checked->has_value(); })));
   EXPECT_EQ(*checked, false);
+  EXPECT_FALSE(told);
   RunFrames(30);
   EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
   EXPECT_EQ(Owned(kJuice), 4);
