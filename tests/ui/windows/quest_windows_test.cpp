@@ -115,6 +115,17 @@ class QuestWindowsTest : public ShellTest {
     RunFrames(30);
   }
 
+  // On the game's own shells: taps the one button of the server error's window and waits until it has entered
+  // `scene` anew.
+  void ReenterThroughTheError(SceneName scene) {
+    ASSERT_TRUE(RunUntil(ServerErrorShown));
+    const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+    ASSERT_EQ(buttons.size(), 1U);
+    Tap(*buttons.front());
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+    ASSERT_TRUE(RunUntil([scene] { return Reentered(scene); }));
+  }
+
   Shared<std::optional<bool>> checked = MakeShared<std::optional<bool>>();
 };
 
@@ -277,7 +288,11 @@ TEST_F(QuestWindowsTest, ASkipGoesToTheResultWithTheOpenersParty) {
   EXPECT_EQ(DataManager::DmUserInfo().optionData->CurrentQuestParty, kDeck);
 }
 
+// Over the quests, with the game's own shells: the refusal's window enters the quests anew, not the result.
 TEST_F(QuestWindowsTest, ARefusedSkipLeavesNoStageBehind) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneQuest));
+  SceneTable::Current().Add<BaseScene>(SceneName::SceneBattleResult);
+  UseTheGamesShells();
   Upcall<DataManagerQuest::Screens>::Wire<SkipScreens>();
   SceneManager::Initialize3DField();
   Hold(kTicket, 7);
@@ -288,13 +303,13 @@ TEST_F(QuestWindowsTest, ARefusedSkipLeavesNoStageBehind) {
   server.Answer<OptionSetCmd>();
   server.Refuse<QuestSkipCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
   Tap(frame.At("ButtonR"_path));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  RunFrames(10);
+  ASSERT_NO_FATAL_FAILURE(ReenterThroughTheError(SceneName::SceneQuest));
+  RunFrames(12);
   EXPECT_FALSE(skip.resultArgs);
-  RunFrames(2);
   EXPECT_FALSE(SceneManager::Instance()->BaseField->FindDescendant("FieldSceneBattleResult"_path));
   EXPECT_FALSE(SceneManager::Instance()->IsSceneChange());
+  EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), SceneName::SceneQuest);
+  EXPECT_TRUE(skip.GetNode().Require<CguiOpenWindowCtrl>().FinishedClose());
   EXPECT_EQ(Owned(kTicket), 7);
 }
 
@@ -358,17 +373,21 @@ TEST_F(PlayRecoveryTest, ANewOpeningForgetsTheOpenerThatWaitsForAnAnswer) {
   EXPECT_EQ(*refreshed, 0);
 }
 
+// Over the quests, with the game's own shells: the refusal's window enters the quests anew, which closes the window.
 TEST_F(PlayRecoveryTest, ARefusedRecoveryCallsNobodyBack) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneQuest));
+  UseTheGamesShells();
   Hold(kKeyItem, 5);
   Node& window = Open();
   Opened(window.Require<CguiOpenWindowCtrl>());
   server.Refuse<QuestLimitRecoveryCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
   Tap(window.At("Base/Window/ButtonR"_path));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
+  ASSERT_NO_FATAL_FAILURE(ReenterThroughTheError(SceneName::SceneQuest));
   RunFrames(10);
+  EXPECT_TRUE(window.Require<CguiOpenWindowCtrl>().FinishedClose());
   EXPECT_EQ(*refreshed, 0);
   EXPECT_EQ(Owned(kKeyItem), 5);
+  EXPECT_EQ(Quests().GetQuestOnePackData(kQuest)->questDynamicOne->todayRecoveryNum, 1);
 }
 
 }  // namespace
