@@ -1,8 +1,7 @@
 // The photo sale over the sample world's veteran, played by taps: a photo in a party is selected only once the server
 // has taken it out, and a photo locked meanwhile is never sold.
-#include "chara/photo_sale/sel_photo_sell_ctrl.h"
-
 #include "chara/edit/scene_chara_edit.h"
+#include "chara/photo_sale/sel_photo_sell_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/photo/data_manager_photo.h"
