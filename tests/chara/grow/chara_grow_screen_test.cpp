@@ -1105,6 +1105,7 @@ TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
     EXPECT_EQ(c.state(), before);
     screen_.Disable();
     screen_.Init(*panel, host_);
+    ctrl_ = &screen_.Ctrl();
   }
 }
 
