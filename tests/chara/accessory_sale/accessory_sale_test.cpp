@@ -1,6 +1,8 @@
 // The accessory sale against a scripted server: a worn accessory is taken off before the sale, a refused step stops
 // the sale, and only an answered sale is told as sold.
 #include "chara/accessory_sale/sel_accessory_sell_ctrl.h"
+#include "chara/edit/scene_chara_edit.h"
+#include "core/scene/scene_manager.h"
 #include "data/accessory/data_manager_accessory.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/mst/mst_accessory.h"
@@ -9,8 +11,13 @@
 #include "engine/scene/engine_path.h"
 #include "net/protocol/accessory.h"
 #include "net/protocol/chara.h"
+#include "net/protocol/gacha.h"
+#include "net/protocol/mission.h"
 #include "net/protocol/player.h"
+#include "net/protocol/shop.h"
+#include "net/protocol/training.h"
 #include "tests/support/ui/chara_shell.h"
+#include "tests/support/ui/games_shell.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/windows/accessory/accessory_check_window_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -64,6 +71,59 @@ class AccessorySaleTest : public CharaShell {
   Ref<SelAccessorySellCtrl> sale;
 };
 
+// The sale as the game shows it: in the character scene, entered through the scene manager with the game's own
+// shells. A refusal's window enters the scene anew, at its top menu.
+class AccessorySaleSceneTest : public AccessorySaleTest {
+ protected:
+  void SetUp() override {
+    // The fixture's own sale gives way to the scene's.
+    own_ = sale;
+    own_->GetNode().SetActive(false);
+    UseTheGamesShells();
+    server.AlwaysAnswer<GachaCmd>();
+    server.AlwaysAnswer<TrainingInfoCmd>();
+    server.AlwaysAnswer<MissionListCmd>();
+    server.AlwaysAnswer<ShopListCmd>();
+    ASSERT_NO_FATAL_FAILURE(OpenTheSale());
+  }
+  void OpenTheSale() {
+    auto args = MakeShared<SceneCharaEditArgs>();
+    args->requestMode = CharaEditMode::ACCESSORY_SELL;
+    SceneManager::Instance()->SetNextScene(SceneName::SceneCharaEdit, args);
+    ASSERT_TRUE(RunUntil([] { return Reentered(SceneName::SceneCharaEdit); }));
+    RunFrames(30);
+    ASSERT_EQ(Scene().CurrentMode(), CharaEditMode::ACCESSORY_SELL);
+    sale = nullptr;
+    for (const Ref<SelAccessorySellCtrl>& ctrl : own_->GetNode().Root().GetAllInChildren<SelAccessorySellCtrl>()) {
+      if (ctrl != own_ && ctrl->GetNode().IsActiveInHierarchy()) sale = ctrl;
+    }
+    ASSERT_TRUE(sale);
+  }
+  // Answers the refusal's window and waits until the scene has been entered anew at its top menu, noting in `told`
+  // whether a sale was told meanwhile, as the entry would close its window at once.
+  void ReenterAtTheTop() {
+    told = false;
+    const auto watching = [this](bool (*until)()) {
+      return [this, until] {
+        told = told || ToldSold();
+        return until();
+      };
+    };
+    ASSERT_TRUE(RunUntil(watching(ServerErrorShown)));
+    const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+    ASSERT_EQ(buttons.size(), 1U);
+    Tap(*buttons.front());
+    ASSERT_TRUE(RunUntil(watching([] { return SceneManager::Instance()->IsSceneChange(); })));
+    ASSERT_TRUE(RunUntil(watching([] { return Reentered(SceneName::SceneCharaEdit); })));
+    RunFrames(30);
+    EXPECT_EQ(Scene().CurrentMode(), CharaEditMode::TOP);
+  }
+  static SceneCharaEdit& Scene() { return dynamic_cast<SceneCharaEdit&>(*SceneManager::Instance()->CurrentScene()); }
+
+  Ref<SelAccessorySellCtrl> own_;
+  bool told = false;
+};
+
 TEST_F(AccessorySaleTest, AWornAccessoryIsTakenOffAndThenTheChoiceAtTheDecisionIsSold) {
   Choose(kWorn);
   Choose(kSpare);
@@ -80,29 +140,27 @@ TEST_F(AccessorySaleTest, AWornAccessoryIsTakenOffAndThenTheChoiceAtTheDecisionI
   EXPECT_TRUE(sale->sellAccessoryList().empty());
 }
 
-TEST_F(AccessorySaleTest, ARefusedUnequipSellsNothingAndARefusedSaleIsNotToldAsSold) {
+// Each refusal enters the scene anew at its top menu; the sale, opened again, has nothing chosen.
+TEST_F(AccessorySaleSceneTest, ARefusedUnequipSellsNothingAndARefusedSaleIsNotToldAsSold) {
   Choose(kWorn);
   server.Refuse<CharaAccessoryEquipCmd>(ActionTypeMask::REFRESH);
   Sell();
-  ASSERT_TRUE(RunUntil([&] { return shell.window.has_value(); }));
-  shell.Press(0);
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(ReenterAtTheTop());
   EXPECT_TRUE(server.Requests<AccessorySellCmd>().empty());
-  EXPECT_FALSE(ToldSold());
+  EXPECT_FALSE(told);
 
   EXPECT_FALSE(DataManager::IsServerRequesting());
   EXPECT_EQ(server.Requests<CharaAccessoryEquipCmd>().size(), 1U);
+  ASSERT_NO_FATAL_FAILURE(OpenTheSale());
   EXPECT_TRUE(sale->sellAccessoryList().empty());
   Choose(kSpare);
   ASSERT_EQ(sale->sellAccessoryList().size(), 1U);
   server.Refuse<AccessorySellCmd>(ActionTypeMask::REFRESH);
   Sell();
-  ASSERT_TRUE(RunUntil([&] { return shell.window.has_value(); }));
-  shell.Press(0);
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(ReenterAtTheTop());
   EXPECT_EQ(server.Requests<AccessorySellCmd>().size(), 1U);
   EXPECT_TRUE(server.Requests<CharaAccessoryEquipCmd>().size() == 1U);  // Nobody wears the spare one.
-  EXPECT_FALSE(ToldSold());
+  EXPECT_FALSE(told);
 }
 
 // The select-all window's level row: only level 1, or any level. Each choice is made by its own toggle and decided.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "chara/edit/scene_chara_edit.h"
 #include "chara/grow/chara_grow_rules.h"
 #include "chara/grow/grow_item_exchange.h"
 #include "chara/grow/sel_chara_grow_ctrl.h"
@@ -30,6 +31,7 @@
 #include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
 #include "render/render_texture/render_texture_chara.h"
+#include "tests/support/ui/games_shell.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/mission_notices.h"
 #include "ui/ae/cgui_ae_ctrl.h"
@@ -80,6 +82,7 @@ class CharaGrowScreenTest : public IconTest {
     ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
     if (pictures_) gfx::Display::Get().SetTarget({1280, 720});
     screen_.Init(*panel, host_);
+    ctrl_ = &screen_.Ctrl();
   }
   void TearDown() override { screen_.Disable(); }
 
@@ -99,7 +102,7 @@ class CharaGrowScreenTest : public IconTest {
     screen_.Enter({.args = args, .atOnce = true});
     RunFrames(40);
   }
-  SelCharaGrowCtrl& Ctrl() const { return screen_.Ctrl(); }
+  SelCharaGrowCtrl& Ctrl() const { return *ctrl_; }
   SelCharaGrowWild& Wild() const {
     return dynamic_cast<SelCharaGrowWild&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::WildRelease));
   }
@@ -133,7 +136,58 @@ class CharaGrowScreenTest : public IconTest {
 
   NoHost host_;
   CharaGrowScreen screen_;
+  // The screen's, or the character scene's.
+  SelCharaGrowCtrl* ctrl_ = nullptr;
   const char* pictures_ = std::getenv("QUORREL_PICTURES");
+};
+
+// The growth screen as the game shows it: in the character scene, entered through the scene manager with the game's
+// own shells, as the detail window's growth button enters it. A refusal's window enters the scene anew, at its top
+// menu.
+class CharaGrowSceneTest : public CharaGrowScreenTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    UseTheGamesShells();
+  }
+  void TearDown() override {}
+  void EnterOn(int charaId) {
+    auto args = MakeShared<SceneCharaEditArgs>();
+    args->growCharaId = charaId;
+    SceneManager::Instance()->SetNextScene(SceneName::SceneCharaEdit, args);
+    ASSERT_TRUE(RunUntil([] { return Reentered(SceneName::SceneCharaEdit); }));
+    RunFrames(40);
+    ASSERT_EQ(Scene().CurrentMode(), CharaEditMode::CHARA_GROW);
+    sceneCtrl_ = nullptr;
+    for (const Ref<SelCharaGrowCtrl>& ctrl : panel->Root().GetAllInChildren<SelCharaGrowCtrl>()) {
+      if (ctrl->GetNode().IsActiveInHierarchy()) sceneCtrl_ = ctrl;
+    }
+    ASSERT_TRUE(sceneCtrl_);
+    ctrl_ = sceneCtrl_.Get();
+  }
+  // Runs until the refusal's window opens, answers it and runs until the scene has been entered anew at its top menu,
+  // noting whether `shows` held at any frame while the screen's controller lives.
+  void ReenterAtTheTop(const std::function<bool(SelCharaGrowCtrl&)>& shows) {
+    shown = false;
+    const auto watching = [&](bool (*until)()) {
+      return [&, until] {
+        shown = shown || (sceneCtrl_ && shows(*sceneCtrl_));
+        return until();
+      };
+    };
+    ASSERT_TRUE(RunUntil(watching(ServerErrorShown), 120));
+    const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+    ASSERT_EQ(buttons.size(), 1U);
+    Tap(*buttons.front());
+    ASSERT_TRUE(RunUntil(watching([] { return SceneManager::Instance()->IsSceneChange(); })));
+    ASSERT_TRUE(RunUntil(watching([] { return Reentered(SceneName::SceneCharaEdit); })));
+    RunFrames(30);
+    EXPECT_EQ(Scene().CurrentMode(), CharaEditMode::TOP);
+  }
+  static SceneCharaEdit& Scene() { return dynamic_cast<SceneCharaEdit&>(*SceneManager::Instance()->CurrentScene()); }
+
+  Ref<SelCharaGrowCtrl> sceneCtrl_;
+  bool shown = false;
 };
 
 TEST_F(CharaGrowScreenTest, TheListShowsEveryOwnedFriendAndBackLeavesTheScreen) {
@@ -730,34 +784,34 @@ TEST_F(CharaGrowScreenTest, ARankUpPlaysItsPresentationUntilATapAndTellsTheCostu
   EXPECT_EQ(Text(Main().cmn.needGoldText), "80,000");  // ★5.
 }
 
-TEST_F(CharaGrowScreenTest, ARefusedRankUpOrReleaseShowsNothingAndLeavesHerAsSheWas) {
-  EnterOn(kKaede);
+// Neither refusal shows a presentation or a result meanwhile; each enters the scene at its top menu, and she is as she
+// was, with the gems kept and no touch mask left.
+TEST_F(CharaGrowSceneTest, ARefusedRankUpOrReleaseShowsNothingAndLeavesHerAsSheWas) {
+  ASSERT_NO_FATAL_FAILURE(EnterOn(kKaede));
   OpenTab(SelCharaGrowCtrl::TabType::RankUp);
   const int gems = Owned(kSmallGem);
   Tap(Main().cmn.ButtonR->GetNode());
   sandbox->Fault("CharaRankUp error 4");
   Answer(*Rank().ConfirmWindow().owCtrl, "ButtonR");
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }, 120));
-  shell.Press(0);
-  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
-  RunFrames(30);
-  EXPECT_FALSE(Rank().Auth().Gui().baseObj->IsActive());
-  EXPECT_TRUE(Rank().ResultWindow().owCtrl->FinishedClose());
+  ASSERT_NO_FATAL_FAILURE(ReenterAtTheTop([](SelCharaGrowCtrl& ctrl) {
+    auto& rank = dynamic_cast<SelCharaGrowRank&>(ctrl.Tab(SelCharaGrowCtrl::TabType::RankUp));
+    return rank.Auth().Gui().baseObj->IsActive() || !rank.ResultWindow().owCtrl->IsIdle();
+  }));
+  EXPECT_FALSE(shown);
   EXPECT_EQ(Kaede()->dynamicData->rank, 3);
   EXPECT_EQ(Owned(kSmallGem), gems);
   EXPECT_FALSE(Masked());
 
+  ASSERT_NO_FATAL_FAILURE(EnterOn(kKaede));
   OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
-  shell.window.reset();
   sandbox->Fault("CharaWildRel error 4");
   Tap(Wild().Tab().Btn_OpenComp->GetNode());
   Answer(*Wild().GrowWindow().owCtrl, "ButtonR");
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }, 120));
-  shell.Press(0);
-  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
-  RunFrames(30);
-  EXPECT_TRUE(Wild().ResultWindow().Window().FinishedClose());
-  EXPECT_FALSE(Wild().Tab().AEImage_result->GetNode().IsActive());
+  ASSERT_NO_FATAL_FAILURE(ReenterAtTheTop([](SelCharaGrowCtrl& ctrl) {
+    auto& wild = dynamic_cast<SelCharaGrowWild&>(ctrl.Tab(SelCharaGrowCtrl::TabType::WildRelease));
+    return wild.Tab().AEImage_result->GetNode().IsActive() || !wild.ResultWindow().Window().IsIdle();
+  }));
+  EXPECT_FALSE(shown);
   EXPECT_EQ(Kaede()->dynamicData->promoteNum, 2);
   EXPECT_FALSE(Masked());
 }
@@ -1051,6 +1105,7 @@ TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
     EXPECT_EQ(c.state(), before);
     screen_.Disable();
     screen_.Init(*panel, host_);
+    ctrl_ = &screen_.Ctrl();
   }
 }
 

@@ -5,10 +5,13 @@
 #include <cstdlib>
 
 #include "chara/edit/master_skill/sel_master_skill_ctrl.h"
+#include "chara/edit/scene_chara_edit.h"
+#include "core/scene/scene_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/master_skill/data_manager_master_skill.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine_path.h"
+#include "tests/support/ui/games_shell.h"
 #include "tests/support/ui/icon_test.h"
 
 namespace {
@@ -32,11 +35,12 @@ class MasterSkillScreenTest : public IconTest {
     if (pictures_) gfx::Display::Get().SetTarget({1280, 720});
     screen_.Init(*panel, host_);
     screen_.Enter({});
+    ctrl_ = &screen_.Ctrl();
     RunFrames(30);
   }
   void TearDown() override { screen_.Destroy(); }
 
-  SelMasterSkillCtrl& Ctrl() const { return screen_.Ctrl(); }
+  SelMasterSkillCtrl& Ctrl() const { return *ctrl_; }
   SelMasterSkillCtrl::MasterSkillGui::RightObj& Right() const { return Ctrl().guiData->Right; }
   Node& Stepper() const { return Right().Exchange->GetNode(); }
   static const std::string& Text(const Ref<CguiTextCtrl>& text) { return text->GetNode().Require<ui::Label>().Text(); }
@@ -76,6 +80,8 @@ class MasterSkillScreenTest : public IconTest {
 
   NoHost host_;
   MasterSkillScreen screen_;
+  // The screen's, or the character scene's.
+  SelMasterSkillCtrl* ctrl_ = nullptr;
   const char* pictures_ = std::getenv("QUORREL_PICTURES");
 };
 
@@ -167,19 +173,49 @@ TEST_F(MasterSkillScreenTest, ALostAnswerRetriedChargesOnce) {
   EXPECT_EQ(Owned(ItemDef::ITEM_ID_T_COIN), coins - 4 * kNoteCoins);
 }
 
-TEST_F(MasterSkillScreenTest, ARefusedFeedSettlesOnTheUnchangedLevel) {
+// The screen as the game shows it: in the character scene, entered through the scene manager with the game's own
+// shells.
+class MasterSkillSceneTest : public MasterSkillScreenTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    UseTheGamesShells();
+    auto args = MakeShared<SceneCharaEditArgs>();
+    args->requestMode = CharaEditMode::MASTER_SKILL_GROW;
+    SceneManager::Instance()->SetNextScene(SceneName::SceneCharaEdit, args);
+    ASSERT_TRUE(RunUntil([] { return Reentered(SceneName::SceneCharaEdit); }));
+    RunFrames(30);
+    ASSERT_TRUE(Scene().CurrentMode() == CharaEditMode::MASTER_SKILL_GROW);
+    for (const Ref<SelMasterSkillCtrl>& ctrl : panel->Root().GetAllInChildren<SelMasterSkillCtrl>()) {
+      if (ctrl->GetNode().IsActiveInHierarchy()) ctrl_ = ctrl.Get();
+    }
+    ASSERT_TRUE(ctrl_);
+  }
+  void TearDown() override {}
+  static SceneCharaEdit& Scene() { return dynamic_cast<SceneCharaEdit&>(*SceneManager::Instance()->CurrentScene()); }
+};
+
+// The refusal's window enters the character scene anew, at its top menu: the feed is gone, the skill stays at its
+// level and the notes and coins are kept.
+TEST_F(MasterSkillSceneTest, ARefusedFeedSettlesOnTheUnchangedLevel) {
+  const int notes = Owned(kNote);
+  const int coins = Owned(ItemDef::ITEM_ID_T_COIN);
   Plan(4);
   Tap(Right().ExecuteButton->GetNode());
   Node& window = OpenedWindow();
   sandbox->Fault("MasterSkillGrow error 4");
   Tap(window.At("ButtonR"_path));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  Grow();
+  ASSERT_TRUE(RunUntil(ServerErrorShown));
+  const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+  ASSERT_EQ(buttons.size(), 1U);
+  Tap(*buttons.front());
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_TRUE(RunUntil([] { return Reentered(SceneName::SceneCharaEdit); }));
+  RunFrames(30);
+  EXPECT_EQ(Scene().CurrentMode(), CharaEditMode::TOP);
   EXPECT_EQ(SkillLevel(kFirstSkill), 1);
-  EXPECT_FLOAT_EQ(Right().ExpGageNow->Fill(), 0);
-  EXPECT_EQ(Right().Exchange->GetCount(), 0);
-  EXPECT_TRUE(Ctrl().masterSkillGrowWindow->owCtrl->FinishedClose());
+  EXPECT_EQ(Owned(kNote), notes);
+  EXPECT_EQ(Owned(ItemDef::ITEM_ID_T_COIN), coins);
 }
 
 TEST_F(MasterSkillScreenTest, ASkillAtTheTopShowsTheMaxPanel) {

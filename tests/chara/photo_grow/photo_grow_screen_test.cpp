@@ -3,6 +3,9 @@
 // gallery.
 #include "chara/photo_grow/photo_grow_screen.h"
 
+#include <functional>
+
+#include "chara/edit/scene_chara_edit.h"
 #include "chara/photo_grow/photo_grow_auth.h"
 #include "chara/photo_grow/sel_photo_grow_ctrl.h"
 #include "chara/photo_grow/sel_photo_grow_gui.h"
@@ -13,6 +16,7 @@
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/sort_filter/sort_filter_manager.h"
 #include "engine/scene/engine_path.h"
+#include "tests/support/ui/games_shell.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/mission_notices.h"
 #include "tests/support/ui/window_look.h"
@@ -40,13 +44,17 @@ class NoHost final : public CharaEditHost {
 class PhotoGrowScreenTest : public IconTest {
  protected:
   void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    screen_.Init(*panel, host_);
+    ctrl_ = &screen_.Ctrl();
+  }
+  void TearDown() override { screen_.Disable(); }
+  void Prepare() {
     ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
     // The lists' sort settings, as the start after the title makes them.
     root.GetNode().Add<SortFilterManager>();
     CanvasManager::HdlOpenWindowSortFilter().Initialize();
-    screen_.Init(*panel, host_);
   }
-  void TearDown() override { screen_.Disable(); }
 
   // The veteran's copy of a card at that level.
   static Shared<PhotoPackData> Held(int cardId, int level) {
@@ -62,7 +70,7 @@ class PhotoGrowScreenTest : public IconTest {
     ASSERT_TRUE(RunUntil([this] { return Ctrl().CurrentMode == Mode::GROW_MAIN; }));
     RunFrames(30);
   }
-  SelPhotoGrowCtrl& Ctrl() const { return screen_.Ctrl(); }
+  SelPhotoGrowCtrl& Ctrl() const { return *ctrl_; }
   const PhotoGrowMain& Main() const { return Ctrl().Gui().photoGrowMain; }
   // Taps the first cell of the material list in view that shows a copy of the card.
   void TapMaterial(int cardId) {
@@ -103,24 +111,71 @@ class PhotoGrowScreenTest : public IconTest {
 
   NoHost host_;
   PhotoGrowScreen screen_;
+  // The screen's, or the character scene's.
+  SelPhotoGrowCtrl* ctrl_ = nullptr;
 };
 
-TEST_F(PhotoGrowScreenTest, ARefusedGrowthShowsNoPresentationAndReturnsToTheMaterials) {
+// The screen as the game shows it: in the character scene, entered through the scene manager with the game's own
+// shells. A refusal's window enters the scene anew, at its top menu.
+class PhotoGrowSceneTest : public PhotoGrowScreenTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    UseTheGamesShells();
+  }
+  void TearDown() override {}
+  void EnterOn(const Shared<PhotoPackData>& photo) {
+    auto args = MakeShared<SceneCharaEditArgs>();
+    args->growPhotoId = photo->dataId();
+    SceneManager::Instance()->SetNextScene(SceneName::SceneCharaEdit, args);
+    ASSERT_TRUE(RunUntil([] { return Reentered(SceneName::SceneCharaEdit); }));
+    ASSERT_EQ(Scene().CurrentMode(), CharaEditMode::PHOTO_GROW);
+    for (const Ref<SelPhotoGrowCtrl>& ctrl : panel->Root().GetAllInChildren<SelPhotoGrowCtrl>()) {
+      if (ctrl->GetNode().IsActiveInHierarchy()) sceneCtrl_ = ctrl;
+    }
+    ASSERT_TRUE(sceneCtrl_);
+    ctrl_ = sceneCtrl_.Get();
+    ASSERT_TRUE(RunUntil([this] { return Ctrl().CurrentMode == Mode::GROW_MAIN; }));
+    RunFrames(30);
+  }
+  // Runs until the refusal's window opens, answers it and runs until the scene has been entered anew at its top menu,
+  // calling `watch` at each frame with the screen's controller while that lives.
+  void ReenterAtTheTop(const std::function<void(SelPhotoGrowCtrl&)>& watch) {
+    const auto watching = [&](bool (*until)()) {
+      return [&, until] {
+        if (sceneCtrl_) watch(*sceneCtrl_);
+        return until();
+      };
+    };
+    ASSERT_TRUE(RunUntil(watching(ServerErrorShown)));
+    const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+    ASSERT_EQ(buttons.size(), 1U);
+    Tap(*buttons.front());
+    ASSERT_TRUE(RunUntil(watching([] { return SceneManager::Instance()->IsSceneChange(); })));
+    ASSERT_TRUE(RunUntil(watching([] { return Reentered(SceneName::SceneCharaEdit); })));
+    RunFrames(30);
+    EXPECT_EQ(Scene().CurrentMode(), CharaEditMode::TOP);
+  }
+  static SceneCharaEdit& Scene() { return dynamic_cast<SceneCharaEdit&>(*SceneManager::Instance()->CurrentScene()); }
+
+  Ref<SelPhotoGrowCtrl> sceneCtrl_;
+};
+
+// The refused growth shows no presentation meanwhile, and leaves the base and its material as they were.
+TEST_F(PhotoGrowSceneTest, ARefusedGrowthShowsNoPresentationAndKeepsBaseAndMaterial) {
   const Shared<PhotoPackData> base = Held(kMeteors, 30);
   ASSERT_TRUE(base);
-  EnterOn(base);
+  ASSERT_NO_FATAL_FAILURE(EnterOn(base));
   TapMaterial(kDawnPath);
   ASSERT_EQ(Ctrl().FeedPhotoPackList().size(), 1U);
   const std::int64_t film = Ctrl().FeedPhotoPackList().front()->dataId();
   sandbox->Fault("PhotoGrow error 4");
   Confirm();
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  ASSERT_TRUE(RunUntil([this] { return Ctrl().CurrentMode == Mode::GROW_MAIN; }));
-  RunFrames(30);
-  EXPECT_FALSE(PresentationShows());
-  EXPECT_TRUE(Main().root->IsActive());
-  EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
+  bool presented = false;
+  ASSERT_NO_FATAL_FAILURE(
+      ReenterAtTheTop([&](SelPhotoGrowCtrl& ctrl) { presented = presented || ctrl.photoGrowAuth() != nullptr; }));
+  EXPECT_FALSE(presented);
+  EXPECT_TRUE(panel->Root().GetAllInChildren<PhotoGrowAuth>().empty());
   EXPECT_EQ(base->dynamicData.level, 30);
   EXPECT_TRUE(DataManager::DmPhoto().GetUserPhotoData(film));
   EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow());
@@ -154,8 +209,9 @@ TEST_F(PhotoGrowScreenTest, ATouchDuringTheGaugeShowsTheResultAndTheLastTouchRet
   EXPECT_TRUE(RunUntil(WatchedNotice::Shows, 300)) << "the notice that waited for the growth was lost";
 }
 
-TEST_F(PhotoGrowScreenTest, AMaterialInUseIsChosenOnlyOnceItsReleaseIsAnswered) {
-  EnterOn(Held(kMeteors, 30));
+// A refused release leaves the material in its party.
+TEST_F(PhotoGrowSceneTest, AMaterialInUseIsChosenOnlyOnceItsReleaseIsAnswered) {
+  ASSERT_NO_FATAL_FAILURE(EnterOn(Held(kMeteors, 30)));
   // The smallest icons show the whole upper list, the photos in parties among them.
   for (int click = 0; click < 3; ++click) Tap(*Main().buttons.Btn_SizeChange);
   RunFrames(10);
@@ -168,12 +224,14 @@ TEST_F(PhotoGrowScreenTest, AMaterialInUseIsChosenOnlyOnceItsReleaseIsAnswered) 
   Tap(*inUse->iconBase);
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowItemInfo();
   ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60));
+  const std::int64_t photoId = inUse->iconPhotoCtrl->photoPackData->dataId();
   sandbox->Fault("PhotoRelease error 4");
   Tap(*window.m_WindowRectTransform->Find("ButtonR"_path));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  RunFrames(30);
-  EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
+  bool chosen = false;
+  ASSERT_NO_FATAL_FAILURE(
+      ReenterAtTheTop([&](SelPhotoGrowCtrl& ctrl) { chosen = chosen || !ctrl.FeedPhotoPackList().empty(); }));
+  EXPECT_FALSE(chosen);
+  EXPECT_TRUE(InAParty(photoId));
 }
 
 TEST_F(PhotoGrowScreenTest, TheConditionsStayOnAcrossOpeningsAndVisits) {

@@ -1,11 +1,14 @@
 // The photo sale over the sample world's veteran, played by taps: a photo in a party is selected only once the server
 // has taken it out, and a photo locked meanwhile is never sold.
+#include "chara/edit/scene_chara_edit.h"
 #include "chara/photo_sale/sel_photo_sell_ctrl.h"
+#include "core/scene/scene_manager.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/photo/data_manager_photo.h"
 #include "engine/platform/device.h"
 #include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
+#include "tests/support/ui/games_shell.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/photo/photo_window_ctrl.h"
@@ -27,7 +30,7 @@ class PhotoSaleTest : public IconTest {
     for (const Shared<UserDeckData>& deck : DataManager::DmDeck().GetUserDeckList()) {
       for (const auto& slot : deck->equipPhotoList) Append(inUse, slot);
     }
-    for (const Ref<IconPhotoCtrl>& icon : panel->GetAllInChildren<IconPhotoCtrl>()) {
+    for (const Ref<IconPhotoCtrl>& icon : sale->GetNode().GetAllInChildren<IconPhotoCtrl>()) {
       const Shared<PhotoPackData>& photo = icon->photoPackData;
       if (photo && !photo->dynamicData.lockFlag && Contains(inUse, photo->dataId()) &&
           icon->GetNode().IsActiveInHierarchy()) {
@@ -45,7 +48,35 @@ class PhotoSaleTest : public IconTest {
   Ref<SelPhotoSellCtrl> sale;
 };
 
-TEST_F(PhotoSaleTest, APhotoInAPartyIsSelectedOnlyOnceItsReleaseIsAnswered) {
+// The sale as the game shows it: in the character scene, entered through the scene manager with the game's own
+// shells, and opened from its top menu.
+class PhotoSaleSceneTest : public PhotoSaleTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    UseTheGamesShells();
+    SceneManager::Instance()->SetNextScene(SceneName::SceneCharaEdit);
+    ASSERT_TRUE(RunUntil([] { return Reentered(SceneName::SceneCharaEdit); }));
+    RunFrames(30);
+    ASSERT_NO_FATAL_FAILURE(OpenTheSale());
+  }
+  void OpenTheSale() {
+    ASSERT_EQ(Scene().CurrentMode(), CharaEditMode::TOP);
+    Tap(Scene().Gui().Btn_PhotoSell->GetNode());
+    RunFrames(30);
+    ASSERT_EQ(Scene().CurrentMode(), CharaEditMode::PHOTO_SELL);
+    sale = nullptr;
+    for (const Ref<SelPhotoSellCtrl>& ctrl : panel->Root().GetAllInChildren<SelPhotoSellCtrl>()) {
+      if (ctrl->GetNode().IsActiveInHierarchy()) sale = ctrl;
+    }
+    ASSERT_TRUE(sale);
+  }
+  static SceneCharaEdit& Scene() { return dynamic_cast<SceneCharaEdit&>(*SceneManager::Instance()->CurrentScene()); }
+};
+
+// A refused release selects nothing meanwhile, and its window enters the scene anew at its top menu; opened again,
+// the sale shows the photo in its party still, and an answered release selects it.
+TEST_F(PhotoSaleSceneTest, APhotoInAPartyIsSelectedOnlyOnceItsReleaseIsAnswered) {
   Ref<IconPhotoCtrl> cell = InUseCell();
   ASSERT_TRUE(cell);
   const Shared<PhotoPackData> photo = cell->photoPackData;
@@ -53,9 +84,22 @@ TEST_F(PhotoSaleTest, APhotoInAPartyIsSelectedOnlyOnceItsReleaseIsAnswered) {
   Tap(cell->GetNode());
   sandbox->Fault("PhotoRelease error 4");
   ASSERT_NO_FATAL_FAILURE(AnswerRelease(true));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
+  bool selected = false;
+  const auto watching = [&](bool (*until)()) {
+    return [&, until] {
+      selected = selected || (sale && !sale->Selection().empty());
+      return until();
+    };
+  };
+  ASSERT_TRUE(RunUntil(watching(ServerErrorShown)));
+  const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+  ASSERT_EQ(buttons.size(), 1U);
+  Tap(*buttons.front());
+  ASSERT_TRUE(RunUntil(watching([] { return SceneManager::Instance()->IsSceneChange(); })));
+  ASSERT_TRUE(RunUntil(watching([] { return Reentered(SceneName::SceneCharaEdit); })));
   RunFrames(30);
+  EXPECT_FALSE(selected);
+  ASSERT_NO_FATAL_FAILURE(OpenTheSale());
   EXPECT_TRUE(sale->Selection().empty());
 
   cell = InUseCell();
@@ -63,8 +107,9 @@ TEST_F(PhotoSaleTest, APhotoInAPartyIsSelectedOnlyOnceItsReleaseIsAnswered) {
   ASSERT_EQ(cell->photoPackData, photo);
   Tap(cell->GetNode());
   ASSERT_NO_FATAL_FAILURE(AnswerRelease(true));
-  ASSERT_TRUE(Answered());
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
   RunFrames(10);
+  EXPECT_FALSE(ServerErrorShown());
   ASSERT_EQ(sale->Selection().size(), 1U);
   EXPECT_EQ(sale->Selection().front(), photo);
 }

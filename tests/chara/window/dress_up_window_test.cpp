@@ -6,6 +6,7 @@
 #include "net/protocol/chara.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/chara_shell.h"
+#include "tests/support/ui/games_shell.h"
 
 namespace {
 
@@ -53,17 +54,29 @@ TEST_F(DressUpWindowTest, ListsTheOwnedCostumesBySortAndShowsWhatTheyAdd) {
   EXPECT_TRUE(mirror.GetNode().At("Btn_View"_path).IsActive());
 }
 
+// Over the home, with the game's own shells: the refusal's window enters the home anew, which closes the mirror; she
+// wears the old costume, and the mirror opened again shows it worn.
 TEST_F(DressUpWindowTest, ARefusedChangePutsTheOldCostumeBackOnHerAndInTheMirror) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneHome));
+  UseTheGamesShells();
   DressUpWindowCtrl& mirror = OpenMirror();
   ASSERT_TRUE(RunUntil([&] { return mirror.GetNode().GetInChildren<RenderTextureChara>()->FinishedSetup; }));
   server.Refuse<CharaChangeClothesCmd>(ActionTypeMask::REFRESH);
   Tap(Row(mirror, kFestival));
   ASSERT_EQ(server.Requests<CharaChangeClothesCmd>().size(), 1U);
   EXPECT_EQ(server.Requests<CharaChangeClothesCmd>()[0].clothes_id, kFestival);
-  ASSERT_TRUE(RunUntil([&] { return shell.window.has_value(); }));
-  shell.Press(0);
+  ASSERT_TRUE(RunUntil(ServerErrorShown));
+  const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+  ASSERT_EQ(buttons.size(), 1U);
+  Tap(*buttons.front());
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_TRUE(RunUntil([] { return Reentered(SceneName::SceneHome); }));
   RunFrames(30);
+  EXPECT_FALSE(mirror.IsActive()) << "closed by the home's entry";
   EXPECT_EQ(hero->dynamicData->equipClothesId, kClothes);
+
+  // Opened again, the mirror shows the old costume worn.
+  ASSERT_EQ(&OpenMirror(), &mirror);
   EXPECT_EQ(mirror.EquipClothId(), kClothes);
   EXPECT_TRUE(Row(mirror, kClothes).At("BaseImage/All/Mark_Wear"_path).IsActive());
   EXPECT_FALSE(Row(mirror, kFestival).At("BaseImage/All/Mark_Wear"_path).IsActive());

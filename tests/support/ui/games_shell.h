@@ -27,3 +27,10 @@ inline std::vector<Ref<Node>> ServerErrorButtons() {
   }
   return buttons;
 }
+
+inline bool ServerErrorShown() { return CanvasManager::HdlOpenWindowServerError().FinishedOpen(); }
+
+// Once the change that the server error's button has started is over: whether it has entered `scene`.
+inline bool Reentered(SceneName scene) {
+  return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;
+}

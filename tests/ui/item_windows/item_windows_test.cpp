@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine_path.h"
 #include "render/camera/distortion_effects.h"
+#include "tests/support/ui/games_shell.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_item_window_ctrl.h"
@@ -63,15 +64,27 @@ TEST_F(ItemWindows, ASaleTradesTheChosenCountAndReportsIt) {
   EXPECT_EQ(Owned(kAcorn), acorns - 3);
 }
 
+// Over the item list, with the game's own shells: the refusal's window enters the list anew, which closes the sale.
 TEST_F(ItemWindows, AFailedSaleIsNotReportedAsSold) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneItemView));
+  UseTheGamesShells();
+  const int acorns = Owned(kAcorn);
+  const int coins = Owned(ITEM_ID_T_COIN);
   Node& frame = OpenSale();
   sandbox->Fault("ItemSell error 4");
   Tap(frame.At("ButtonR"_path));
-  ASSERT_TRUE(shell.window);
-  shell.Press(0);
+  ASSERT_TRUE(RunUntil(ServerErrorShown));
+  const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+  ASSERT_EQ(buttons.size(), 1U);
+  Tap(*buttons.front());
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_TRUE(RunUntil([] { return Reentered(SceneName::SceneItemView); }));
   RunFrames(60);
   EXPECT_TRUE(CanvasManager::HdlSellItemInfoWindowCtrl().FinishedClose());
+  EXPECT_NE(TextAt(frame, "Base_BuyInfo/Txt02"), "已售出1個。");
   EXPECT_EQ(sales, 0);
+  EXPECT_EQ(Owned(kAcorn), acorns);
+  EXPECT_EQ(Owned(ITEM_ID_T_COIN), coins);
 }
 
 TEST_F(ItemWindows, ASaleNeverOverfillsThePurse) {

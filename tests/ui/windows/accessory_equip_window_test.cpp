@@ -10,6 +10,7 @@
 #include "net/protocol/accessory.h"
 #include "net/protocol/chara.h"
 #include "tests/support/ui/chara_shell.h"
+#include "tests/support/ui/games_shell.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/icons/icon_parts.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -141,20 +142,28 @@ TEST_F(AccessoryWindows, TheCancelAndTheCrossCloseTheWindowAndEquipNothing) {
   EXPECT_EQ(fixed, 0);
 }
 
-// A refused equip of an ownerless accessory: the editor is told of no change, and the window of the editor that the
-// refusal enters anew closes, whose owner question has been answered.
+// A refused equip of an ownerless accessory, over the editor, with the game's own shells: the editor is told of no
+// change, the refusal's window enters the editor anew, which closes the window, and she keeps what she wore.
 TEST_F(AccessoryWindows, ARefusedEquipClosesTheWindowAndTellsTheEditorNothing) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneCharaEdit));
+  UseTheGamesShells();
   DetachableAccessoryWindowCtrl& window = Open();
   CguiOpenWindowCtrl& confirm = AskOwner(window);
   ASSERT_TRUE(confirm.FinishedOpen());
   server.Refuse<CharaAccessoryEquipCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
   Tap(confirm.m_WindowRectTransform->At("ButtonR"_path));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
+  ASSERT_TRUE(RunUntil(ServerErrorShown));
+  const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+  ASSERT_EQ(buttons.size(), 1U);
+  Tap(*buttons.front());
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_TRUE(RunUntil([] { return Reentered(SceneName::SceneCharaEdit); }));
   RunFrames(30);
   EXPECT_EQ(fixed, 0);
   EXPECT_TRUE(Ow(window).FinishedClose());
   EXPECT_FALSE(window.IsActiveWIndow());
+  ASSERT_TRUE(chara->dynamicData->accessory);
+  EXPECT_EQ(chara->dynamicData->accessory->UniqId, kWorn);
 }
 
 TEST_F(AccessoryWindows, AnEquipAfterACancelledOwnerConfirmationStillClosesTheWindow) {

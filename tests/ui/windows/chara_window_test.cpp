@@ -6,6 +6,7 @@
 #include "data/scene_args/scene_quest_args.h"
 #include "engine/scene/engine_path.h"
 #include "render/render_texture/render_texture_chara.h"
+#include "tests/support/ui/games_shell.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
@@ -170,7 +171,11 @@ TEST_F(CharaWindowTest, TheStoryButtonLeadsToHerFirstStoryQuest) {
   EXPECT_EQ(quest->questMap->questCharaId(), maple->id);
 }
 
+// Over the character list, with the game's own shells: the refusal's window enters the list anew, and she keeps her
+// face.
 TEST_F(CharaWindowTest, ARefusedFaceLeavesHerTheOneSheHad) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneCharaEdit));
+  UseTheGamesShells();
   const Shared<CharaPackData> chara = TwiceRaised();
   ASSERT_TRUE(chara);
   const int before = chara->dynamicData->selectFaceIconId;
@@ -180,10 +185,15 @@ TEST_F(CharaWindowTest, ARefusedFaceLeavesHerTheOneSheHad) {
   Tap(faces.At(EnginePath(before == 2 ? "Icon_Chara01/Icon_CharaSet" : "Icon_Chara02/Icon_CharaSet")));
   sandbox->Fault("CharaSelectFaceIcon error 4");
   ASSERT_NO_FATAL_FAILURE(CloseByButton());
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
+  ASSERT_TRUE(RunUntil(ServerErrorShown));
+  const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+  ASSERT_EQ(buttons.size(), 1U);
+  Tap(*buttons.front());
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  ASSERT_TRUE(RunUntil([] { return Reentered(SceneName::SceneCharaEdit); }));
   RunFrames(30);
   EXPECT_EQ(chara->dynamicData->selectFaceIconId, before);
+  EXPECT_EQ(DataManager::DmChara().GetUserCharaData(chara->id)->dynamicData->selectFaceIconId, before);
 }
 
 TEST_F(CharaWindowTest, HerEventBonusShowsOnPagesThatTheArrowsTurnBothWays) {

@@ -13,6 +13,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/scene/engine_path.h"
+#include "tests/support/ui/games_shell.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
@@ -97,17 +98,32 @@ class QuestWindowsTest : public ShellTest {
   CguiOpenWindowCtrl& Amount() { return *Stamina().guiStaminaUseWindow->window; }
   CguiOpenWindowCtrl& Confirmation() { return *Stamina().guiStaminaRecoveryWindow->window; }
 
-  // Four juices, one of which the server refuses to recover with; its error window is answered.
-  void RecoverRefused(ORVFW::Http::ActionTypeMask refusal) {
+  // Four juices, one of which the server refuses to recover with.
+  void RefuseRecovery(ORVFW::Http::ActionTypeMask refusal) {
     Hold(kJuice, 4);
     Check();
     Tap(Showing(Opened(Choice()), "小瓶果汁"));
     Tap(Opened(Amount()).At("ButtonR"_path));
     server.Refuse<RecoveryCmd>(refusal);
     Tap(Opened(Confirmation()).At("ButtonR"_path));
+  }
+  // The same, with its error window answered.
+  void RecoverRefused(ORVFW::Http::ActionTypeMask refusal) {
+    RefuseRecovery(refusal);
     ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
     shell.Press(0);
     RunFrames(30);
+  }
+
+  // On the game's own shells: taps the one button of the server error's window and waits until it has entered
+  // `scene` anew.
+  void ReenterThroughTheError(SceneName scene) {
+    ASSERT_TRUE(RunUntil(ServerErrorShown));
+    const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+    ASSERT_EQ(buttons.size(), 1U);
+    Tap(*buttons.front());
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+    ASSERT_TRUE(RunUntil([scene] { return Reentered(scene); }));
   }
 
   Shared<std::optional<bool>> checked = MakeShared<std::optional<bool>>();
@@ -171,10 +187,27 @@ TEST_F(QuestWindowsTest, JuicesRecoverTheChosenCountAndTheCheckDoesNotGoOn) {
   EXPECT_EQ(Owned(kJuice), 1);
 }
 
+// Over the quests, with the game's own shells: the refusal's window enters the quests anew.
 TEST_F(QuestWindowsTest, ARefusedRecoveryShowsItsErrorAndNoRecovery) {
-  ASSERT_NO_FATAL_FAILURE(RecoverRefused(ORVFW::Http::ActionTypeMask::REFRESH));
-  ASSERT_TRUE(RunUntil([this] { return checked->has_value(); }));
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneQuest));
+  UseTheGamesShells();
+  ASSERT_NO_FATAL_FAILURE(RefuseRecovery(ORVFW::Http::ActionTypeMask::REFRESH));
+  ASSERT_TRUE(RunUntil(ServerErrorShown));
+  const std::vector<Ref<Node>> buttons = ServerErrorButtons();
+  ASSERT_EQ(buttons.size(), 1U);
+  Tap(*buttons.front());
+  // The entry would close a recovery's message at once: the message is watched for meanwhile.
+  bool told = false;
+  const auto watch = [&](auto until) {
+    return [&, until] {
+      told = told || Message() == "體力已回復";
+      return until();
+    };
+  };
+  ASSERT_TRUE(RunUntil(watch([] { return SceneManager::Instance()->IsSceneChange(); })));
+  ASSERT_TRUE(RunUntil(watch([this] { return Reentered(SceneName::SceneQuest) && checked->has_value(); })));
   EXPECT_EQ(*checked, false);
+  EXPECT_FALSE(told);
   RunFrames(30);
   EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
   EXPECT_EQ(Owned(kJuice), 4);
@@ -255,7 +288,11 @@ TEST_F(QuestWindowsTest, ASkipGoesToTheResultWithTheOpenersParty) {
   EXPECT_EQ(DataManager::DmUserInfo().optionData->CurrentQuestParty, kDeck);
 }
 
+// Over the quests, with the game's own shells: the refusal's window enters the quests anew, not the result.
 TEST_F(QuestWindowsTest, ARefusedSkipLeavesNoStageBehind) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneQuest));
+  SceneTable::Current().Add<BaseScene>(SceneName::SceneBattleResult);
+  UseTheGamesShells();
   Upcall<DataManagerQuest::Screens>::Wire<SkipScreens>();
   SceneManager::Initialize3DField();
   Hold(kTicket, 7);
@@ -266,13 +303,13 @@ TEST_F(QuestWindowsTest, ARefusedSkipLeavesNoStageBehind) {
   server.Answer<OptionSetCmd>();
   server.Refuse<QuestSkipCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
   Tap(frame.At("ButtonR"_path));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  RunFrames(10);
+  ASSERT_NO_FATAL_FAILURE(ReenterThroughTheError(SceneName::SceneQuest));
+  RunFrames(12);
   EXPECT_FALSE(skip.resultArgs);
-  RunFrames(2);
   EXPECT_FALSE(SceneManager::Instance()->BaseField->FindDescendant("FieldSceneBattleResult"_path));
   EXPECT_FALSE(SceneManager::Instance()->IsSceneChange());
+  EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), SceneName::SceneQuest);
+  EXPECT_TRUE(skip.GetNode().Require<CguiOpenWindowCtrl>().FinishedClose());
   EXPECT_EQ(Owned(kTicket), 7);
 }
 
@@ -336,17 +373,21 @@ TEST_F(PlayRecoveryTest, ANewOpeningForgetsTheOpenerThatWaitsForAnAnswer) {
   EXPECT_EQ(*refreshed, 0);
 }
 
+// Over the quests, with the game's own shells: the refusal's window enters the quests anew, which closes the window.
 TEST_F(PlayRecoveryTest, ARefusedRecoveryCallsNobodyBack) {
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneQuest));
+  UseTheGamesShells();
   Hold(kKeyItem, 5);
   Node& window = Open();
   Opened(window.Require<CguiOpenWindowCtrl>());
   server.Refuse<QuestLimitRecoveryCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
   Tap(window.At("Base/Window/ButtonR"_path));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
+  ASSERT_NO_FATAL_FAILURE(ReenterThroughTheError(SceneName::SceneQuest));
   RunFrames(10);
+  EXPECT_TRUE(window.Require<CguiOpenWindowCtrl>().FinishedClose());
   EXPECT_EQ(*refreshed, 0);
   EXPECT_EQ(Owned(kKeyItem), 5);
+  EXPECT_EQ(Quests().GetQuestOnePackData(kQuest)->questDynamicOne->todayRecoveryNum, 1);
 }
 
 }  // namespace
