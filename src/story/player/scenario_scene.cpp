@@ -14,6 +14,7 @@
 #include "engine/base/together.h"
 #include "engine/base/waits.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/templates/record_asset.h"
 #include "engine/templates/resources.h"
@@ -345,13 +346,15 @@ void ScenarioScene::UpdateAuto(float deltaTime) {
   const bool onSerif = play.mSerifCtrl >= 0 && play.mSerifCtrl == play.mScriptCnt;
   const bool onNarration = play.mNarrationCtrl >= 0 && play.mNarrationCtrl == play.mScriptCnt;
   const TypewriterEffect& text = onSerif ? *screen.gui.mSerifText : *screen.gui.mNarrationText;
-  const ScenarioRules::AutoAct act = ScenarioRules::StepAuto(
-      play.autoTimers,
-      {.running = screen.plyBtns.bAutoFlag && !screen.plyBtns.bSkipWindowShow && !parts_->dialogue.IsLogOpen(),
-       .onTextRow = onSerif || onNarration,
-       .textComplete = text.IsCompleteDisplayText(),
-       .choiceShown = screen.select.GetNode().IsActive(),
-       .deltaTime = deltaTime});
+  const bool running = screen.plyBtns.bAutoFlag && !screen.plyBtns.bSkipWindowShow && !parts_->dialogue.IsLogOpen();
+  // A story that runs by itself keeps the screen on; otherwise the device's own setting decides.
+  platform::Screen::Current().neverSleep = running;
+  const ScenarioRules::AutoAct act =
+      ScenarioRules::StepAuto(play.autoTimers, {.running = running,
+                                                .onTextRow = onSerif || onNarration,
+                                                .textComplete = text.IsCompleteDisplayText(),
+                                                .choiceShown = screen.select.GetNode().IsActive(),
+                                                .deltaTime = deltaTime});
   if (act == ScenarioRules::AutoAct::kClickScreen) {
     if (onSerif || onNarration) {
       play.bClickScreen = true;
@@ -450,6 +453,7 @@ void ScenarioScene::Disable() {
   parts_->cast.mLoadEffect.clear();
   std::exchange(mLoadSe, {}).Stop();
   play.scenarioScriptData = nullptr;
+  platform::Screen::Current().neverSleep = false;
   if (EffectManager::BillboardCamera() == Ref(*parts_->screen.stage.mScenarioCamera)) {
     EffectManager::SetBillboardCamera(nullptr);
   }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/screen.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/image.h"
 #include "net/protocol/quest.h"
@@ -65,13 +66,28 @@ TEST_F(StoryPlayerTest, RunsByItselfInAutoModeUntilStopped) {
                 .Text(),
             "停止");
   EXPECT_TRUE(Shows(Player().GetNode().At(EnginePath(std::string(kInterface) + "/Mark_Auto"))));
+  EXPECT_TRUE(platform::Screen::Current().neverSleep) << "a story that runs by itself keeps the screen on";
+  // The skip window holds the story, and the screen may sleep meanwhile.
+  TapStrip("Btn_Skip");
+  RunFrames(15);
+  EXPECT_FALSE(platform::Screen::Current().neverSleep);
+  TapNode(SkipWindow().ButtonL->GetNode());
+  RunFrames(15);
+  EXPECT_TRUE(platform::Screen::Current().neverSleep);
   // Five seconds a row at the normal option, and the choice answered with the first.
   ASSERT_TRUE(RunUntil([&] { return Line() == "出發！"; }, 30 * 30));
   TapPath(std::string(kInterface) + "/Btn_Stop");
   EXPECT_FALSE(Controls().bAutoFlag);
   EXPECT_FALSE(Shows(Player().GetNode().At(EnginePath(std::string(kInterface) + "/Btn_Stop"))));
+  EXPECT_FALSE(platform::Screen::Current().neverSleep);
   RunFrames(30 * 8);
   EXPECT_FALSE(player.IsFinishPlay()) << "without auto mode the last line waits for a tap";
+  // A story that goes while it runs by itself gives the screen back.
+  TapStrip("Btn_Auto");
+  ASSERT_TRUE(platform::Screen::Current().neverSleep);
+  player.GetNode().Destroy();
+  RunFrames();
+  EXPECT_FALSE(platform::Screen::Current().neverSleep);
 }
 
 TEST_F(StoryPlayerTest, ReadsTheRestInTheLogAndReportsTheSkipOfAQuestsStory) {
