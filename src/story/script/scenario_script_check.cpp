@@ -23,10 +23,11 @@ std::optional<std::string> SlotFault(const ScenarioRowData& row, int slot, const
   return fmt::format("int{} is no {} ({})", slot, what, value);
 }
 
-std::optional<std::string> JumpFault(const ScenarioScriptData& script, const ScenarioRowData& row, int slot) {
+// A row past the last one ends the story, as the end of the rows does.
+std::optional<std::string> JumpFault(const ScenarioRowData& row, int slot) {
   const int target = row.mIntParams[slot];
-  if (Within(target, script.rowDatas.size())) return std::nullopt;
-  return fmt::format("int{} jumps to row {}, outside the {} rows", slot, target, script.rowDatas.size());
+  if (target >= 0) return std::nullopt;
+  return fmt::format("int{} jumps to row {}, before the first row", slot, target);
 }
 
 std::optional<std::string> SpeakerFault(const ScenarioScriptData& script, const ScenarioRowData& row) {
@@ -73,10 +74,10 @@ std::optional<std::string> CommandFault(const ScenarioScriptData& script, const 
       return fades ? SlotFault<D::BGM_SPEED_TYPE>(row, 2, "music fade speed") : std::nullopt;
     }
     case TYPE::SELECT:
-      if (auto fault = JumpFault(script, row, 2)) return fault;
-      return row.mFloatParams[0] > 0 ? std::nullopt : JumpFault(script, row, 3);
+      if (auto fault = JumpFault(row, 2)) return fault;
+      return row.mFloatParams[0] > 0 ? std::nullopt : JumpFault(row, 3);
     case TYPE::JUMP:
-      return JumpFault(script, row, 1);
+      return JumpFault(row, 1);
     case TYPE::ALL_FADE:
       return SlotFault<D::FADE_TYPE>(row, 1, "fade");
     default:

@@ -162,15 +162,51 @@ TEST_F(StoryPlayerTest, PassesRowsThatItCannotFollowAndCastWithoutAModel) {
     "rowDatas": [
       {"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]},
       {"mType": 99},
-      {"mType": "JUMP", "mIntParams": [0, 50, 0, 0, 0]},
+      {"mType": "JUMP", "mIntParams": [0, -1, 0, 0, 0]},
       {"mType": "INITIALISE", "arrayNum": 2, "ID": [0, 1], "mCharaPosition": [2, 40], "mCharaMove": [6, 6],
        "mModelMotion": [0, 0], "mModelFaceId": ["", ""], "mCharaEffect": [0, 0], "mCharaFaceRot": [false, false]},
       {"mType": "SERIF", "mSerifCharaID": 1, "mStrParams": ["還在。", "", ""]}
     ]})");
   ScenarioScene& player = Play("Test/Broken");
-  ASSERT_TRUE(RunUntil([&] { return Line() == "還在。"; })) << "past an unknown command and a jump out of the script";
+  ASSERT_TRUE(RunUntil([&] { return Line() == "還在。"; })) << "past an unknown command and a jump before the script";
   EXPECT_EQ(Speaker(), "誰");
   ASSERT_TRUE(TapUntil([&] { return player.IsFinishScenario(); }));
+}
+
+TEST_F(StoryPlayerTest, EndsWhereAJumpOrAChoiceLeadsPastTheLastRow) {
+  struct Way {
+    const char* name;
+    const char* row;
+    const char* choice;  // None for a jump.
+  };
+  constexpr const char* kChoice =
+      R"({"mType": "SELECT", "mStrParams": ["走", "留", ""], "mIntParams": [0, 0, 40, 41, 0]})";
+  const Way ways[] = {{"Test/OutByJump", R"({"mType": "JUMP", "mIntParams": [0, 50, 0, 0, 0]})", nullptr},
+                      {"Test/OutByFirstChoice", kChoice, "Btn_Choice01"},
+                      {"Test/OutBySecondChoice", kChoice, "Btn_Choice02"}};
+  // The assets are served from the first story on.
+  for (const Way& way : ways) {
+    Publish(way.name, std::string(R"({"rowDatas": [
+      {"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]},
+      {"mType": "SERIF", "mStrParams": ["出口在哪？", "", ""]},
+      )") + way.row + R"(,
+      {"mType": "SERIF", "mStrParams": ["不該走到這裡。", "", ""]}]})");
+  }
+  server.AlwaysAnswer<StorySkipCmd>();
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    ScenarioScene& player = Play(way.name, 11, 1);
+    ASSERT_TRUE(TapUntil([&] { return Line() == "出口在哪？"; }));
+    if (way.choice) {
+      ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mGuiSelect); }));
+      TapNode(Gui().mGuiSelect->At(EnginePath(way.choice)));
+    }
+    ASSERT_TRUE(TapUntil([&] { return player.IsFinishScenario(); })) << "the story ends there";
+    EXPECT_NE(Line(), "不該走到這裡。");
+    EXPECT_TRUE(server.Requests<StorySkipCmd>().empty()) << "an end, not a skip";
+    player.GetNode().Destroy();
+    RunFrames();
+  }
 }
 
 TEST_F(StoryPlayerTest, PlaysAStandInForAStoryThatCannotBeHad) {
