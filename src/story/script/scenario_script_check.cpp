@@ -47,9 +47,9 @@ std::optional<std::string> CastFault(const ScenarioScriptData& script, const Sce
     if (!Within(row.ID[i], script.charaDatas.size()))
       return entry + fmt::format("cast slot {} is not in the cast of {}", row.ID[i], script.charaDatas.size());
     if (!Named(row.MotionFade(i))) return entry + fmt::format("no motion fade {}", ToInt(row.MotionFade(i)));
-    if (!Within(row.mCharaEffect[i], script.effectSheetList.size() + 1))
+    if (!Within(row.CharaEffect(i), script.effectSheetList.size() + 1))
       return entry +
-             fmt::format("effect {} is not in the {} effects", row.mCharaEffect[i], script.effectSheetList.size());
+             fmt::format("effect {} is not in the {} effects", row.CharaEffect(i), script.effectSheetList.size());
   }
   return std::nullopt;
 }

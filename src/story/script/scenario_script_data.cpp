@@ -40,10 +40,14 @@ ScenarioRowData ScenarioRowData::CopyOf(const ScenarioRowData& inData) {
 }
 
 int ScenarioRowData::CharaCount() const {
-  const std::size_t whole = std::min({ID.size(), mCharaPosition.size(), mCharaMove.size(), mModelMotion.size(),
-                                      mModelFaceId.size(), mCharaEffect.size(), mCharaFaceRot.size()});
+  std::size_t whole = std::min({ID.size(), mCharaPosition.size(), mCharaMove.size(), mModelMotion.size(),
+                                mModelFaceId.size(), mCharaFaceRot.size()});
+  // A row may give no effects at all.
+  if (!mCharaEffect.empty()) whole = std::min(whole, mCharaEffect.size());
   return std::clamp(arrayNum, 0, static_cast<int>(whole));
 }
+
+int ScenarioRowData::CharaEffect(int i) const { return i >= 0 && i < std::ssize(mCharaEffect) ? mCharaEffect[i] : 0; }
 
 const std::string& ScenarioRowData::IdleFaceId(int i) const {
   return i >= 0 && i < std::ssize(mIdleFaceId) ? mIdleFaceId[i] : ScenarioScriptData::INVALID_FACE;

@@ -30,8 +30,9 @@ struct ScenarioScriptData {
 
     // The characters that this row names: `arrayNum`, or fewer when an array that must be whole is shorter.
     int CharaCount() const;
-    // `mIdleFaceId` and `mMotionFade` may be shorter than the others.
+    // `mIdleFaceId` and `mMotionFade` may be shorter than the others, and `mCharaEffect` empty.
     const std::string& IdleFaceId(int i) const;
+    int CharaEffect(int i) const;
     ScenarioDefine::MOTION_FADE MotionFade(int i) const;
 
     TYPE mType = TYPE::SERIF;

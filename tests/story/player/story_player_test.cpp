@@ -165,10 +165,12 @@ TEST_F(StoryPlayerTest, PassesRowsThatItCannotFollowAndCastWithoutAModel) {
       {"mType": "JUMP", "mIntParams": [0, -1, 0, 0, 0]},
       {"mType": "INITIALISE", "arrayNum": 2, "ID": [0, 1], "mCharaPosition": [2, 40], "mCharaMove": [6, 6],
        "mModelMotion": [0, 0], "mModelFaceId": ["", ""], "mCharaEffect": [0, 0], "mCharaFaceRot": [false, false]},
-      {"mType": "SERIF", "mSerifCharaID": 1, "mStrParams": ["還在。", "", ""]}
+      {"mType": "SERIF", "mSerifCharaID": 1, "mStrParams": ["還在。", "", ""], "arrayNum": 1, "ID": [1],
+       "mCharaPosition": [2], "mCharaMove": [0], "mModelMotion": [0], "mModelFaceId": [""], "mCharaFaceRot": [false]}
     ]})");
   ScenarioScene& player = Play("Test/Broken");
-  ASSERT_TRUE(RunUntil([&] { return Line() == "還在。"; })) << "past an unknown command and a jump before the script";
+  ASSERT_TRUE(RunUntil([&] { return Line() == "還在。"; }))
+      << "past an unknown command and a jump before the script, to a line that gives its speaker no effect";
   EXPECT_EQ(Speaker(), "誰");
   ASSERT_TRUE(TapUntil([&] { return player.IsFinishScenario(); }));
 }

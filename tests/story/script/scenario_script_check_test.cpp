@@ -53,6 +53,8 @@ TEST(ScenarioScriptCheck, FindsWhatThePlayerCannotFollow) {
   farPlace.mCharaMove = {static_cast<D::CHARA_MOVE>(99)};
   ScenarioRowData shortArrays = Placing(TYPE::CHARA_CTRL, 0);
   shortArrays.arrayNum = 2;
+  ScenarioRowData noEffects = Placing(TYPE::SERIF, 0);
+  noEffects.mCharaEffect.clear();
   ScenarioRowData noIdle = Placing(TYPE::SERIF, 1);
   noIdle.mMotionFade = {D::MOTION_FADE::SLOW_SLOW};
   ScenarioRowData badFade = Placing(TYPE::SERIF, 1);
@@ -72,6 +74,7 @@ TEST(ScenarioScriptCheck, FindsWhatThePlayerCannotFollow) {
       {"a negative cast slot", Placing(TYPE::CHARA_CTRL, -1), "cast slot -1"},
       {"the last effect", Placing(TYPE::SERIF, 0, 1), ""},
       {"an effect past the list", Placing(TYPE::SERIF, 0, 2), "effect 2 is not in the 1 effects"},
+      {"no effects at all", noEffects, ""},
       {"a place past the list and an unknown movement", farPlace, ""},
       {"arrays shorter than arrayNum", shortArrays, "shorter than 2"},
       {"the slowest motion fade", noIdle, ""},
