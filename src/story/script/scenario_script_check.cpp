@@ -78,8 +78,6 @@ std::optional<std::string> CommandFault(const ScenarioScriptData& script, const 
       return row.mFloatParams[0] > 0 ? std::nullopt : JumpFault(row, 3);
     case TYPE::JUMP:
       return JumpFault(row, 1);
-    case TYPE::ALL_FADE:
-      return SlotFault<D::FADE_TYPE>(row, 1, "fade");
     default:
       return std::nullopt;
   }

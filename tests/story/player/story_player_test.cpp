@@ -253,13 +253,18 @@ TEST_F(StoryPlayerTest, PutsAFadeBelowOrAboveTheInterface) {
     {"mType": "ALL_FADE", "mIntParams": [1, 3, 0, 0, 0]},
     {"mType": "SERIF", "mStrParams": ["下面。", "", ""]},
     {"mType": "ALL_FADE", "mIntParams": [0, 4, 0, 0, 0]},
-    {"mType": "SERIF", "mStrParams": ["上面。", "", ""]}]})");
+    {"mType": "SERIF", "mStrParams": ["上面。", "", ""]},
+    {"mType": "ALL_FADE", "mIntParams": [1, 10, 0, 0, 0]},
+    {"mType": "SERIF", "mStrParams": ["又在下面。", "", ""]}]})");
   Play("Test/Fade");
   ASSERT_TRUE(TapUntil([&] { return Line() == "下面。"; })) << "the fade ended before the line";
   Node& overlay = Player().GetNode().At(EnginePath(std::string(kInterface) + "/Eff_AllFade"));
   EXPECT_EQ(overlay.SiblingIndex(), 0) << "UNDER lies first, behind the rest of the interface";
   ASSERT_TRUE(TapUntil([&] { return Line() == "上面。"; }));
   EXPECT_EQ(overlay.SiblingIndex(), overlay.Parent()->ChildCount() - 1);
+  // A fade of no kind only moves the overlay.
+  ASSERT_TRUE(TapUntil([&] { return Line() == "又在下面。"; }));
+  EXPECT_EQ(overlay.SiblingIndex(), 0);
 }
 
 TEST_F(StoryPlayerTest, CoversThePictureInTheColourOfItsFade) {

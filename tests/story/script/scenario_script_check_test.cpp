@@ -95,7 +95,7 @@ TEST(ScenarioScriptCheck, FindsWhatThePlayerCannotFollow) {
       {"one choice with a stale second target", single, ""},
       {"a jump to a negative row", Row(TYPE::JUMP, {0, -1, 0, 0, 0}), "int1 jumps to row -1"},
       {"a jump's unread slots", Row(TYPE::JUMP, {99, 2, 99, 99, 99}), ""},
-      {"a fade past the table", Row(TYPE::ALL_FADE, {0, 10, 0, 0, 0}), "int1 is no fade (10)"},
+      {"a fade past the table, which only moves the overlay", Row(TYPE::ALL_FADE, {0, 10, 0, 0, 0}), ""},
       {"an unknown background effect", Row(TYPE::BACKGROUND, {40, 0, 0, 0, 0}), ""},
       {"an introduction", introduction, ""},
       {"an introduction of nobody", Row(TYPE::INTRODUCE), "speaker -1 is not in the cast"},
