@@ -30,12 +30,14 @@ std::optional<std::string> JumpFault(const ScenarioRowData& row, int slot) {
   return fmt::format("int{} jumps to row {}, before the first row", slot, target);
 }
 
+// A line looks its speaker up only by a number of 0 or more: for the name when it has none of its own, and for the
+// icon of the second form. An introduction always looks its member up.
 std::optional<std::string> SpeakerFault(const ScenarioScriptData& script, const ScenarioRowData& row) {
   const bool veyla = row.mType == TYPE::SERIF_VEYLA;
   const auto& speakers = veyla ? script.veylaDatas : script.charaDatas;
   const int id = row.mSerifCharaID;
-  if (id == -1 && row.mType != TYPE::INTRODUCE) return std::nullopt;
-  if (Within(id, speakers.size())) return std::nullopt;
+  const bool looksUp = row.mType == TYPE::INTRODUCE || (id >= 0 && (veyla || row.mSerifCharaName.empty()));
+  if (!looksUp || Within(id, speakers.size())) return std::nullopt;
   return fmt::format("speaker {} is not in the {} of {}", id, veyla ? "veylaDatas" : "cast", speakers.size());
 }
 

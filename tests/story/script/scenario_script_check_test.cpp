@@ -53,6 +53,10 @@ TEST(ScenarioScriptCheck, FindsWhatThePlayerCannotFollow) {
   farPlace.mCharaMove = {static_cast<D::CHARA_MOVE>(99)};
   ScenarioRowData shortArrays = Placing(TYPE::CHARA_CTRL, 0);
   shortArrays.arrayNum = 2;
+  ScenarioRowData named = Row(TYPE::SERIF, {}, 2);
+  named.mSerifCharaName = "路人";
+  ScenarioRowData namedVeyla = Row(TYPE::SERIF_VEYLA, {}, 1);
+  namedVeyla.mSerifCharaName = "路人";
   ScenarioRowData noEffects = Placing(TYPE::SERIF, 0);
   noEffects.mCharaEffect.clear();
   ScenarioRowData noIdle = Placing(TYPE::SERIF, 1);
@@ -67,8 +71,13 @@ TEST(ScenarioScriptCheck, FindsWhatThePlayerCannotFollow) {
       {"a command past the table", Row(static_cast<TYPE>(22)), "no command 22"},
       {"a line without speaker", Row(TYPE::SERIF), ""},
       {"a speaker past the cast", Row(TYPE::SERIF, {}, 2), "speaker 2 is not in the cast of 2"},
+      {"a speaker past the cast with a name of its own", named, ""},
+      {"a speaker below none", Row(TYPE::SERIF, {}, -2), ""},
       {"a second-form speaker", Row(TYPE::SERIF_VEYLA, {}, 0), ""},
       {"a second-form speaker past its list", Row(TYPE::SERIF_VEYLA, {}, 1), "speaker 1 is not in the veylaDatas"},
+      {"a second-form speaker past its list with a name, whose icon is looked up", namedVeyla,
+       "speaker 1 is not in the veylaDatas"},
+      {"a second-form line without a speaker", Row(TYPE::SERIF_VEYLA, {}, -3), ""},
       {"an unknown window form", Row(TYPE::SERIF, {7, 9, 11, 0, 99}, 0), ""},
       {"a cast slot past the cast", Placing(TYPE::INITIALISE, 2), "entry 0: cast slot 2 is not in the cast of 2"},
       {"a negative cast slot", Placing(TYPE::CHARA_CTRL, -1), "cast slot -1"},
