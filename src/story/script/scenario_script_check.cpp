@@ -42,9 +42,9 @@ std::optional<std::string> SpeakerFault(const ScenarioScriptData& script, const 
 }
 
 std::optional<std::string> CastFault(const ScenarioScriptData& script, const ScenarioRowData& row) {
-  if (row.arrayNum < 0) return fmt::format("arrayNum is {}", row.arrayNum);
-  if (row.CharaCount() < row.arrayNum) return fmt::format("the per-character arrays are shorter than {}", row.arrayNum);
-  for (int i = 0; i < row.arrayNum; ++i) {
+  // The player places a character for each entry of ID, whatever arrayNum says.
+  if (!row.ArraysAreWhole()) return fmt::format("the per-character arrays are shorter than the {} IDs", row.ID.size());
+  for (int i = 0; i < std::ssize(row.ID); ++i) {
     const std::string entry = fmt::format("entry {}: ", i);
     if (!Within(row.ID[i], script.charaDatas.size()))
       return entry + fmt::format("cast slot {} is not in the cast of {}", row.ID[i], script.charaDatas.size());

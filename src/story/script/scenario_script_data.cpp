@@ -39,12 +39,12 @@ ScenarioRowData ScenarioRowData::CopyOf(const ScenarioRowData& inData) {
   return copy;
 }
 
-int ScenarioRowData::CharaCount() const {
-  std::size_t whole = std::min({ID.size(), mCharaPosition.size(), mCharaMove.size(), mModelMotion.size(),
-                                mModelFaceId.size(), mCharaFaceRot.size()});
+bool ScenarioRowData::ArraysAreWhole() const {
+  const std::size_t count = ID.size();
+  const std::size_t whole = std::min(
+      {mCharaPosition.size(), mCharaMove.size(), mModelMotion.size(), mModelFaceId.size(), mCharaFaceRot.size()});
   // A row may give no effects at all.
-  if (!mCharaEffect.empty()) whole = std::min(whole, mCharaEffect.size());
-  return std::clamp(arrayNum, 0, static_cast<int>(whole));
+  return whole >= count && (mCharaEffect.empty() || mCharaEffect.size() >= count);
 }
 
 int ScenarioRowData::CharaEffect(int i) const { return i >= 0 && i < std::ssize(mCharaEffect) ? mCharaEffect[i] : 0; }

@@ -165,13 +165,14 @@ TEST_F(StoryPlayerTest, PassesRowsThatItCannotFollowAndCastWithoutAModel) {
       {"mType": "JUMP", "mIntParams": [0, -1, 0, 0, 0]},
       {"mType": "INITIALISE", "arrayNum": 2, "ID": [0, 1], "mCharaPosition": [2, 40], "mCharaMove": [6, 6],
        "mModelMotion": [0, 0], "mModelFaceId": ["", ""], "mCharaEffect": [0, 0], "mCharaFaceRot": [false, false]},
-      {"mType": "SERIF", "mSerifCharaID": 1, "mStrParams": ["還在。", "", ""], "arrayNum": 1, "ID": [1],
+      {"mType": "SERIF", "mSerifCharaID": 1, "mStrParams": ["還在。", "", ""], "arrayNum": 3, "ID": [1],
        "mCharaPosition": [2], "mCharaMove": [0], "mModelMotion": [0], "mModelFaceId": [""], "mCharaFaceRot": [false]},
       {"mType": "SERIF", "mSerifCharaID": 9, "mSerifCharaName": "路人", "mStrParams": ["路過。", "", ""]}
     ]})");
   ScenarioScene& player = Play("Test/Broken");
   ASSERT_TRUE(RunUntil([&] { return Line() == "還在。"; }))
-      << "past an unknown command and a jump before the script, to a line that gives its speaker no effect";
+      << "past an unknown command and a jump before the script, to a line that gives its speaker no effect and "
+         "counts its characters wrong";
   EXPECT_EQ(Speaker(), "誰");
   ASSERT_TRUE(TapUntil([&] { return Line() == "路過。"; })) << "a speaker named by the line needs no cast entry";
   EXPECT_EQ(Speaker(), "路人");

@@ -51,8 +51,10 @@ TEST(ScenarioScriptCheck, FindsWhatThePlayerCannotFollow) {
   ScenarioRowData farPlace = Placing(TYPE::INITIALISE, 0);
   farPlace.mCharaPosition = {40};
   farPlace.mCharaMove = {static_cast<D::CHARA_MOVE>(99)};
+  ScenarioRowData wrongCount = Placing(TYPE::CHARA_CTRL, 0);
+  wrongCount.arrayNum = 2;
   ScenarioRowData shortArrays = Placing(TYPE::CHARA_CTRL, 0);
-  shortArrays.arrayNum = 2;
+  shortArrays.ID = {0, 1};
   ScenarioRowData named = Row(TYPE::SERIF, {}, 2);
   named.mSerifCharaName = "路人";
   ScenarioRowData namedVeyla = Row(TYPE::SERIF_VEYLA, {}, 1);
@@ -85,7 +87,8 @@ TEST(ScenarioScriptCheck, FindsWhatThePlayerCannotFollow) {
       {"an effect past the list", Placing(TYPE::SERIF, 0, 2), "effect 2 is not in the 1 effects"},
       {"no effects at all", noEffects, ""},
       {"a place past the list and an unknown movement", farPlace, ""},
-      {"arrays shorter than arrayNum", shortArrays, "shorter than 2"},
+      {"an arrayNum that the arrays do not hold, which the player does not read", wrongCount, ""},
+      {"arrays shorter than the IDs", shortArrays, "shorter than the 2 IDs"},
       {"the slowest motion fade", noIdle, ""},
       {"a motion fade past the table", badFade, "no motion fade 16"},
       {"arrays that a row without characters ignores",
