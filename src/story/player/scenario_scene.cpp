@@ -347,8 +347,7 @@ void ScenarioScene::UpdateAuto(float deltaTime) {
   const bool onNarration = play.mNarrationCtrl >= 0 && play.mNarrationCtrl == play.mScriptCnt;
   const TypewriterEffect& text = onSerif ? *screen.gui.mSerifText : *screen.gui.mNarrationText;
   const bool running = screen.plyBtns.bAutoFlag && !screen.plyBtns.bSkipWindowShow && !parts_->dialogue.IsLogOpen();
-  // A story that runs by itself keeps the screen on; otherwise the device's own setting decides.
-  platform::Screen::Current().neverSleep = running;
+  KeepAwake(running);
   const ScenarioRules::AutoAct act =
       ScenarioRules::StepAuto(play.autoTimers, {.running = running,
                                                 .onTextRow = onSerif || onNarration,
@@ -363,6 +362,11 @@ void ScenarioScene::UpdateAuto(float deltaTime) {
     }
   }
   if (act == ScenarioRules::AutoAct::kChooseFirst) screen.select.mSelectedRow = 1;
+}
+
+void ScenarioScene::KeepAwake(bool awake) {
+  // Only its own change, so that the screen stays as whoever else set it wants.
+  if (std::exchange(keepsAwake_, awake) != awake) platform::Screen::Current().neverSleep = awake;
 }
 
 void ScenarioScene::TakeChoice() {
@@ -453,7 +457,7 @@ void ScenarioScene::Disable() {
   parts_->cast.mLoadEffect.clear();
   std::exchange(mLoadSe, {}).Stop();
   play.scenarioScriptData = nullptr;
-  platform::Screen::Current().neverSleep = false;
+  KeepAwake(false);
   if (EffectManager::BillboardCamera() == Ref(*parts_->screen.stage.mScenarioCamera)) {
     EffectManager::SetBillboardCamera(nullptr);
   }

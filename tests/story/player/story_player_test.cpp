@@ -59,6 +59,11 @@ TEST_F(StoryPlayerTest, PlaysTheSampleProloguesFirstStory) {
 TEST_F(StoryPlayerTest, RunsByItselfInAutoModeUntilStopped) {
   Publish("Test/Beach", kBeach);
   ScenarioScene& player = Play("Test/Beach");
+  // What another part keeps on, a download under the story, the story leaves on.
+  platform::Screen::Current().neverSleep = true;
+  RunFrames(5);
+  EXPECT_TRUE(platform::Screen::Current().neverSleep);
+  platform::Screen::Current().neverSleep = false;
   TapStrip("Btn_Auto");
   EXPECT_EQ(Player()
                 .GetNode()
