@@ -26,9 +26,10 @@ Shared<EnemyCommand> NextEnemyCommand(Battle& b);
 // coming back and then clears the mark. False when there was none to revive.
 bool ReviveFallenTrainingBoss(Battle& b, bool both);
 
-// A chain opens at its head: the counts for the report, then the extra-action points that it earns.
+// A chain opens at its head: the party's counts for the report, then the extra-action points that it earns (the
+// opponent's in full, the party's by the master skill's multiplier and only under a leader).
 void OpenChain(Battle& b, const FriendsCommand& head);
-// Arts are paid on the shown state as they begin.
+// Arts are paid on the shown state as they begin; the party's are counted.
 void PayArts(Battle& b, FriendsCommand& cmd);
 // A command's motion begins: its chain's wild power is stored, and an actor that bleeds or burns is noted once more.
 void StartCommand(Battle& b, Action& cmd);
