@@ -210,6 +210,44 @@ TEST_F(Turns, EarnExtraActionsByChainsUpToTheCapAndCountOnlyThePartysChains) {
   }
 }
 
+// The opponent of a tactics duel opens each pair of turns: the abilities of the turn's start fire before it chooses, so
+// an MP ability that fills its gauge lets it play its arts at once. In any other battle the command selection fires
+// them, and the opponent's own turn does not fire them again.
+TEST_F(Turns, TheOpponentWhoOpensADuelsTurnsFiresTheOpeningAbilitiesBeforeItChooses) {
+  struct Case {
+    int pvpTraining;
+    int kpAfter;
+    bool arts;
+    int turnCount;
+  };
+  const Case cases[] = {{-1, 100, true, 1}, {1, 90, false, 0}, {0, 90, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pvpTraining);
+    b.versus.clear();
+    b.player.clear();
+    b.abilityBuffList.clear();
+    Member(CardType::BEAT);
+    Friends& rival = AddOpponent();
+    rival.arts = Share(CharaStaticAction{});
+    rival.nowKp = rival.newKp = 90;
+    rival.abilityBuffKey = {0};
+    CharaBuffParamAbility& ability = b.abilityBuffList.emplace_back();
+    ability.buffType = BuffType::MP;
+    ability.targetType = CharaDef::ActionTargetType::SELF;
+    ability.increment = 10;
+    b.vssCard = {Card(rival, CardType::BEAT), Card(rival, CardType::BEAT), Card(rival, CardType::BEAT)};
+    b.vdsCard.clear();
+    b.pvpBattle = true;
+    b.pvpTraining = c.pvpTraining;
+    b.turnCount = 0;
+    ASSERT_EQ(BeginVersusTurn(b, 3), TurnOutcome::kTurnStarts);
+    EXPECT_EQ(rival.nowKp, c.kpAfter);
+    EXPECT_EQ(b.turnCount, c.turnCount);
+    ASSERT_FALSE(b.vssCmd.empty());
+    EXPECT_EQ(b.vssCmd.front()->arts >= 1, c.arts);
+  }
+}
+
 // Arts cost the whole gauge, or the tickling record's share when tickled: the party's by the enemy side's record, the
 // opponent's by its own side's; only the party's count for the missions.
 TEST_F(Turns, PayArtsByTheTicklingRecordOfTheOtherSideAndCountOnlyThePartys) {

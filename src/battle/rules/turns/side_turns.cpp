@@ -77,9 +77,12 @@ TurnOutcome BeginVersusTurn(Battle& b, int pvpTrainingTurns) {
   if (b.pvpTraining < 0 && b.turnCount >= pvpTrainingTurns)
     return JudgePvpTraining(b).value_or(true) ? TurnOutcome::kGameClear : TurnOutcome::kGameLose;
   for (Friends* member : b.versus) member->card = GetVssCard(b, true);
+  // The opponent of a tactics duel opens each pair of turns: it counts them, and the abilities of a turn's start fire
+  // before either side chooses.
   if (b.pvpTraining < 0) {
     ++b.turnCount;
     ++b.waveTurn;
+    ExecAbility(b, true);
   }
   ExecTactics(b, ExecTactics(b, -1));
   for (Friends* member : b.versus) {

@@ -10,7 +10,8 @@ namespace battle {
 // The party's turn: the commands are worked out, the extra commands paid for and the wild power collected anew.
 void BeginPlayerTurn(Battle& b);
 // The opponent party's turn, against the party: buff turns, the next state renewed, then a card for each member,
-// its tactics, healing and wild power, and its commands. A tactics duel that has reached its limit is decided instead.
+// its tactics, healing and wild power, and its commands; the opponent of a tactics duel first counts the pair of turns
+// and fires the abilities of its start. A tactics duel that has reached its limit is decided instead.
 TurnOutcome BeginVersusTurn(Battle& b, int pvpTrainingTurns);
 // The enemies' turn: buff turns, the next state renewed, healing by turn, then their commands.
 void BeginEnemyTurn(Battle& b);
