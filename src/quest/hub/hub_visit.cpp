@@ -289,6 +289,9 @@ void HubVisit::Leave() {
     state_.mapBoxObject->SetActive(false);
   }
   if (panels_.IsNotNullMainStoryObj()) state_.selMainStoryCtrl->RemoveTouchEventTriggger();
+  if (const EventPanel* large = state_.EventPanelOf(EventPanel::Kind::kLargeScale)) {
+    large->RemoveTouchEventTriggger(state_.selectData->chapterId);
+  }
   for (HubPanelBase* panel : panels_.MadeStoryPanels()) panel->Dest();
   panels_.DestEventPanels();
   gui_.locationInfoRoot->SetActive(false);
