@@ -99,7 +99,7 @@ quest_hub::EntryFacts FactsOf(const SceneQuestArgs* args, const QuestUtil::Selec
   facts.charaPanelExists = panels.IsNotNullCharaStoryObj();
   facts.scenarioPanelExists = panels.IsNotNullEventScenarioObj();
   facts.eventPanelExists = facts.event && panels.HasEventPanel(facts.event->category);
-  facts.mainStoryMapExists = false;
+  facts.mainStoryMapExists = panels.IsNotNullMapObj();
   return facts;
 }
 
