@@ -103,6 +103,19 @@ TEST_F(SceneTreeHouseTest, TheTipShowsUntilItsTickAsksForItNeverAgain) {
   EXPECT_TRUE(tipsOff());
 }
 
+// The tip goes with the main screen: over a visit, whose screen hides the own room's, and back with it at home.
+TEST_F(SceneTreeHouseTest, TheTipHidesOverAVisitAndComesBackAtHome) {
+  ASSERT_TRUE(Shown("Tips_All/Tips_Hand"));
+  ASSERT_NO_FATAL_FAILURE(TapText("交流"));
+  ASSERT_NO_FATAL_FAILURE(Tap("List/ScrollView/Viewport/Content/0/BaseImage/Img_Line/Btn_Mission"));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("StampAll/01/Icon_Stamp")); }, kEntryFrames));
+  EXPECT_FALSE(Shown("Tips_All/Tips_Hand"));
+  ASSERT_NO_FATAL_FAILURE(TapText("回家"));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("TopBtn/Btn_Edit")); }, kEntryFrames));
+  RunFrames(kOpening);
+  EXPECT_TRUE(Shown("Tips_All/Tips_Hand"));
+}
+
 // The sort window opens with the order chosen in it last time.
 TEST_F(SceneTreeHouseTest, TheFurnitureSortWindowOpensOnTheOrderChosenLast) {
   ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
