@@ -223,11 +223,19 @@ TEST(PvpRules, TheSpecialBattlesNoticesSayTheStoryAndTheRewardOfItsKind) {
   }
 }
 
+// Month and day unpadded, the weekday's short name in half-width brackets.
 TEST(PvpRules, ADefenceDayReadsItsDateAndWeekdaySundayFirst) {
-  // 14 June 2026 is a Sunday.
-  EXPECT_EQ(pvp::DefenseDayText(DateTime::Of(2026, 6, 14, 9)), "6/14（日）");
-  EXPECT_EQ(pvp::DefenseDayText(DateTime::Of(2026, 6, 11, 23)), "6/11（四）");
-  EXPECT_EQ(pvp::DefenseDayText(DateTime::Of(2026, 12, 5)), "12/5（六）");
+  const struct {
+    DateTime day;
+    const char* expected;
+  } cases[] = {
+      // 14 June 2026 is a Sunday.
+      {DateTime::Of(2026, 6, 14, 9), "6月14日(日)"},  {DateTime::Of(2026, 6, 10, 12), "6月10日(三)"},
+      {DateTime::Of(2026, 6, 11, 23), "6月11日(四)"}, {DateTime::Of(2026, 6, 15), "6月15日(一)"},
+      {DateTime::Of(2026, 12, 5), "12月5日(六)"},     {DateTime::Of(2026, 11, 20, 8), "11月20日(五)"},
+      {DateTime::Of(2027, 1, 5), "1月5日(二)"},
+  };
+  for (const auto& [day, expected] : cases) EXPECT_EQ(pvp::DefenseDayText(day), expected) << day.Format("yyyy/MM/dd");
 }
 
 }  // namespace

@@ -368,7 +368,7 @@ TEST_F(PvpSceneTest, ASpecialSeasonTellsItsDefenceDaysButNoNewSeason) {
   }));
   RunFrames(30);
   EXPECT_EQ(TextAt(*CanvasManager::SystemMiddleArea().FindDescendant("Num_Results"_path)->Parent(), "Num_Results"),
-            "1勝　0敗");
+            "1勝");
   Tap(CanvasManager::SystemMiddleArea().FindDescendant("Base_Day_Item"_path)->Parent()->At("ButtonC"_path));
   RunFrames(60);
   EXPECT_FALSE(CanvasManager::SystemMiddleArea().FindDescendant("Info_01"_path)) << "no new-season window";

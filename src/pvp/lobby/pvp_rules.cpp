@@ -117,8 +117,7 @@ SpecialRewardNotice SpecialRewardTexts(int specialRewardType) {
 }
 
 std::string DefenseDayText(DateTime day) {
-  constexpr std::array<const char*, 7> kDayNames{"日", "一", "二", "三", "四", "五", "六"};
-  return fmt::format("{}/{}（{}）", day.Month(), day.Day(), kDayNames.at(ToInt(day.Weekday())));
+  return day.Format("M月d日") + "(" + kLobbyDayNames.at(ToInt(day.Weekday())) + ")";
 }
 
 SpecialTab SpecialTabAtEntry(int seasonId, int lastPlaySeasonId, int currentTab) {
