@@ -158,6 +158,19 @@ TEST_F(PresentScreen, ReceiveAllAsksForEveryPresentOfTheBox) {
   EXPECT_THAT(server.Requests<PresentGetCmd>()[0].targetIdList, testing::UnorderedElementsAre(box.id, second.id));
 }
 
+// While another request runs, such as the box fetched again after a purchase, a row's button takes nothing; the
+// receive-all button still does, since it reads the box only once the answer is in.
+TEST_F(PresentScreen, ARowsButtonTakesNothingWhileARequestRuns) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  server.Script<PresentBoxCmd>({.withheld = true});
+  DataManager::DmPresent().RequestGetPresentList();
+  ASSERT_TRUE(DataManager::IsServerRequesting());
+  Tap(Row(), 1);
+  RunFrames(15);
+  EXPECT_TRUE(server.Requests<PresentGetCmd>().empty()) << "a row's receive was sent beside the fetch";
+  EXPECT_FALSE(HeldBack());
+}
+
 // An empty box says so, and its receive-all button is off.
 TEST_F(PresentScreen, AnEmptyBoxSaysSo) {
   ASSERT_NO_FATAL_FAILURE(Open({}));
