@@ -137,7 +137,7 @@ int SelPresentCtrl::ItemGetLimit(const ItemData& itemData) {
 
 std::int64_t SelPresentCtrl::IndexToID(int index) const {
   // While the box is being fetched again the row may no longer show the present of that place.
-  if (!HasIndex(userPresentDataList_, index) || DataManager::IsServerRequesting()) return -1;
+  if (!HasIndex(userPresentDataList_, index) || RequestSelUpdate_) return -1;
   return userPresentDataList_[index].id;
 }
 
