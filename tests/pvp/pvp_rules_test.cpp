@@ -223,6 +223,25 @@ TEST(PvpRules, TheSpecialBattlesNoticesSayTheStoryAndTheRewardOfItsKind) {
   }
 }
 
+// The stage is named by the trait that its preset's name holds, as a quest on it has it, and it is a night stage when
+// the preset says night.
+TEST(PvpRules, ASeasonsStageIsNamedByItsTraitAndKnownAtNight) {
+  const struct {
+    const char* stagePresetId;
+    const char* name;
+    bool night;
+  } cases[] = {
+      {"SD_pvpstadium_noon_a", "運動場", false},    {"SD_pvpstadium_night_a", "運動場", true},
+      {"SD_city_plaza_boss_noon_a", "街道", false}, {"SD_watersideport_boss_night_b", "水邊", true},
+      {"SD_grassland_noon_a", "-", false},
+  };
+  for (const auto& [stagePresetId, name, night] : cases) {
+    const pvp::StageTraits stage = pvp::StageTraitsOf(stagePresetId);
+    EXPECT_EQ(stage.name, name) << stagePresetId;
+    EXPECT_EQ(stage.night, night) << stagePresetId;
+  }
+}
+
 // Month and day unpadded, the weekday's short name in half-width brackets.
 TEST(PvpRules, ADefenceDayReadsItsDateAndWeekdaySundayFirst) {
   const struct {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/campaign/campaign_data.h"
+#include "data/quest/quest_static_quest_one.h"
 #include "data/user/user_option_data.h"
 #include "ui/text/amount_text.h"
 
@@ -114,6 +115,11 @@ SpecialRewardNotice SpecialRewardTexts(int specialRewardType) {
   if (specialRewardType == kStreak) return {"連勝獎勵", "獲得連勝獎勵\n※活動中獲得1次"};
   if (specialRewardType == kCheer) return {"應援獎勵", "獲得應援獎勵"};
   return {};
+}
+
+StageTraits StageTraitsOf(const std::string& stagePresetId) {
+  const Shared<QuestStaticQuestOne> stage = QuestStaticQuestOne::ForPvp(stagePresetId, 0, 0);
+  return {CharaDef::GetAbilityTraitsName(stage->traitsType), stage->traitsType2 == CharaDef::AbilityTraits2::night};
 }
 
 std::string DefenseDayText(DateTime day) {

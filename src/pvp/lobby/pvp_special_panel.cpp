@@ -95,8 +95,9 @@ void PvpSpecialPanel::Show(const Shared<PvpPackData>& pack, const std::vector<Bo
 
   const Shared<EventData> event = DataManager::DmEvent().GetEventData(season.spEventId);
   view_.Btn_Gacha->GetNode().SetActive(event && event->eventGachaId != 0);
-  view_.Num_Txt_Traits_Special->SetText("地形　" + season.baseData->pvpName);
-  view_.Tex_Mark_Night_Special->SetActive(season.baseData->stagePresetId.find("night") != std::string::npos);
+  const StageTraits stage = StageTraitsOf(season.baseData->stagePresetId);
+  view_.Num_Txt_Traits_Special->SetText("地形　" + stage.name);
+  view_.Tex_Mark_Night_Special->SetActive(stage.night);
 
   // A copy of the opponents, split by difficulty; champions are not on the special form.
   for (int tab = 0; tab < kTabs; ++tab) {
