@@ -9,6 +9,8 @@
 #include "data/item/data_manager_item.h"
 #include "data/mission/data_manager_mission.h"
 #include "data/photo/data_manager_photo.h"
+#include "data/photo/photo_util.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/ui/rich_text.h"
 #include "pvp/lobby/pvp_rules.h"
@@ -48,7 +50,26 @@ std::vector<Shared<PhotoPackData>> EventEffectPhotos(const UserDeckData& deck) {
   return effects;
 }
 
+// The first quest of the first group of the first map of the event's chapter.
+Shared<QuestOnePackData> EventFirstQuest(int eventId) {
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(eventId);
+  if (!event) return nullptr;
+  const DataManagerQuest& quests = DataManager::DmQuest();
+  const auto chapter = ValueOr(quests.QuestStaticData->chapterDataMap, event->eventChapterId);
+  if (!chapter || chapter->mapDataList.empty() || !chapter->mapDataList.front()) return nullptr;
+  const Shared<QuestStaticQuestOne> first = chapter->mapDataList.front()->FirstQuest();
+  return first ? quests.GetQuestOnePackData(first->questId) : nullptr;
+}
+
 }  // namespace
+
+EventPhotoEffects EventPhotoEffectsOf(const DataManagerPhoto::PhotoList& effects, int eventId) {
+  DataManagerPhoto::PhotoList drops;
+  for (const Shared<PhotoPackData>& photo : effects) PhotoUtil::RefDropItemEffectPhotoList(drops, photo, false);
+  const Shared<QuestOnePackData> quest = EventFirstQuest(eventId);
+  return {PhotoUtil::GetCalcPhotoBonusResultDeck(quest.Get(), effects),
+          PhotoUtil::GetDropItemEffectPhotoDeck(quest.Get(), drops)};
+}
 
 PvpSpecialPanel::PvpSpecialPanel(PvpSpecialView view, PvpSpecialEnemyView enemies)
     : view_(std::move(view)), enemies_(std::move(enemies)) {
@@ -127,7 +148,9 @@ void PvpSpecialPanel::ShowParty(const PvpPackData& pack) {
     // The event's marks show on its bonus friends.
     view_.iconCharaList.at(i)->Setup(chara, IconCharaCtrl::SortType::LEVEL, false, nullptr, pack.staticData->spEventId);
   }
-  view_.Info_PhotoItemEffect->Setup({.photoPackDatas = deck ? EventEffectPhotos(*deck) : EventEffectPhotos({})});
+  const EventPhotoEffects effects =
+      EventPhotoEffectsOf(deck ? EventEffectPhotos(*deck) : DataManagerPhoto::PhotoList{}, pack.staticData->spEventId);
+  view_.Info_PhotoItemEffect->Setup(effects.bonus, effects.drops);
   view_.Num_TotalAttack->SetParams(AmountText(deck ? OwnPartyStrength(*deck) : 0));
   view_.Num_TotalPlasm->SetParams(AmountText(deck ? deck->CalcTotalPlasmPoint(false) : 0));
 }
