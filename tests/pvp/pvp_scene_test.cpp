@@ -385,7 +385,8 @@ TEST_F(PvpSceneTest, TheHostessJumpsAtATouchOnceSheHasComeInAndThenTakesUpHerPos
   ASSERT_TRUE(RunUntil([&] { return base->GetInChildren<RenderTextureChara>().Get() != nullptr; }));
   const Ref<RenderTextureChara> hostess = base->GetInChildren<RenderTextureChara>();
   ASSERT_TRUE(RunUntil([&] { return hostess->IsCurrentAnimation(ActKey::SPECIAL); }));
-  Tap(hostess->GetNode(), 1);
+  // Her picture is drawn at the base's place, whatever the place of the view that makes it.
+  Tap(*base, 1);
   EXPECT_TRUE(hostess->IsCurrentAnimation(ActKey::BIRD_OUT));
   ASSERT_TRUE(RunUntil([&] { return hostess->IsCurrentAnimation(ActKey::SPECIAL); }));
 }

@@ -25,6 +25,10 @@ constexpr std::array kTabDifficulties{Difficulty::HARD, Difficulty::NORMAL, Diff
 // The event's hostess, on the render layer after the top screen's.
 constexpr int kHostess = 197;
 constexpr int kHostessLayer = 1;
+// Her picture is drawn back to the base's place from a view set off to the right.
+constexpr Vec2 kHostessView = {-468, 0};
+constexpr Vec3 kHostessPlace = {468, 0, 0};
+constexpr float kHostessFieldOfView = 22;
 
 // The photos that count for the event: each slot's equipped photos whose pocket the character has opened, a bond
 // photo only on its own character.
@@ -164,6 +168,10 @@ bool PvpSpecialPanel::OnSelectGUISpecialTab(int index) {
 void PvpSpecialPanel::Greet(const std::string& cue) {
   if (!renderTexture) {
     renderTexture = RenderTextureChara::Create(view_.renderTextureBase);
+    renderTexture->postion = kHostessView;
+    renderTexture->rotation = Vec3(0);
+    renderTexture->fieldOfView = kHostessFieldOfView;
+    renderTexture->GetNode().SetLocalPosition(kHostessPlace);
     renderTexture->AddOnTouchCharaModelListener({this, &PvpSpecialPanel::OnTouchCharaModel},
                                                 {this, &PvpSpecialPanel::OnTouchCharaModel});
   }
