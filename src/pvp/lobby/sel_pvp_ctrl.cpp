@@ -52,6 +52,7 @@ constexpr int kSpecialIntroductionQuest = 10;
 constexpr int kTopChara = 1004;
 constexpr int kTopCharaCloth = 1;
 constexpr int kQuillpodColours = 4;
+constexpr Vec3 kTopCharaPlace = {0, 0.5F, 0};
 
 DateTime Now() { return TimeManager::Now(); }
 
@@ -374,6 +375,7 @@ void SelPvpCtrl::ShowTopPreview() {
     topRenderTexture_->Setup(kTopChara, 0, RenderTextureChara::ActKey::SCENARIO_STAND_BY, kTopCharaCloth);
   }
   topRenderTexture_->DispQuillpodEyeEffect(true, colour);
+  topRenderTexture_->GetNode().SetLocalPosition(kTopCharaPlace);
 }
 
 void SelPvpCtrl::ShowTop() {
