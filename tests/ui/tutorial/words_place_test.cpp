@@ -40,6 +40,8 @@ TEST(WordsPlace, StandWhereAskedUnlessTheyWouldLieOverSomethingThenAtTheNearestF
       // box's is still beside it, as at 1024x768 the tabs over the party's list were.
       {"a label's edge a thousandth inside the box's side", {{}, {{760 - 0.001F, 600, 50, 20}}}, {0, {560, 572}}},
       {"a label's foot a thousandth inside the box's top", {{}, {{500, 656 - 0.001F, 100, 20}}}, {0, {560, 572}}},
+      {"a label a 64th inside the box's side", {{}, {{760 - 1.0F / 64, 600, 50, 20}}}, {0, {560, 572}}},
+      {"a label a 64th inside the box's top", {{}, {{500, 656 - 1.0F / 64, 100, 20}}}, {0, {560, 572}}},
       {"a label a quarter inside the box's top", {{}, {{500, 655.75F, 100, 20}}}, {0, {560, 571.75F}}},
       {"only the top row free", {{}, {{0, 0, 1280, 552}}}, {0, {560, 636}}},
       {"only the rightmost column free", {{}, {{0, 0, 880, 720}}}, {0, {1080, 572}}},
