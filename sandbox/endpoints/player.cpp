@@ -1,4 +1,6 @@
 // The profile, the options and the user flags.
+#include <algorithm>
+
 #include "engine/base/text.h"
 #include "engine/base/utf16.h"
 #include "sandbox/frame/request_bounds.h"
@@ -18,10 +20,18 @@ constexpr int kEveryCategory = 0;
 // A name of nothing but blanks, ideographic spaces among them, names no one.
 bool IsBlank(const std::string& name) { return Trim(Replace(name, "\u3000", " ")).empty(); }
 
+// A name is written in full-width characters, as the name entry asks: no ASCII letter, digit, sign or blank, and
+// none of the half-width forms (katakana, hangul, signs).
+bool IsFullWidth(const std::string& name) {
+  return std::ranges::none_of(ToCodePoints(name), [](char32_t point) {
+    return point < 0x80 || (point >= 0xFF61 && point <= 0xFFDC) || (point >= 0xFFE8 && point <= 0xFFEE);
+  });
+}
+
 // A profile that keeps its name, as a step's save does, is not judged by it.
 bool IsAcceptableName(const std::string& wanted, const std::string& held) {
   if (wanted == held) return true;
-  return !IsBlank(wanted) && IsAcceptable(wanted, kLongestName) && !IsReserved(wanted);
+  return !IsBlank(wanted) && IsFullWidth(wanted) && IsAcceptable(wanted, kLongestName) && !IsReserved(wanted);
 }
 
 // The request is a whole profile, of which only the fields that a player may choose count.

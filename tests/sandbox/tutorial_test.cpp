@@ -41,7 +41,7 @@ TEST_F(TutorialTest, ANewPlayerStartsNamelessAndOneStartedLaterHasGivenAName) {
   }
 }
 
-TEST_F(TutorialTest, ANameMustBeShortPlainAndNoneOfTheStaffs) {
+TEST_F(TutorialTest, ANameMustBeShortPlainFullWidthAndNoneOfTheStaffs) {
   options.player = PlayerKind::New;
   Restart();
   Register();
@@ -65,6 +65,15 @@ TEST_F(TutorialTest, ANameMustBeShortPlainAndNoneOfTheStaffs) {
                {"GM阿明", false},
                {"Quorrel隊長", false},
                {"阿明", true},
+               {"Mia", false},
+               {"Ｍｉａ", true},
+               {"阿明2", false},
+               {"阿明２", true},
+               {"阿 明", false},
+               {"ﾐｱ", false},
+               {"ミア", true},
+               {"阿明！", true},
+               {"阿明!", false},
                {"", false}};
   for (const auto& [name, taken] : cases) {
     const std::string before = Stored().holdings.player.player_name;

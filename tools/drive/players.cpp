@@ -349,7 +349,16 @@ void Monkey(Session& session, int taps) {
       } else {
         hand.Tap(point);
       }
-      if (platform::Input::Current().TextEntryArea()) hand.Type("猴<b>1");
+      if (platform::Input::Current().TextEntryArea()) {
+        // Mostly markup and a half-width digit; now and then a field written anew in full-width letters, as a name
+        // must be, so that the letter screen of a new player lets her on.
+        if (whim % 3 == 0) {
+          hand.Press(platform::Key::SelectAll);
+          hand.Type("小猴");
+        } else {
+          hand.Type("猴<b>1");
+        }
+      }
       session.RunFrames(random.Range(0, kLongestMonkeyPause));
       if (World::Current().IsQuitRequested()) session.Restart(false);
     }

@@ -166,6 +166,7 @@ void TutorialMaskCtrl::SetFrame(int index) {
   collider.SetActive(hole.rect.height > 0);
   collider.GetRect().SetAnchoredPosition({hole.rect.x, hole.rect.y});
   collider.GetRect().SetSizeDelta(hole.rect.Size());
+  KeepWordsClear();
 }
 
 // By way of the screen, since the element may lie on any layer.
@@ -256,6 +257,7 @@ void TutorialMaskCtrl::ShowStick(bool isDisp, std::optional<Vec2> position, std:
 void TutorialMaskCtrl::SetStickCursor(const Node& element, float scaleX) {
   stickTarget_ = element;
   stickScale_ = scaleX;
+  KeepWordsClear();
   PlaceStick();
 }
 
@@ -299,22 +301,35 @@ std::vector<TutorialMaskCtrl::SerifLayout> TutorialMaskCtrl::SerifLayouts() cons
 }
 
 void TutorialMaskCtrl::PlaceWords() {
+  serifLayouts_ = SerifLayouts();
+  serifPortrait_ = charaInfoParameter_->dispInfoChara;
+  StandWords();
+  settlingFrames_ = kSettlingFrames;
+}
+
+void TutorialMaskCtrl::StandWords() {
   RectTransform& rect = serifRT_->GetRect();
   // Where the step asked the widest panel to stand: each layout keeps its lower left corner there.
   const Vec2 asked = askedPlace_.value_or(rect.AnchoredPosition());
   const Vec2 corner = asked - Vec2(kSerifWidest, kSerifHeight) / 2.0F;
-  const std::vector<SerifLayout> layouts = SerifLayouts();
-  const std::vector<WordsShape> shapes = Select(layouts, [&corner](const SerifLayout& layout) {
+  const std::vector<WordsShape> shapes = Select(serifLayouts_, [&corner](const SerifLayout& layout) {
     return WordsShape{corner + layout.size / 2.0F, layout.size + Vec2(2 * kSerifFrame)};
   });
   wordsKeptOff_ = WordsKeepOff();
   const WordsPlacing placing = WordsPlaceFor(shapes, Rect::Between(Vec2(), GetNode().GetRect().Size()), wordsKeptOff_);
-  const SerifLayout& layout = layouts.at(placing.shape);
+  const SerifLayout& layout = serifLayouts_.at(placing.shape);
   rect.SetSizeDelta(layout.size);
   rect.SetAnchoredPosition(placing.centre);
   serifWindow_->GetRect().SetOffsets({layout.portrait ? kSerifPortraitColumn : 0, 0}, {0, 0});
-  infoCharaImage_->GetNode().Parent()->SetActive(layout.portrait && charaInfoParameter_->dispInfoChara);
-  settlingFrames_ = kSettlingFrames;
+  infoCharaImage_->GetNode().Parent()->SetActive(layout.portrait && serifPortrait_);
+}
+
+// The words still show after their last touch while the step goes on to frame what they spoke of: a hole or a pointer
+// that comes where they stand sends them aside.
+void TutorialMaskCtrl::KeepWordsClear() {
+  const std::optional<Rect> words = WordsPlace();
+  if (!words || serifLayouts_.empty() || !WordsMeet(*words, WordsKeepOff().never)) return;
+  StandWords();
 }
 
 // Never what the guide frames, nor the pointer where it leans in its own way; and, where there is any room, not the
@@ -326,7 +341,7 @@ WordsKeepOff TutorialMaskCtrl::WordsKeepOff() const {
   for (const Hole& hole : holes_) {
     if (hole.rect.width > 0 && hole.rect.height > 0) keepOff.never.push_back(hole.rect);
   }
-  if (stickRT_->IsActive()) {
+  if (stickTarget_ || stickRT_->IsActive()) {
     const Vec2 size = stickRT_->GetRect().Size() + Vec2(0, kStickPoke);
     if (stickTarget_) {
       const Rect target = PlaceOf(*stickTarget_);

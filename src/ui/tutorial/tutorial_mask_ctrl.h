@@ -91,6 +91,10 @@ class TutorialMaskCtrl final : public Component {
   std::vector<SerifLayout> SerifLayouts() const;
   // Lays the panel out to its words and stands it where it was asked to, or beside what it would lie over there.
   void PlaceWords();
+  // Stands the panel, in the layouts of its words, where it was asked to or beside what it would lie over there.
+  void StandWords();
+  // Moves the words that show off a hole or a pointer that has come under them.
+  void KeepWordsClear();
   ::WordsKeepOff WordsKeepOff() const;
   void PlaceStick();
   void ShowStick(bool isDisp, std::optional<Vec2> position, std::optional<Vec3> angles,
@@ -113,6 +117,9 @@ class TutorialMaskCtrl final : public Component {
   Ref<CguiTextCtrl> infoMessageText_;
   Ref<Node> touchNextObj_;
   std::optional<CharaInfoParameter> charaInfoParameter_;
+  // The layouts of the words on show, the first first, and whether their portrait shows: they stay while the words do.
+  std::vector<SerifLayout> serifLayouts_;
+  bool serifPortrait_ = true;
   // The centre that the last step asked the panel, at its widest, to stand at.
   std::optional<Vec2> askedPlace_;
   // What the words were last placed to keep off.

@@ -6,8 +6,13 @@
 
 namespace {
 
+// What lies edge to edge with the words comes out a little off when its place is taken through the screen, by an amount
+// that changes with the screen's size: far less than this.
+constexpr float kEdgeSlack = 1.0F / 64;
+
 bool Meet(const Rect& a, const Rect& b) {
-  return std::min(a.Max().x, b.Max().x) > std::max(a.x, b.x) && std::min(a.Max().y, b.Max().y) > std::max(a.y, b.y);
+  return std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x) > kEdgeSlack &&
+         std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y) > kEdgeSlack;
 }
 
 Rect BoxAt(Vec2 centre, Vec2 size) { return Rect::Between(centre - size / 2.0F, centre + size / 2.0F); }

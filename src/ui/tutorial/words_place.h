@@ -31,7 +31,7 @@ struct WordsPlacing {
   bool operator==(const WordsPlacing&) const = default;
 };
 
-// Whether a box meets any of the rectangles: shares an area with it, more than an edge.
+// Whether a box meets any of the rectangles: shares an area with it, more than an edge (within a 64th of a unit).
 bool WordsMeet(const Rect& box, std::span<const Rect> rects);
 
 // Each shape, the first first, stands at its `wanted` centre when its box meets nothing there, else at the centre

@@ -369,6 +369,51 @@ TEST_P(TutorialMaskOnScreens, TheWordsCoverABackdropAndKeepOffAButton) {
   EXPECT_TRUE(window_look::Apart(words, backdrop)) << "a button now";
 }
 
+// The words stay after their last message while the step goes on to frame what they spoke of: a hole, a pointer, or
+// both, that come where they stand send them aside, and the pointer leans in clear of them.
+TEST_P(TutorialMaskOnScreens, AHoleOrPointerThatComesUnderTheWordsSendsThemAside) {
+  const Node& words = mask.GetNode().At("Serif"_path);
+  const auto arrow = [this] { return ui::ScreenRect(mask.GetNode().At("Stick/Arrow"_path)); };
+  const auto speakOverTheButton = [&] {
+    mask.SetFrame(0, false);
+    mask.SetStickCursor(false);
+    button->SetActive(false);
+    RunFrames();
+    bool finished = false;
+    mask.SetCharaInfo({.dispType = IN_QUICK,
+                       .postion = Vec2{460, 288},
+                       .enableTouchNext = false,
+                       .messageList = {"要點這裡！"},
+                       .finishCallBack = {this, [&finished] { finished = true; }}});
+    RunFrames();
+    ASSERT_TRUE(finished);
+    ASSERT_LT(glm::distance(ui::ScreenRect(words).Center(), ui::ScreenRect(*button).Center()), 0.5F)
+        << "where asked, over the place of the button to come";
+    button->SetActive(true);
+    RunFrames();
+  };
+
+  const struct {
+    const char* what;
+    bool hole;
+    bool pointer;
+  } cases[] = {{"a hole", true, false}, {"a pointer", false, true}, {"both", true, true}};
+  for (const auto& [what, hole, pointer] : cases) {
+    SCOPED_TRACE(what);
+    ASSERT_NO_FATAL_FAILURE(speakOverTheButton());
+    if (hole) mask.SetFrame(0, *button, true);
+    if (pointer) mask.SetStickCursor(*button);
+    RunFrames();
+    EXPECT_TRUE(words.IsActiveInHierarchy());
+    EXPECT_EQ(Speech(), "要點這裡！");
+    if (hole) EXPECT_TRUE(window_look::Apart(words, mask.GetNode().At("Frame0"_path)));
+    if (pointer) EXPECT_FALSE(ui::ScreenRect(words).Overlaps(arrow()));
+  }
+  const int before = clicks;
+  Tap(*button);
+  EXPECT_EQ(clicks, before + 1) << "the hole still lets the tap through";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialMaskOnScreens,
                          testing::Values(Vec2Int(1280, 720), Vec2Int(1024, 768), Vec2Int(2520, 1080)));
 

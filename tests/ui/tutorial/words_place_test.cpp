@@ -36,6 +36,13 @@ TEST(WordsPlace, StandWhereAskedUnlessTheyWouldLieOverSomethingThenAtTheNearestF
       {"a label and a hole below it", {{{300, 300, 700, 260}}, {{500, 640, 100, 20}}}, {0, {560, 216}}},
       // Its edge on the label's edge: the two do not meet.
       {"a label just beside the box's edge", {{}, {{760, 600, 50, 20}}}, {0, {560, 572}}},
+      // Places taken through the screen at another size come out a little off: an edge within a thousandth of the
+      // box's is still beside it, as at 1024x768 the tabs over the party's list were.
+      {"a label's edge a thousandth inside the box's side", {{}, {{760 - 0.001F, 600, 50, 20}}}, {0, {560, 572}}},
+      {"a label's foot a thousandth inside the box's top", {{}, {{500, 656 - 0.001F, 100, 20}}}, {0, {560, 572}}},
+      {"a label a 64th inside the box's side", {{}, {{760 - 1.0F / 64, 600, 50, 20}}}, {0, {560, 572}}},
+      {"a label a 64th inside the box's top", {{}, {{500, 656 - 1.0F / 64, 100, 20}}}, {0, {560, 572}}},
+      {"a label a quarter inside the box's top", {{}, {{500, 655.75F, 100, 20}}}, {0, {560, 571.75F}}},
       {"only the top row free", {{}, {{0, 0, 1280, 552}}}, {0, {560, 636}}},
       {"only the rightmost column free", {{}, {{0, 0, 880, 720}}}, {0, {1080, 572}}},
       // A band 160 high between buttons: the natural panel does not fit; the lower one does, its top on the band's top.
