@@ -88,7 +88,7 @@ TEST_F(ReceivedStamps, BatteriesComeFirstAndLeadToTheirQuests) {
   state.batteryInfo = DataManager::DmItem().GetUserItemData(kBattery);
   Hold(4);
   ASSERT_NO_FATAL_FAILURE(Start(true));
-  EXPECT_EQ(TextAt(Content(), "Txt"), "已獲得貼圖3個與電池");
+  EXPECT_EQ(TextAt(Content(), "Txt"), "已獲得貼圖3個と電池");
   EXPECT_EQ(TextAt(Content(), "Txt02"), "");
   ASSERT_EQ(stamps.Rows().size(), 4U);
   EXPECT_LT(stamps.Rows().front().stampId, 1);

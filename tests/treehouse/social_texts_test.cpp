@@ -46,7 +46,7 @@ TEST(SocialTexts, TheReceivedStampsHeadline) {
   };
   const Case cases[] = {
       {30, 20, false, "貼圖30個", "※只顯示最新的20件"},
-      {3, 3, true, "貼圖3個與電池", ""},
+      {3, 3, true, "貼圖3個と電池", ""},
       {0, 0, true, "電池", ""},
       // A count without entries (or no log asked for) tells only the batteries.
       {5, 0, false, "", ""},

@@ -66,7 +66,7 @@ ReceivedHeadline ReceivedHeadlineOf(std::int64_t receiveStampNum, int listed, bo
   const std::string battery = batteryGained ? "電池" : "";
   if (listed < 1) return {battery, ""};
   std::string headline = "貼圖" + AmountText(receiveStampNum) + "個";
-  if (batteryGained) headline += "與" + battery;
+  if (batteryGained) headline += "と" + battery;
   std::string note = listed < receiveStampNum ? fmt::format("※只顯示最新的{}件", listed) : "";
   return {std::move(headline), std::move(note)};
 }
