@@ -1,6 +1,7 @@
 #include "gacha/windows/gacha_window_info_ctrl.h"
 
 #include "core/prj_util.h"
+#include "core/sound/sound_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/gacha/data_manager_gacha.h"
@@ -442,6 +443,9 @@ void GachaWindowInfoCtrl::Update() {
   if (!detailWindowGuiData) return;
   GachaDetailInfoWindowGUI& gui = *detailWindowGuiData;
   switch (m_Sequence) {
+    case Sequence::INACTIVE:
+      if (m_ReqSequence == Sequence::OPEN_START) m_Sequence = Sequence::OPEN_START;
+      break;
     case Sequence::OPEN_START:
       gui.InBase->SetActive(true);
       gui.BaseAnim->ExPlayAnimation(ExCguiStatus::START);
@@ -451,7 +455,15 @@ void GachaWindowInfoCtrl::Update() {
       if (!gui.BaseAnim->ExIsPlaying()) m_Sequence = Sequence::ACTIVE;
       break;
     case Sequence::ACTIVE:
-      if (m_ReqSequence == Sequence::CLOSE_START) m_Sequence = Sequence::CLOSE_START;
+      if (m_ReqSequence == Sequence::CLOSE_START) {
+        m_Sequence = Sequence::CLOSE_START;
+      } else if (m_ReqSequence == Sequence::CALLBACK_ACTION) {
+        SoundManager::Play("prd_se_dialog_close");
+        m_Sequence = Sequence::CALLBACK_ACTION;
+      }
+      break;
+    case Sequence::CALLBACK_ACTION:
+      m_Sequence = Sequence::CLOSE_START;
       break;
     case Sequence::CLOSE_START:
       gui.BaseAnim->ExPlayAnimation(ExCguiStatus::END);
