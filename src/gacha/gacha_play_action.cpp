@@ -50,9 +50,8 @@ Routine SelGachaCtrl::GachaPlayAction(int gachaId, int gachaType, int useItemId)
   // sequence however it ends.
   MissionNoticeHold hold;
   if (tutorial) {
+    // Drawn by no gacha, as a present is: the presentation plays it without an opening.
     auto result = MakeShared<PlayResult>();
-    result->gachaId = gachaId;
-    result->gachaType = gachaType;
     result->gachaResult.push_back(
         {.charaId = kTutorialCharaId, .itemId = kTutorialCharaId, .itemNum = 1, .isNew = true});
     gachas.SetLastPlayGachaResultByTutorial(result);

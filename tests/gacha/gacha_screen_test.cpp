@@ -21,6 +21,7 @@
 #include "engine/movie/decoder.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/engine_path.h"
+#include "engine/scene/world.h"
 #include "engine/templates/resources.h"
 #include "gacha/gacha_result_gui.h"
 #include "gacha/scene_gacha.h"
@@ -586,6 +587,15 @@ class GachaScreenInTheSample : public IconTest {
     const Ref<Node> layer = AuthLayer();
     return layer && layer->IsActiveInHierarchy();
   }
+  // The opening that a gacha's draw plays before its items.
+  static bool OpeningShows() {
+    for (const Ref<Node>& root : World::Current().Roots()) {
+      if (root->Name() != "MainFieldGachaAuth") continue;
+      const Ref<Node> opening = root->FindDescendant("CommonAuth"_path);
+      if (opening && opening->IsActiveInHierarchy()) return true;
+    }
+    return false;
+  }
   // Taps the presentation on, as a player does, until the result shows.
   [[nodiscard]] bool TapThroughToTheResult(bool& presented) {
     return RunUntil(
@@ -631,8 +641,19 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   EXPECT_FALSE(screen->IsPulling()) << "the button only signals the tutorial";
   Tap(ConfirmButton());
   bool presented = false;
-  ASSERT_TRUE(TapThroughToTheResult(presented));
+  bool opened = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        opened = opened || OpeningShows();
+        if (Presenting()) {
+          presented = true;
+          Tap(*AuthLayer());
+        }
+        return screen->IsDispGuiResult();
+      },
+      6000));
   EXPECT_TRUE(presented) << "the free pull is presented too";
+  EXPECT_FALSE(opened) << "a pull of no gacha has no opening";
   EXPECT_EQ(Owned(kStone), stones) << "the tutorial's pull is drawn here, for nothing";
   const Shared<PlayResult> result = DataManager::DmGacha().GetLastPlayGachaResult();
   ASSERT_EQ(result->gachaResult.size(), 1U);

@@ -203,8 +203,9 @@ void SelPhotoEditCtrl::SetPhotoInfo(const Shared<PhotoPackData>& ppd, int select
     const Shared<CharaStaticAbility> ability = ppd->GetCurrentAbility();
     deck.Txt_SkillInfo->SetText(ability ? ability->abilityEffect : std::string());
   }
+  // The chosen photo shows its level, whatever the list is sorted by.
   IconPhotoCtrl& info = *guiData_->infoIconPhotoCtrl;
-  SetupIconPhoto(info, hasPhoto ? ppd : nullptr, sortType_, !setupParam_.isTutorial);
+  SetupIconPhoto(info, hasPhoto ? ppd : nullptr, SortType::LEVEL, !setupParam_.isTutorial);
 }
 
 void SelPhotoEditCtrl::ResetCurrentIcon() {

@@ -1,4 +1,6 @@
 // The production parameters of a presentation, from the draw and the rules chosen for it.
+#include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
 #include "gacha/auth/gacha_auth_ctrl.h"
 
@@ -14,8 +16,10 @@ Enum Pick(const RarityPercentTable& table, int highRarity, SeededRandom& random)
   return static_cast<Enum>(result_rarity::PickColumn(table.at(highRarity), random.Range(0, kPercent)));
 }
 
-EffectType EffectOfRarity(int rarity) {
-  switch (static_cast<ItemDef::Rarity>(rarity)) {
+// By the rarity of the item's own record, which for a friend is always four stars, whatever her rank.
+EffectType EffectOfItem(int itemId) {
+  const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(itemId);
+  switch (item ? item->GetRarity() : ItemDef::Rarity::INVALID) {
     case ItemDef::Rarity::STAR3:
       return EffectType::GOLD;
     case ItemDef::Rarity::STAR4:
@@ -56,7 +60,7 @@ Before GachaAuthCtrl::GetBeforeGachaParamByPresentBox(const std::vector<AuthItem
   return {.skyType = AuthGachaParam::SkyType::NORMAL,
           .putType = AuthGachaParam::PutType::NORMAL,
           .postActType = AuthGachaParam::PostActType::NORMAL,
-          .effectType = EffectOfRarity(GachaRarityOf(authItemList.at(0).itemId))};
+          .effectType = EffectOfItem(authItemList.at(0).itemId)};
 }
 
 std::string GachaAuthCtrl::GetPremiumSEName(const std::vector<AuthItem>& authItemList,

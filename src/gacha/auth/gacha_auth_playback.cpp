@@ -260,8 +260,12 @@ Task<bool> GachaAuthCtrl::PlayAuthItem(AuthItem item, int i, bool tutorialFlg) {
   if (card.newAe) ShowOverlay(card.newAe);
   if (card.bonusChara) ShowOverlay(gui.AEImage_EventEffect);
   if (card.bonusPhoto) ShowOverlay(gui.AEImage_PhotoEffect);
-  if (item.replaceItem) ShowItemGet(gui.gachaAeItemGet, *item.replaceItem, item.replaceItemIsNew);
-  if (item.replaceItemEx) ShowItemGet(gui.gachaAeItemBonus, *item.replaceItemEx, item.replaceItemExIsNew);
+  // Only a friend already met is given items in her place.
+  const bool replacedFriend = ItemDef::Id2Kind(item.itemId) == ItemDef::Kind::CHARA && item.replaced;
+  if (replacedFriend && item.replaceItem) ShowItemGet(gui.gachaAeItemGet, *item.replaceItem, item.replaceItemIsNew);
+  if (replacedFriend && item.replaceItemEx) {
+    ShowItemGet(gui.gachaAeItemBonus, *item.replaceItemEx, item.replaceItemExIsNew);
+  }
   touchByGachaAuth = false;
   co_await Until([this] { return Cut(); });
   const Ref<Node> cardRef = cardNode;

@@ -446,6 +446,21 @@ TEST_F(PhotoEditTest, EachPartyCategorySortsUnderItsOwnRegister) {
   }
 }
 
+TEST_F(PhotoEditTest, TheChosenPhotoShowsItsLevelWhateverTheListIsSortedBy) {
+  using SortFilterDefine::RegisterType;
+  using SortFilterDefine::SortType;
+  Open();
+  SortWindowCtrl& sort = CanvasManager::HdlOpenWindowSortFilter();
+  sort.SaveData(RegisterType::PHOTO_DECK)->sortType = SortType::HP;
+  sort.SolutionList(RegisterType::PHOTO_DECK);
+  RunFrames();
+  ASSERT_EQ(panel->GetSortType(), SortType::HP);
+  TapList(kParamB);
+  const auto shown = [](const IconPhotoCtrl& icon) { return icon.Marks().textParam->Text(); };
+  EXPECT_EQ(shown(*ListCell(kParamB).iconPhotoCtrl), "99") << "the list shows what it is sorted by";
+  EXPECT_EQ(shown(*Gui().infoIconPhotoCtrl), "Lv.1/12");
+}
+
 TEST_F(PhotoEditTest, TheSizeButtonGoesOneSizeSmallerAndSavesIt) {
   server.AlwaysAnswer<OptionSetCmd>();
   Open();

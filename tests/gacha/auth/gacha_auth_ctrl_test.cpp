@@ -194,6 +194,39 @@ TEST_F(GachaAuthCtrlTest, AfterASkipTheLoaderEndsFromItsWaitForTheItemsAhead) {
   EXPECT_FALSE(CanvasManager::HdlLoadAndTipsCtrl().isActive());
 }
 
+TEST_F(GachaAuthCtrlTest, OnlyAFriendAlreadyMetShowsTheItemsGivenInHerPlace) {
+  const struct {
+    const char* name;
+    PlayResult::OneData drawn;
+    bool shown;
+  } cases[] = {
+      {"a friend met before", {.itemId = Acquaintance(), .replaced = true, .replaceItem = ItemData(100001, 1)}, true},
+      {"a friend not replaced", {.itemId = Acquaintance(), .replaceItem = ItemData(100001, 1)}, false},
+      {"a photo", {.itemId = kPhoto, .replaced = true, .replaceItem = ItemData(100001, 1)}, false},
+  };
+  for (const auto& test : cases) {
+    const RoutineHandle playing = routines.Start(ctrl.SetupPlayAuth(Pull({test.drawn}), false));
+    bool carded = false;
+    bool shown = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (ShownCard()) {
+            carded = true;
+            RunFrames(10);
+            shown = shown || Gui().gachaAeItemGet.baseObj->IsActiveInHierarchy();
+            TapLayer();
+          } else if (Greeting()) {
+            TapLayer();
+          }
+          return !playing;
+        },
+        kFrames))
+        << test.name;
+    EXPECT_TRUE(carded) << test.name;
+    EXPECT_EQ(shown, test.shown) << test.name;
+  }
+}
+
 TEST_F(GachaAuthCtrlTest, DestroyingTheControllerMidWaitGivesTheMusicBack) {
   const RoutineHandle playing =
       routines.Start(ctrl.SetupPlayAuth(Pull({{.itemId = Stranger(), .isNew = true}}), false));

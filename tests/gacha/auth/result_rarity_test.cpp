@@ -271,11 +271,10 @@ TEST_F(ResultRarityTest, WithoutAGachaTheOpeningIsPlainInTheFirstItemsColour) {
   const struct {
     int itemId;
     Effect effect;
-  } cases[] = {{kRank2, Effect::BLUE},
-               {kRank3, Effect::GOLD},
-               {kRank5, Effect::RAINBOW},
-               {kPhoto4, Effect::RAINBOW},
-               {kStone, Effect::BLUE}};
+  } cases[] = {// A friend's own record has four stars, whatever rank she joins with.
+               {kRank2, Effect::RAINBOW},  {kRank3, Effect::RAINBOW}, {kRank5, Effect::RAINBOW},
+               {kPhoto2, Effect::BLUE},    {kPhoto3, Effect::GOLD},   {kPhoto4, Effect::RAINBOW},
+               {kPiece5, Effect::RAINBOW}, {kStone, Effect::BLUE}};
   for (const auto& test : cases) {
     const AuthGachaParam::Before before = GachaAuthCtrl::GetBeforeGachaParamByPresentBox(Items({test.itemId, kRank2}));
     EXPECT_EQ(before.skyType, Sky::NORMAL);

@@ -1,4 +1,5 @@
 // The equip window and the accessory detail window, touched as a player touches them, against a scripted server.
+#include "core/upcall.h"
 #include "data/accessory/data_manager_accessory.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/mst/mst_accessory.h"
@@ -11,6 +12,7 @@
 #include "net/protocol/chara.h"
 #include "tests/support/ui/chara_shell.h"
 #include "tests/support/ui/games_shell.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/icons/icon_parts.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -123,6 +125,19 @@ TEST_F(AccessoryWindows, NothingSelectedIsNotTheEmptyEntryWhichAloneTakesTheAcce
   RunFrames(30);
   EXPECT_EQ(fixed, 1);
   EXPECT_FALSE(window.IsActiveWIndow());
+}
+
+TEST_F(AccessoryWindows, ALongPressOnTheChosenAccessoryShowsItInTheDetailWindow) {
+  struct Details : AccessoryDetailWindow {
+    void Open(const SetupParam& param) override { shown.push_back(param.acce ? param.acce->UniqId : 0); }
+    std::vector<std::int64_t> shown;
+  };
+  const auto& details = Upcall<AccessoryDetailWindow>::Wire<Details>();
+  DetachableAccessoryWindowCtrl& window = Open();
+  IconAccessoryCtrl& worn = Frame(window).At<IconAccessoryCtrl>("Left/Box01/Icon_Accessory"_path);
+  EXPECT_TRUE(worn.TexAccessory()->GetRawImage().raycast) << "the information box's icon takes no touch";
+  worn.OnLongPress();
+  EXPECT_THAT(details.shown, testing::ElementsAre(kWorn)) << "the worn accessory shows in no detail window";
 }
 
 // The cancel and the cross close the window as they save the sort order, which asks the server nothing: its close,

@@ -162,7 +162,8 @@ void DetachableAccessoryWindowCtrl::UpdateDecideButon() const {
 void DetachableAccessoryWindowCtrl::UpdateAccessoryInfo() const {
   const GUI& gui = *guiData_;
   const Shared<OwnedAccessory>& acce = tempEquipAccessory_;
-  gui.Icon_Accessory->Setup({.acce = acce, .isEnableRaycast = false});
+  // A long press shows it in the detail window, whose lock toggle the icon then follows.
+  gui.Icon_Accessory->Setup({.acce = acce});
   gui.Num_Lv->SetText(AccessoryUtil::MakeLevelString(acce, true));
   gui.Txt02->SetText(AccessoryUtil::MakeDispTypeString(acce));
   gui.AccessoryName->SetText(acce && acce->AccessoryData ? acce->AccessoryData->Name : "");
