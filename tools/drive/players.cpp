@@ -354,7 +354,8 @@ void Monkey(Session& session, int taps) {
         // must be, so that the letter screen of a new player lets her on.
         if (whim % 3 == 0) {
           hand.Press(platform::Key::SelectAll);
-          hand.Type("小猴");
+          // The frames that deliver the key may close the field.
+          if (platform::Input::Current().TextEntryArea()) hand.Type("小猴");
         } else {
           hand.Type("猴<b>1");
         }
