@@ -282,11 +282,18 @@ void BattleHud::HideCounters() {
 void BattleHud::ShowWaveCounter(const Battle& b) {
   // Until its first wave starts, a battle stands set up in that wave: the counters of the panels, which the last
   // battle left at its own wave, show the first.
-  const std::optional<std::string> counter = WaveCounterOf(std::max(b.currentWave, 1), b.numberWave, b.trainingBattle);
+  if (b.trainingBattle) return ShowTrainingRevive();
+  const std::optional<std::string> counter =
+      WaveCounterOf(std::max(b.currentWave, 1), b.numberWave, b.trainingBattle, b.pvpBattle);
   if (!counter) return;
   menuValues_.wave = *counter;
   menuGui_->values.Show(menuValues_);
   guiData_->bar.numWave->SetText("WAVE " + *counter);
+}
+
+void BattleHud::ShowTrainingRevive() {
+  menuValues_.wave = std::to_string(state_.b().trainingRevive);
+  menuGui_->values.Show(menuValues_);
 }
 
 void BattleHud::ShowTurnCounter(int turn, const std::string& caption, const TurnBanner& banner) {

@@ -9,6 +9,7 @@
 
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/command/command_rules.h"
+#include "battle/rules/state/training.h"
 #include "battle/view/deck/field_gauges.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/banner_labels.h"
@@ -394,6 +395,37 @@ TEST_F(BattleHudTest, ANewBattleFadesInWithItsFirstWaveCounted) {
   b().currentWave = 1;
   hud->ShowWaveCounter(b());
   EXPECT_EQ(gui().bar.numWave->Text(), "WAVE 1/2");
+}
+
+// A PvP battle fights no waves: its counters read "-/-" from the fade-in on, through its one wave's start.
+TEST_F(BattleHudTest, APvpBattleCountsNoWaves) {
+  b().pvpBattle = true;
+  b().numberWave = 1;
+  hud->OnStartSceneFade();
+  EXPECT_EQ(gui().bar.numWave->Text(), "WAVE -/-");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "-/-");
+  b().currentWave = 1;
+  hud->ShowWaveCounter(b());
+  EXPECT_EQ(gui().bar.numWave->Text(), "WAVE -/-");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "-/-");
+}
+
+// A training battle's menu counts the boss's defeats where others count waves: each revival as it comes, and the
+// stored count of a resumed battle as it fades in.
+TEST_F(BattleHudTest, ATrainingMenuCountsTheBossesDefeats) {
+  b().trainingBattle = true;
+  b().numberWave = 1;
+  b().currentWave = 1;
+  b().trainingMissionNum = 5;
+  hud->ShowWaveCounter(b());
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "0");
+  ReviveTraining(b());
+  ReviveTraining(b());
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "2");
+  hud->OnEnableScene();
+  b().trainingRevive = 7;
+  hud->OnStartSceneFade();
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "7");
 }
 
 TEST_F(BattleHudTest, ARefreshWithoutChangeChangesNothing) {
