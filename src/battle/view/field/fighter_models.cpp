@@ -116,6 +116,7 @@ void FighterModels::SetupWave(int wav) {
   ClearWave();
   Battle& b = state_.b();
   setup_.SetupWave(b, wav);
+  if (state_.resultArgs) state_.resultArgs->bgm = setup_.bgm;
   CreateWave();
 }
 

@@ -16,6 +16,8 @@
 #include "battle/view/hud/result_args_start.h"
 #include "core/scene/scene_manager.h"
 #include "core/screen/safe_area_scaler.h"
+#include "core/sound/sound_manager.h"
+#include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/quest/tactics.h"
 #include "data/user/data_manager_user_info.h"
@@ -27,6 +29,7 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "tests/support/engine/audio/silent_sheet.h"
 #include "tests/support/ui/shell_test.h"
 
 namespace battle {
@@ -426,6 +429,27 @@ TEST_F(BattleHudTest, ATrainingMenuCountsTheBossesDefeats) {
   b().trainingRevive = 7;
   hud->OnStartSceneFade();
   EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "7");
+}
+
+// Each wave plays the music that the quest names for it, and the result record takes the battle's music as it plays,
+// for the victory's music that follows it; a wave without music of its own keeps what plays.
+TEST_F(BattleHudTest, TheBattlePlaysEachWavesMusicAndTheResultRecordTakesIt) {
+  for (const std::string title : {"prd_bgm0011", "prd_bgm0033"})
+    WriteSilentCueBank(Upcall<SoundAssets>::Get().AssetPath() / "assets" / (title + ".acb"), {{title, 2500}});
+  setup.battleArgs = MakeShared<SceneBattleArgs>();
+  setup.bgmName = {"prd_bgm0011", "prd_bgm0033"};
+  state.resultArgs = MakeShared<SceneBattleResultArgs>();
+  setup.SetupWave(b(), 1);
+  hud->OnEnableScene();
+  EXPECT_EQ(state.resultArgs->bgm, "prd_bgm0011");
+  RunFrames(5);
+  EXPECT_THAT(TakeCues(), testing::Contains("prd_bgm0011"));
+  setup.SetupWave(b(), 2);
+  EXPECT_EQ(setup.bgm, "prd_bgm0033");
+  RunFrames(5);
+  EXPECT_THAT(TakeCues(), testing::Contains("prd_bgm0033"));
+  setup.SetupWave(b(), 999);
+  EXPECT_EQ(setup.bgm, "prd_bgm0033");
 }
 
 TEST_F(BattleHudTest, ARefreshWithoutChangeChangesNothing) {
