@@ -366,9 +366,9 @@ void BattleSetup::BuildFighters(Battle& b, const DeckInfo& deck, const std::opti
   b.chainCount = 0;
   bgmName = BuildEnemyWaves(b, quest, [](int id) { return DataManager::DmChara().GetEnemyStaticData(id); });
   if (pvpDeck) {
-    BuildVersus(b, *pvpDeck, args.pvpBoard);
+    BuildVersus(b, *pvpDeck, bonusCharaData, args.pvpBoard);
   } else if (b.friendsBattle) {
-    BuildVersus(b, *quest.wavePackDataList.front().vsFriends);
+    BuildVersus(b, *quest.wavePackDataList.front().vsFriends, bonusCharaData);
     bgmName.push_back(quest.wavePackDataList.front().bgmName);
   }
   bgm.clear();
