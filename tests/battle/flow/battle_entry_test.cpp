@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/battle/field_world.h"
+#include "tests/support/engine/audio/silent_sheet.h"
 #include "tests/support/problems.h"
 
 namespace battle {
@@ -40,6 +41,24 @@ class BattleEntryTest : public FieldWorld {
     });
   }
 };
+
+// The scene's creation loads the sheet of the sounds that the battle's effects name, before any battle, and keeps it
+// while the scene lives.
+class BattleEntrySoundsTest : public BattleEntryTest {
+ protected:
+  void SetUp() override {
+    // The sample world keeps its cache in its data folder.
+    WriteSilentCueBank(dataFolder.Path() / "cache" / "assets" / "se_cb.acb", {{"prd_se_cb_hit", 300}});
+    BattleEntryTest::SetUp();
+  }
+};
+
+TEST_F(BattleEntrySoundsTest, TheCreatedSceneHoldsTheSoundsOfTheEffects) {
+  EXPECT_NE(SoundManager::Play("prd_se_cb_hit").id, 0);
+  Open();
+  Disable();
+  EXPECT_NE(SoundManager::Play("prd_se_cb_hit").id, 0);
+}
 
 TEST_F(BattleEntryTest, MeasuresTheWalkInBeforeItIsReadyAndWalksThePartyIn) {
   Enable();

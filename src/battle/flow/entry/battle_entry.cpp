@@ -36,6 +36,8 @@ namespace battle {
 namespace {
 
 constexpr auto kOwner = AssetManager::OWNER::Battle;
+// The sheet of the sounds that the battle's effects name, which lives with the scene.
+constexpr std::string_view kEffectSounds = "se_cb";
 using ActKey = CharaMotionDefine::ActKey;
 // The field, whose camera the battle's camera director takes over.
 struct FieldView : View<FieldView> {
@@ -64,6 +66,7 @@ BattleEntry::BattleEntry(BattleSceneState& state, BattleSetup& setup, FighterMod
 
 BattleEntry::~BattleEntry() {
   if (field) field->Destroy();
+  if (created_) SoundManager::UnloadCueSheet(std::string(kEffectSounds));
 }
 
 bool BattleEntry::OnCreateSceneWait() {
@@ -84,7 +87,8 @@ bool BattleEntry::OnCreateSceneWait() {
     const Ref<gfx::Camera> main = FieldView(*field).camera;
     main->GetNode().GetOrAdd<FieldCameraScaler>();
     camera_.Setup(main);
-    PrepareCreation(setup_.LoadParameters());
+    PrepareCreation(
+        Together(setup_.LoadParameters(), SoundManager::LoadCueSheetWithDownload(std::string(kEffectSounds))));
   }
   return setup_.SceneEffectsLoaded();
 }
