@@ -140,6 +140,24 @@ TEST_F(BattleEntryTest, ResumesAStoredBattleAtItsTurnWithThePartyHidden) {
   }
 }
 
+// A member stored waiting at the back or down resumes standing back there, behind its place in the row.
+TEST_F(BattleEntryTest, ResumesEachMemberWhereItStoodBack) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const std::pair<int, float> standing[] = {{0, 0}, {1, -1.5F}, {-2, -1.5F}, {-12, -3}, {-1, 0}};
+  ASSERT_EQ(b().player.size(), std::size(standing));
+  for (std::size_t k = 0; k < std::size(standing); ++k) b().player[k]->inBack = standing[k].first;
+  ASSERT_NO_FATAL_FAILURE(StoreSecondTurn());
+  Disable();
+  ASSERT_NO_FATAL_FAILURE(Resume());
+  ASSERT_TRUE(entry.IsResumed());
+  for (std::size_t k = 0; k < std::size(standing); ++k) {
+    const Friends& member = *b().player[k];
+    EXPECT_FLOAT_EQ(member.offZ, standing[k].second) << member.inBack;
+    EXPECT_FLOAT_EQ(member.pos.z, member.basPos.z + standing[k].second) << member.inBack;
+    EXPECT_EQ(ViewOf(member).obj->LocalPosition(), member.pos) << member.inBack;
+  }
+}
+
 TEST_F(BattleEntryTest, StartsAgainFromTheFirstWaveWhenTheSnapshotDoesNotFit) {
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_NO_FATAL_FAILURE(StoreSecondTurn());

@@ -58,6 +58,26 @@ class FieldLateUpdate final : public Component {
 
 bool IsVersusLike(const Battle& b) { return b.pvpBattle || b.friendsBattle || b.trainingBattle; }
 
+// How far behind its place a member of the party stands that a stored battle resumes: down, or waiting at the back;
+// none for a member that stood in line.
+std::optional<float> RestoredOffZ(int inBack) {
+  if (inBack < -10) return CameraConst::pvpDeathPos;
+  if (inBack < -1 || inBack > 0) return CameraConst::playerWaitPos;
+  return std::nullopt;
+}
+
+// The stored standing of each member of a side, the opponent's stepping back the other way.
+void RestoreStanding(FighterViews& fighters, const std::vector<Friends*>& side,
+                     const std::vector<SceneBattleRestartArgs::Chara>& stored, bool party) {
+  for (const SceneBattleRestartArgs::Chara& saved : stored) {
+    for (Friends* member : side) {
+      if (member->idx != saved.idx) continue;
+      fighters.Of(*member).nowBack = saved.inBack;
+      if (const std::optional<float> back = RestoredOffZ(saved.inBack)) member->offZ = party ? *back : -*back;
+    }
+  }
+}
+
 }  // namespace
 
 BattleEntry::BattleEntry(BattleSceneState& state, BattleSetup& setup, FighterModels& models, BattleCamera& camera,
@@ -242,14 +262,8 @@ bool BattleEntry::RestoreBattle() {
   const SceneBattleRestartArgs& snapshot = setup_.battleRestartArgs;
   if (!RestoreRestart(b, snapshot)) return false;
   state_.machine.Enter(STEP::ReStart);
-  for (const SceneBattleRestartArgs::Chara& saved : snapshot.player)
-    for (const Friends* member : b.player)
-      if (member->idx == saved.idx) state_.fighters.Of(*member).nowBack = saved.inBack;
-  if (b.pvpBattle || b.friendsBattle) {
-    for (const SceneBattleRestartArgs::Chara& saved : snapshot.enemy)
-      for (const Friends* member : b.versus)
-        if (member->idx == saved.idx) state_.fighters.Of(*member).nowBack = saved.inBack;
-  }
+  RestoreStanding(state_.fighters, b.player, snapshot.player, true);
+  if (b.pvpBattle || b.friendsBattle) RestoreStanding(state_.fighters, b.versus, snapshot.enemy, false);
   if (b.currentWave > 1) {
     models_.SetupWave(b.currentWave);
   } else {
