@@ -189,7 +189,19 @@ void BattleHud::OnEnableScene() {
 
 void BattleHud::OnStartSceneFade() {
   for (const Ref<Node>& panel : {frontPanel_, backPanel_}) panel->SetActive(true);
-  if (state_.battle) ShowWaveCounter(state_.b());
+  if (!state_.battle) return;
+  const Battle& b = state_.b();
+  ShowWaveCounter(b);
+  // The menu's row of the party: each slot shows the icon of the member of its place, at the slot's size, and a place
+  // without a member shows nothing.
+  for (std::size_t slot = 0; slot < menuGui_->icnChara.size(); ++slot) {
+    const Ref<CguiRawImageCtrl>& icon = menuGui_->icnChara[slot];
+    const auto member = std::ranges::find_if(
+        b.player, [slot](const Friends* ply) { return ply->number == static_cast<int>(slot) + 1; });
+    const FighterView* view = member != b.player.end() ? state_.fighters.Find(**member) : nullptr;
+    icon->GetNode().SetActive(view != nullptr);
+    icon->SetTexture(view ? view->icon : nullptr);
+  }
 }
 
 bool BattleHud::Update() {

@@ -62,7 +62,8 @@ class BattleHud final : public ScenePart, public Presenter {
 
   // The widgets' starting state, the result record's start, and what the new battle shows from its start.
   void OnEnableScene() override;
-  // Once the entry has restored a stored battle (or started a new one): the wave that it stands in.
+  // Once the entry has restored a stored battle (or started a new one): the wave that it stands in, and the party's
+  // icons on the menu.
   void OnStartSceneFade() override;
   void OnDisableScene() override;
   // The refresh of the frame, unless a tactics banner waits to be played.

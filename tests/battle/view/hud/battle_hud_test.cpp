@@ -400,6 +400,24 @@ TEST_F(BattleHudTest, ANewBattleFadesInWithItsFirstWaveCounted) {
   EXPECT_EQ(gui().bar.numWave->Text(), "WAVE 1/2");
 }
 
+// The menu's row shows the icon of each member in its place, and nothing where the party has no member.
+TEST_F(BattleHudTest, TheMenuShowsTheIconOfEachMemberInItsPlace) {
+  std::vector<Shared<gfx::Texture>> icons;
+  for (const int number : {1, 2, 4}) {
+    Friends& member = Member(number);
+    icons.push_back(gfx::Texture::OnTheDevice({64 + number, 64}));
+    state.fighters.Of(member).icon = icons.back();
+  }
+  hud->OnStartSceneFade();
+  const std::vector<Ref<CguiRawImageCtrl>>& row = hud->menuGui().icnChara;
+  ASSERT_EQ(row.size(), 5U);
+  const Shared<gfx::Texture> shown[] = {icons[0], icons[1], nullptr, icons[2], nullptr};
+  for (std::size_t slot = 0; slot < row.size(); ++slot) {
+    EXPECT_EQ(row[slot]->GetNode().IsActive(), shown[slot] != nullptr) << slot;
+    EXPECT_EQ(row[slot]->GetRawImage().GetTexture(), shown[slot]) << slot;
+  }
+}
+
 // A PvP battle fights no waves: its counters read "-/-" from the fade-in on, through its one wave's start.
 TEST_F(BattleHudTest, APvpBattleCountsNoWaves) {
   b().pvpBattle = true;
