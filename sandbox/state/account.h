@@ -194,9 +194,11 @@ struct GachaState {
 struct PicnicState {
   static constexpr int kSlots = 5;
   static constexpr int kPlaySlots = 3;
+  // A new picnic starts full: eight hours, which nobody uses until a friend is placed.
+  static constexpr int kFullEnergy = 8 * 60 * 60;
   std::vector<PicnicChara> charas = std::vector<PicnicChara>(kSlots);
   std::vector<PicnicPlay> plays = std::vector<PicnicPlay>(kPlaySlots);
-  int energy = 0;
+  int energy = kFullEnergy;
   std::int64_t settled = 0;
   RECORD(charas, plays, energy, settled);
 };

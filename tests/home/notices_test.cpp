@@ -117,4 +117,23 @@ TEST_F(Notices, TheHelperPointsAreCappedAndShownOnce) {
   EXPECT_TRUE(RunUntil([&] { return !popUp.IsActive(); }));
 }
 
+// The pop-up is only told: the home takes taps while it plays, and it goes as soon as the furniture's editor opens.
+TEST_F(Notices, TheHelperPointsLeaveTheHomeToThePlayerAndGiveWayToTheFurniture) {
+  DataManager::DmHome().SetHomeCheckResultByDebug(Share(HomeCheckResult{.usedHelperNum = 3, .usedHelperPoint = 30}));
+  const auto editing = std::make_shared<bool>(false);
+  const auto holds = std::make_shared<std::vector<bool>>();
+  CanvasManager::Instance()->StartRoutine(
+      notices->Run(false, {.isEditingFurniture = Unowned([editing] { return *editing; }),
+                           .holdTaps = Unowned([holds](bool hold) { holds->push_back(hold); })}));
+  Node& popUp = windows->At("Window_FriendPoint"_path);
+  ASSERT_TRUE(popUp.IsActive());
+  EXPECT_EQ(*holds, std::vector{false});
+  RunFrames(2);
+  ASSERT_TRUE(popUp.IsActive()) << "it plays for longer than that";
+  *editing = true;
+  RunFrames(2);
+  EXPECT_FALSE(popUp.IsActive());
+  EXPECT_EQ(*holds, (std::vector{false, true})) << "the first download holds the home again";
+}
+
 }  // namespace

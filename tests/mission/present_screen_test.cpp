@@ -2,6 +2,7 @@
 
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "core/upcall.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_item.h"
 #include "data/present/data_manager_present.h"
@@ -13,6 +14,7 @@
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/shell/feature_windows.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -156,6 +158,25 @@ TEST_F(PresentScreen, ReceiveAllAsksForEveryPresentOfTheBox) {
   ASSERT_TRUE(RunUntil([this] { return !server.Requests<PresentGetCmd>().empty(); }, 60));
   ASSERT_EQ(server.Requests<PresentGetCmd>().size(), 1U);
   EXPECT_THAT(server.Requests<PresentGetCmd>()[0].targetIdList, testing::UnorderedElementsAre(box.id, second.id));
+}
+
+// A purchase made over the box fetches it again; until the new box is in, a row's button takes nothing, since the row
+// may no longer show the present of its place.
+TEST_F(PresentScreen, ARowsButtonTakesNothingWhileTheBoxIsFetchedAgain) {
+  struct Purchases final : StonePurchaseWindow {
+    void AddOnSuccessPurchaseListener(Callback<> listener) override { succeeded = std::move(listener); }
+    Callback<> succeeded;
+  };
+  Purchases& purchases = Upcall<StonePurchaseWindow>::Wire<Purchases>();
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(purchases.succeeded);
+  server.Script<PresentBoxCmd>({.withheld = true});
+  purchases.succeeded();
+  RunFrames(2);
+  Tap(Row(), 1);
+  RunFrames(15);
+  EXPECT_TRUE(server.Requests<PresentGetCmd>().empty()) << "a row's receive was sent beside the fetch";
+  EXPECT_FALSE(HeldBack());
 }
 
 // An empty box says so, and its receive-all button is off.

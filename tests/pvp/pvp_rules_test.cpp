@@ -223,11 +223,38 @@ TEST(PvpRules, TheSpecialBattlesNoticesSayTheStoryAndTheRewardOfItsKind) {
   }
 }
 
+// The stage is named by the trait that its preset's name holds, as a quest on it has it, and it is a night stage when
+// the preset says night.
+TEST(PvpRules, ASeasonsStageIsNamedByItsTraitAndKnownAtNight) {
+  const struct {
+    const char* stagePresetId;
+    const char* name;
+    bool night;
+  } cases[] = {
+      {"SD_pvpstadium_noon_a", "運動場", false},    {"SD_pvpstadium_night_a", "運動場", true},
+      {"SD_city_plaza_boss_noon_a", "街道", false}, {"SD_watersideport_boss_night_b", "水邊", true},
+      {"SD_grassland_noon_a", "-", false},
+  };
+  for (const auto& [stagePresetId, name, night] : cases) {
+    const pvp::StageTraits stage = pvp::StageTraitsOf(stagePresetId);
+    EXPECT_EQ(stage.name, name) << stagePresetId;
+    EXPECT_EQ(stage.night, night) << stagePresetId;
+  }
+}
+
+// Month and day unpadded, the weekday's short name in half-width brackets.
 TEST(PvpRules, ADefenceDayReadsItsDateAndWeekdaySundayFirst) {
-  // 14 June 2026 is a Sunday.
-  EXPECT_EQ(pvp::DefenseDayText(DateTime::Of(2026, 6, 14, 9)), "6/14（日）");
-  EXPECT_EQ(pvp::DefenseDayText(DateTime::Of(2026, 6, 11, 23)), "6/11（四）");
-  EXPECT_EQ(pvp::DefenseDayText(DateTime::Of(2026, 12, 5)), "12/5（六）");
+  const struct {
+    DateTime day;
+    const char* expected;
+  } cases[] = {
+      // 14 June 2026 is a Sunday.
+      {DateTime::Of(2026, 6, 14, 9), "6月14日(日)"},  {DateTime::Of(2026, 6, 10, 12), "6月10日(三)"},
+      {DateTime::Of(2026, 6, 11, 23), "6月11日(四)"}, {DateTime::Of(2026, 6, 15), "6月15日(一)"},
+      {DateTime::Of(2026, 12, 5), "12月5日(六)"},     {DateTime::Of(2026, 11, 20, 8), "11月20日(五)"},
+      {DateTime::Of(2027, 1, 5), "1月5日(二)"},
+  };
+  for (const auto& [day, expected] : cases) EXPECT_EQ(pvp::DefenseDayText(day), expected) << day.Format("yyyy/MM/dd");
 }
 
 }  // namespace

@@ -368,7 +368,7 @@ TEST_F(PvpSceneTest, ASpecialSeasonTellsItsDefenceDaysButNoNewSeason) {
   }));
   RunFrames(30);
   EXPECT_EQ(TextAt(*CanvasManager::SystemMiddleArea().FindDescendant("Num_Results"_path)->Parent(), "Num_Results"),
-            "1勝　0敗");
+            "1勝");
   Tap(CanvasManager::SystemMiddleArea().FindDescendant("Base_Day_Item"_path)->Parent()->At("ButtonC"_path));
   RunFrames(60);
   EXPECT_FALSE(CanvasManager::SystemMiddleArea().FindDescendant("Info_01"_path)) << "no new-season window";
@@ -385,7 +385,8 @@ TEST_F(PvpSceneTest, TheHostessJumpsAtATouchOnceSheHasComeInAndThenTakesUpHerPos
   ASSERT_TRUE(RunUntil([&] { return base->GetInChildren<RenderTextureChara>().Get() != nullptr; }));
   const Ref<RenderTextureChara> hostess = base->GetInChildren<RenderTextureChara>();
   ASSERT_TRUE(RunUntil([&] { return hostess->IsCurrentAnimation(ActKey::SPECIAL); }));
-  Tap(hostess->GetNode(), 1);
+  // Her picture is drawn at the base's place, whatever the place of the view that makes it.
+  Tap(*base, 1);
   EXPECT_TRUE(hostess->IsCurrentAnimation(ActKey::BIRD_OUT));
   ASSERT_TRUE(RunUntil([&] { return hostess->IsCurrentAnimation(ActKey::SPECIAL); }));
 }

@@ -75,6 +75,22 @@ TEST_F(PicnicTest, TheVeteransPicnicStartsWithTheAccount) {
   EXPECT_GE(Held(kBlueBall), 1);
 }
 
+// A player whose picnic has just opened finds it full, not used up, and it stays full until she places a friend.
+class NewPicnicTest : public SandboxTest {};
+
+TEST_F(NewPicnicTest, APicnicStartsFullAndKeepsItWithNobodyPlaced) {
+  for (const PlayerKind player : {PlayerKind::New, PlayerKind::Starter}) {
+    options.player = player;
+    Restart();
+    Register();
+    const Picnic first = Send<PicnicGetUserDataDescriptor>().picnicdata;
+    EXPECT_EQ(first.energy, 8 * 3600);
+    EXPECT_TRUE(std::ranges::all_of(first.charalist, [](const PicnicChara& slot) { return slot.chara_id == 0; }));
+    clock.Advance(TimeSpan::FromSeconds(5 * 3600));
+    EXPECT_EQ(Send<PicnicGetUserDataDescriptor>().picnicdata.energy, 8 * 3600);
+  }
+}
+
 TEST_F(PicnicTest, TimeDrainsTheEnergyAndRunsTheTimersOnlyWhileItLasts) {
   const int coins = Held(kCoins);
   const int stones = Held(kFirstFriendRankItem);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/animation/ex_animator.h"
+#include "data/game_status/data_manager_game_status.h"
 #include "data/item/data_manager_item.h"
 #include "data/sort_filter/sort_filter_manager.h"
 #include "data/tree_house/data_manager_tree_house.h"
@@ -73,6 +74,46 @@ TEST_F(SceneTreeHouseTest, APickAnsweredNoShowsTheSlotsFriendAgain) {
   ASSERT_TRUE(RunUntil([] { return !Shown("CharaSelect/Btn_OK"); }, kEntryFrames));
   EXPECT_TRUE(Label("Lv.40/50"));
   EXPECT_FALSE(Label("Lv.80/80"));
+}
+
+// The entry shows the touch's tip over the room, and the edit keeps it; once its tick is on it goes and the flag that
+// keeps it away from the next entries is stored. The Placement mode leaves a ticked tip where it is.
+TEST_F(SceneTreeHouseTest, TheTipShowsUntilItsTickAsksForItNeverAgain) {
+  const auto tipsOff = [] {
+    return DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseTips;
+  };
+  ASSERT_FALSE(tipsOff());
+  EXPECT_TRUE(Shown("Tips_All/Tips_Hand"));
+  EXPECT_FALSE(Shown("Tips_All/Tips_Mouse"));
+  ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
+  ASSERT_NO_FATAL_FAILURE(TapText("家具"));
+  ASSERT_NO_FATAL_FAILURE(TapText("雜貨"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Content/0/Btn_OK"));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("RightBtn_Placement/Btn_OK")); }, kEntryFrames));
+  ASSERT_NO_FATAL_FAILURE(Tap("Tips_Hand/Btn_CheckBox"));
+  RunFrames(kOpening);
+  EXPECT_TRUE(Shown("Tips_Hand/Btn_CheckBox/BaseImage/Img_Check"));
+  EXPECT_TRUE(Shown("Tips_All/Tips_Hand")) << "the Placement mode keeps it";
+  ASSERT_TRUE(Answered());
+  EXPECT_FALSE(tipsOff());
+
+  ASSERT_NO_FATAL_FAILURE(Tap("RightBtn_Placement/Btn_Cancel"));
+  ASSERT_TRUE(RunUntil([] { return !Shown("Tips_All/Tips_Hand"); }, kEntryFrames));
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(tipsOff());
+}
+
+// The tip goes with the main screen: over a visit, whose screen hides the own room's, and back with it at home.
+TEST_F(SceneTreeHouseTest, TheTipHidesOverAVisitAndComesBackAtHome) {
+  ASSERT_TRUE(Shown("Tips_All/Tips_Hand"));
+  ASSERT_NO_FATAL_FAILURE(TapText("交流"));
+  ASSERT_NO_FATAL_FAILURE(Tap("List/ScrollView/Viewport/Content/0/BaseImage/Img_Line/Btn_Mission"));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("StampAll/01/Icon_Stamp")); }, kEntryFrames));
+  EXPECT_FALSE(Shown("Tips_All/Tips_Hand"));
+  ASSERT_NO_FATAL_FAILURE(TapText("回家"));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("TopBtn/Btn_Edit")); }, kEntryFrames));
+  RunFrames(kOpening);
+  EXPECT_TRUE(Shown("Tips_All/Tips_Hand"));
 }
 
 // The sort window opens with the order chosen in it last time.

@@ -6,6 +6,7 @@
 #include "core/time/time_manager.h"
 #include "data/quest/quest_static_quest_one.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "data/scene_args/scene_training_args.h"
 #include "engine/base/error.h"
 
 namespace battle {
@@ -74,7 +75,7 @@ bool BattleExit::Update() {
       scenes.SetNextScene(start.resultNextSceneName, start.resultNextSceneArgs);
       break;
     case Leave::kTraining:
-      scenes.SetNextScene(SceneName::SceneTraining);
+      scenes.SetNextScene(SceneName::SceneTraining, MakeShared<SceneTrainingArgs>());
       break;
     case Leave::kQuest: {
       auto quest = MakeShared<SceneQuestArgs>();

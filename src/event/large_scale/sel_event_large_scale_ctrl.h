@@ -98,7 +98,7 @@ class SelEventLargeScaleCtrl : public Component, public EventPanel {
   void OnTouchStart(const ORVFW::Touch::Info& info);
   void OnTouchMove(const ORVFW::Touch::Info& info);
   void OnTouchRelease(const ORVFW::Touch::Info& /*info*/) {}
-  void RemoveTouchEventTriggger(int chapterId) const;
+  void RemoveTouchEventTriggger(int chapterId) const override;
 
   void PlayBGM() const;
   static void PlayBGM(int eventId);

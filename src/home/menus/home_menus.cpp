@@ -104,6 +104,8 @@ void HomeMenus::OnPlayAnimationLB(ExCguiStatus uiType) {
   SoundManager::Play("prd_se_menu_slide");
 }
 
+bool HomeMenus::IsEditingFurniture() const { return room_.IsFurnitureActive(); }
+
 bool HomeMenus::CanLeave() const {
   return !state_.IsBusy() && !state_.viewChara && !state_.isQuestGuide && !room_.IsFurnitureActive();
 }

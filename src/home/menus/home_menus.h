@@ -25,6 +25,7 @@ class HomeMenus final : public ScenePart {
   void OnDisableScene() override;
 
   // Whether the home is idle, so that a button may open something.
+  bool IsEditingFurniture() const;
   bool CheckButton() const {
     return CanLeave() && !friends_.IsShown() && friends_.friendsId() == 0 && !isAnsweringBackKey_;
   }

@@ -62,7 +62,11 @@ Routine HomeArrival::Arrive() {
   }
   // The notices and the guide belong to the home's own frames, from the start of control.
   co_await Until([this] { return state_.hasControl; });
-  co_await (state_.isQuestGuide ? QuestGuide::Run() : notices_.Run(questNoClear_));
+  co_await (
+      state_.isQuestGuide
+          ? QuestGuide::Run()
+          : notices_.Run(questNoClear_, {.isEditingFurniture = {this, [this] { return menus_.IsEditingFurniture(); }},
+                                         .holdTaps = {this, [this](bool hold) { state_.isNoticeShown = hold; }}}));
   state_.isNoticeShown = false;
 }
 

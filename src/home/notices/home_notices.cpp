@@ -139,7 +139,7 @@ HomeNotices::HomeNotices(Node& windowPanel)
                                                   }});
 }
 
-Routine HomeNotices::Run(bool questNoClear) {
+Routine HomeNotices::Run(bool questNoClear, Home home) {
   areProductsRequested_ = false;
   if (std::exchange(Daily().monthlyNotice, false)) co_await RemindOfPass();
   if (std::exchange(Daily().purchaseNotice, false)) co_await ShowProductPages();
@@ -148,7 +148,9 @@ Routine HomeNotices::Run(bool questNoClear) {
     if (questNoClear) co_await RemindOfStory();
   }
   co_await ShowAlbumRewards();
-  co_await ShowHelperPoints();
+  home.holdTaps(false);
+  co_await ShowHelperPoints(home.isEditingFurniture);
+  home.holdTaps(true);
   co_await DownloadOnce();
 }
 
@@ -195,7 +197,7 @@ Routine HomeNotices::ShowProductPages() {
   for (const Shared<PurchaseProductOne>& product : ProductsToAnnounce()) co_await ShowProductPage(product);
 }
 
-Routine HomeNotices::ShowHelperPoints() const {
+Routine HomeNotices::ShowHelperPoints(Callback<bool()> isEditingFurniture) const {
   const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
   if (!check || check->usedHelperNum < 1 || check->usedHelperPoint < 1) co_return;
   const Ref<ExAnimator> popUp = view_.Window_FriendPoint;
@@ -203,7 +205,9 @@ Routine HomeNotices::ShowHelperPoints() const {
   ShowCapped(*view_.Txt_people, *view_.Txt_peopleplus, std::exchange(check->usedHelperNum, 0), kMostHelperUses);
   ShowCapped(*view_.Txt_point, *view_.Txt_pointplus, std::exchange(check->usedHelperPoint, 0), kMostHelperPoints);
   popUp->ExPlayAnimation(ExCguiStatus::START);
-  co_await While([&] { return popUp->ExIsPlaying() && CanvasManager::HdlOpenWindowBasic().FinishedClose(); });
+  co_await While([&] {
+    return popUp->ExIsPlaying() && CanvasManager::HdlOpenWindowBasic().FinishedClose() && !isEditingFurniture();
+  });
   HideHelperPoints();
 }
 

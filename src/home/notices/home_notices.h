@@ -29,17 +29,26 @@ class HomeNotices : public Tracked {
   // Arms the notices that come once a day. The login bonus calls it before it presents a day's bonus.
   static void StartNotice();
 
+  // What the notices ask of the home and tell it.
+  struct Home {
+    // The pop-up of the helpers' use gives way to the furniture's edit mode.
+    Callback<bool()> isEditingFurniture;
+    // Whether the home takes the player's taps: not while a window or the first download is the player's business,
+    // but while the helpers' pop-up plays, which is only told.
+    Callback<void(bool)> holdTaps;
+  };
+
   explicit HomeNotices(Node& windowPanel);
 
   // One visit's notices. `questNoClear` adds the reminder of the main story to the day's.
-  Routine Run(bool questNoClear);
+  Routine Run(bool questNoClear, Home home = {});
   void HideHelperPoints() const;
 
  private:
   void RequestProducts();
   Routine RemindOfPass();
   Routine ShowProductPages();
-  Routine ShowHelperPoints() const;
+  Routine ShowHelperPoints(Callback<bool()> isEditingFurniture) const;
 
   HomeNoticesView view_;
   Ref<CguiOpenWindowCtrl> monthlyNoticeWindow_;

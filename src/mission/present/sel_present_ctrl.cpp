@@ -136,7 +136,8 @@ int SelPresentCtrl::ItemGetLimit(const ItemData& itemData) {
 }
 
 std::int64_t SelPresentCtrl::IndexToID(int index) const {
-  if (!HasIndex(userPresentDataList_, index)) return -1;
+  // While the box is being fetched again the row may no longer show the present of that place.
+  if (!HasIndex(userPresentDataList_, index) || RequestSelUpdate_) return -1;
   return userPresentDataList_[index].id;
 }
 

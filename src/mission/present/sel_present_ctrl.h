@@ -62,7 +62,7 @@ class SelPresentCtrl : public Component {
   bool IsAllGetButton() const;
   static int PhotoGetLimit();
   static int ItemGetLimit(const ItemData& itemData);
-  // The present's id, or -1 for an index outside the box.
+  // The present's id, or -1 for an index outside the box and while the box is fetched again after a purchase.
   std::int64_t IndexToID(int index) const;
   bool IsReceiving() const { return static_cast<bool>(RequestPresentGet_); }
 

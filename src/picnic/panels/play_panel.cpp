@@ -121,7 +121,7 @@ void PlayRewardWindow::SetupPlayItem() {
     icon.GetNode().SetActive(j < Count(entries));
     if (j >= Count(entries)) continue;
     const ItemData& entry = entries.at(j);
-    icon.Setup(DataManager::DmItem().GetItemStaticBase(entry.id), entry.num, {.useInfo = true});
+    icon.Setup(DataManager::DmItem().GetItemStaticBase(entry.id), entry.num, {.useInfo = true, .useMaxDetail = true});
   }
 }
 

@@ -27,8 +27,8 @@ Ref<CguiOpenWindowCtrl> GUIDefenseResultWindow::Setup(std::vector<PvpDynamicData
 void GUIDefenseResultWindow::BindDay(Plate& plate, int index) {
   if (index >= Count(days_)) return;
   const PvpDynamicData::DefenseResult& day = days_.at(index);
-  plate.Num_Txt->SetText(DefenseDayText(day.time));
-  plate.Num_Results->SetParams(day.winNum, day.loseNum);
+  plate.Num_Txt->SetParams(DefenseDayText(day.time));
+  plate.Num_Results->SetParams(day.winNum);
   for (int i = 0; i < Count(plate.iconItemList); ++i) {
     const bool shown = i < Count(day.bonusItemList);
     plate.iconItemList.at(i)->GetNode().SetActive(shown);

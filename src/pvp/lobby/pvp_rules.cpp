@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/campaign/campaign_data.h"
+#include "data/quest/quest_static_quest_one.h"
 #include "data/user/user_option_data.h"
 #include "ui/text/amount_text.h"
 
@@ -116,9 +117,13 @@ SpecialRewardNotice SpecialRewardTexts(int specialRewardType) {
   return {};
 }
 
+StageTraits StageTraitsOf(const std::string& stagePresetId) {
+  const Shared<QuestStaticQuestOne> stage = QuestStaticQuestOne::ForPvp(stagePresetId, 0, 0);
+  return {CharaDef::GetAbilityTraitsName(stage->traitsType), stage->traitsType2 == CharaDef::AbilityTraits2::night};
+}
+
 std::string DefenseDayText(DateTime day) {
-  constexpr std::array<const char*, 7> kDayNames{"日", "一", "二", "三", "四", "五", "六"};
-  return fmt::format("{}/{}（{}）", day.Month(), day.Day(), kDayNames.at(ToInt(day.Weekday())));
+  return day.Format("M月d日") + "(" + kLobbyDayNames.at(ToInt(day.Weekday())) + ")";
 }
 
 SpecialTab SpecialTabAtEntry(int seasonId, int lastPlaySeasonId, int currentTab) {

@@ -68,7 +68,17 @@ struct SpecialTab {
 };
 SpecialTab SpecialTabAtEntry(int seasonId, int lastPlaySeasonId, int currentTab);
 
-// A day of the defence window: "6/11（四）", the weekday in the lobby's culture, Sunday first.
+// The stage of a season as the lobby names it: the trait of its stage preset, as a quest on that stage has it
+// ("運動場"), and whether it is played at night.
+struct StageTraits {
+  std::string name;
+  bool night = false;
+};
+StageTraits StageTraitsOf(const std::string& stagePresetId);
+
+// The lobby's culture: its abbreviated weekday names, Sunday first.
+inline constexpr std::array<const char*, 7> kLobbyDayNames{"日", "一", "二", "三", "四", "五", "六"};
+// A day of the defence window: "6月11日(四)", the weekday in the lobby's culture.
 std::string DefenseDayText(DateTime day);
 
 }  // namespace pvp

@@ -9,6 +9,8 @@
 #include "data/item/data_manager_item.h"
 #include "data/mission/data_manager_mission.h"
 #include "data/photo/data_manager_photo.h"
+#include "data/photo/photo_util.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/ui/rich_text.h"
 #include "pvp/lobby/pvp_rules.h"
@@ -23,6 +25,10 @@ constexpr std::array kTabDifficulties{Difficulty::HARD, Difficulty::NORMAL, Diff
 // The event's hostess, on the render layer after the top screen's.
 constexpr int kHostess = 197;
 constexpr int kHostessLayer = 1;
+// Her picture is drawn back to the base's place from a view set off to the right.
+constexpr Vec2 kHostessView = {-468, 0};
+constexpr Vec3 kHostessPlace = {468, 0, 0};
+constexpr float kHostessFieldOfView = 22;
 
 // The photos that count for the event: each slot's equipped photos whose pocket the character has opened, a bond
 // photo only on its own character.
@@ -48,7 +54,26 @@ std::vector<Shared<PhotoPackData>> EventEffectPhotos(const UserDeckData& deck) {
   return effects;
 }
 
+// The first quest of the first group of the first map of the event's chapter.
+Shared<QuestOnePackData> EventFirstQuest(int eventId) {
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(eventId);
+  if (!event) return nullptr;
+  const DataManagerQuest& quests = DataManager::DmQuest();
+  const auto chapter = ValueOr(quests.QuestStaticData->chapterDataMap, event->eventChapterId);
+  if (!chapter || chapter->mapDataList.empty() || !chapter->mapDataList.front()) return nullptr;
+  const Shared<QuestStaticQuestOne> first = chapter->mapDataList.front()->FirstQuest();
+  return first ? quests.GetQuestOnePackData(first->questId) : nullptr;
+}
+
 }  // namespace
+
+EventPhotoEffects EventPhotoEffectsOf(const DataManagerPhoto::PhotoList& effects, int eventId) {
+  DataManagerPhoto::PhotoList drops;
+  for (const Shared<PhotoPackData>& photo : effects) PhotoUtil::RefDropItemEffectPhotoList(drops, photo, false);
+  const Shared<QuestOnePackData> quest = EventFirstQuest(eventId);
+  return {PhotoUtil::GetCalcPhotoBonusResultDeck(quest.Get(), effects),
+          PhotoUtil::GetDropItemEffectPhotoDeck(quest.Get(), drops)};
+}
 
 PvpSpecialPanel::PvpSpecialPanel(PvpSpecialView view, PvpSpecialEnemyView enemies)
     : view_(std::move(view)), enemies_(std::move(enemies)) {
@@ -95,8 +120,9 @@ void PvpSpecialPanel::Show(const Shared<PvpPackData>& pack, const std::vector<Bo
 
   const Shared<EventData> event = DataManager::DmEvent().GetEventData(season.spEventId);
   view_.Btn_Gacha->GetNode().SetActive(event && event->eventGachaId != 0);
-  view_.Num_Txt_Traits_Special->SetText("地形　" + season.baseData->pvpName);
-  view_.Tex_Mark_Night_Special->SetActive(season.baseData->stagePresetId.find("night") != std::string::npos);
+  const StageTraits stage = StageTraitsOf(season.baseData->stagePresetId);
+  view_.Num_Txt_Traits_Special->SetText("地形　" + stage.name);
+  view_.Tex_Mark_Night_Special->SetActive(stage.night);
 
   // A copy of the opponents, split by difficulty; champions are not on the special form.
   for (int tab = 0; tab < kTabs; ++tab) {
@@ -126,7 +152,9 @@ void PvpSpecialPanel::ShowParty(const PvpPackData& pack) {
     // The event's marks show on its bonus friends.
     view_.iconCharaList.at(i)->Setup(chara, IconCharaCtrl::SortType::LEVEL, false, nullptr, pack.staticData->spEventId);
   }
-  view_.Info_PhotoItemEffect->Setup({.photoPackDatas = deck ? EventEffectPhotos(*deck) : EventEffectPhotos({})});
+  const EventPhotoEffects effects =
+      EventPhotoEffectsOf(deck ? EventEffectPhotos(*deck) : DataManagerPhoto::PhotoList{}, pack.staticData->spEventId);
+  view_.Info_PhotoItemEffect->Setup(effects.bonus, effects.drops);
   view_.Num_TotalAttack->SetParams(AmountText(deck ? OwnPartyStrength(*deck) : 0));
   view_.Num_TotalPlasm->SetParams(AmountText(deck ? deck->CalcTotalPlasmPoint(false) : 0));
 }
@@ -140,6 +168,10 @@ bool PvpSpecialPanel::OnSelectGUISpecialTab(int index) {
 void PvpSpecialPanel::Greet(const std::string& cue) {
   if (!renderTexture) {
     renderTexture = RenderTextureChara::Create(view_.renderTextureBase);
+    renderTexture->postion = kHostessView;
+    renderTexture->rotation = Vec3(0);
+    renderTexture->fieldOfView = kHostessFieldOfView;
+    renderTexture->GetNode().SetLocalPosition(kHostessPlace);
     renderTexture->AddOnTouchCharaModelListener({this, &PvpSpecialPanel::OnTouchCharaModel},
                                                 {this, &PvpSpecialPanel::OnTouchCharaModel});
   }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "data/chara/bonus_chara_data.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/pvp/pvp_pack_data.h"
 #include "data/user/user_option_data.h"
 #include "engine/audio/playback.h"
@@ -18,6 +19,15 @@ namespace pvp {
 
 // The stock of challenges and the minutes to the next one, on either form.
 void ShowChallengeStock(CguiTextCtrl& stock, CguiTextCtrl& recovery, const StaminaInfo::NowInfo& challenges);
+
+// What the party's counted photos bring on the event's first quest (the first quest of the first group of the first
+// map of its chapter): their bonuses on the items that the quest drops, and those of them whose extra draws are for it.
+// Nothing without the event or that quest.
+struct EventPhotoEffects {
+  std::vector<DataManagerPhoto::CalcPhotoBonusResult> bonus;
+  DataManagerPhoto::PhotoList drops;
+};
+EventPhotoEffects EventPhotoEffectsOf(const DataManagerPhoto::PhotoList& effects, int eventId);
 
 class PvpSpecialPanel : public Tracked {
  public:

@@ -52,6 +52,7 @@ constexpr int kSpecialIntroductionQuest = 10;
 constexpr int kTopChara = 1004;
 constexpr int kTopCharaCloth = 1;
 constexpr int kQuillpodColours = 4;
+constexpr Vec3 kTopCharaPlace = {0, 0.5F, 0};
 
 DateTime Now() { return TimeManager::Now(); }
 
@@ -374,6 +375,7 @@ void SelPvpCtrl::ShowTopPreview() {
     topRenderTexture_->Setup(kTopChara, 0, RenderTextureChara::ActKey::SCENARIO_STAND_BY, kTopCharaCloth);
   }
   topRenderTexture_->DispQuillpodEyeEffect(true, colour);
+  topRenderTexture_->GetNode().SetLocalPosition(kTopCharaPlace);
 }
 
 void SelPvpCtrl::ShowTop() {
@@ -384,7 +386,7 @@ void SelPvpCtrl::ShowTop() {
   top.Txt_Stage->GetNode().SetActive(static_cast<bool>(normalSeason));
   top.Txt_Term->GetNode().SetActive(static_cast<bool>(normalSeason));
   if (normalSeason) {
-    top.Txt_Stage->SetText("地形　" + normalSeason->baseData->pvpName);
+    top.Txt_Stage->SetText(pvp::StageTraitsOf(normalSeason->baseData->stagePresetId).name);
     top.Txt_Term->SetText(PeriodText(*normalSeason));
   }
   top.Btn_Nomal->SetActEnable(normalOpen);
@@ -396,7 +398,7 @@ void SelPvpCtrl::ShowTop() {
   const Shared<PvpStaticData> specialSeason = DataManager::DmPvp().GetPvpStaticDataBySeasonID(currentSpecialSeasonId);
   const bool specialOpen = ChkPvpSeasonIsEnableByTime(now, specialSeason.Get());
   if (specialOpen) {
-    top.Txt_Stage_Event->SetText("地形　" + specialSeason->baseData->pvpName);
+    top.Txt_Stage_Event->SetText(pvp::StageTraitsOf(specialSeason->baseData->stagePresetId).name);
     top.Txt_Term_Event->SetText(PeriodText(*specialSeason));
   }
   top.Btn_Event->SetActEnable(specialOpen);
@@ -572,8 +574,9 @@ void SelPvpCtrl::ShowNormal(const PvpPackData& pack, DateTime now) {
     currentCampaignEndTime = campaign->endTime;
     normal.Txt_Campaign->SetText(CampaignText(campaign->pvpCoinRatio));
   }
-  normal.Num_Txt_Traits_Normal->SetText("地形　" + pack.staticData->baseData->pvpName);
-  normal.Tex_Mark_Night_Normal->SetActive(pack.staticData->baseData->stagePresetId.find("night") != std::string::npos);
+  const pvp::StageTraits stage = pvp::StageTraitsOf(pack.staticData->baseData->stagePresetId);
+  normal.Num_Txt_Traits_Normal->SetText("地形　" + stage.name);
+  normal.Tex_Mark_Night_Normal->SetActive(stage.night);
 
   // A copy, which the next answer leaves alone.
   enemyInfoList = pack.dynamicData->enemyInfoList;

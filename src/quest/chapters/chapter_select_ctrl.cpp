@@ -3,7 +3,6 @@
 #include "core/sound/sound_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
-#include "data/game_status/data_manager_game_status.h"
 #include "data/item/item_def.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_mission_args.h"
@@ -43,21 +42,6 @@ void Show(const Ref<CguiButtonCtrl>& button, bool shown) {
   if (!button) return;
   button->GetNode().SetActive(shown);
   button->SetActEnable(shown, shown);
-}
-
-// The flag that remembers that a line's difficulty button has shown its unlock.
-template <class Flags>
-auto* HardModeFlagOf(Flags& flags, Category category) {
-  switch (category) {
-    case Category::STORY:
-      return &flags.HardMode1;
-    case Category::MABRIN:
-      return &flags.HardMode1_5;
-    case Category::STORY2:
-      return &flags.HardMode2;
-    default:
-      return static_cast<decltype(&flags.HardMode1)>(nullptr);
-  }
 }
 
 }  // namespace
@@ -409,23 +393,17 @@ void ChapterSelectCtrl::SwitchDifficultButton() {
 }
 
 void ChapterSelectCtrl::SetupDifficultLock(MarkLockCtrl& lock, Ref<Node> target) const {
-  using LockStatus = UserFlagData::ReleaseMode::LockStatus;
   const Category category = state_.selectData->questCategory;
   const auto release = Difficulty::GetQuestOnePackDataForReleaseIdStoryHardMode(category);
-  const UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
-  const LockStatus* seen = HardModeFlagOf(flags.ReleaseModeFlag, category);
-  lock.Setup({.releaseFlag = seen && *seen == LockStatus::Released,
+  // Open as soon as the release quest is cleared, without an unlock of its own: the hub's presentation after that
+  // clear has announced hard mode and opened the point select's lock.
+  const bool released = Difficulty::IsHardModeReleased(category);
+  lock.Setup({.releaseFlag = released,
               .tagetObject = std::move(target),
               .text = Difficulty::HardModeLockText(release ? &*release : nullptr),
-              .updateUserFlagDataCallback = {this,
-                                             [category] {
-                                               UserFlagData opened = DataManager::DmGameStatus().MakeUserFlagData();
-                                               if (auto* flag = HardModeFlagOf(opened.ReleaseModeFlag, category)) {
-                                                 *flag = LockStatus::Released;
-                                                 DataManager::DmGameStatus().RequestActionUpdateUserFlag(opened);
-                                               }
-                                             }},
-              .updateConditionCallback = {this, [category] { return Difficulty::IsHardModeReleased(category); }}});
+              .updateUserFlagDataCallback = nullptr,
+              .updateConditionCallback = {this, [category] { return Difficulty::IsHardModeReleased(category); }}},
+             true);
 }
 
 void ChapterSelectCtrl::OpenHardModeConditions() const {

@@ -99,7 +99,7 @@ quest_hub::EntryFacts FactsOf(const SceneQuestArgs* args, const QuestUtil::Selec
   facts.charaPanelExists = panels.IsNotNullCharaStoryObj();
   facts.scenarioPanelExists = panels.IsNotNullEventScenarioObj();
   facts.eventPanelExists = facts.event && panels.HasEventPanel(facts.event->category);
-  facts.mainStoryMapExists = false;
+  facts.mainStoryMapExists = panels.IsNotNullMapObj();
   return facts;
 }
 
@@ -289,6 +289,9 @@ void HubVisit::Leave() {
     state_.mapBoxObject->SetActive(false);
   }
   if (panels_.IsNotNullMainStoryObj()) state_.selMainStoryCtrl->RemoveTouchEventTriggger();
+  if (const EventPanel* large = state_.EventPanelOf(EventPanel::Kind::kLargeScale)) {
+    large->RemoveTouchEventTriggger(state_.selectData->chapterId);
+  }
   for (HubPanelBase* panel : panels_.MadeStoryPanels()) panel->Dest();
   panels_.DestEventPanels();
   gui_.locationInfoRoot->SetActive(false);

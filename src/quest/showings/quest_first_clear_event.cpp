@@ -55,7 +55,12 @@ Routine QuestFirstClearEvent::Resolve() {
   if (questOneId == kMonthlyPassQuestId && DataManager::DmMonthlyPack().nowPackData.PackId == 0) {
     const bool toShop =
         co_await ShowPages(FeedType::SHOP_ESCORT, "月間通行證", {std::string(kShopInfoFolder) + "shop_info_001"});
-    if (toShop) Upcall<MonthlyPackWindows>::Get().OpenShop();
+    if (toShop) {
+      // What follows in the hub waits until the player leaves the pass shop.
+      MonthlyPackWindows& passes = Upcall<MonthlyPackWindows>::Get();
+      passes.OpenShop();
+      co_await Until([&passes] { return !passes.IsActiveShop(); });
+    }
   }
   resolveResult.isFinish = true;
 }

@@ -42,7 +42,6 @@ struct ProfileView : View<ProfileView> {
   Ref<Node> random = Bind("ProfileAll/All/Btn_LoginBonusChara/BaseImage/Chara_Random");
 
   Ref<Node> favoriteBase = Bind("ProfileAll/All/FavoriteBase");
-  Ref<CguiTextCtrl> Txt_FavoriteName = Bind<CguiTextCtrl>("ProfileAll/All/FavoriteBase/Txt_FavoriteName");
   Ref<Node> guiProfile = Bind("ProfileAll/All/Profile");
   Ref<CguiButtonCtrl> Btn_Name = Bind<CguiButtonCtrl>("ProfileAll/All/Profile/Btn_Name");
   Ref<CguiButtonCtrl> Btn_Comment = Bind<CguiButtonCtrl>("ProfileAll/All/Profile/Btn_Comment");

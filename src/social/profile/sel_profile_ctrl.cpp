@@ -187,7 +187,6 @@ void SelProfileCtrl::RefreshProfile() {
   gui.TotalPelkaStatusText->SetText(AmountText(DataManager::DmChara().UserAllCharaPelkaStatus()));
 
   const Shared<CharaPackData> favorite = DataManager::DmChara().GetUserCharaData(user.favoriteCharaId);
-  gui.Txt_FavoriteName->SetText(favorite && favorite->staticData ? favorite->staticData->GetName() : "");
   RenderTextureChara* view = FavoriteView();
   if (view && user.favoriteCharaId != currentFavoriteCharaId_) {
     if (favorite) view->Setup(*favorite, 0, RenderTextureChara::ActKey::GACHA_LP, true);

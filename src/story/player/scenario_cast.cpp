@@ -81,11 +81,6 @@ float ShortestTurn(float from, float to) {
   return turn;
 }
 
-template <class T>
-T EntryOr(const std::vector<T>& list, int i, T fallback) {
-  return HasIndex(list, i) ? list[i] : fallback;
-}
-
 }  // namespace
 
 ScenarioCast::ScenarioCast(ScenarioPlayState& play, Node& modelRoot, Node& camera, const ScenarioSetValues& setValues)
@@ -360,7 +355,7 @@ void ScenarioCast::ShowEntryFace(Friend& member, const ScenarioRowData& data, in
 
 void ScenarioCast::ShowEntryEffect(Friend& member, const ScenarioRowData& data, int entry) {
   EffectManager::DestroyEffect(std::exchange(member.mEffData, nullptr));
-  const int effect = EntryOr(data.mCharaEffect, entry, 0);
+  const int effect = data.CharaEffect(entry);
   if (effect >= 1 && HasIndex(mLoadEffect, effect - 1)) {
     member.mEffData =
         EffectManager::InstantiateEffect(mLoadEffect[effect - 1], member.mEff, EffectManager::DEFAULT_LAYER, 1);

@@ -14,6 +14,7 @@
 #include "engine/base/together.h"
 #include "engine/base/waits.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/templates/record_asset.h"
 #include "engine/templates/resources.h"
@@ -345,13 +346,14 @@ void ScenarioScene::UpdateAuto(float deltaTime) {
   const bool onSerif = play.mSerifCtrl >= 0 && play.mSerifCtrl == play.mScriptCnt;
   const bool onNarration = play.mNarrationCtrl >= 0 && play.mNarrationCtrl == play.mScriptCnt;
   const TypewriterEffect& text = onSerif ? *screen.gui.mSerifText : *screen.gui.mNarrationText;
-  const ScenarioRules::AutoAct act = ScenarioRules::StepAuto(
-      play.autoTimers,
-      {.running = screen.plyBtns.bAutoFlag && !screen.plyBtns.bSkipWindowShow && !parts_->dialogue.IsLogOpen(),
-       .onTextRow = onSerif || onNarration,
-       .textComplete = text.IsCompleteDisplayText(),
-       .choiceShown = screen.select.GetNode().IsActive(),
-       .deltaTime = deltaTime});
+  const bool running = screen.plyBtns.bAutoFlag && !screen.plyBtns.bSkipWindowShow && !parts_->dialogue.IsLogOpen();
+  KeepAwake(running);
+  const ScenarioRules::AutoAct act =
+      ScenarioRules::StepAuto(play.autoTimers, {.running = running,
+                                                .onTextRow = onSerif || onNarration,
+                                                .textComplete = text.IsCompleteDisplayText(),
+                                                .choiceShown = screen.select.GetNode().IsActive(),
+                                                .deltaTime = deltaTime});
   if (act == ScenarioRules::AutoAct::kClickScreen) {
     if (onSerif || onNarration) {
       play.bClickScreen = true;
@@ -360,6 +362,11 @@ void ScenarioScene::UpdateAuto(float deltaTime) {
     }
   }
   if (act == ScenarioRules::AutoAct::kChooseFirst) screen.select.mSelectedRow = 1;
+}
+
+void ScenarioScene::KeepAwake(bool awake) {
+  // Only its own change, so that the screen stays as whoever else set it wants.
+  if (std::exchange(keepsAwake_, awake) != awake) platform::Screen::Current().neverSleep = awake;
 }
 
 void ScenarioScene::TakeChoice() {
@@ -450,6 +457,7 @@ void ScenarioScene::Disable() {
   parts_->cast.mLoadEffect.clear();
   std::exchange(mLoadSe, {}).Stop();
   play.scenarioScriptData = nullptr;
+  KeepAwake(false);
   if (EffectManager::BillboardCamera() == Ref(*parts_->screen.stage.mScenarioCamera)) {
     EffectManager::SetBillboardCamera(nullptr);
   }

@@ -81,6 +81,8 @@ class ScenarioScene final : public Component {
   bool UpdateSummary();
   void UpdateLog();
   void UpdateAuto(float deltaTime);
+  // A story that runs by itself keeps the screen on; otherwise the device's own setting decides.
+  void KeepAwake(bool awake);
   void TakeChoice();
 
   std::unique_ptr<Parts> parts_;
@@ -89,6 +91,7 @@ class ScenarioScene final : public Component {
   RoutineHandle mLoadSe;
   RoutineHandle leaving_;
   bool disabled_ = false;
+  bool keepsAwake_ = false;
   // The script asked for, with the placement asset, and not yet let go.
   std::optional<std::string> heldScript_;
 };

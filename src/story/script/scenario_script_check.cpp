@@ -23,32 +23,35 @@ std::optional<std::string> SlotFault(const ScenarioRowData& row, int slot, const
   return fmt::format("int{} is no {} ({})", slot, what, value);
 }
 
-std::optional<std::string> JumpFault(const ScenarioScriptData& script, const ScenarioRowData& row, int slot) {
+// A row past the last one ends the story, as the end of the rows does.
+std::optional<std::string> JumpFault(const ScenarioRowData& row, int slot) {
   const int target = row.mIntParams[slot];
-  if (Within(target, script.rowDatas.size())) return std::nullopt;
-  return fmt::format("int{} jumps to row {}, outside the {} rows", slot, target, script.rowDatas.size());
+  if (target >= 0) return std::nullopt;
+  return fmt::format("int{} jumps to row {}, before the first row", slot, target);
 }
 
+// A line looks its speaker up only by a number of 0 or more: for the name when it has none of its own, and for the
+// icon of the second form. An introduction always looks its member up.
 std::optional<std::string> SpeakerFault(const ScenarioScriptData& script, const ScenarioRowData& row) {
   const bool veyla = row.mType == TYPE::SERIF_VEYLA;
   const auto& speakers = veyla ? script.veylaDatas : script.charaDatas;
   const int id = row.mSerifCharaID;
-  if (id == -1 && row.mType != TYPE::INTRODUCE) return std::nullopt;
-  if (Within(id, speakers.size())) return std::nullopt;
+  const bool looksUp = row.mType == TYPE::INTRODUCE || (id >= 0 && (veyla || row.mSerifCharaName.empty()));
+  if (!looksUp || Within(id, speakers.size())) return std::nullopt;
   return fmt::format("speaker {} is not in the {} of {}", id, veyla ? "veylaDatas" : "cast", speakers.size());
 }
 
 std::optional<std::string> CastFault(const ScenarioScriptData& script, const ScenarioRowData& row) {
-  if (row.arrayNum < 0) return fmt::format("arrayNum is {}", row.arrayNum);
-  if (row.CharaCount() < row.arrayNum) return fmt::format("the per-character arrays are shorter than {}", row.arrayNum);
-  for (int i = 0; i < row.arrayNum; ++i) {
+  // The player places a character for each entry of ID, whatever arrayNum says.
+  if (!row.ArraysAreWhole()) return fmt::format("the per-character arrays are shorter than the {} IDs", row.ID.size());
+  for (int i = 0; i < std::ssize(row.ID); ++i) {
     const std::string entry = fmt::format("entry {}: ", i);
     if (!Within(row.ID[i], script.charaDatas.size()))
       return entry + fmt::format("cast slot {} is not in the cast of {}", row.ID[i], script.charaDatas.size());
     if (!Named(row.MotionFade(i))) return entry + fmt::format("no motion fade {}", ToInt(row.MotionFade(i)));
-    if (!Within(row.mCharaEffect[i], script.effectSheetList.size() + 1))
+    if (!Within(row.CharaEffect(i), script.effectSheetList.size() + 1))
       return entry +
-             fmt::format("effect {} is not in the {} effects", row.mCharaEffect[i], script.effectSheetList.size());
+             fmt::format("effect {} is not in the {} effects", row.CharaEffect(i), script.effectSheetList.size());
   }
   return std::nullopt;
 }
@@ -73,12 +76,10 @@ std::optional<std::string> CommandFault(const ScenarioScriptData& script, const 
       return fades ? SlotFault<D::BGM_SPEED_TYPE>(row, 2, "music fade speed") : std::nullopt;
     }
     case TYPE::SELECT:
-      if (auto fault = JumpFault(script, row, 2)) return fault;
-      return row.mFloatParams[0] > 0 ? std::nullopt : JumpFault(script, row, 3);
+      if (auto fault = JumpFault(row, 2)) return fault;
+      return row.mFloatParams[0] > 0 ? std::nullopt : JumpFault(row, 3);
     case TYPE::JUMP:
-      return JumpFault(script, row, 1);
-    case TYPE::ALL_FADE:
-      return SlotFault<D::FADE_TYPE>(row, 1, "fade");
+      return JumpFault(row, 1);
     default:
       return std::nullopt;
   }

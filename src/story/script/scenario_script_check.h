@@ -1,8 +1,8 @@
 // ScenarioScriptCheck: what in a story script's rows the player cannot follow, so that it logs and passes such a row
-// and the packer refuses it: a command, speaker, cast member, character effect, motion fade, music fade speed, fade or
-// jump target that is not there, or per-character arrays shorter than the row says. Numbers whose every value the
-// player gives a meaning (a place past the list stands at the first one, an unknown window form is the normal one)
-// are no faults.
+// and the packer refuses it: a command, speaker, cast member, character effect, motion fade or music fade speed that
+// is not there, a jump target before the first row, or per-character arrays shorter than the row says (a row
+// may give no effects at all). Numbers whose every value the player gives a meaning (a place past the list stands at
+// the first one, an unknown window form is the normal one, a jump past the last row ends the story) are no faults.
 #pragma once
 
 #include <string>

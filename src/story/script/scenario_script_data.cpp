@@ -39,11 +39,15 @@ ScenarioRowData ScenarioRowData::CopyOf(const ScenarioRowData& inData) {
   return copy;
 }
 
-int ScenarioRowData::CharaCount() const {
-  const std::size_t whole = std::min({ID.size(), mCharaPosition.size(), mCharaMove.size(), mModelMotion.size(),
-                                      mModelFaceId.size(), mCharaEffect.size(), mCharaFaceRot.size()});
-  return std::clamp(arrayNum, 0, static_cast<int>(whole));
+bool ScenarioRowData::ArraysAreWhole() const {
+  const std::size_t count = ID.size();
+  const std::size_t whole = std::min(
+      {mCharaPosition.size(), mCharaMove.size(), mModelMotion.size(), mModelFaceId.size(), mCharaFaceRot.size()});
+  // A row may give no effects at all.
+  return whole >= count && (mCharaEffect.empty() || mCharaEffect.size() >= count);
 }
+
+int ScenarioRowData::CharaEffect(int i) const { return i >= 0 && i < std::ssize(mCharaEffect) ? mCharaEffect[i] : 0; }
 
 const std::string& ScenarioRowData::IdleFaceId(int i) const {
   return i >= 0 && i < std::ssize(mIdleFaceId) ? mIdleFaceId[i] : ScenarioScriptData::INVALID_FACE;

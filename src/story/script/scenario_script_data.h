@@ -28,10 +28,11 @@ struct ScenarioScriptData {
     // A copy whose per-character arrays are exactly `arrayNum` long: missing entries read as a new entry would.
     static ScenarioRowData CopyOf(const ScenarioRowData& inData);
 
-    // The characters that this row names: `arrayNum`, or fewer when an array that must be whole is shorter.
-    int CharaCount() const;
-    // `mIdleFaceId` and `mMotionFade` may be shorter than the others.
+    // Whether each array read for a character has an entry for each of `ID`, as the player places one for each.
+    // `mIdleFaceId` and `mMotionFade` may be shorter than the others, and `mCharaEffect` empty.
+    bool ArraysAreWhole() const;
     const std::string& IdleFaceId(int i) const;
+    int CharaEffect(int i) const;
     ScenarioDefine::MOTION_FADE MotionFade(int i) const;
 
     TYPE mType = TYPE::SERIF;

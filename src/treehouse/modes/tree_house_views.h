@@ -26,6 +26,12 @@ struct CharaSlotView : View<CharaSlotView> {
   Ref<CguiTextCtrl> Num_Pt = Bind<CguiTextCtrl>("Num_Pt");
 };
 
+// A tip over the room, with the tick that asks for it never again.
+struct TipView : View<TipView> {
+  using View::View;
+  Ref<Node> Img_Check = Bind("Btn_CheckBox/BaseImage/Img_Check");
+};
+
 // The gyroscope's button of the camera mode, on the own room's screen and on a visit's: the marks of its two states.
 struct GyroButtonView : View<GyroButtonView> {
   static constexpr ViewPlace kPlaces[] = {
@@ -49,6 +55,9 @@ struct TreeHouseMainView : View<TreeHouseMainView> {
   Ref<CguiTextCtrl> carpetNum = Bind<CguiTextCtrl>("TopBtn_Placement/Carpet_Num/Num");
   Ref<CguiAECtrl> AEImage_Loading = Bind<CguiAECtrl>("AEImage_Loading");
   Ref<Node> FurnitureList = Bind("FurnitureList");
+  // The touch's tip and the mouse's, of which the entry shows the first.
+  TipView tipsHand = BindView<TipView>("Tips_All/Tips_Hand");
+  TipView tipsMouse = BindView<TipView>("Tips_All/Tips_Mouse");
 };
 
 // The windows of the layer, each of which its part binds in a view of its own.

@@ -12,6 +12,7 @@
 #include "treehouse/edit/tree_house_edit.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_tips.h"
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/camera_mode.h"
 #include "treehouse/stage/tree_house_papers.h"
@@ -103,6 +104,7 @@ struct SceneTreeHouse::Parts {
   Parts()
       : field(papers),
         screens(state),
+        tips(state, screens),
         receivedStamps(state, screens),
         stay(state, receivedStamps),
         bar(screens),
@@ -129,6 +131,7 @@ struct SceneTreeHouse::Parts {
   TreeHouseState state;
   Field field;
   TreeHouseScreens screens;
+  TreeHouseTips tips;
   ReceivedStampsWindow receivedStamps;
   TreeHouseStay stay;
   MenuBarStep bar;
@@ -168,18 +171,19 @@ void SceneTreeHouse::CreateParts() {
   // (the stay, the social window and the visits, the list, the characters' window, the camera points, the music, the
   // saved layouts, the charge machine, the edit), so that the room below sees what a flow changed in the same frame;
   // the stage, the menu bar, the view, the piece in hand; then the room: papers, own furniture, visited room's
-  // furniture, the camera buttons that follow them, characters; and the day's pass bonus.
+  // furniture, the camera buttons that follow them, characters; the day's pass bonus and the tips.
   // The leave: the layout sent, the pieces and the characters taken away while the default papers come back, and the
   // stage; the papers go once the stage has gone, and the field last, once they have.
-  AddToWalk(ScenePhase::kVisit,
-            {p.field, p.screens, p.stay, p.view, p.furniture, p.papers, p.stage, p.charas, p.charaSelect, p.music,
-             p.myset, p.charge, p.edit, p.furnitureList, p.socialWindow, p.visits, p.monthlyPass, p.cameraMode});
+  AddToWalk(ScenePhase::kVisit, {p.field, p.screens, p.tips, p.stay, p.view, p.furniture, p.papers, p.stage, p.charas,
+                                 p.charaSelect, p.music, p.myset, p.charge, p.edit, p.furnitureList, p.socialWindow,
+                                 p.visits, p.monthlyPass, p.cameraMode});
   AddToWalk(ScenePhase::kFrame,
             {p.screens,   p.stay,   p.socialWindow, p.visits,        p.furnitureList, p.charaSelect, p.cameraMode,
              p.music,     p.myset,  p.charge,       p.edit,          p.stage,         p.bar,         p.view,
-             p.placement, p.papers, p.furniture,    p.cameraButtons, p.charas,        p.monthlyPass});
-  AddToWalk(ScenePhase::kLeave, {p.screens, p.stay, p.view, p.papers, p.furniture, p.charas, p.charaSelect, p.stage,
-                                 p.music, p.myset, p.charge, p.edit, p.furnitureList, p.visits, p.cameraMode, p.field});
+             p.placement, p.papers, p.furniture,    p.cameraButtons, p.charas,        p.monthlyPass, p.tips});
+  AddToWalk(ScenePhase::kLeave,
+            {p.screens, p.tips, p.stay, p.view, p.papers, p.furniture, p.charas, p.charaSelect, p.stage, p.music,
+             p.myset, p.charge, p.edit, p.furnitureList, p.visits, p.cameraMode, p.field});
 }
 
 }  // namespace treehouse

@@ -97,6 +97,9 @@ class EventPanel {
   // selection, which keeps it behind, discards it).
   virtual void SetActiveMap(bool /*shown*/) {}
   virtual void DestroyMap() {}
+  // A panel with a map: the hub is left, and the taps on the map's points of that chapter go until the panel sets
+  // its map up again (the map may stay shown behind party selection, where its points must not answer).
+  virtual void RemoveTouchEventTriggger(int /*chapterId*/) const {}
 };
 
 // The node that the hub makes for each kind of panel.

@@ -54,6 +54,7 @@ bool AssignOrder(Node& object, int order, bool underCanvas) {
 
 void AddGroupUI(Group& group, bool addOrder) {
   Factory& state = State();
+  if (std::ranges::find(state.groupList, Ref<Group>(group)) != state.groupList.end()) return;
   if (group.layer != Layer::None && addOrder) state.Band(group.layer).Set(group.order + 1);
   if (state.groupList.size() >= state.sweepAt) {
     std::erase(state.groupList, nullptr);
@@ -93,9 +94,12 @@ Ref<gfx::Camera> CameraUI() { return State().cam; }
 void BeginGroup(std::string group) { State().groupName = std::move(group); }
 void EndGroup() { State().groupName.clear(); }
 
+// The last made goes first, so the band falls back through each order in turn.
 void ClearGroup(std::string_view group) {
-  for (const Ref<Group>& each : State().groupList) {
-    if (each && each->label == group) each->GetNode().Destroy();
+  std::vector<Ref<Group>>& list = State().groupList;
+  std::erase(list, nullptr);
+  for (auto each = list.rbegin(); each != list.rend(); ++each) {
+    if (*each && (*each)->label == group) (*each)->GetNode().Destroy();
   }
 }
 

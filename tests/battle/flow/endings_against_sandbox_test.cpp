@@ -42,6 +42,7 @@
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/battle/selector_start.h"
 #include "tests/support/data/sample_world.h"
+#include "tests/support/net/scripted_server.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/text/amount_text.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
@@ -790,6 +791,35 @@ TEST_F(PvpEndings, AWinWhoseEndIsRefusedAsTheSceneClosesIsResumedAtItsClearAndPa
   ASSERT_TRUE(DataManager::DmPvp().lastPvPEndResponse);
   EXPECT_EQ(DataManager::DmPvp().lastPvPEndResponse->pvp_result.winning_num, 1);
   EXPECT_EQ(Owned(kPvpCoin) - coins, DataManager::DmPvp().GetLastPvPEndResult()->getPvpCoin);
+}
+
+// The opponent's chains are its own: after turns in which only the opponent played, chained or not, the PvP end that
+// the server receives counts no chain of the party.
+TEST_F(PvpEndings, TheEndReportCountsNoneOfTheOpponentsChains) {
+  Battle& b = Enable(StartPvp());
+  ASSERT_TRUE(b.pvpBattle);
+  if (b.emyWave.empty()) InitWave(b, 1);
+  StartGame(b, 0);
+  StartWave(b);
+  BattleDriver driver(b);
+  int chains = 0;
+  for (int turn = 0; turn < 4 && b.player.front()->Stands(false); ++turn) {
+    ReadyTurn(b);
+    if (OpenTurn(b, {}) != TurnOutcome::kTurnStarts) break;
+    driver.PlayVersusTurn();
+    for (const Shared<FriendsCommand>& cmd : b.vssCmd) chains += cmd->chain < 0 && !cmd->chainLst.empty() ? 1 : 0;
+  }
+  ASSERT_GT(chains, 0) << "the opponent played no chain";
+
+  // The end goes to a server that shows what it received.
+  ScriptedServer server;
+  server.Answer<PvPEndCmd>();
+  ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
+  ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
+  const std::vector<Protocol::PvPEndRequest> sent = server.Requests<PvPEndCmd>();
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_EQ(sent.front().maxChain_num, 0);
+  EXPECT_EQ(sent.front().chain_cnt, 0);
 }
 
 // The veteran's run of the day in the dojo: an end that the server refuses stays in the snapshot, which the title's

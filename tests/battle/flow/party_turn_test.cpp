@@ -231,7 +231,16 @@ TEST_F(PartyTurnTest, ThePlayersTurnEndsWhereTheRulesPlayedAtOnceEnd) {
   }
 }
 
+// What the end report and the battle missions take of a battle's chains and arts.
+std::vector<int> ReportedCounts(const Battle& b) {
+  return {b.maxChain, b.maxChainBeat, b.maxChainAction, b.maxChainTry, b.chainExec, b.artsCount};
+}
+
+// The opponent's chains and arts leave the counts of the end report and of the battle missions where the party's turn
+// left them.
 TEST_F(PartyTurnTest, TheOpponentsTurnEndsWhereTheRulesPlayedAtOnceEnd) {
+  int opponentsChains = 0;
+  int opponentsArts = 0;
   for (const auto& [seed, timing] : Cases({1U, 2U, 3U})) {
     SCOPED_TRACE(seed);
     SCOPED_TRACE(timing.nextActionTime);
@@ -243,13 +252,22 @@ TEST_F(PartyTurnTest, TheOpponentsTurnEndsWhereTheRulesPlayedAtOnceEnd) {
       ASSERT_EQ(ShownOf(b()), ShownOf(rules->b));
       if (state.machine.step == STEP::GameClear) break;
       ASSERT_EQ(state.machine.step, STEP::VersusTurn);
+      const std::vector<int> reported = ReportedCounts(b());
       ASSERT_NO_FATAL_FAILURE(PlaySteps(STEP::VersusTurn));
       rules->driver.PlayVersusTurn();
       EXPECT_EQ(b().errPlayer + b().errVersus, 0);
       ASSERT_EQ(ShownOf(b()), ShownOf(rules->b));
+      EXPECT_EQ(ReportedCounts(b()), reported);
+      // The commands that the opponent chose as its turn opened, and played.
+      for (const Shared<FriendsCommand>& cmd : b().vssCmd) {
+        opponentsChains += cmd->chain < 0 && !cmd->chainLst.empty() ? 1 : 0;
+        opponentsArts += cmd->arts >= 1 ? 1 : 0;
+      }
       if (state.machine.step != STEP::CommandSelect) break;
     }
   }
+  EXPECT_GT(opponentsChains, 0) << "the opponent played no chain";
+  EXPECT_GT(opponentsArts, 0) << "the opponent played no arts";
 }
 
 // A display that notes what the turn asked of it, and whose player's lines stay queued for some frames.

@@ -168,22 +168,113 @@ TEST_F(Turns, SpendTheExtraActionGaugeOnlyWhenItHoldsMore) {
   EXPECT_EQ(b.okawari, 2);
 }
 
-TEST_F(Turns, EarnExtraActionsByChainsUpToTheCap) {
-  Friends& a = Member(CardType::BEAT);
+// A chain of three earns 30 points by the bowl; the party's are multiplied by the master skill and need a leader, and
+// only the party's chains count for the end report. The opponent's earn in full, whatever the party's leader and skill.
+TEST_F(Turns, EarnExtraActionsByChainsUpToTheCapAndCountOnlyThePartysChains) {
+  struct Case {
+    bool opponent;
+    int before;
+    float skillAdd;
+    bool noCaptain;
+    int after;
+  };
+  const Case cases[] = {
+      {false, 0, 1, false, 30}, {false, 0, 1.5F, false, 45}, {false, 290, 1, false, 300},
+      {false, 0, 1, true, 0},   {true, 0, 1.5F, true, 30},   {true, 290, 1, false, 300},
+  };
+  Friends& member = Member(CardType::BEAT);
+  Friends& rival = AddOpponent();
+  rival.card = Card(rival, CardType::BEAT);
   b.battleParam.chainBowl = {15, 30, 45, 60};
-  FriendsCommand head;
-  head.chara = &a;
-  head.card = a.card;
-  head.chainLst.resize(3);
-  b.addAction = 290;
-  OpenChain(b, head);
-  EXPECT_EQ(b.addAction, 300);
-  EXPECT_EQ(b.maxChainBeat, 3);
-  EXPECT_EQ(b.chainExec, 1);
-  b.noCaptain = true;
-  b.addAction = 0;
-  OpenChain(b, head);
-  EXPECT_EQ(b.addAction, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.opponent << " " << c.before << " " << c.skillAdd << " " << c.noCaptain);
+    Friends& actor = c.opponent ? rival : member;
+    FriendsCommand head;
+    head.chara = &actor;
+    head.card = actor.card;
+    head.chainLst.resize(3);
+    b.maxChain = b.maxChainBeat = b.maxChainAction = b.maxChainTry = b.chainExec = 0;
+    b.addAction = b.addActionVersus = c.before;
+    b.playerSkillAdd = c.skillAdd;
+    b.noCaptain = c.noCaptain;
+    b.chainCount = 2;
+    OpenChain(b, head);
+    EXPECT_EQ(c.opponent ? b.addActionVersus : b.addAction, c.after);
+    EXPECT_EQ(c.opponent ? b.addAction : b.addActionVersus, c.before) << "the other side's gauge";
+    const int counted = c.opponent ? 0 : 3;
+    EXPECT_EQ(b.maxChain, counted);
+    EXPECT_EQ(b.maxChainBeat, counted);
+    EXPECT_EQ(b.chainExec, c.opponent ? 0 : 1);
+    EXPECT_EQ(b.maxChainAction + b.maxChainTry, 0);
+    EXPECT_EQ(b.chainCount, 0);
+  }
+}
+
+// The opponent of a tactics duel opens each pair of turns: the abilities of the turn's start fire before it chooses, so
+// an MP ability that fills its gauge lets it play its arts at once. In any other battle the command selection fires
+// them, and the opponent's own turn does not fire them again.
+TEST_F(Turns, TheOpponentWhoOpensADuelsTurnsFiresTheOpeningAbilitiesBeforeItChooses) {
+  struct Case {
+    int pvpTraining;
+    int kpAfter;
+    bool arts;
+    int turnCount;
+  };
+  const Case cases[] = {{-1, 100, true, 1}, {1, 90, false, 0}, {0, 90, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pvpTraining);
+    b.versus.clear();
+    b.player.clear();
+    b.abilityBuffList.clear();
+    Member(CardType::BEAT);
+    Friends& rival = AddOpponent();
+    rival.arts = Share(CharaStaticAction{});
+    rival.nowKp = rival.newKp = 90;
+    rival.abilityBuffKey = {0};
+    CharaBuffParamAbility& ability = b.abilityBuffList.emplace_back();
+    ability.buffType = BuffType::MP;
+    ability.targetType = CharaDef::ActionTargetType::SELF;
+    ability.increment = 10;
+    b.vssCard = {Card(rival, CardType::BEAT), Card(rival, CardType::BEAT), Card(rival, CardType::BEAT)};
+    b.vdsCard.clear();
+    b.pvpBattle = true;
+    b.pvpTraining = c.pvpTraining;
+    b.turnCount = 0;
+    ASSERT_EQ(BeginVersusTurn(b, 3), TurnOutcome::kTurnStarts);
+    EXPECT_EQ(rival.nowKp, c.kpAfter);
+    EXPECT_EQ(b.turnCount, c.turnCount);
+    ASSERT_FALSE(b.vssCmd.empty());
+    EXPECT_EQ(b.vssCmd.front()->arts >= 1, c.arts);
+  }
+}
+
+// Arts cost the whole gauge, or the tickling record's share when tickled: the party's by the enemy side's record, the
+// opponent's by its own side's; only the party's count for the missions.
+TEST_F(Turns, PayArtsByTheTicklingRecordOfTheOtherSideAndCountOnlyThePartys) {
+  struct Case {
+    bool opponent;
+    int tickle;
+    int kpAfter;
+    int counted;
+  };
+  const Case cases[] = {{false, 0, 20, 1}, {false, 1, 70, 1}, {true, 0, 20, 0}, {true, 1, 80, 0}, {true, -1, 20, 0}};
+  Friends& member = Member(CardType::BEAT);
+  Friends& rival = AddOpponent();
+  b.battleParam.enemySideTickling.mpDecreaseRate = 50;
+  b.battleParam.mySideTickling.mpDecreaseRate = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.opponent << " " << c.tickle);
+    Friends& actor = c.opponent ? rival : member;
+    actor.maxKp = 100;
+    actor.nowKp = 120;
+    FriendsCommand cmd;
+    cmd.chara = &actor;
+    cmd.tickle = c.tickle;
+    b.artsCount = 0;
+    PayArts(b, cmd);
+    EXPECT_EQ(actor.nowKp, c.kpAfter);
+    EXPECT_EQ(b.artsCount, c.counted);
+  }
 }
 
 }  // namespace

@@ -291,11 +291,15 @@ TEST_F(ChapterSelectCtrlTest, TheDifficultyLockOpensOnceTheReleaseQuestIsCleared
   EXPECT_TRUE(button.At("BaseImage/Mode_Normal/Text"_path).IsActiveInHierarchy());
   EXPECT_THAT(window_look::WordsUnder(lock.GetNode()), testing::IsEmpty());
 
-  // Already in a hard chapter, or not: only the clear counts.
+  // Already in a hard chapter, or not: only the clear counts. The lock then is simply gone: the presentation after
+  // the clear has announced hard mode, so the chapter select plays no unlock of its own and stores nothing.
   DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = 1001111, .clear_num = 1}, {.quest_id = 2001111}});
   ctrl->SetupDifficultLock(lock, button);
-  ASSERT_TRUE(RunUntil([&] { return !lock.IsActive(); }, 300));
+  RunFrames(2);
+  EXPECT_FALSE(lock.IsActive());
   EXPECT_TRUE(chapterSelect->Btn_Sel_Difficult->ActEnable());
+  RunFrames(120);
+  EXPECT_TRUE(server.Requests<NewFlgUpdateCmd>().empty());
 }
 
 // The main story's point select: its car stands on the chosen map's point, a tap on a point chooses its map, and its

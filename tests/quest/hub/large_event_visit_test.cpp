@@ -11,6 +11,7 @@
 #include "quest/hub/scene_quest.h"
 #include "tests/support/ui/entered_scene_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/widgets/cgui_touch_trigger.h"
 
 namespace {
 
@@ -100,6 +101,34 @@ TEST_F(LargeEventVisitTest, AQuestsMapStaysBehindPartySelectionUntilItLetsItGo) 
   args.destroyQuestMapDataCB();
   RunFrames(2);
   EXPECT_THAT(MapsInTheBox(), testing::IsEmpty());
+}
+
+// Left for party selection, the event's map stays shown behind it, but its points answer no tap there: the hub that
+// they call is away. Back from party selection, they answer again.
+TEST_F(LargeEventVisitTest, TheEventsPointsAnswerOnlyWhileTheHubIsShown) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheEventsMap());
+  const Ref<Node> point = Shown("500601/500601");
+  ASSERT_TRUE(point);
+  const auto answers = [&point] {
+    const auto* trigger = point->Peek<ClickEventTrigger>();
+    return trigger && static_cast<bool>(trigger->callback);
+  };
+  ASSERT_TRUE(answers());
+  ASSERT_NO_FATAL_FAILURE(TapNode("500601/500601"));
+  ASSERT_NO_FATAL_FAILURE(TapText("雲上的船"));
+  ASSERT_TRUE(EnterScene(SceneName::SceneBattleSelector));
+  ASSERT_TRUE(point) << "the map stays behind party selection";
+  EXPECT_FALSE(answers());
+
+  ASSERT_TRUE(KeptSelector::received);
+  auto back = MakeShared<SceneQuestArgs>();
+  back->selectQuestOneId = KeptSelector::received->selectQuestOneId;
+  back->recordCameSceneName = SceneName::SceneBattleSelector;
+  SceneManager::Instance()->SetNextScene(SceneName::SceneQuest, back);
+  ASSERT_TRUE(EnterScene(SceneName::SceneQuest));
+  RunFrames(kOpening);
+  ASSERT_TRUE(point);
+  EXPECT_TRUE(answers());
 }
 
 // Out of the event by the way home, the box goes with the hub; the main story opened on the next visit loads its own

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/native/native_classes.h"
+#include "core/upcall.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_shop.h"
 #include "engine/base/routine_host.h"
@@ -12,6 +13,7 @@
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/shell/feature_windows.h"
 
 namespace {
 
@@ -78,6 +80,53 @@ TEST_F(QuestFirstClearEventTest, TheMonthlyPassIsOfferedOnlyToAPlayerWithoutOne)
   EXPECT_THAT(Run(kPassQuest), testing::ElementsAre("月間通行證"));
   DataManager::DmMonthlyPack().nowPackData.PackId = 1;
   EXPECT_THAT(Run(kPassQuest), testing::IsEmpty());
+}
+
+// The two shops, open until the test lets them close, noting which opened.
+struct ShopsStub {
+  bool Active(std::string_view shop) const { return active && !opened.empty() && opened.back().starts_with(shop); }
+  std::vector<std::string> opened;
+  bool active = true;
+};
+struct StonesWired final : StonePurchaseWindow {
+  explicit StonesWired(ShopsStub& shops) : shops(shops) {}
+  void Open(int tab) override { shops.opened.push_back(fmt::format("stones {}", tab)); }
+  bool IsActiveWindow() const override { return shops.Active("stones"); }
+  ShopsStub& shops;
+};
+struct PassesWired final : MonthlyPackWindows {
+  explicit PassesWired(ShopsStub& shops) : shops(shops) {}
+  void OpenShop() override { shops.opened.emplace_back("passes"); }
+  bool IsActiveShop() const override { return shops.Active("passes"); }
+  ShopsStub& shops;
+};
+
+// A shop chosen from a notice, the stone shop's limited tab, or from the pass's offer, the pass shop: the follow-up,
+// and the hub's presentations after it, wait until the player has left that shop.
+TEST_F(QuestFirstClearEventTest, AChosenShopHoldsTheFollowUpUntilItIsLeft) {
+  struct Case {
+    int questId;
+    const char* shop;
+  };
+  for (const Case c : {Case{30, "stones 1"}, Case{kPassQuest, "passes"}}) {
+    ShopsStub shops;
+    Upcall<StonePurchaseWindow>::Wire<StonesWired>(shops);
+    Upcall<MonthlyPackWindows>::Wire<PassesWired>(shops);
+    QuestFirstClearEvent follow(c.questId);
+    RoutineHost host;
+    const RoutineHandle running = host.Start(follow.Resolve());
+    CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
+    ASSERT_TRUE(RunUntil([&] { return feed.Window().FinishedOpen(); })) << c.questId;
+    Tap(feed.Window().GetNode().At("Base/Window/ButtonR"_path));
+    ASSERT_TRUE(RunUntil([&] { return !shops.opened.empty(); })) << c.questId;
+    EXPECT_THAT(shops.opened, testing::ElementsAre(c.shop));
+    RunFrames(30);
+    EXPECT_TRUE(running) << c.questId << ": the shop is still open";
+    EXPECT_FALSE(follow.Result().isFinish) << c.questId;
+    shops.active = false;
+    EXPECT_TRUE(RunUntil([&] { return !running; })) << c.questId;
+    EXPECT_TRUE(follow.Result().isFinish) << c.questId;
+  }
 }
 
 // The furniture quest's pages over the sample world's pictures: each page shows its own.

@@ -12,6 +12,7 @@
 #include "data/quest/quest_util.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/engine_path.h"
 #include "engine/templates/resources.h"
 #include "quest/hub/hub_flow.h"
@@ -33,6 +34,8 @@
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/feature_windows.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 namespace {
 
@@ -308,17 +311,50 @@ TEST_F(QuestTopMenuTest, TheCharacterStoriesOpenTheirFriendList) {
   }
 }
 
-// A campaign's balloon over a kind of the top row stands above the button, clear of its face and of the words beside
-// it.
-TEST_F(QuestTopMenuTest, TheTopRowsCampaignBalloonKeepsOffItsButton) {
-  Node& button = gui->questTopRoot->At("Btn_GrowQuest/Base"_path);
-  Node& balloon = button.At("Campaign"_path);
-  balloon.SetActive(true);
-  balloon.At("Popup_Campaign_Cmn"_path).SetActive(true);
-  balloon.At<CguiTextCtrl>("Popup_Campaign_Cmn/Txt_Campaign"_path).SetText("消耗體力減少！");
-  RunFrames(2);
-  EXPECT_TRUE(window_look::Apart(balloon.At("Popup_Campaign_Cmn"_path), button.At("BaseImage"_path)));
-  EXPECT_THAT(window_look::WordsUnder(balloon), testing::IsEmpty());
+// A campaign's balloon on a kind's button, on each of the three shapes of screen: whole below the header and clear of
+// the header's own balloons, which hang down to the tops of the screens below it, off every word of the quest top and
+// off the faces of the other kinds' buttons.
+TEST_F(QuestTopMenuTest, EachKindsCampaignBalloonKeepsClearOfTheHeaderAndTheWords) {
+  struct Case {
+    const char* button;
+    const char* balloon;
+  };
+  constexpr Case kCases[] = {
+      {"Btn_StoryQuest/Base", "Campaign/Popup_Campaign_Cmn"},    {"Btn_GrowQuest/Base", "Campaign/Popup_Campaign_Cmn"},
+      {"Btn_CharQuest", "Campaign/Popup_Campaign_Cmn"},          {"Btn_AnotherStory", "Campaign/Popup_Campaign_Cmn"},
+      {"Btn_EtceteraQuest/Base", "Campaign/Popup_Campaign_Cmn"}, {"Btn_Training", "Campaign/Popup_Campaign_Doujou"},
+  };
+  Node& header = CanvasManager::HdlCmnMenu().GetNode().At("Header/InfoAll"_path);
+  header.SetActive(true);
+  std::vector<Ref<Node>> hanging = {header.Find("Bar"_path)};
+  for (const char* path : {"popup_Limited", "popup_Campaign_StaminaRecovery"}) {
+    hanging.push_back(header.Find(EnginePath(path)));
+    hanging.back()->SetActive(true);
+    hanging.back()
+        ->At<CguiTextCtrl>(EnginePath(path == std::string_view("popup_Limited") ? "Text" : "Txt_Campaign"))
+        .SetText("限時販售中！");
+  }
+  Node& top = *gui->questTopRoot;
+  for (const Vec2Int& screen : {Vec2Int(1280, 720), Vec2Int(1024, 768), Vec2Int(2520, 1080)}) {
+    platform::Screen::Current().SetNativeSize(screen);
+    for (const Case& c : kCases) {
+      Node& button = top.At(EnginePath(c.button));
+      Node& balloon = button.At(EnginePath(c.balloon));
+      balloon.RawParent()->SetActive(true);
+      balloon.SetActive(true);
+      balloon.At<CguiTextCtrl>("Txt_Campaign"_path).SetText("消耗體力減少！");
+      RunFrames(2);
+      const std::string where = fmt::format("{} at {}x{}", c.button, screen.x, screen.y);
+      for (const Ref<Node>& above : hanging) EXPECT_TRUE(window_look::Apart(balloon, *above)) << where;
+      EXPECT_THAT(window_look::WordsUnder(*balloon.RawParent()), testing::IsEmpty()) << where;
+      for (const Case& other : kCases) {
+        if (&other == &c) continue;
+        EXPECT_TRUE(window_look::Apart(balloon, top.At(EnginePath(other.button)))) << where << " over " << other.button;
+      }
+      balloon.RawParent()->SetActive(false);
+    }
+  }
+  platform::Screen::Current().SetNativeSize({1280, 720});
 }
 
 TEST_F(QuestTopMenuTest, TheSideStoryShowsItsIntroductionOnce) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/screen.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/image.h"
 #include "net/protocol/quest.h"
@@ -58,6 +59,11 @@ TEST_F(StoryPlayerTest, PlaysTheSampleProloguesFirstStory) {
 TEST_F(StoryPlayerTest, RunsByItselfInAutoModeUntilStopped) {
   Publish("Test/Beach", kBeach);
   ScenarioScene& player = Play("Test/Beach");
+  // What another part keeps on, a download under the story, the story leaves on.
+  platform::Screen::Current().neverSleep = true;
+  RunFrames(5);
+  EXPECT_TRUE(platform::Screen::Current().neverSleep);
+  platform::Screen::Current().neverSleep = false;
   TapStrip("Btn_Auto");
   EXPECT_EQ(Player()
                 .GetNode()
@@ -65,13 +71,28 @@ TEST_F(StoryPlayerTest, RunsByItselfInAutoModeUntilStopped) {
                 .Text(),
             "停止");
   EXPECT_TRUE(Shows(Player().GetNode().At(EnginePath(std::string(kInterface) + "/Mark_Auto"))));
+  EXPECT_TRUE(platform::Screen::Current().neverSleep) << "a story that runs by itself keeps the screen on";
+  // The skip window holds the story, and the screen may sleep meanwhile.
+  TapStrip("Btn_Skip");
+  RunFrames(15);
+  EXPECT_FALSE(platform::Screen::Current().neverSleep);
+  TapNode(SkipWindow().ButtonL->GetNode());
+  RunFrames(15);
+  EXPECT_TRUE(platform::Screen::Current().neverSleep);
   // Five seconds a row at the normal option, and the choice answered with the first.
   ASSERT_TRUE(RunUntil([&] { return Line() == "出發！"; }, 30 * 30));
   TapPath(std::string(kInterface) + "/Btn_Stop");
   EXPECT_FALSE(Controls().bAutoFlag);
   EXPECT_FALSE(Shows(Player().GetNode().At(EnginePath(std::string(kInterface) + "/Btn_Stop"))));
+  EXPECT_FALSE(platform::Screen::Current().neverSleep);
   RunFrames(30 * 8);
   EXPECT_FALSE(player.IsFinishPlay()) << "without auto mode the last line waits for a tap";
+  // A story that goes while it runs by itself gives the screen back.
+  TapStrip("Btn_Auto");
+  ASSERT_TRUE(platform::Screen::Current().neverSleep);
+  player.GetNode().Destroy();
+  RunFrames();
+  EXPECT_FALSE(platform::Screen::Current().neverSleep);
 }
 
 TEST_F(StoryPlayerTest, ReadsTheRestInTheLogAndReportsTheSkipOfAQuestsStory) {
@@ -146,15 +167,57 @@ TEST_F(StoryPlayerTest, PassesRowsThatItCannotFollowAndCastWithoutAModel) {
     "rowDatas": [
       {"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]},
       {"mType": 99},
-      {"mType": "JUMP", "mIntParams": [0, 50, 0, 0, 0]},
+      {"mType": "JUMP", "mIntParams": [0, -1, 0, 0, 0]},
       {"mType": "INITIALISE", "arrayNum": 2, "ID": [0, 1], "mCharaPosition": [2, 40], "mCharaMove": [6, 6],
        "mModelMotion": [0, 0], "mModelFaceId": ["", ""], "mCharaEffect": [0, 0], "mCharaFaceRot": [false, false]},
-      {"mType": "SERIF", "mSerifCharaID": 1, "mStrParams": ["還在。", "", ""]}
+      {"mType": "SERIF", "mSerifCharaID": 1, "mStrParams": ["還在。", "", ""], "arrayNum": 3, "ID": [1],
+       "mCharaPosition": [2], "mCharaMove": [0], "mModelMotion": [0], "mModelFaceId": [""], "mCharaFaceRot": [false]},
+      {"mType": "SERIF", "mSerifCharaID": 9, "mSerifCharaName": "路人", "mStrParams": ["路過。", "", ""]}
     ]})");
   ScenarioScene& player = Play("Test/Broken");
-  ASSERT_TRUE(RunUntil([&] { return Line() == "還在。"; })) << "past an unknown command and a jump out of the script";
+  ASSERT_TRUE(RunUntil([&] { return Line() == "還在。"; }))
+      << "past an unknown command and a jump before the script, to a line that gives its speaker no effect and "
+         "counts its characters wrong";
   EXPECT_EQ(Speaker(), "誰");
+  ASSERT_TRUE(TapUntil([&] { return Line() == "路過。"; })) << "a speaker named by the line needs no cast entry";
+  EXPECT_EQ(Speaker(), "路人");
   ASSERT_TRUE(TapUntil([&] { return player.IsFinishScenario(); }));
+}
+
+TEST_F(StoryPlayerTest, EndsWhereAJumpOrAChoiceLeadsPastTheLastRow) {
+  struct Way {
+    const char* name;
+    const char* row;
+    const char* choice;  // None for a jump.
+  };
+  constexpr const char* kChoice =
+      R"({"mType": "SELECT", "mStrParams": ["走", "留", ""], "mIntParams": [0, 0, 40, 41, 0]})";
+  const Way ways[] = {{"Test/OutByJump", R"({"mType": "JUMP", "mIntParams": [0, 50, 0, 0, 0]})", nullptr},
+                      {"Test/OutByFirstChoice", kChoice, "Btn_Choice01"},
+                      {"Test/OutBySecondChoice", kChoice, "Btn_Choice02"}};
+  // The assets are served from the first story on.
+  for (const Way& way : ways) {
+    Publish(way.name, std::string(R"({"rowDatas": [
+      {"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]},
+      {"mType": "SERIF", "mStrParams": ["出口在哪？", "", ""]},
+      )") + way.row + R"(,
+      {"mType": "SERIF", "mStrParams": ["不該走到這裡。", "", ""]}]})");
+  }
+  server.AlwaysAnswer<StorySkipCmd>();
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    ScenarioScene& player = Play(way.name, 11, 1);
+    ASSERT_TRUE(TapUntil([&] { return Line() == "出口在哪？"; }));
+    if (way.choice) {
+      ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mGuiSelect); }));
+      TapNode(Gui().mGuiSelect->At(EnginePath(way.choice)));
+    }
+    ASSERT_TRUE(TapUntil([&] { return player.IsFinishScenario(); })) << "the story ends there";
+    EXPECT_NE(Line(), "不該走到這裡。");
+    EXPECT_TRUE(server.Requests<StorySkipCmd>().empty()) << "an end, not a skip";
+    player.GetNode().Destroy();
+    RunFrames();
+  }
 }
 
 TEST_F(StoryPlayerTest, PlaysAStandInForAStoryThatCannotBeHad) {
@@ -199,13 +262,18 @@ TEST_F(StoryPlayerTest, PutsAFadeBelowOrAboveTheInterface) {
     {"mType": "ALL_FADE", "mIntParams": [1, 3, 0, 0, 0]},
     {"mType": "SERIF", "mStrParams": ["下面。", "", ""]},
     {"mType": "ALL_FADE", "mIntParams": [0, 4, 0, 0, 0]},
-    {"mType": "SERIF", "mStrParams": ["上面。", "", ""]}]})");
+    {"mType": "SERIF", "mStrParams": ["上面。", "", ""]},
+    {"mType": "ALL_FADE", "mIntParams": [1, 10, 0, 0, 0]},
+    {"mType": "SERIF", "mStrParams": ["又在下面。", "", ""]}]})");
   Play("Test/Fade");
   ASSERT_TRUE(TapUntil([&] { return Line() == "下面。"; })) << "the fade ended before the line";
   Node& overlay = Player().GetNode().At(EnginePath(std::string(kInterface) + "/Eff_AllFade"));
   EXPECT_EQ(overlay.SiblingIndex(), 0) << "UNDER lies first, behind the rest of the interface";
   ASSERT_TRUE(TapUntil([&] { return Line() == "上面。"; }));
   EXPECT_EQ(overlay.SiblingIndex(), overlay.Parent()->ChildCount() - 1);
+  // A fade of no kind only moves the overlay.
+  ASSERT_TRUE(TapUntil([&] { return Line() == "又在下面。"; }));
+  EXPECT_EQ(overlay.SiblingIndex(), 0);
 }
 
 TEST_F(StoryPlayerTest, CoversThePictureInTheColourOfItsFade) {

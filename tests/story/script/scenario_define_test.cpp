@@ -108,8 +108,8 @@ TEST(ScenarioRowData, CopiesExactlyArrayNumCharacters) {
   EXPECT_EQ(copy.mCharaFaceRot.size(), 2);
   EXPECT_EQ(copy.mModelMotion.size(), 2);
   EXPECT_EQ(copy.mIntParams[4], 5);
-  EXPECT_EQ(copy.CharaCount(), 2);
-  EXPECT_EQ(row.CharaCount(), 0) << "the original's arrays are not whole";
+  EXPECT_TRUE(copy.ArraysAreWhole());
+  EXPECT_FALSE(row.ArraysAreWhole()) << "the original's arrays are not whole";
 }
 
 }  // namespace

@@ -67,12 +67,12 @@ TEST_F(ScriptAssets, GivesTheRecordsOfAScript) {
 }
 
 TEST_F(ScriptAssets, LoadsAScriptWithRowsThatThePlayerPasses) {
-  Publish("Main/Scenario_M_0002", R"({"rowDatas": [{"mType": 99}, {"mType": "JUMP", "mIntParams": [0, 7, 0, 0, 0]},
+  Publish("Main/Scenario_M_0002", R"({"rowDatas": [{"mType": 99}, {"mType": "JUMP", "mIntParams": [0, -7, 0, 0, 0]},
                                                    {"mType": "SERIF_OFF"}]})");
   const Shared<ScenarioScriptData> script = Load("Main/Scenario_M_0002");
   ASSERT_TRUE(script);
   EXPECT_THAT(ScenarioScriptCheck::FaultOf(*script, 0), HasSubstr("no command 99"));
-  EXPECT_THAT(ScenarioScriptCheck::FaultOf(*script, 1), HasSubstr("row 7"));
+  EXPECT_THAT(ScenarioScriptCheck::FaultOf(*script, 1), HasSubstr("row -7"));
   EXPECT_EQ(ScenarioScriptCheck::FaultOf(*script, 2), "");
 }
 

@@ -1,6 +1,5 @@
 #include "battle/flow/turns/party_turn.h"
 
-#include "battle/rules/abilities/abilities.h"
 #include "battle/rules/state/status.h"
 #include "battle/rules/tactics/schedules.h"
 #include "battle/rules/targets/targets.h"
@@ -169,7 +168,6 @@ void PartyTurn::Init(const TurnSide& side) {
           display_.ShowTurnBanner(b.turnCount, TurnText(b, start.trainingTurn, start.pvpTraining),
                                   TurnBannerOf(b.turnCount));
           m.timer = kTurnBannerTime;
-          ExecAbility(b, true);
         }
         break;
     }

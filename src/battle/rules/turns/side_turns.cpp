@@ -77,9 +77,12 @@ TurnOutcome BeginVersusTurn(Battle& b, int pvpTrainingTurns) {
   if (b.pvpTraining < 0 && b.turnCount >= pvpTrainingTurns)
     return JudgePvpTraining(b).value_or(true) ? TurnOutcome::kGameClear : TurnOutcome::kGameLose;
   for (Friends* member : b.versus) member->card = GetVssCard(b, true);
+  // The opponent of a tactics duel opens each pair of turns: it counts them, and the abilities of a turn's start fire
+  // before either side chooses.
   if (b.pvpTraining < 0) {
     ++b.turnCount;
     ++b.waveTurn;
+    ExecAbility(b, true);
   }
   ExecTactics(b, ExecTactics(b, -1));
   for (Friends* member : b.versus) {
@@ -149,6 +152,12 @@ bool ReviveFallenTrainingBoss(Battle& b, bool both) {
 
 void OpenChain(Battle& b, const FriendsCommand& head) {
   const int n = Count(head.chainLst);
+  b.chainCount = 0;
+  // The opponent's chains earn its extra-action points in full and count for no report.
+  if (!head.chara->IsPlayerSide()) {
+    b.addActionVersus = std::min(b.addActionVersus + chainAct(b, n), b.addActionVersusMax);
+    return;
+  }
   b.maxChain = std::max(b.maxChain, n);
   ++b.chainExec;
   switch (head.card ? head.card->card.type : CardType::INVALID) {
@@ -165,22 +174,19 @@ void OpenChain(Battle& b, const FriendsCommand& head) {
       break;
   }
   if (!b.noCaptain) {
-    const bool party = head.chara->IsPlayerSide();
-    int& points = party ? b.addAction : b.addActionVersus;
-    const float factor = party ? b.playerSkillAdd : 1;
-    points = std::min(points + TruncateToInt(factor * static_cast<float>(chainAct(b, n)) + 0.01F),
-                      party ? b.addActionMax : b.addActionVersusMax);
+    b.addAction = std::min(b.addAction + TruncateToInt(b.playerSkillAdd * static_cast<float>(chainAct(b, n)) + 0.01F),
+                           b.addActionMax);
   }
-  b.chainCount = 0;
 }
 
 void PayArts(Battle& b, FriendsCommand& cmd) {
   Chara& chr = *cmd.chara;
-  const BattleParam::Tickling& record =
-      chr.IsPlayerSide() ? b.battleParam.enemySideTickling : b.battleParam.mySideTickling;
+  const bool party = chr.IsPlayerSide();
+  const BattleParam::Tickling& record = party ? b.battleParam.enemySideTickling : b.battleParam.mySideTickling;
   const int cost = cmd.tickle >= 1 ? chr.maxKp * record.mpDecreaseRate / kWhole : chr.maxKp;
   chr.nowKp = std::max(chr.nowKp - cost, 0);
-  ++b.artsCount;
+  // Only the party's arts count for the missions.
+  if (party) ++b.artsCount;
 }
 
 void StartCommand(Battle& b, Action& cmd) {

@@ -10,7 +10,8 @@ namespace battle {
 // The party's turn: the commands are worked out, the extra commands paid for and the wild power collected anew.
 void BeginPlayerTurn(Battle& b);
 // The opponent party's turn, against the party: buff turns, the next state renewed, then a card for each member,
-// its tactics, healing and wild power, and its commands. A tactics duel that has reached its limit is decided instead.
+// its tactics, healing and wild power, and its commands; the opponent of a tactics duel first counts the pair of turns
+// and fires the abilities of its start. A tactics duel that has reached its limit is decided instead.
 TurnOutcome BeginVersusTurn(Battle& b, int pvpTrainingTurns);
 // The enemies' turn: buff turns, the next state renewed, healing by turn, then their commands.
 void BeginEnemyTurn(Battle& b);
@@ -26,9 +27,10 @@ Shared<EnemyCommand> NextEnemyCommand(Battle& b);
 // coming back and then clears the mark. False when there was none to revive.
 bool ReviveFallenTrainingBoss(Battle& b, bool both);
 
-// A chain opens at its head: the counts for the report, then the extra-action points that it earns.
+// A chain opens at its head: the party's counts for the report, then the extra-action points that it earns (the
+// opponent's in full, the party's by the master skill's multiplier and only under a leader).
 void OpenChain(Battle& b, const FriendsCommand& head);
-// Arts are paid on the shown state as they begin.
+// Arts are paid on the shown state as they begin; the party's are counted.
 void PayArts(Battle& b, FriendsCommand& cmd);
 // A command's motion begins: its chain's wild power is stored, and an actor that bleeds or burns is noted once more.
 void StartCommand(Battle& b, Action& cmd);
