@@ -86,7 +86,7 @@ BattleEntry::BattleEntry(BattleSceneState& state, BattleSetup& setup, FighterMod
 
 BattleEntry::~BattleEntry() {
   if (field) field->Destroy();
-  if (created_) SoundManager::UnloadCueSheet(std::string(kEffectSounds));
+  if (holdsEffectSounds_) SoundManager::UnloadCueSheet(std::string(kEffectSounds));
 }
 
 bool BattleEntry::OnCreateSceneWait() {
@@ -107,8 +107,7 @@ bool BattleEntry::OnCreateSceneWait() {
     const Ref<gfx::Camera> main = FieldView(*field).camera;
     main->GetNode().GetOrAdd<FieldCameraScaler>();
     camera_.Setup(main);
-    PrepareCreation(
-        Together(setup_.LoadParameters(), SoundManager::LoadCueSheetWithDownload(std::string(kEffectSounds))));
+    PrepareCreation(Together(setup_.LoadParameters(), LoadEffectSounds()));
   }
   return setup_.SceneEffectsLoaded();
 }
@@ -129,6 +128,12 @@ void BattleEntry::OnEnableScene() {
   stageFallback_ = false;
   stage = nullptr;
   Prepare(Arrive());
+}
+
+Routine BattleEntry::LoadEffectSounds() {
+  co_await SoundManager::LoadCueSheetWithDownload(std::string(kEffectSounds));
+  // Only a load that has ended holds the sheet; one given up with the scene leaves another holder's count alone.
+  holdsEffectSounds_ = true;
 }
 
 Routine BattleEntry::Arrive() { co_await Together(AwaitArrival(), setup_.LoadTrainingVoice()); }
