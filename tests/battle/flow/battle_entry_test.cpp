@@ -158,6 +158,18 @@ TEST_F(BattleEntryTest, ResumesEachMemberWhereItStoodBack) {
   }
 }
 
+// Each later wave brings its own music, which the result record follows, so that the victory's music is the last
+// wave's; a wave set up without music of its own keeps it.
+TEST_F(BattleEntryTest, TheResultRecordFollowsTheMusicOfEachWave) {
+  state.resultArgs = MakeShared<SceneBattleResultArgs>();
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_EQ(setup.bgmName.size(), 3U);
+  models.SetupWave(3);
+  EXPECT_EQ(state.resultArgs->bgm, setup.bgmName[2]);
+  models.SetupWave(999);
+  EXPECT_EQ(state.resultArgs->bgm, setup.bgmName[2]);
+}
+
 TEST_F(BattleEntryTest, StartsAgainFromTheFirstWaveWhenTheSnapshotDoesNotFit) {
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_NO_FATAL_FAILURE(StoreSecondTurn());
