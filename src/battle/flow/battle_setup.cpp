@@ -366,13 +366,15 @@ void BattleSetup::BuildFighters(Battle& b, const DeckInfo& deck, const std::opti
   b.chainCount = 0;
   bgmName = BuildEnemyWaves(b, quest, [](int id) { return DataManager::DmChara().GetEnemyStaticData(id); });
   if (pvpDeck) {
-    BuildVersus(b, *pvpDeck, args.pvpBoard);
+    BuildVersus(b, *pvpDeck, bonusCharaData, args.pvpBoard);
   } else if (b.friendsBattle) {
-    BuildVersus(b, *quest.wavePackDataList.front().vsFriends);
+    BuildVersus(b, *quest.wavePackDataList.front().vsFriends, bonusCharaData);
     bgmName.push_back(quest.wavePackDataList.front().bgmName);
   }
+  bgm.clear();
   if (b.pvpBattle) {
     bgmName = {std::string(PvpBgmOf(b.pvpTraining))};
+    PlayMusic(bgmName.front());
     b.waveEnemy = b.waveEnemy | CharaDef::EnemyMask::FRIENDS;
   } else {
     SetupWave(b, 1);
@@ -411,6 +413,7 @@ void BattleSetup::LoadProductions(Battle& b) {
 void BattleSetup::SetupWave(Battle& b, int wav) {
   for (const std::string& eff : effects.Release(kWaveLevel)) EffectManager::UnloadEffect(eff, kOwner);
   InitWave(b, wav);
+  if (wav > 0 && wav <= static_cast<int>(bgmName.size())) PlayMusic(bgmName[static_cast<std::size_t>(wav - 1)]);
   for (const Enemy* enemy : b.emyWave) {
     if (!enemy->body) {
       for (const EnemyAttackData::Param& attack : enemy->normalAttack)
@@ -462,6 +465,11 @@ void BattleSetup::FillScreen(const Battle& b) {
   screen.showWaveNumber = !b.pvpBattle && !b.trainingBattle;
   const auto questOne = QuestOneOf(quest);
   screen.goldNum = questOne ? questOne->goldNum : 0;
+}
+
+void BattleSetup::PlayMusic(std::string name) {
+  bgm = std::move(name);
+  SoundManager::PlayBGM(bgm);
 }
 
 Routine BattleSetup::LoadTrainingVoice() const {

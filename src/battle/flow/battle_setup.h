@@ -62,7 +62,7 @@ class BattleSetup {
   void Release();
 
   // Sets up wave `wav`: its enemies become the current ones and their effects are requested at level 2, after the
-  // previous wave's were released.
+  // previous wave's were released; the wave's music starts, unless the quest names none for it.
   void SetupWave(Battle& b, int wav);
 
   Shared<SceneBattleArgs> battleArgs;
@@ -75,6 +75,8 @@ class BattleSetup {
   QuestInfo quest;
   std::string stageName;
   std::vector<std::string> bgmName;
+  // The music that the battle plays now, the PvP battle's or its wave's, which the result record takes.
+  std::string bgm;
   std::vector<std::string> pvpAuthName;
   // The productions of the enemies' arts, requested wave by wave.
   std::vector<std::string> waveAuthName;
@@ -95,6 +97,7 @@ class BattleSetup {
   void BuildPvpQuest();
   void RequestEffects(const Battle& b);
   void FillScreen(const Battle& b);
+  void PlayMusic(std::string name);
 
   std::vector<Shared<Template>> templates_;
   // This battle holds the dojo hosts' cue sheet, downloaded for a training battle.

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/battle/field_world.h"
+#include "tests/support/engine/audio/silent_sheet.h"
 #include "tests/support/problems.h"
 
 namespace battle {
@@ -40,6 +41,24 @@ class BattleEntryTest : public FieldWorld {
     });
   }
 };
+
+// The scene's creation loads the sheet of the sounds that the battle's effects name, before any battle, and keeps it
+// while the scene lives.
+class BattleEntrySoundsTest : public BattleEntryTest {
+ protected:
+  void SetUp() override {
+    // The sample world keeps its cache in its data folder.
+    WriteSilentCueBank(dataFolder.Path() / "cache" / "assets" / "se_cb.acb", {{"prd_se_cb_hit", 300}});
+    BattleEntryTest::SetUp();
+  }
+};
+
+TEST_F(BattleEntrySoundsTest, TheCreatedSceneHoldsTheSoundsOfTheEffects) {
+  EXPECT_NE(SoundManager::Play("prd_se_cb_hit").id, 0);
+  Open();
+  Disable();
+  EXPECT_NE(SoundManager::Play("prd_se_cb_hit").id, 0);
+}
 
 TEST_F(BattleEntryTest, MeasuresTheWalkInBeforeItIsReadyAndWalksThePartyIn) {
   Enable();
@@ -119,6 +138,36 @@ TEST_F(BattleEntryTest, ResumesAStoredBattleAtItsTurnWithThePartyHidden) {
     EXPECT_FLOAT_EQ(ModelOf(*member).GetAlpha(), 0);
     EXPECT_EQ(ViewOf(*member).obj->LocalPosition(), member->pos);
   }
+}
+
+// A member stored waiting at the back or down resumes standing back there, behind its place in the row.
+TEST_F(BattleEntryTest, ResumesEachMemberWhereItStoodBack) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const std::pair<int, float> standing[] = {{0, 0}, {1, -1.5F}, {-2, -1.5F}, {-12, -3}, {-1, 0}};
+  ASSERT_EQ(b().player.size(), std::size(standing));
+  for (std::size_t k = 0; k < std::size(standing); ++k) b().player[k]->inBack = standing[k].first;
+  ASSERT_NO_FATAL_FAILURE(StoreSecondTurn());
+  Disable();
+  ASSERT_NO_FATAL_FAILURE(Resume());
+  ASSERT_TRUE(entry.IsResumed());
+  for (std::size_t k = 0; k < std::size(standing); ++k) {
+    const Friends& member = *b().player[k];
+    EXPECT_FLOAT_EQ(member.offZ, standing[k].second) << member.inBack;
+    EXPECT_FLOAT_EQ(member.pos.z, member.basPos.z + standing[k].second) << member.inBack;
+    EXPECT_EQ(ViewOf(member).obj->LocalPosition(), member.pos) << member.inBack;
+  }
+}
+
+// Each later wave brings its own music, which the result record follows, so that the victory's music is the last
+// wave's; a wave set up without music of its own keeps it.
+TEST_F(BattleEntryTest, TheResultRecordFollowsTheMusicOfEachWave) {
+  state.resultArgs = MakeShared<SceneBattleResultArgs>();
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_EQ(setup.bgmName.size(), 3U);
+  models.SetupWave(3);
+  EXPECT_EQ(state.resultArgs->bgm, setup.bgmName[2]);
+  models.SetupWave(999);
+  EXPECT_EQ(state.resultArgs->bgm, setup.bgmName[2]);
 }
 
 TEST_F(BattleEntryTest, StartsAgainFromTheFirstWaveWhenTheSnapshotDoesNotFit) {

@@ -59,6 +59,7 @@ TEST_F(BattleSetupTest, PlaysTheFixedPartyAgainstItsWaveSetWithoutASession) {
   EXPECT_THAT(WaveIds(b, 1), ElementsAre(20001, 20002, 20003));
   EXPECT_THAT(WaveIds(b, 3), ElementsAre(20006, 20102, 20006));
   EXPECT_THAT(setup.bgmName, ElementsAre("prd_bgm0011", "prd_bgm0011", "prd_bgm0005"));
+  EXPECT_EQ(setup.bgm, "prd_bgm0011");
   EXPECT_EQ(b.emyWave.size(), 3U);
   // The stage of the party's quest.
   EXPECT_EQ(setup.stageName, "Stage/PackData/SD_city_plaza_boss_noon_a");
@@ -122,6 +123,7 @@ TEST_F(BattleSetupTest, PlaysTheFixedPartiesAgainstEachOtherWithAnOpponent) {
   EXPECT_TRUE(b.enemy.empty());
   EXPECT_NE(b.waveEnemy & CharaDef::EnemyMask::FRIENDS, CharaDef::EnemyMask{});
   EXPECT_THAT(setup.bgmName, ElementsAre("prd_bgm0005"));
+  EXPECT_EQ(setup.bgm, "prd_bgm0005");
   EXPECT_EQ(setup.stageName, "Stage/PackData/SD_pvpstadium_noon_a");
   EXPECT_THAT(setup.pvpAuthName,
               ElementsAre("Auth/AT@AT_PVP_ET_0001_", "Auth/AT@AT_PVP_WI_0001_", "Auth/AT@AT_PVP_LO_0001_"));

@@ -84,12 +84,19 @@ TEST(OpeningRules, TheWaveBannerShowsOneOrTwoDigitsOfEachNumber) {
                          c.digits.number2, c.digits.showNumber2))
         << c.current << "/" << c.number;
   }
-  // The counter of the menu and the HUD: none in a training battle or past the last wave.
-  EXPECT_EQ(WaveCounterOf(3, 3, false), "3/3");
-  EXPECT_EQ(WaveCounterOf(2, 12, false), "2/12");
-  EXPECT_EQ(WaveCounterOf(3, 3, true), std::nullopt);
-  EXPECT_EQ(WaveCounterOf(4, 3, false), std::nullopt);
-  EXPECT_EQ(WaveCounterOf(0, 3, false), std::nullopt);
+  // The counter of the menu, the continue window and the HUD: none in a training battle or past the last wave, and
+  // no count at all in PvP, which fights no waves.
+  const struct {
+    int wav, numberWave;
+    bool training, pvp;
+    std::optional<std::string> counter;
+  } counters[] = {
+      {3, 3, false, false, "3/3"},        {2, 12, false, false, "2/12"},      {3, 3, true, false, std::nullopt},
+      {4, 3, false, false, std::nullopt}, {0, 3, false, false, std::nullopt}, {1, 1, false, true, "-/-"},
+      {0, 1, false, true, "-/-"},
+  };
+  for (const auto& c : counters)
+    EXPECT_EQ(WaveCounterOf(c.wav, c.numberWave, c.training, c.pvp), c.counter) << c.wav << "/" << c.numberWave;
   EXPECT_EQ(WaveWarningOf(1, 2), WaveWarning::kRare);  // the rare enemy's warning hides the boss's
   EXPECT_EQ(WaveWarningOf(-1, 0), WaveWarning::kBoss);
   EXPECT_EQ(WaveWarningOf(-1, -1), WaveWarning::kNone);

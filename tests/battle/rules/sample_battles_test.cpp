@@ -103,6 +103,29 @@ TEST_F(SampleBattles, RunToTheirEndAndRepeatWithTheirSeed) {
   }
 }
 
+// The event's bonus characters are raised on the opposing side as in the party.
+TEST_F(SampleBattles, TheEventsBonusCharactersAreRaisedOnBothSides) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  const Shared<DebugParty> rival = Load<DebugParty>("Charas/Parameter/DebugParty/DebugParty_pvp_enemy");
+  ASSERT_TRUE(rival);
+  const DeckInfo deck(*rival);
+  Presenter silent;
+  SeededRandom random(1);
+  Battle plain(random, silent);
+  BuildVersus(plain, deck);
+  ASSERT_FALSE(plain.versus.empty());
+  const Friends& first = *plain.versus.front();
+  const std::vector<BonusCharaData> bonus{{.charaId = first.charaId, .hpBonusRatio = 500}};
+  Battle party(random, silent);
+  BuildParty(party, deck, bonus, [](CharaDef::AttributeType) { return PrjUtil::ParamPreset(); });
+  Battle versus(random, silent);
+  BuildVersus(versus, deck, bonus);
+  EXPECT_GT(versus.versus.front()->maxHp, first.maxHp);
+  EXPECT_EQ(versus.versus.front()->maxHp, party.player.front()->maxHp);
+  for (std::size_t k = 1; k < plain.versus.size(); ++k)
+    if (plain.versus[k]->charaId != first.charaId) EXPECT_EQ(versus.versus[k]->maxHp, plain.versus[k]->maxHp);
+}
+
 TEST_F(SampleBattles, EndEveryQuestOfTheWorld) {
   ASSERT_NO_FATAL_FAILURE(Enter());
   battleParam = Load<BattleParam>("Charas/Parameter/BattleParam");

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/view/field/camera_rules.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "tests/support/engine/scene/world_test.h"
@@ -30,6 +31,26 @@ TEST(CameraRules, DropsABattleTypeWhileItIsInForceAndNothing) {
   EXPECT_FALSE(MoveOf(CameraType::None, {}));
   // Any other type moves again, also while it is in force.
   EXPECT_TRUE(MoveOf(CameraType::Dead, {.cameraType = CameraType::Dead}));
+}
+
+// A card camera stands before its member in the row and faces it, on the opposing side mirrored.
+TEST(CameraRules, PutsEachCardCameraBeforeItsMemberOnEitherSide) {
+  const struct {
+    Vec3 offset, rotation;
+    float x;
+    bool party;
+    Vec3 pos, rot;
+  } cases[] = {
+      {{0.2F, 1.5F, 1.2F}, {10, -170, 5}, 2, true, {2.2F, 1.5F, -1.8F}, {10, -170, 5}},
+      {{0.2F, 1.5F, 1.2F}, {10, -170, 5}, 2, false, {1.8F, 1.5F, 1.8F}, {10, 10, 5}},
+      {{0.2F, 0, 1.2F}, {10, -170, 5}, -1, true, {-0.9F, 1.6F, -1.66F}, {10.75F, -176.25F, 7.35F}},
+      {{0.2F, 0, 1.2F}, {10, -170, 5}, -1, false, {-1.1F, 1.6F, 1.66F}, {10.75F, 3.75F, 7.35F}},
+  };
+  for (const auto& c : cases) {
+    const CardCameraPose camera = CardCameraPoseOf(c.offset, c.rotation, c.x, c.party);
+    EXPECT_THAT(camera.pos, Near(c.pos)) << c.party << " " << c.offset.y;
+    EXPECT_THAT(camera.rot, Near(c.rot)) << c.party << " " << c.offset.y;
+  }
 }
 
 TEST(CameraRules, GivesEachTypeItsSpeed) {

@@ -366,7 +366,11 @@ TEST_F(EntryProductionsTest, ATrainingOpensWithTheHostsAndTheirVoicesAndWaitsFor
 
   opening().OnEnableScene();
   ASSERT_TRUE(slots.IsPlayingPvpAuth());
-  for (const auto& [k, host] : slots.pvpAuthQpy) EXPECT_TRUE(host->IsModelActive()) << "host " << k;
+  for (const auto& [k, host] : slots.pvpAuthQpy) {
+    EXPECT_TRUE(host->IsModelActive()) << "host " << k;
+    EXPECT_TRUE(host->IsCurrentAnimation(ActKey::BIRD_IN)) << "host " << k;
+    EXPECT_TRUE(host->IsLoopAnimation()) << "host " << k;
+  }
   EXPECT_FALSE(EnemiesShown());
   for (std::size_t k = 0; k < b().player.size(); ++k)
     EXPECT_EQ(slots.pvpAuthChr.at(static_cast<int>(k) + 1), ViewOf(*b().player[k]).model) << k;

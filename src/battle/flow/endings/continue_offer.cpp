@@ -219,7 +219,8 @@ void ContinueOffer::OpenWindow() {
 void ContinueOffer::ShowEarnings() {
   const Battle& b = state_.b();
   ContinueGUI& gui = *continueGui;
-  gui.numWave->SetText(fmt::format("{}/{}", b.currentWave, b.numberWave));
+  if (const auto counter = WaveCounterOf(b.currentWave, b.numberWave, b.trainingBattle, b.pvpBattle))
+    gui.numWave->SetText(*counter);
   gui.numTurn->SetText(std::to_string(b.turnCount));
   const auto& quest = state_.resultArgs->quest.staticOneData;
   gui.numCoin->SetText(AmountText(quest && quest->questOne ? quest->questOne->goldNum : 0));

@@ -92,7 +92,8 @@ bool HasAuthRow(int pvpAuthFlg) {
   return std::ranges::any_of(kAuthRows, [pvpAuthFlg](const auto& row) { return row.first == pvpAuthFlg; });
 }
 
-std::optional<std::string> WaveCounterOf(int wav, int numberWave, bool trainingBattle) {
+std::optional<std::string> WaveCounterOf(int wav, int numberWave, bool trainingBattle, bool pvpBattle) {
+  if (pvpBattle) return "-/-";
   if (trainingBattle || wav <= 0 || numberWave < wav) return std::nullopt;
   return std::to_string(wav) + "/" + std::to_string(numberWave);
 }

@@ -58,9 +58,10 @@ struct WaveDigits {
 };
 WaveDigits WaveDigitsOf(int currentWave, int numberWave);
 
-// The wave counter of the menu and the continue window ("2/3"; the HUD's reads "WAVE " before it): none in a training
-// battle, which counts its defeated instead, nor for a wave outside the battle's waves.
-std::optional<std::string> WaveCounterOf(int wav, int numberWave, bool trainingBattle);
+// The wave counter of the menu and the continue window ("2/3"; the HUD's reads "WAVE " before it): "-/-" in a PvP
+// battle, which fights no waves; none in a training battle, which counts its defeated instead, nor for a wave outside
+// the battle's waves.
+std::optional<std::string> WaveCounterOf(int wav, int numberWave, bool trainingBattle, bool pvpBattle);
 
 // The warning of a wave: the rare enemy's wins over the boss's.
 enum class WaveWarning { kNone, kRare, kBoss };

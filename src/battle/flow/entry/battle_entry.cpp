@@ -36,6 +36,8 @@ namespace battle {
 namespace {
 
 constexpr auto kOwner = AssetManager::OWNER::Battle;
+// The sheet of the sounds that the battle's effects name, which lives with the scene.
+constexpr std::string_view kEffectSounds = "se_cb";
 using ActKey = CharaMotionDefine::ActKey;
 // The field, whose camera the battle's camera director takes over.
 struct FieldView : View<FieldView> {
@@ -56,6 +58,26 @@ class FieldLateUpdate final : public Component {
 
 bool IsVersusLike(const Battle& b) { return b.pvpBattle || b.friendsBattle || b.trainingBattle; }
 
+// How far behind its place a member of the party stands that a stored battle resumes: down, or waiting at the back;
+// none for a member that stood in line.
+std::optional<float> RestoredOffZ(int inBack) {
+  if (inBack < -10) return CameraConst::pvpDeathPos;
+  if (inBack < -1 || inBack > 0) return CameraConst::playerWaitPos;
+  return std::nullopt;
+}
+
+// The stored standing of each member of a side, the opponent's stepping back the other way.
+void RestoreStanding(FighterViews& fighters, const std::vector<Friends*>& side,
+                     const std::vector<SceneBattleRestartArgs::Chara>& stored, bool party) {
+  for (const SceneBattleRestartArgs::Chara& saved : stored) {
+    for (Friends* member : side) {
+      if (member->idx != saved.idx) continue;
+      fighters.Of(*member).nowBack = saved.inBack;
+      if (const std::optional<float> back = RestoredOffZ(saved.inBack)) member->offZ = party ? *back : -*back;
+    }
+  }
+}
+
 }  // namespace
 
 BattleEntry::BattleEntry(BattleSceneState& state, BattleSetup& setup, FighterModels& models, BattleCamera& camera,
@@ -64,6 +86,7 @@ BattleEntry::BattleEntry(BattleSceneState& state, BattleSetup& setup, FighterMod
 
 BattleEntry::~BattleEntry() {
   if (field) field->Destroy();
+  if (holdsEffectSounds_) SoundManager::UnloadCueSheet(std::string(kEffectSounds));
 }
 
 bool BattleEntry::OnCreateSceneWait() {
@@ -84,7 +107,7 @@ bool BattleEntry::OnCreateSceneWait() {
     const Ref<gfx::Camera> main = FieldView(*field).camera;
     main->GetNode().GetOrAdd<FieldCameraScaler>();
     camera_.Setup(main);
-    PrepareCreation(setup_.LoadParameters());
+    PrepareCreation(Together(setup_.LoadParameters(), LoadEffectSounds()));
   }
   return setup_.SceneEffectsLoaded();
 }
@@ -105,6 +128,12 @@ void BattleEntry::OnEnableScene() {
   stageFallback_ = false;
   stage = nullptr;
   Prepare(Arrive());
+}
+
+Routine BattleEntry::LoadEffectSounds() {
+  co_await SoundManager::LoadCueSheetWithDownload(std::string(kEffectSounds));
+  // Only a load that has ended holds the sheet; one given up with the scene leaves another holder's count alone.
+  holdsEffectSounds_ = true;
 }
 
 Routine BattleEntry::Arrive() { co_await Together(AwaitArrival(), setup_.LoadTrainingVoice()); }
@@ -238,14 +267,8 @@ bool BattleEntry::RestoreBattle() {
   const SceneBattleRestartArgs& snapshot = setup_.battleRestartArgs;
   if (!RestoreRestart(b, snapshot)) return false;
   state_.machine.Enter(STEP::ReStart);
-  for (const SceneBattleRestartArgs::Chara& saved : snapshot.player)
-    for (const Friends* member : b.player)
-      if (member->idx == saved.idx) state_.fighters.Of(*member).nowBack = saved.inBack;
-  if (b.pvpBattle || b.friendsBattle) {
-    for (const SceneBattleRestartArgs::Chara& saved : snapshot.enemy)
-      for (const Friends* member : b.versus)
-        if (member->idx == saved.idx) state_.fighters.Of(*member).nowBack = saved.inBack;
-  }
+  RestoreStanding(state_.fighters, b.player, snapshot.player, true);
+  if (b.pvpBattle || b.friendsBattle) RestoreStanding(state_.fighters, b.versus, snapshot.enemy, false);
   if (b.currentWave > 1) {
     models_.SetupWave(b.currentWave);
   } else {

@@ -54,6 +54,8 @@ class BattleEntry final : public ScenePart {
   // The entry's wait: the dojo hosts' voices of a training battle load beside the rest, which is asked once a frame.
   Routine Arrive();
   Routine AwaitArrival();
+  // The sheet of the sounds that the battle's effects name, held from the scene's creation until it is destroyed.
+  Routine LoadEffectSounds();
   // Whether the models, icons, productions, the battle's loads and the stage are ready, measuring the walk-ins.
   bool Arrived();
   // Each answers whether its share is ready.
@@ -72,6 +74,7 @@ class BattleEntry final : public ScenePart {
   FieldUpkeep& upkeep_;
   Shared<SceneArgs> args_;
   bool created_ = false;
+  bool holdsEffectSounds_ = false;
   bool resumed_ = false;
   // The stage named by the battle could not be loaded: the fallback is loading instead.
   bool stageFallback_ = false;

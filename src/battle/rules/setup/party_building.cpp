@@ -127,11 +127,13 @@ void BuildParty(Battle& b, const DeckInfo& deck, const std::vector<BonusCharaDat
   b.tacCard = TacticsCards();
 }
 
-void BuildVersus(Battle& b, const DeckInfo& deck, const std::vector<PrjUtil::ParamPreset>& pvpBoard) {
+void BuildVersus(Battle& b, const DeckInfo& deck, const std::vector<BonusCharaData>& bonusCharaData,
+                 const std::vector<PrjUtil::ParamPreset>& pvpBoard) {
   b.pvpDeck = deck;
-  BuildSide(b, {b.versus, b.vdsCard, false}, deck, {}, [&pvpBoard](int slot, CharaDef::AttributeType /*attribute*/) {
-    return HasIndex(pvpBoard, slot) ? pvpBoard[slot] : PrjUtil::ParamPreset();
-  });
+  BuildSide(b, {b.versus, b.vdsCard, false}, deck, bonusCharaData,
+            [&pvpBoard](int slot, CharaDef::AttributeType /*attribute*/) {
+              return HasIndex(pvpBoard, slot) ? pvpBoard[slot] : PrjUtil::ParamPreset();
+            });
   b.vtcCard = TacticsCards();
   b.vsStupid = deck.deckData.empty() || deck.aiType == CharaDef::AiType::STUPID;
 }

@@ -15,7 +15,9 @@ inline constexpr int numberFriends = 5;
 void BuildParty(Battle& b, const DeckInfo& deck, const std::vector<BonusCharaData>& bonusCharaData,
                 const std::function<PrjUtil::ParamPreset(CharaDef::AttributeType)>& board);
 // The opponent's party into `versus`, its cards into `vdsCard` and `vtcCard`; `pvpBoard` holds each slot's bonus.
-void BuildVersus(Battle& b, const DeckInfo& deck, const std::vector<PrjUtil::ParamPreset>& pvpBoard = {});
+// The event's bonus characters count on this side as on the player's.
+void BuildVersus(Battle& b, const DeckInfo& deck, const std::vector<BonusCharaData>& bonusCharaData = {},
+                 const std::vector<PrjUtil::ParamPreset>& pvpBoard = {});
 
 // The fifteen tactics cards of a side.
 CardPile TacticsCards();

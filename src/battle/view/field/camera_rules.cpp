@@ -237,4 +237,18 @@ SkillFraming SkillFramingOf(const SkillShot& shot) {
   return framing;
 }
 
+CardCameraPose CardCameraPoseOf(Vec3 offset, Vec3 rotation, float x, bool party) {
+  using C = CameraConst;
+  CardCameraPose camera;
+  if (offset.y > 0) {
+    camera = party ? CardCameraPose{offset, rotation}
+                   : CardCameraPose{{-offset.x, offset.y, -offset.z}, {rotation.x, rotation.y + 180, rotation.z}};
+  } else {
+    camera = party ? CardCameraPose{C::commandFriendsCameraPos, C::commandFriendsCameraRot}
+                   : CardCameraPose{C::commandVersusCameraPos, C::commandVersusCameraRot};
+  }
+  camera.pos += Vec3(x, 0, party ? playerBasePos : enemyBasePos);
+  return camera;
+}
+
 }  // namespace battle

@@ -29,6 +29,8 @@ struct CameraConst {
   static constexpr Vec3 commandBaseCameraLok{0, 0, 1.909F};
   static constexpr Vec3 commandFriendsCameraPos{0.1F, 1.6F, 1.34F};
   static constexpr Vec3 commandFriendsCameraRot{10.75F, -176.25F, 7.35F};
+  static constexpr Vec3 commandVersusCameraPos{-0.1F, 1.6F, -1.34F};
+  static constexpr Vec3 commandVersusCameraRot{10.75F, 3.75F, 7.35F};
   static constexpr Vec3 tutorial4CameraPos{12, 2, -5};
   static constexpr Vec3 tutorial4CameraLok{0, 1.5F, 0};
   static constexpr Vec3 battleBaseCameraPos{0, 6, -15};
@@ -65,6 +67,15 @@ struct CameraConst {
 
 // The battle types, whose position target comes from the orbit.
 bool IsOrbitType(CameraType type);
+
+// The card camera of a member at `x` in its row, facing it: its base data's offset and rotation (`offset`,
+// `rotation`), or the stock ones when the offset gives no height; the versus side's mirrors the party's.
+struct CardCameraPose {
+  bool operator==(const CardCameraPose&) const = default;
+  Vec3 pos;
+  Vec3 rot;
+};
+CardCameraPose CardCameraPoseOf(Vec3 offset, Vec3 rotation, float x, bool party);
 
 // What a request needs to know of the battle.
 struct CameraFacts {

@@ -91,17 +91,14 @@ void FighterModels::CreateMember(Friends& member, bool party) {
     view.iconName = data->GetMiniIconName();
     view.entNum = base.entryLpNum >= 2 ? -base.entryLpNum : -1;
     if (!(b.pvpBattle || b.friendsBattle || b.trainingBattle)) view.entEff = base.entryEffect;
-    if (base.cameraOffsetY > 0) {
-      view.commandCameraPos = {base.cameraOffsetX, base.cameraOffsetY, base.cameraOffsetZ};
-      view.commandCameraRot = {base.cameraRotationX, base.cameraRotationY, base.cameraRotationZ};
-    } else {
-      view.commandCameraPos = CameraConst::commandFriendsCameraPos;
-      view.commandCameraRot = CameraConst::commandFriendsCameraRot;
-    }
+    const CardCameraPose card =
+        CardCameraPoseOf({base.cameraOffsetX, base.cameraOffsetY, base.cameraOffsetZ},
+                         {base.cameraRotationX, base.cameraRotationY, base.cameraRotationZ}, member.basPos.x, party);
+    view.commandCameraPos = card.pos;
+    view.commandCameraRot = card.rot;
   }
   // The walk-in is measured from the side's own direction.
   view.entEn = view.entLp = party ? 1.0F : -1.0F;
-  if (party) view.commandCameraPos += Vec3(member.basPos.x, 0, playerBasePos);
   view.hpPos = member.pos;
   view.nowBack = party ? -1 : 0;
   if (!view.iconName.empty()) AssetManager::LoadAssetData(view.iconName, kOwner);
@@ -116,6 +113,7 @@ void FighterModels::SetupWave(int wav) {
   ClearWave();
   Battle& b = state_.b();
   setup_.SetupWave(b, wav);
+  if (state_.resultArgs) state_.resultArgs->bgm = setup_.bgm;
   CreateWave();
 }
 

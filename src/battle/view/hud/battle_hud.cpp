@@ -189,7 +189,19 @@ void BattleHud::OnEnableScene() {
 
 void BattleHud::OnStartSceneFade() {
   for (const Ref<Node>& panel : {frontPanel_, backPanel_}) panel->SetActive(true);
-  if (state_.battle) ShowWaveCounter(state_.b());
+  if (!state_.battle) return;
+  const Battle& b = state_.b();
+  ShowWaveCounter(b);
+  // The menu's row of the party: each slot shows the icon of the member of its place, at the slot's size, and a place
+  // without a member shows nothing.
+  for (std::size_t slot = 0; slot < menuGui_->icnChara.size(); ++slot) {
+    const Ref<CguiRawImageCtrl>& icon = menuGui_->icnChara[slot];
+    const auto member = std::ranges::find_if(
+        b.player, [slot](const Friends* ply) { return ply->number == static_cast<int>(slot) + 1; });
+    const FighterView* view = member != b.player.end() ? state_.fighters.Find(**member) : nullptr;
+    icon->GetNode().SetActive(view != nullptr);
+    icon->SetTexture(view ? view->icon : nullptr);
+  }
 }
 
 bool BattleHud::Update() {
@@ -282,11 +294,18 @@ void BattleHud::HideCounters() {
 void BattleHud::ShowWaveCounter(const Battle& b) {
   // Until its first wave starts, a battle stands set up in that wave: the counters of the panels, which the last
   // battle left at its own wave, show the first.
-  const std::optional<std::string> counter = WaveCounterOf(std::max(b.currentWave, 1), b.numberWave, b.trainingBattle);
+  if (b.trainingBattle) return ShowTrainingRevive();
+  const std::optional<std::string> counter =
+      WaveCounterOf(std::max(b.currentWave, 1), b.numberWave, b.trainingBattle, b.pvpBattle);
   if (!counter) return;
   menuValues_.wave = *counter;
   menuGui_->values.Show(menuValues_);
   guiData_->bar.numWave->SetText("WAVE " + *counter);
+}
+
+void BattleHud::ShowTrainingRevive() {
+  menuValues_.wave = std::to_string(state_.b().trainingRevive);
+  menuGui_->values.Show(menuValues_);
 }
 
 void BattleHud::ShowTurnCounter(int turn, const std::string& caption, const TurnBanner& banner) {

@@ -62,7 +62,8 @@ class BattleHud final : public ScenePart, public Presenter {
 
   // The widgets' starting state, the result record's start, and what the new battle shows from its start.
   void OnEnableScene() override;
-  // Once the entry has restored a stored battle (or started a new one): the wave that it stands in.
+  // Once the entry has restored a stored battle (or started a new one): the wave that it stands in, and the party's
+  // icons on the menu.
   void OnStartSceneFade() override;
   void OnDisableScene() override;
   // The refresh of the frame, unless a tactics banner waits to be played.
@@ -75,7 +76,8 @@ class BattleHud final : public ScenePart, public Presenter {
   // glows; and, once its switches are known, the switches, the gauge and the counters from their start.
   void ShowStart(const BattleSetup& setup);
   void ShowSwitches(const BattleSetup& setup);
-  // The wave counters of the HUD and the menu, as a wave starts and as a stored battle resumes.
+  // The wave counters of the HUD and the menu, as a wave starts and as a stored battle resumes; in a training battle
+  // the menu's counts the boss's defeats instead.
   void ShowWaveCounter(const Battle& b);
   // The turn counters of the HUD (`caption`) and the menu (`turn`), and the turn banner's number, as a turn opens.
   void ShowTurnCounter(int turn, const std::string& caption, const TurnBanner& banner);
@@ -133,6 +135,7 @@ class BattleHud final : public ScenePart, public Presenter {
   // The presenter's hooks that the HUD shows.
   void ShowStatus(const Chara& chr) override;
   void ClearCardTexts() override { DispCardInfo(); }
+  void ShowTrainingRevive() override;
 
   // The answer to the master skill's confirmation: moves command selection on, unless the answer comes after it has
   // left the question; true, so that the window closes. `tutorialSkill` is the tutorial's pointer at the answer.

@@ -14,6 +14,7 @@ void FillResultArgs(SceneBattleResultArgs& result, const BattleSetup& setup, con
   result.helper = setup.helper;
   result.restart = setup.restart;
   result.debug = setup.debug;
+  result.bgm = setup.bgm;
   result.RecordStanding();
 
   result.isSkip = false;

@@ -176,7 +176,11 @@ void CutInProductions::OnStartSceneFade() {
     enter(b.versus, kEntryVersusMarker);
     return;
   }
-  for (const auto& [k, model] : pvpAuthQpy) model->SetModelActive(true);
+  // The hosts fly in over the dojo while the production opens.
+  for (const auto& [k, model] : pvpAuthQpy) {
+    model->SetModelActive(true);
+    model->PlayAnimation(CharaMotionDefine::ActKey::BIRD_IN, true, 1);
+  }
   if (camera_.camera) {
     constexpr LayerMask kEnemyLayers = MaskOfLayer(GameLayer::kFieldEnemy) | MaskOfLayer(GameLayer::kFieldEnemyShadow);
     camera_.camera->SetCullingMask(camera_.camera->CullingMask() & ~kEnemyLayers);

@@ -9,12 +9,15 @@
 
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/command/command_rules.h"
+#include "battle/rules/state/training.h"
 #include "battle/view/deck/field_gauges.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/banner_labels.h"
 #include "battle/view/hud/result_args_start.h"
 #include "core/scene/scene_manager.h"
 #include "core/screen/safe_area_scaler.h"
+#include "core/sound/sound_manager.h"
+#include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/quest/tactics.h"
 #include "data/user/data_manager_user_info.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "tests/support/engine/audio/silent_sheet.h"
 #include "tests/support/ui/shell_test.h"
 
 namespace battle {
@@ -394,6 +398,76 @@ TEST_F(BattleHudTest, ANewBattleFadesInWithItsFirstWaveCounted) {
   b().currentWave = 1;
   hud->ShowWaveCounter(b());
   EXPECT_EQ(gui().bar.numWave->Text(), "WAVE 1/2");
+}
+
+// The menu's row shows the icon of each member in its place, and nothing where the party has no member.
+TEST_F(BattleHudTest, TheMenuShowsTheIconOfEachMemberInItsPlace) {
+  std::vector<Shared<gfx::Texture>> icons;
+  for (const int number : {1, 2, 4}) {
+    Friends& member = Member(number);
+    icons.push_back(gfx::Texture::OnTheDevice({64 + number, 64}));
+    state.fighters.Of(member).icon = icons.back();
+  }
+  hud->OnStartSceneFade();
+  const std::vector<Ref<CguiRawImageCtrl>>& row = hud->menuGui().icnChara;
+  ASSERT_EQ(row.size(), 5U);
+  const Shared<gfx::Texture> shown[] = {icons[0], icons[1], nullptr, icons[2], nullptr};
+  for (std::size_t slot = 0; slot < row.size(); ++slot) {
+    EXPECT_EQ(row[slot]->GetNode().IsActive(), shown[slot] != nullptr) << slot;
+    EXPECT_EQ(row[slot]->GetRawImage().GetTexture(), shown[slot]) << slot;
+  }
+}
+
+// A PvP battle fights no waves: its counters read "-/-" from the fade-in on, through its one wave's start.
+TEST_F(BattleHudTest, APvpBattleCountsNoWaves) {
+  b().pvpBattle = true;
+  b().numberWave = 1;
+  hud->OnStartSceneFade();
+  EXPECT_EQ(gui().bar.numWave->Text(), "WAVE -/-");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "-/-");
+  b().currentWave = 1;
+  hud->ShowWaveCounter(b());
+  EXPECT_EQ(gui().bar.numWave->Text(), "WAVE -/-");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "-/-");
+}
+
+// A training battle's menu counts the boss's defeats where others count waves: each revival as it comes, and the
+// stored count of a resumed battle as it fades in.
+TEST_F(BattleHudTest, ATrainingMenuCountsTheBossesDefeats) {
+  b().trainingBattle = true;
+  b().numberWave = 1;
+  b().currentWave = 1;
+  b().trainingMissionNum = 5;
+  hud->ShowWaveCounter(b());
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "0");
+  ReviveTraining(b());
+  ReviveTraining(b());
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "2");
+  hud->OnEnableScene();
+  b().trainingRevive = 7;
+  hud->OnStartSceneFade();
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "7");
+}
+
+// Each wave plays the music that the quest names for it, and the result record takes the battle's music as it plays,
+// for the victory's music that follows it; a wave without music of its own keeps what plays.
+TEST_F(BattleHudTest, TheBattlePlaysEachWavesMusicAndTheResultRecordTakesIt) {
+  for (const std::string title : {"prd_bgm0011", "prd_bgm0033"})
+    WriteSilentCueBank(Upcall<SoundAssets>::Get().AssetPath() / "assets" / (title + ".acb"), {{title, 2500}});
+  setup.battleArgs = MakeShared<SceneBattleArgs>();
+  setup.bgmName = {"prd_bgm0011", "prd_bgm0033"};
+  state.resultArgs = MakeShared<SceneBattleResultArgs>();
+  setup.SetupWave(b(), 1);
+  hud->OnEnableScene();
+  EXPECT_EQ(state.resultArgs->bgm, "prd_bgm0011");
+  RunFrames(5);
+  EXPECT_THAT(TakeCues(), testing::Contains("prd_bgm0011"));
+  setup.SetupWave(b(), 2);
+  EXPECT_EQ(setup.bgm, "prd_bgm0033");
+  RunFrames(5);
+  EXPECT_THAT(TakeCues(), testing::Contains("prd_bgm0033"));
+  setup.SetupWave(b(), 999);
+  EXPECT_EQ(setup.bgm, "prd_bgm0033");
 }
 
 TEST_F(BattleHudTest, ARefreshWithoutChangeChangesNothing) {
