@@ -4,6 +4,7 @@
 #include "core/native/native_classes.h"
 #include "core/text/text_manager.h"
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace {
@@ -53,8 +54,12 @@ TEST_F(FrameworkTest, LaunchUrlsJoinTheSchemeList) {
   EXPECT_EQ(CustomScheme::GetURLSchemeNum(), 3);
   EXPECT_EQ(CustomScheme::FindURLScheme("a"), "a://2");
   EXPECT_FALSE(CustomScheme::FindURLScheme("A"));
+  platform::Preferences::Current().SetString("OrvfwCustomScheme", "ab://1;;a;a://2;");
+  CustomScheme::EraseURLScheme("none://0");
+  EXPECT_EQ(platform::Preferences::Current().GetString("OrvfwCustomScheme"), "ab://1;a;a://2");
   for (const char* entry : {"ab://1", "a", "a://2"}) CustomScheme::EraseURLScheme(entry);
   EXPECT_FALSE(CustomScheme::GetURLSchemeList());
+  EXPECT_EQ(platform::Preferences::Current().GetString("OrvfwCustomScheme"), "");
 }
 
 TEST_F(FrameworkTest, TheBridgesReachTheDesktop) {

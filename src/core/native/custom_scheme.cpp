@@ -34,8 +34,11 @@ void SetURLSchemeList(const std::vector<std::string>& urlStrings) {
 }
 
 void EraseURLScheme(const std::string& url_scheme) {
+  // The rest is written back whenever there is a list, which also drops its empty pieces.
   std::vector<std::string> entries = Entries();
-  if (std::erase(entries, url_scheme) > 0) SetURLSchemeList(entries);
+  if (entries.empty()) return;
+  std::erase(entries, url_scheme);
+  SetURLSchemeList(entries);
 }
 
 std::optional<std::string> FindURLScheme(const std::string& customScheme) {
