@@ -177,6 +177,9 @@ void SelCharaGrowCtrl::SetupParam(bool _enableLeftRightButton, bool _enableMoreB
 }
 
 void SelCharaGrowCtrl::SetupBySceneForce(int charaId, int selectTab, bool itemWindow) {
+  // Back from a quest or shop that an item window led to: the same window again, over the slot it was opened for.
+  const bool reopen = itemWindow && itemWindows_->CanReopenLast();
+  Tab(TabType::WildRelease).KeepCurrentSlot(reopen && selectTab == ToInt(TabType::WildRelease));
   OnClickCharaTopButton(charaId);
   CguiTabGroupCtrl& tabs = *guiData->charaGrowMain.cmn.TabGroup;
   tabs.Setup(selectTab, {this, &SelCharaGrowCtrl::OnSelectTab});
@@ -184,8 +187,8 @@ void SelCharaGrowCtrl::SetupBySceneForce(int charaId, int selectTab, bool itemWi
     SwitchCurrentTab(selectTab);
     touchRect = true;
   }
-  // Back from a quest or shop that an item window led to: the same window again.
-  if (itemWindow) itemWindows_->ReopenLast();
+  Tab(TabType::WildRelease).KeepCurrentSlot(false);
+  if (reopen) itemWindows_->ReopenLast();
 }
 
 // Its flows run right before its Update, and so would rest while it is hidden: left, the screen would keep their holds

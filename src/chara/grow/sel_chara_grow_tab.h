@@ -122,6 +122,8 @@ class SelCharaGrowTab {
   virtual Ref<Node> GuideButton() const { return nullptr; }
   virtual bool FinishedOpenConfirmationWindow() const { return false; }
   virtual Ref<Node> GetWindowButtonRectTransform(int /*index*/) const { return nullptr; }
+  // While set, switching to the tab keeps its chosen slot: the way back from an item window that was opened for it.
+  virtual void KeepCurrentSlot(bool /*keep*/) {}
 };
 
 }  // namespace chara_grow

@@ -847,6 +847,37 @@ TEST_F(CharaGrowScreenTest, TheWildAndRankTabsAskForTheSourcesOfWhatTheirNextSte
   EXPECT_EQ(Text(windows.Single().Txt_Num), std::to_string(Owned(kSmallGem)) + "/60");
 }
 
+// The way back from a quest or shop that a wild slot's item window led to opens the window again over that slot, where
+// a visit of its own starts on the first.
+TEST_F(CharaGrowScreenTest, TheWayBackToAWildSlotsItemWindowKeepsThatSlot) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Tap(Wild().Tab().iconItemList.at(4).iconItemCtrl->GetNode());
+  Tap(Main().cmn.ButtonL->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return Ctrl().ItemWindows().Single().owCtrl->FinishedOpen(); }, 60));
+  RunFrames(30);
+  screen_.Disable();
+  RunFrames(30);
+
+  auto back = MakeShared<SceneCharaEditArgs>();
+  back->growCharaId = kKaede;
+  back->growTab = ToInt(SelCharaGrowCtrl::TabType::WildRelease);
+  back->openItemWindow = true;
+  EnterWith(back);
+  ASSERT_TRUE(RunUntil([&] { return Ctrl().ItemWindows().Single().owCtrl->FinishedOpen(); }, 60));
+  EXPECT_EQ(Ctrl().ItemWindows().LastOpenItemWindowParam().itemList.at(0).itemId, 14004);
+  EXPECT_EQ(Wild().CurrentIndexWild(), 4);
+  EXPECT_TRUE(Wild().Tab().iconItemList.at(4).current->IsActive());
+  EXPECT_FALSE(Wild().Tab().iconItemList.at(0).current->IsActive());
+  RunFrames(30);
+  screen_.Disable();
+  RunFrames(30);
+
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  EXPECT_EQ(Wild().CurrentIndexWild(), 0);
+}
+
 // Each quest row's kind label wears the colour of its kind, from the label's own table.
 TEST_F(CharaGrowScreenTest, EachQuestSourceWearsTheColourOfItsKind) {
   ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
