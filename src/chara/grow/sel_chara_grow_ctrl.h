@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -171,6 +172,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   const GrowItemWindows& ItemWindows() const { return *itemWindows_; }
 
   void SwitchCurrentTab(int index);
+  // The first visit of a tab opens its tips and remembers the visit on the server.
+  void ShowFirstVisitTips(int index);
   void SetActStrengthButton(int index);
   void SetOwnCoin(int tabIndex);
   void SetMaxInfo(int tabIdx);
@@ -218,6 +221,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   Shared<CharaPackData> CurrentPack() const;
 
   std::optional<CommonGUI> guiData;
+  // The tabs whose first-visit tips this screen has shown.
+  std::bitset<chara_grow::kTabCount> tipsAsked_;
   std::array<std::unique_ptr<chara_grow::SelCharaGrowTab>, chara_grow::kTabCount> tabs_;
   // The photo pocket tab's holder, which also keeps the exchange's warning choice.
   SelCharaGrowPhotoPocket* photoPocket_ = nullptr;

@@ -22,6 +22,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/stat_formulas.h"
 #include "data/chara_mission/data_manager_chara_mission.h"
+#include "data/game_status/data_manager_game_status.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_chara_edit_args.h"
@@ -35,6 +36,7 @@
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/mission_notices.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/shared_windows.h"
@@ -81,6 +83,7 @@ class CharaGrowScreenTest : public IconTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
     if (pictures_) gfx::Display::Get().SetTarget({1280, 720});
+    SeenTheGrowthTabsTips();
     screen_.Init(*panel, host_);
     ctrl_ = &screen_.Ctrl();
   }
@@ -148,6 +151,7 @@ class CharaGrowSceneTest : public CharaGrowScreenTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    SeenTheGrowthTabsTips();
     UseTheGamesShells();
   }
   void TearDown() override {}
@@ -876,6 +880,43 @@ TEST_F(CharaGrowScreenTest, TheWayBackToAWildSlotsItemWindowKeepsThatSlot) {
   EnterOn(kKaede);
   OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
   EXPECT_EQ(Wild().CurrentIndexWild(), 0);
+}
+
+// A tab's first visit opens its tips, named by their row of the tips table, and tells the server, so that no later
+// visit opens them again; the bond tab has none.
+TEST_F(CharaGrowScreenTest, EachTabsFirstVisitShowsItsTipsOnce) {
+  SeenTheGrowthTabsTips(false);
+  CmnFeedPageWindowCtrl& tips = CanvasManager::HdlCmnFeedPageWindowCtrl();
+  const auto close = [&](const std::string& title) {
+    ASSERT_TRUE(RunUntil([&] { return tips.Window().FinishedOpen(); }, 60)) << title;
+    Node& frame = tips.Window().GetNode().At("Base/Window"_path);
+    EXPECT_EQ(TextAt(frame, "Title/Text"), title);
+    Tap(frame.At("BtnClose"_path));
+    ASSERT_TRUE(RunUntil([&] { return tips.FinishedClose(); }, 60)) << title;
+    ASSERT_TRUE(Answered()) << title;
+  };
+  EnterOn(kKaede);
+  ASSERT_NO_FATAL_FAILURE(close("朋友成長"));
+  const UserFlagData::CharaGrowTutorial& seen = DataManager::DmGameStatus().MakeUserFlagData().CharaGrowTutorialFlag;
+  EXPECT_TRUE(seen.LevelUp);
+  EXPECT_FALSE(seen.Yasei);
+  const std::pair<SelCharaGrowCtrl::TabType, std::string> visits[] = {
+      {SelCharaGrowCtrl::TabType::WildRelease, "野性解放"},
+      {SelCharaGrowCtrl::TabType::RankUp, "升級"},
+      {SelCharaGrowCtrl::TabType::MiracleUp, "奇蹟與友好值"},
+      {SelCharaGrowCtrl::TabType::PhotoPocket, "相片口袋"}};
+  for (const auto& [tab, title] : visits) {
+    OpenTab(tab);
+    ASSERT_NO_FATAL_FAILURE(close(title));
+  }
+  const UserFlagData::CharaGrowTutorial all = DataManager::DmGameStatus().MakeUserFlagData().CharaGrowTutorialFlag;
+  EXPECT_TRUE(all.Yasei && all.RankUp && all.Miracle && all.Photo);
+  for (const SelCharaGrowCtrl::TabType tab : {SelCharaGrowCtrl::TabType::Kizuna, SelCharaGrowCtrl::TabType::LevelUp,
+                                              SelCharaGrowCtrl::TabType::WildRelease}) {
+    OpenTab(tab);
+    RunFrames(20);
+    EXPECT_TRUE(tips.Window().IsIdle()) << ToInt(tab);
+  }
 }
 
 // Each quest row's kind label wears the colour of its kind, from the label's own table.
