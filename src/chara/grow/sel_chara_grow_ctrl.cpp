@@ -411,6 +411,12 @@ void SelCharaGrowCtrl::RefreshTabFrame() {
   SetMaxInfo(tab);
 }
 
+void SelCharaGrowCtrl::DisableStrengthButtons() {
+  const CmnTabGUI& cmn = guiData->charaGrowMain.cmn;
+  cmn.ButtonR->SetActEnable(false);
+  cmn.ButtonR_Exchange->SetActEnable(false);
+}
+
 void SelCharaGrowCtrl::SetActStrengthButton(int index) {
   const Shared<CharaPackData> cpd = CurrentPack();
   if (!cpd) return;

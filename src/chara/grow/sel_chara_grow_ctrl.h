@@ -160,6 +160,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   void CharaGrowSetup(int charaId, bool resetTab) override;
   void UpdateCharaParameter() override;
   void RefreshTabFrame() override;
+  void DisableStrengthButtons() override;
   void StartSequence(TabType tab, Routine sequence) override;
   void StartEffect(RoutineHandle& slot, Routine effect) override;
   Routine Finishing(Routine sequence);

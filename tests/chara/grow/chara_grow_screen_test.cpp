@@ -483,6 +483,7 @@ TEST_F(CharaGrowScreenTest, ASingleReleaseIsMaskedFromItsSendAndFillsTheChosenSl
   RunFrames(1);
   EXPECT_EQ(Ctrl().GetEffectStatus(), SelCharaGrowCtrl::EffectStatus::ReqServer);
   EXPECT_TRUE(Masked());
+  EXPECT_FALSE(Main().cmn.ButtonR->ActEnable()) << "the strengthen button is greyed from the press";
   bool covered = false;
   ASSERT_TRUE(RunUntil(
       [&] {
