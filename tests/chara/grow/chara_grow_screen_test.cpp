@@ -852,6 +852,33 @@ TEST_F(CharaGrowScreenTest, TheWildAndRankTabsAskForTheSourcesOfWhatTheirNextSte
   EXPECT_EQ(Text(windows.Single().Txt_Num), std::to_string(Owned(kSmallGem)) + "/60");
 }
 
+// The arrows and the detail button by where a visit came from: through the top menu both show; a record from another
+// screen hides the arrows, and from the battle selector the detail button too.
+TEST_F(CharaGrowScreenTest, TheArrowsAndTheDetailButtonFollowWhereTheVisitCameFrom) {
+  struct Case {
+    SceneName from;
+    bool atOnce;
+    bool arrows;
+    bool detail;
+  };
+  for (const Case& c :
+       {Case{SceneName::None, true, true, true}, Case{SceneName::SceneQuest, true, false, true},
+        Case{SceneName::SceneHome, true, false, true}, Case{SceneName::SceneBattleSelector, true, false, false},
+        Case{SceneName::SceneBattleSelector, false, true, true}}) {
+    SCOPED_TRACE(fmt::format("from {}{}", EnumName(c.from), c.atOnce ? "" : ", through the top menu"));
+    auto args = MakeShared<SceneCharaEditArgs>();
+    args->growCharaId = kKaede;
+    args->menuBackSceneName = c.from;
+    screen_.Enter({.args = args, .atOnce = c.atOnce});
+    RunFrames(40);
+    EXPECT_EQ(Main().Btn_Yaji_Left->GetNode().IsActive(), c.arrows);
+    EXPECT_EQ(Main().Btn_Yaji_Right->GetNode().IsActive(), c.arrows);
+    EXPECT_EQ(Main().Btn_MoreInfo->GetNode().IsActive(), c.detail);
+    screen_.Disable();
+    RunFrames(30);
+  }
+}
+
 // The way back from a quest or shop that a wild slot's item window led to opens the window again over that slot, where
 // a visit of its own starts on the first.
 TEST_F(CharaGrowScreenTest, TheWayBackToAWildSlotsItemWindowKeepsThatSlot) {
