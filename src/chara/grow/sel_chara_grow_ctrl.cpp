@@ -526,8 +526,13 @@ void SelCharaGrowCtrl::OnClickCharaDetailButton() {
   const auto found =
       std::ranges::find_if(DispCharaPackList_, [this](const auto& p) { return p->id == currentCharaId; });
   if (found == DispCharaPackList_.end()) return;
-  Upcall<CharaDetailWindow>::Get().Open(
-      *found, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_GROW, DispCharaPackList_));
+  auto setting = MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_GROW, DispCharaPackList_);
+  // Back from the dress-up mirror, which reopens the window: her figure in what she now wears.
+  setting->openPrevCB = {this, [this] {
+                           const Shared<CharaPackData> cpd = CurrentPack();
+                           if (cpd && renderTextureChara) renderTextureChara->Setup(*cpd, 0, ActKey::SCENARIO_STAND_BY);
+                         }};
+  Upcall<CharaDetailWindow>::Get().Open(*found, setting);
 }
 
 void SelCharaGrowCtrl::OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) {

@@ -18,8 +18,10 @@
 #include "chara/grow/sel_chara_grow_wild.h"
 #include "chara/grow/window_growth_achievement_reward.h"
 #include "chara/grow/window_tokusei_info.h"
+#include "core/upcall.h"
 #include "data/chara/chara_dynamic_data.h"
 #include "data/chara/data_manager_chara.h"
+#include "data/chara/detail_param_setting.h"
 #include "data/chara/stat_formulas.h"
 #include "data/chara_mission/data_manager_chara_mission.h"
 #include "data/game_status/data_manager_game_status.h"
@@ -36,6 +38,7 @@
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/mission_notices.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
@@ -877,6 +880,30 @@ TEST_F(CharaGrowScreenTest, TheArrowsAndTheDetailButtonFollowWhereTheVisitCameFr
     screen_.Disable();
     RunFrames(30);
   }
+}
+
+// The detail window that the growth screen opens sets her figure up again when it is opened once more, as the dress-up
+// mirror does when it closes: the figure then wears what she was dressed in.
+TEST_F(CharaGrowScreenTest, TheDetailWindowReopenedAfterTheMirrorDressesHerFigureAnew) {
+  struct Window final : CharaDetailWindow {
+    void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& param) override {
+      opened = param;
+    }
+    Shared<DetailParamSetting> opened;
+  };
+  Window& window = Upcall<CharaDetailWindow>::Wire<Window>();
+  DataManager::DmChara().GetUserCharaData(kKaede)->dynamicData->equipClothesId = 0;
+  EnterOn(kKaede);
+  Tap(Main().Btn_MoreInfo->GetNode());
+  ASSERT_TRUE(window.opened);
+  EXPECT_EQ(window.opened->UIPreset, DetailParamSetting::Preset::MINE_EASY_NO_GROW);
+  ASSERT_TRUE(RunUntil([this] { return Ctrl().Figure()->FinishedSetup; }, 120));
+  const int plain = Ctrl().Figure()->DispClothImageId();
+  DataManager::DmChara().GetUserCharaData(kKaede)->dynamicData->equipClothesId = kStarCostume;
+  ASSERT_NE(Kaede()->equipClothImageId(), plain);
+  window.opened->openPrevCB();
+  EXPECT_EQ(Ctrl().Figure()->DispClothImageId(), Kaede()->equipClothImageId());
+  Upcall<CharaDetailWindow>::Wire<CharaDetailWindow>();
 }
 
 // The way back from a quest or shop that a wild slot's item window led to opens the window again over that slot, where
