@@ -95,6 +95,11 @@ std::optional<FailureNotice> FailureNoticeOf(Status status) {
   }
 }
 
+FailureNotice PassFailureNoticeOf(Status status) {
+  if (status == Status::FAILURE_OS_SERVER) return {"購入確認", FailureNoticeOf(status)->message};
+  return {"購入確認", "已取消購買"};
+}
+
 int IsAlreadyBuy(DateTime today, std::optional<DateTime> nowEnd, std::optional<DateTime> nextEnd, int reminderDays) {
   today = today.Date();
   if (nowEnd && (nowEnd->Date() - today).Days() > reminderDays) return reminderDays;

@@ -52,6 +52,9 @@ struct FailureNotice {
 };
 // Nothing for SUCCESS, and for the two failures whose window the purchase manager shows itself.
 std::optional<FailureNotice> FailureNoticeOf(Status status);
+// How the pass shop tells a pass purchase that did not succeed: as cancelled under 購入確認, but for a receipt check
+// that the network broke off, whose payment may yet go through and is told by its code.
+FailureNotice PassFailureNoticeOf(Status status);
 
 // The pass shop refuses while the current pass runs more than `reminderDays` from today, or a renewal is bought
 // already: it gives the reminder days then, else 0. Ends are of passes that have a master row.
