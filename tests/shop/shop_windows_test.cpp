@@ -25,6 +25,7 @@
 #include "shop/sel_shop_ctrl.h"
 #include "shop/shop_texts.h"
 #include "tests/shop/shop_world.h"
+#include "ui/effects/text_effects.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
@@ -245,10 +246,13 @@ struct Plate {
   std::string ownMark;  // 售完 or 使用中, empty when none shows
   std::string comment;  // the comment mark's words, empty when none shows
   bool enabled;
-  auto operator<=>(const Plate&) const = default;
+  // The outline colour of a pack's name while it runs in its gradient; none without.
+  std::optional<std::string> nameOutline;
+  bool operator==(const Plate&) const = default;
 };
 void PrintTo(const Plate& plate, std::ostream* out) {
-  *out << "{" << plate.rainbow << " '" << plate.ownMark << "' '" << plate.comment << "' " << plate.enabled << "}";
+  *out << "{" << plate.rainbow << " '" << plate.ownMark << "' '" << plate.comment << "' " << plate.enabled << " "
+       << plate.nameOutline.value_or("plain") << "}";
 }
 
 class PaidCurrencyWindow : public ShopWindows {
@@ -281,8 +285,14 @@ class PaidCurrencyWindow : public ShopWindows {
          Frame().m_WindowRectTransform->At("InBase/ScrollView"_path).GetAllInChildren<CguiButtonCtrl>()) {
       const Ref<Node> node = button->GetNode();
       if (!node->Find("BaseImage/Info_Pass"_path)) continue;
+      Node& name = node->At("BaseImage/Info_Pack/Txt_PackName"_path);
+      std::optional<std::string> outline;
+      if (name.IsActiveInHierarchy() && name.Require<GradationText>().IsEnabled() &&
+          name.Require<CguiOutline>().IsEnabled()) {
+        outline = name.Require<CguiOutline>().EffectColor().ToHex();
+      }
       plates.push_back({node->At("BaseImage/Base_Rainbow"_path).IsActiveInHierarchy(), ShownText(*node, "Mark_Own"),
-                        ShownText(*node, "Mark_Reasonable"), node->Require<CguiButtonCtrl>().ActEnable()});
+                        ShownText(*node, "Mark_Reasonable"), node->Require<CguiButtonCtrl>().ActEnable(), outline});
     }
     return plates;
   }
@@ -297,10 +307,11 @@ class PaidCurrencyWindow : public ShopWindows {
 };
 
 // The sample's tabs: 1 the daily pack, 2 a pass, 4 the starter pack on its rainbow. The plates are used again from
-// tab to tab, and each takes its own look.
+// tab to tab, and each takes its own look, the starter's name its gradient and outline.
 TEST_F(PaidCurrencyWindow, EachPlateTakesItsOwnLookFromTabToTab) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  const Plate starter{.rainbow = true, .comment = "超值", .enabled = true};
+  // The rainbow's pack name runs in its gradient, outlined in the rainbow's colour.
+  const Plate starter{.rainbow = true, .comment = "超值", .enabled = true, .nameOutline = "C98A10FF"};
   const Plate pass{.enabled = true};
   const Plate daily{.comment = "限定", .enabled = true};
   const struct {
@@ -331,7 +342,8 @@ TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
   ShowTab(1);
   EXPECT_THAT(Plates(), testing::ElementsAre(Plate{.ownMark = "售完", .enabled = false}));
   ShowTab(4);
-  EXPECT_THAT(Plates(), testing::ElementsAre(Plate{.rainbow = true, .comment = "超值", .enabled = true}));
+  EXPECT_THAT(Plates(), testing::ElementsAre(
+                            Plate{.rainbow = true, .comment = "超值", .enabled = true, .nameOutline = "C98A10FF"}));
 }
 
 // A pack sold as its main item alone shows that item's text and count on its plate, in place of the stones and the

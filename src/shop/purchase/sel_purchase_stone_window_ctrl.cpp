@@ -16,6 +16,7 @@
 #include "engine/templates/resources.h"
 #include "shop/age_check.h"
 #include "shop/purchase/purchase_requests.h"
+#include "ui/effects/text_effects.h"
 #include "ui/flow/ask.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -57,6 +58,18 @@ void ShowMark(const SelPurchaseStoneWindowCtrl::BuyStonePlate& plate, int sprite
   plate.Mark_Reasonable->SetActive(true);
   plate.iconImage->Replace(spriteId);
   plate.Mark_Reasonable_Txt->SetText(CommentWords(spriteId));
+}
+
+// The pack name's gradient and outline, on for the plates whose look asks for them, in the colours of its key.
+void ShowNameEffects(CguiTextCtrl& name, const PlateLook& look) {
+  Node& node = name.GetNode();
+  if (auto* gradation = node.Peek<GradationText>()) gradation->SetEnabled(look.gradient);
+  if (auto* outline = node.Peek<CguiOutline>()) outline->SetEnabled(look.gradient);
+  if (const auto* colours = node.Peek<CguiGradientCtrl>(); colours && look.gradient) {
+    colours->SetGameObjectById(look.colourKey);
+    // Through the text's own control, so that a greyed and restored plate keeps it.
+    name.SetOutlineColor(colours->GetOutlineById(look.colourKey));
+  }
 }
 
 }  // namespace
@@ -221,6 +234,7 @@ void SelPurchaseStoneWindowCtrl::BindProductLook(BuyStonePlate& plate, const Pur
     pack.baseObj->SetActive(true);
     plate.Info_Btn->GetNode().SetActive(true);
     pack.Txt_PackName->SetText(product.bonusItemTitle);
+    ShowNameEffects(*pack.Txt_PackName, look);
     pack.Base_Pattern->ReplaceColorByCguiColorCtrl(look.colourKey);
     pack.TitleBase->ReplaceColorByCguiColorCtrl(look.colourKey);
     const bool itemOnly = ChkDispItemSetting(product);
