@@ -350,24 +350,38 @@ TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
 // set that a pack shows.
 TEST_F(PaidCurrencyWindow, APackOfItsMainItemAloneShowsThatItemOnItsPlate) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  PurchaseProductOne& pack = *Product(kDailyPack);
-  pack.chargeNum = pack.freeNum = 0;
-  pack.bonusItem.reset();
-  pack.MainItem = ItemData(31001, 3);
-  pack.MainItemIconOptionPath = "Texture2D/Shop_BuyImg_Pack/pack_gift";
-  pack.infoText = "一籃果汁";
-  ShowTab(4);
-  ShowTab(1);
-  const std::vector<Ref<CguiButtonCtrl>> plates =
-      Frame().m_WindowRectTransform->At("InBase/ScrollView"_path).GetAllInChildren<CguiButtonCtrl>();
-  const auto shown = std::ranges::find_if(plates, [](const Ref<CguiButtonCtrl>& plate) {
-    return plate->GetNode().IsActiveInHierarchy() && plate->GetNode().Find("BaseImage/Info_Pack"_path);
-  });
-  ASSERT_NE(shown, plates.end());
-  Node& info = (*shown)->GetNode().At("BaseImage/Info_Pack"_path);
-  EXPECT_EQ(Shown(info, "一籃果汁"), info.FindDescendant("Txt_Option02"_path));
-  EXPECT_TRUE(Shown(info, "×3"));
-  EXPECT_FALSE(Shown(info, "閃亮亮（有償）")) << "no stones are sold with it";
+  // A named picture shows as it is; the bare picture "0" stands for the item's own icon and its count.
+  const struct {
+    const char* picture;
+    bool ownIcon;
+  } cases[] = {{"Texture2D/Shop_BuyImg_Pack/pack_gift", false}, {"Texture2D/Shop_BuyImg_Pack/0", true}};
+  for (const auto& [picture, ownIcon] : cases) {
+    SCOPED_TRACE(picture);
+    PurchaseProductOne& pack = *Product(kDailyPack);
+    pack.chargeNum = pack.freeNum = 0;
+    pack.bonusItem.reset();
+    pack.MainItem = ItemData(31001, 3);
+    pack.MainItemIconOptionPath = picture;
+    pack.infoText = "一籃果汁";
+    ShowTab(4);
+    ShowTab(1);
+    const std::vector<Ref<CguiButtonCtrl>> plates =
+        Frame().m_WindowRectTransform->At("InBase/ScrollView"_path).GetAllInChildren<CguiButtonCtrl>();
+    const auto shown = std::ranges::find_if(plates, [](const Ref<CguiButtonCtrl>& plate) {
+      return plate->GetNode().IsActiveInHierarchy() && plate->GetNode().Find("BaseImage/Info_Pack"_path);
+    });
+    ASSERT_NE(shown, plates.end());
+    Node& info = (*shown)->GetNode().At("BaseImage/Info_Pack"_path);
+    EXPECT_EQ(Shown(info, "一籃果汁"), info.FindDescendant("Txt_Option02"_path));
+    EXPECT_EQ(static_cast<bool>(Shown(info, "×3")), ownIcon) << "the count goes with the item's own icon";
+    EXPECT_FALSE(Shown(info, "閃亮亮（有償）")) << "no stones are sold with it";
+    Node& single = info.At("Buy_Img_PackItem_Single"_path);
+    EXPECT_EQ(single.At("Icon_Item"_path).IsActiveInHierarchy(), !ownIcon);
+    const Ref<IconItemCtrl> icon = single.GetInChildren<IconItemCtrl>(Search::kAll);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetNode().IsActiveInHierarchy(), ownIcon);
+    if (ownIcon) EXPECT_EQ(icon->GetNode().SiblingIndex(), 0);
+  }
 }
 
 // A product shown by its main item alone, which holds no set to show, is asked for in a plain question with its
@@ -400,6 +414,21 @@ TEST_F(PaidCurrencyWindow, AProductOfOneItemIsBoughtOnlyOnAYes) {
   Tap(*Showing("是"));
   ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("確認購買視窗"); })) << "bought";
   EXPECT_GT(Owned(ItemDef::ITEM_ID_STONE_UNION), stones);
+  EXPECT_FALSE(ShownAnywhere("×3")) << "its named picture shows alone";
+
+  // Without a picture of its own, the result shows the item's icon and count.
+  RunFrames(30);
+  Tap(*Showing("關閉"));
+  ASSERT_TRUE(RunUntil([&] { return !window->IsActiveWindow(); }));
+  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  row.mainItemIconpath = "0";
+  window->OnClickProductButton(MakeShared<PurchaseProductOne>(row, std::nullopt));
+  ASSERT_TRUE(RunUntil([&] { return question.FinishedOpen(); }));
+  Tap(*Showing("是"));
+  ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("確認購買視窗"); })) << "bought again";
+  RunFrames(10);
+  EXPECT_TRUE(ShownAnywhere("×3"));
 }
 
 // The sample offers passes 1 and 4 to one who never held one; more passes on offer, even without a product, make the

@@ -30,6 +30,11 @@ bool ChkUseDefaultItemIconSetting(const PurchaseProductOne& product) {
   return product.MainItemIconOptionPath == kDefaultIconPicture;
 }
 
+bool ShowsOwnItemIcon(const PurchaseProductOne& product) {
+  return ChkDispItemSetting(product) && ItemDef::Id2Kind(product.MainItem->id) != ItemDef::Kind::PRESET &&
+         ChkUseDefaultItemIconSetting(product);
+}
+
 bool IsPackProduct(const PurchaseProductOne& product) { return product.isDispInfo || ChkDispItemSetting(product); }
 
 void SortReleaseProduct(TabLists& tabs, const std::vector<int>& releaseProductIdList) {

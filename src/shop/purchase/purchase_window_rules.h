@@ -25,6 +25,8 @@ bool ChkDispItemSetting(const PurchaseProductOne& product);
 bool ChkUseDefaultItemIconSetting(const PurchaseProductOne& product);
 // A pack plate: a bonus that is an item set, or an item-only product.
 bool IsPackProduct(const PurchaseProductOne& product);
+// Whether a pack of its main item alone shows that item's own icon and count, for it names no picture of it.
+bool ShowsOwnItemIcon(const PurchaseProductOne& product);
 
 // Moves each released product to the front of the all tab and of its own tab, in list order: the later ids stand in
 // front.
