@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/chara/chara_pack_data.h"
 #include "engine/render/camera.h"
 #include "home/chara/chara_picking.h"
 #include "home/chara/home_chara_ctrl.h"
@@ -96,6 +97,36 @@ TEST_F(RoomLayout, TheCamerasLimitsComeFromTheParamNodes) {
   EXPECT_NEAR(eye.LocalPosition().x, 3, 1e-5);
   view.Update();
   EXPECT_EQ(view.camNo, 1);
+}
+
+// The view mode opens at the middle of its position's zoom range, whatever the room's camera had, and a later
+// position keeps the zoom within its own range.
+TEST_F(RoomLayout, TheViewModeOpensAtTheMiddleOfItsPositionsZoom) {
+  Child("cam_pos_a", {0, 1.7F, -5}, {10, 0, 0});
+  Child("cam_pos_view_a", {0, 1.3F, -2.5F});
+  Child("cam_pos_view_a_param", {-24, -40, 42}, {}, {12, 40, 22});
+  Child("cam_pos_view_a_char", {0, 0, 0.3F});
+  Child("cam_pos_view_b", {1, 1.3F, -2.5F});
+  Child("cam_pos_view_b_param", {-24, -40, 30}, {}, {12, 40, 26});
+  Child("cam_pos_view_b_char", {1, 0, 0.3F});
+  Node& eye = Node::Create("Camera");
+  auto& camera = eye.Add<gfx::Camera>();
+  camera.fieldOfView = 60;
+  auto& scaler = eye.Add<FieldCameraScaler>();
+  RunFrames();
+  HomeState state;
+  state.viewChara = MakeShared<CharaPackData>();
+  auto& furniture = Node::Create("furnitureCtrl").Add<HomeFurnitureCtrl>();
+  auto& characters = Node::Create("CharaCtrl").Add<HomeCharaCtrl>();
+  RoomCamera view(state, camera, scaler, furniture, characters);
+  view.Read(stage);
+  view.OnEnableScene();
+  EXPECT_NEAR(view.FieldOfView(), 32, 1e-4) << "between 22 and 42";
+  view.Update();
+  EXPECT_NEAR(view.FieldOfView(), 32, 1e-4);
+  state.onNextViewPos();
+  view.Update();
+  EXPECT_NEAR(view.FieldOfView(), 30, 1e-4) << "held within 26 to 30";
 }
 
 TEST_F(RoomLayout, AFigureIsTouchedWithinItsBoxAndNearerWins) {
