@@ -26,6 +26,7 @@
 #include "shop/shop_texts.h"
 #include "tests/shop/shop_world.h"
 #include "ui/effects/text_effects.h"
+#include "ui/icons/icon_chara_ctrl.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
@@ -158,6 +159,22 @@ TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWer
   EXPECT_FALSE(ShownAnywhere("兌換確認"));
   EXPECT_EQ(Owned(kBigBun), buns);
   EXPECT_EQ(Owned(kCoin), coins);
+}
+
+// The growth item's window lists the friends who need it, each icon with her photo pockets' level badge.
+TEST_F(ShopWindows, TheFriendsWhoNeedAGrowthItemShowTheirPhotoPocketLevel) {
+  constexpr int kPvpShop = 40;
+  constexpr int kGrowthItem = 12001;
+  OpenConfirmation(kPvpShop, kGrowthItem);
+  RunFrames(30);
+  std::vector<Ref<IconCharaCtrl>> icons;
+  for (const Ref<IconCharaCtrl>& icon : CanvasManager::SystemMiddleArea().GetAllInChildren<IconCharaCtrl>()) {
+    if (icon->GetNode().IsActiveInHierarchy()) icons.push_back(icon);
+  }
+  ASSERT_FALSE(icons.empty()) << "friends who need the item";
+  for (const Ref<IconCharaCtrl>& icon : icons) {
+    EXPECT_TRUE(icon->GetNode().At("Face/PhotoPocket"_path).IsActiveInHierarchy()) << icon->GetNode().Name();
+  }
 }
 
 // A friend sold in a shop goes by her nickname and name, as the goods' cells and their order by name take it; any
