@@ -64,9 +64,7 @@ void PlayOn(const FighterView* view, const std::string& name) {
 // The three digits of a plasm total in the banner's texts, hundreds first.
 void ShowDigits(const std::array<Ref<CguiTextCtrl>, 3>& texts, int value) {
   const std::array<int, 3> digits{value / 100 % 10, value / 10 % 10, value % 10};
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (texts.at(i)) texts.at(i)->SetText(std::to_string(digits.at(i)));
-  }
+  for (std::size_t i = 0; i < digits.size(); ++i) texts.at(i)->SetText(std::to_string(digits.at(i)));
 }
 
 // Both parties, the player's first.
@@ -129,6 +127,7 @@ void OpeningSteps::GameStart() {
   StepState& machine = state_.machine;
   BannersView& banners = hud_.banners();
   TacticsView& tactics = hud_.tactics();
+  JudgeDuelSide(b, state_.resultArgs->battleArgs.pvpTraining);
   bool ready = false;
   switch (machine.subStep) {
     case SUBSTEP::Init: {
