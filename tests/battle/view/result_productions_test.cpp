@@ -315,7 +315,7 @@ class EntryProductionsTest : public ResultProductionsTest {
 
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ResultProductionsTest::SetUp());
-    steps_.emplace(state, camera, models, *hud_, popUps);
+    steps_.emplace(state, camera, models, upkeep, *hud_, popUps);
   }
 
   CommandDeck deck{state};
@@ -357,6 +357,38 @@ TEST_F(EntryProductionsTest, APvpBattleOpensOnItsEntryProductionAndStartsOnceBot
   ASSERT_EQ(seen.versusMotions.size(), 5);
   EXPECT_EQ(seen.versusMotions[1], "PVP_ENTRY");
   EXPECT_EQ(seen.versusMotions[4], "SCENARIO_STAND_BY");
+}
+
+// A later wave's boss or rare enemy appears with its effect among the battle's effects, on the effect layer, held by
+// its model as the first wave's is, not under the model below the ground.
+TEST_F(EntryProductionsTest, ALaterWavesWarnedEnemyAppearsAmongTheBattlesEffects) {
+  ASSERT_NO_FATAL_FAILURE(Start(MakeShared<SceneBattleArgs>()));
+  opening().OnEnableScene();
+  int warned = -1;
+  for (int wave = 2; wave <= b().numberWave && warned < 0; ++wave) {
+    b().currentWave = wave - 1;
+    state.machine.Enter(STEP::WaveStart);
+    opening().RunStep(STEP::WaveStart);
+    warned = b().rare >= 0 ? b().rare : b().boss;
+  }
+  ASSERT_GE(warned, 0) << "the fixed quest has a later wave with a boss or a rare enemy";
+  const Enemy& enemy = *b().emyWave.at(static_cast<std::size_t>(warned));
+  ASSERT_LE(enemy.huge, 0);
+  const auto appearances = [](Node& under) {
+    std::vector<Ref<Node>> found;
+    for (const Ref<Node>& node : under.Subtree(Search::kAll)) {
+      if (node->Name().starts_with("Ef_info_boss_appear")) found.push_back(node);
+    }
+    return found;
+  };
+  EXPECT_TRUE(appearances(ModelOf(enemy).GetNode()).empty());
+  const std::vector<Ref<Node>> shown = appearances(*upkeep.effect);
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown.front()->Layer(), GameLayer::kFieldEffect);
+  // The model carries it at its feet once it has drawn.
+  Present(10);
+  const Vec3 feet = ModelOf(enemy).GetNode().Position();
+  EXPECT_LT(glm::distance(shown.front()->Position(), feet), 1e-3F);
 }
 
 // A tactics duel's banner names the side that begins by the plasm that the field gives each side as the banner shows,
