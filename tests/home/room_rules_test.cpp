@@ -82,6 +82,40 @@ TEST(HomeCharaCtrl, DragsAreScaledToTheReferenceScreen) {
     EXPECT_FLOAT_EQ(HomeCharaCtrl::deltaPosition({10, 0}, screen).x, 10 * scale) << screen.x << "x" << screen.y;
 }
 
+// Until the room is set up, residents and walkers up to three stand at once; a flyer crossing the room is not one of
+// them, so the walker after her still stands straight at her furniture.
+TEST(HomeCharaCtrl, TheFirstThreeInTheRoomCountNoFlyer) {
+  using enum CharaCtrl::Kind;
+  const auto room = [](std::initializer_list<CharaCtrl::Kind> kinds) {
+    std::vector<Shared<CharaCtrl>> list;
+    for (const CharaCtrl::Kind kind : kinds) {
+      list.push_back(MakeShared<CharaCtrl>());
+      list.back()->typ = kind;
+    }
+    return list;
+  };
+  const struct {
+    bool isSetup;
+    std::vector<Shared<CharaCtrl>> residents;
+    std::vector<Shared<CharaCtrl>> movers;
+    bool onHerOwn;
+  } cases[] = {
+      {false, room({kAtSpot}), room({}), false},
+      {false, room({kAtSpot}), room({kFlyer}), false},
+      {false, room({kAtSpot}), room({kWalker}), false},
+      {false, room({kAtSpot}), room({kFlyer, kWalker}), false},
+      {false, room({kAtSpot}), room({kWalker, kWalker}), true},
+      {false, room({kAtFurniture}), room({kWalker, kFlyer, kWalker}), true},
+      {false, room({kInGroup, kInGroup}), room({kFlyer}), false},
+      {false, room({kInGroup, kInGroup, kInGroup}), room({}), true},
+      {true, room({kAtSpot}), room({}), true},
+  };
+  for (const auto& [isSetup, residents, movers, onHerOwn] : cases) {
+    EXPECT_EQ(HomeCharaCtrl::ComesInOnHerOwn(isSetup, residents, movers), onHerOwn)
+        << isSetup << " " << residents.size() << " residents, " << movers.size() << " moving";
+  }
+}
+
 TEST(RoomRoutes, CarpetsAndUnknownPlacesLeadNowhere) {
   EXPECT_TRUE(RoomRoutes::ChangeCategory(Category::CARPET).empty());
   EXPECT_TRUE(RoomRoutes::ChangeCategory(Category::INVALID).empty());

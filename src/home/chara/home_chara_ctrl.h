@@ -82,6 +82,10 @@ class HomeCharaCtrl final : public Component {
   // The stand and face points of a place, in `cp` and `tp`; gives the yaw.
   float GetPlacePos(int place, Vec3& cp, Vec3& tp) const;
   int ChangePlace(int place, std::vector<int>& free);
+  // Whether the next walker or flyer comes in on her own rather than standing at once among the first population: once
+  // the room is set up, or once three residents and walkers stand (a flyer crossing the room is not one of them).
+  static bool ComesInOnHerOwn(bool isSetup, const std::vector<Shared<CharaCtrl>>& residents,
+                              const std::vector<Shared<CharaCtrl>>& movers);
 
  private:
   friend class HomeCharaBehaviours;

@@ -1,5 +1,7 @@
 // Who comes into the room, and where each stands: the resident or the group, the walkers and the flyer, and the
 // points of a place.
+#include <algorithm>
+
 #include "assets/asset_manager.h"
 #include "data/chara/chara_static_data.h"
 #include "data/chara/data_manager_chara.h"
@@ -82,7 +84,7 @@ void HomeCharaCtrl::EnterWalker(std::vector<int>& candidates, std::vector<int>& 
   if (id == 0 || (typ == kWalker && place == 0)) return;
   Shared<CharaCtrl> cc = NewRecord(id, typ, place);
   cc->root = 0;
-  if (isSetup_ || Count(moveChara) + Count(stayChara) >= kFirstPopulation) {
+  if (ComesInOnHerOwn(isSetup_, stayChara, moveChara)) {
     moveInterval = kEntryInterval;
   } else if (typ == kWalker) {
     const std::string model = CharaModelParam::CreaateByCharaId(id, cc->dress, cc->longSkirt).bodyModelName;
@@ -98,6 +100,13 @@ void HomeCharaCtrl::EnterWalker(std::vector<int>& candidates, std::vector<int>& 
   }
   Start(*moveLane, cc, typ == kWalker ? MoveChara(cc) : FlyChara(cc));
   moveChara.push_back(cc);
+}
+
+bool HomeCharaCtrl::ComesInOnHerOwn(bool isSetup, const std::vector<Shared<CharaCtrl>>& residents,
+                                    const std::vector<Shared<CharaCtrl>>& movers) {
+  const auto walkers =
+      std::ranges::count_if(movers, [](const Shared<CharaCtrl>& cc) { return cc->typ != CharaCtrl::Kind::kFlyer; });
+  return isSetup || Count(residents) + walkers >= kFirstPopulation;
 }
 
 float HomeCharaCtrl::GetPlacePos(int place, Vec3& cp, Vec3& tp) const {
