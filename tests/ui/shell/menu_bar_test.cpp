@@ -228,8 +228,8 @@ TEST_F(MenuBar, OpensAModeWhoseQuestIsClearedAndStoresThat) {
   EXPECT_EQ(Scene(), ScenePvp);
 }
 
-// While a special season runs, its mark shows on the mode's button only once the player may enter the mode.
-TEST_F(MenuBar, ThePvpEventShowsOnlyOnceTheModeIsOpen) {
+// While a special season runs, its mark shows on the mode's button, beside the lock while the mode is still shut.
+TEST_F(MenuBar, ThePvpEventShowsWhileItsSpecialSeasonRuns) {
   constexpr int kSpecialSeason = 2;
   AddPvpReleaseQuest();
   AddRows<MstPvpData>({{.pvpId = 7}});
@@ -239,7 +239,7 @@ TEST_F(MenuBar, ThePvpEventShowsOnlyOnceTheModeIsOpen) {
   menu.SetupMenuByHome(nullptr);
   RunFrames(15);
   EXPECT_TRUE(Shows("FooterMenu/Btn_05/BaseImage/Mark_Lock"));
-  EXPECT_FALSE(Shows("FooterMenu/Btn_05/BaseImage/Mark_Event"));
+  EXPECT_TRUE(Shows("FooterMenu/Btn_05/BaseImage/Mark_Event"));
 
   DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = kPvpReleaseQuest, .clear_num = 1, .play_num = 1}});
   menu.SetupMenuByHome(nullptr);

@@ -104,7 +104,7 @@ void MenuCampaigns::Update(const Bar& bar) {
   if (!bar.isOpen) open_.reset();
   if (bar.isOpen && !open_) open_.emplace(now);
   UpdatePopups(bar, now);
-  UpdateEventMarks(bar, now);
+  UpdateEventMarks(now);
   UpdateGacha(now);
   if (bar.isPicnicReleased) UpdatePicnicBadge(now);
   Home_Badge_->SetActive(Upcall<LoginBonusReceipt>::Get().rcvDate().Date() != now.Date());
@@ -120,11 +120,10 @@ void MenuCampaigns::UpdatePopups(const Bar& bar, DateTime now) {
   Picnic_Campaign_.DispCampaign(open_ ? PicnicMessages(now) : Messages());
 }
 
-void MenuCampaigns::UpdateEventMarks(const Bar& bar, DateTime now) {
+void MenuCampaigns::UpdateEventMarks(DateTime now) {
   if (open_) std::erase_if(open_->eventList, [&](const Shared<EventData>& event) { return event->endDatetime <= now; });
   Quest_Event_->SetActive(open_ && !open_->eventList.empty() && open_->eventList.front()->startDatetime <= now);
-  // A player who cannot enter the mode yet sees its lock, not that its event runs.
-  Pvp_Event_->SetActive(open_ && open_->pvpEvent && !bar.isPvpMarkShown);
+  Pvp_Event_->SetActive(open_ && open_->pvpEvent);
 }
 
 void MenuCampaigns::UpdateGacha(DateTime now) {

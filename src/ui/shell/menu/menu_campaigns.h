@@ -40,7 +40,7 @@ class MenuCampaigns {
   };
 
   void UpdatePopups(const Bar& bar, DateTime now);
-  void UpdateEventMarks(const Bar& bar, DateTime now);
+  void UpdateEventMarks(DateTime now);
   void UpdateGacha(DateTime now);
   void UpdatePicnicBadge(DateTime now);
   // The queue takes one command at a time, so each waits until the others have been answered.
