@@ -8,6 +8,7 @@
 #include "engine/ui/view.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/info_photo_item_effect_ctrl.h"
+#include "ui/party/chara_deck.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -200,7 +201,9 @@ struct PvpDeckWindowView : View<PvpDeckWindowView> {
   PvpDifficultyView Difficulty = BindView<PvpDifficultyView>("Base/Window/Difficulty");
   Ref<Node> BaseChamp = Bind("Base/Window/BaseChamp");
   Ref<Node> NpcObj = Bind("Base/Window/NpcObj");
-  std::vector<Ref<IconCharaCtrl>> iconCharaList = BindList<IconCharaCtrl>("Base/Window/Party/Icon_Chara");
+  // The opponent's party, each slot the party editor's with its photos' kinds below it.
+  std::vector<CharaDeckGUI::IconCharaView> members =
+      BindViews<CharaDeckGUI::IconCharaView>("Base/Window/Party/Icon_Chara");
   Ref<CguiTextCtrl> Num_Hp = Bind<CguiTextCtrl>("Base/Window/Sums/Num_Hp");
   Ref<CguiTextCtrl> Num_Atk = Bind<CguiTextCtrl>("Base/Window/Sums/Num_Atk");
   Ref<CguiTextCtrl> Num_Def = Bind<CguiTextCtrl>("Base/Window/Sums/Num_Def");
