@@ -154,7 +154,8 @@ TEST_P(PvpWindowGallery, TheOpponentsFitTheScreen) {
 }
 
 // The confirmation's slots are the party editor's: each member's photos show their kinds with her pocket's level, an
-// empty or invalid pocket its blank marker and no level, and the slots beyond the party stay empty.
+// empty or invalid pocket its blank marker and no level, and the slots beyond the party stay empty; the battle screens'
+// attribute circles light for the members' attributes.
 TEST_P(PvpWindowGallery, TheOpponentsPhotosShowTheirKindsAndTheirPocketsLevels) {
   const Shared<PvpPackData> pack = Season();
   ASSERT_TRUE(pack);
@@ -196,6 +197,19 @@ TEST_P(PvpWindowGallery, TheOpponentsPhotosShowTheirKindsAndTheirPocketsLevels) 
     EXPECT_TRUE(shows(first.at(k), expected.at(k).sprite)) << k;
     EXPECT_EQ(first.at(k).status->GetNode().IsActive(), expected.at(k).blank) << k;
     EXPECT_EQ(first.at(k).level->Text(), expected.at(k).level) << k;
+  }
+  // The two members' attributes light their circles, and only those.
+  pvp::AttributeCounts attributes{};
+  for (const Shared<CharaPackData>& chara : deck.deckData) {
+    pvp::CountAttribute(attributes, chara->staticData->baseData.attribute);
+  }
+  ASSERT_EQ(Count(view.enemyInfoList), 6);
+  for (int i = 0; i < 6; ++i) {
+    const EnemyAttributeInfo& circle = view.enemyInfoList.at(i);
+    EXPECT_EQ(circle.Attr_Circle->IsEnabled(), attributes.at(i) > 0) << i;
+    EXPECT_EQ(circle.Attr_Icon->GetColor(),
+              circle.Attr_ColorCtrl->GetGameObjectById(attributes.at(i) > 0 ? "ACTIVE" : "NORMAL"))
+        << i;
   }
   EXPECT_FALSE(view.members.at(0).PhotoIconView->IsActive());
   EXPECT_TRUE(view.members.at(0).PhotoIconKind->IsActive());

@@ -153,10 +153,8 @@ void GUIEnemyWindow::Fill(const PvpDynamicData::EnemyInfo& enemy, const PvpPackD
   difficulty_.Setup(enemy);
   view_.BaseChamp->SetActive(enemy.difficulty == Difficulty::CHAMPION);
   view_.NpcObj->SetActive(enemy.deckInfo.isNpc);
-  for (int i = 0; i < Count(view_.attributeIcons); ++i) {
-    // Lit for an attribute that the party has, dimmed otherwise.
-    view_.attributeIcons.at(i)->SetAlpha(strength.attributes.at(i) > 0 ? 1.0f : 0.25f);
-  }
+  // Lit for an attribute that the party has.
+  for (int i = 0; i < Count(view_.enemyInfoList); ++i) view_.enemyInfoList.at(i).Setup(strength.attributes.at(i) > 0);
   view_.UnfavorableObj->SetActive(disadvantage != DisAdvantageType::None);
   view_.Txt_Unfavorable->SetText(DisAdvantageText(disadvantage));
 }
