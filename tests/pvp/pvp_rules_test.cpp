@@ -125,6 +125,26 @@ TEST(PvpRules, TextsOfTiersTimersAndFactors) {
   EXPECT_EQ(pvp::PvpPointText(1234567), "1,234,567pt");
 }
 
+// An opponent's pocket in the confirmation window: a photo shows its kind and the pocket's step, none the blank marker.
+TEST(PvpRules, AnOpponentsPocketShowsItsPhotosKindAndStepOrTheBlank) {
+  using PhotoDef::Type;
+  struct Case {
+    std::optional<Type> photo;
+    int step;
+    Type kind;
+    bool blank;
+    std::string level;
+  };
+  for (const Case& c :
+       {Case{std::nullopt, 0, Type::INVALID, true, ""}, Case{std::nullopt, 4, Type::INVALID, true, ""},
+        Case{Type::PARAMETER, 3, Type::PARAMETER, false, "3"}, Case{Type::ABILITY, 0, Type::ABILITY, false, "0"}}) {
+    const pvp::EnemyPocket look = pvp::EnemyPocketOf(c.photo, c.step);
+    EXPECT_EQ(look.kind, c.kind) << c.step;
+    EXPECT_EQ(look.blank, c.blank) << c.step;
+    EXPECT_EQ(look.level, c.level) << c.step;
+  }
+}
+
 TEST(PvpRules, TheGreetingFollowsTheWayBack) {
   EXPECT_EQ(pvp::GreetingVoice(true, 2, false, "voice_a"), "prd_cv_dojo_training_after_lose");
   EXPECT_EQ(pvp::GreetingVoice(true, 1, false, "voice_a"), "prd_cv_dojo_training_after_win");

@@ -21,6 +21,9 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
+#include "engine/templates/bundle.h"
+#include "engine/templates/resources.h"
+#include "engine/templates/zip_archive.h"
 #include "engine/ui/canvas.h"
 #include "net/protocol/deck.h"
 #include "net/protocol/gacha.h"
@@ -133,6 +136,31 @@ class PvpSceneTest : public PhotoGrowthTest {
     return false;
   }
 };
+
+// On a first visit the introduction story opens over the background of the normal season that the top screen would
+// show, not the lobby's own.
+TEST_F(PvpSceneTest, TheFirstVisitsStoryOpensOverTheRunningNormalSeasonsBackground) {
+  constexpr int kNormalSeason = 901;
+  constexpr std::string_view kMeadow = "PanelBg_PvpMeadow";
+  AddRows<MstPvpSeasonData>({{.typeId = 1, .seasonId = kNormalSeason, .pvpId = 1, .seasonEndDatetime = TimeInDays(7)}});
+  AddRows<MstPvpData>({{.pvpId = 1, .pvpCategory = 1, .pvpName = "草原擂臺", .bgFile = std::string(kMeadow)}});
+  BuildTables();
+  for (const std::string_view name : {kMeadow, std::string_view("PanelBg_PvP")}) {
+    Resources::Mount(MakeShared<Bundle>(ZipArchive::Write(
+        {{fmt::format("GuiBg/Bg/{}.template", name), fmt::format(R"({{"name":"{}","rect":{{}}}})", name)}})));
+  }
+  ASSERT_FALSE(DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.PvpFirst);
+  ASSERT_TRUE(Reach(SceneName::SceneScenario, nullptr));
+  const auto story = RecordingScene::received.As<SceneScenarioArgs>();
+  ASSERT_TRUE(story);
+  EXPECT_EQ(story->questId, 21);
+  RunFrames(2);
+  std::string shown;
+  for (const Ref<Node>& child : CanvasManager::MainCanvasBack().GetNode().At("BG_BOX"_path).Children()) {
+    if (child->IsActive()) shown = child->Name();
+  }
+  EXPECT_EQ(shown, kMeadow);
+}
 
 TEST_F(PvpSceneTest, TheSpecialSeasonsFirstVisitTellsQuest10sStoryAndComesBackToTheSeason) {
   Visited(false);

@@ -4,8 +4,12 @@
 // the players' status totals, a PvP season's rewards and the defences of the days away, and the dojo's recovery of a
 // spent play. With QUORREL_PICTURES set to a folder, each is kept as a
 // picture there.
+#include <map>
+#include <ranges>
+
 #include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/training/data_manager_training.h"
 #include "engine/scene/engine_path.h"
@@ -145,6 +149,76 @@ TEST_P(PvpWindowGallery, TheOpponentsFitTheScreen) {
     window.Open();
     Look(window, fmt::format("pvp-opponent-{}", index + 1));
     Close(window);
+  }
+  root.Destroy();
+}
+
+// The confirmation's slots are the party editor's: each member's photos show their kinds with her pocket's level, an
+// empty or invalid pocket its blank marker and no level, and the slots beyond the party stay empty; the battle screens'
+// attribute circles light for the members' attributes.
+TEST_P(PvpWindowGallery, TheOpponentsPhotosShowTheirKindsAndTheirPocketsLevels) {
+  const Shared<PvpPackData> pack = Season();
+  ASSERT_TRUE(pack);
+  ASSERT_FALSE(pack->dynamicData->enemyInfoList.empty());
+  PvpDynamicData::EnemyInfo enemy = *pack->dynamicData->enemyInfoList.front();
+  std::map<PhotoDef::Type, Shared<PhotoPackData>> photos;
+  for (const auto& [id, photo] : DataManager::DmPhoto().GetUserPhotoMap()) {
+    if (!photo->IsInvalid() && photo->staticData) photos.try_emplace(photo->staticData->baseData.type, photo);
+  }
+  ASSERT_TRUE(photos.contains(PhotoDef::Type::PARAMETER) && photos.contains(PhotoDef::Type::ABILITY));
+  DeckInfo& deck = enemy.deckInfo;
+  ASSERT_GE(Count(deck.deckData), 2);
+  deck.deckData.resize(2);
+  deck.equipPhotoList = {
+      {photos.at(PhotoDef::Type::PARAMETER), nullptr, PhotoPackData::MakeInvalid(), photos.at(PhotoDef::Type::ABILITY)},
+      {}};
+  Node& root = Resources::Instantiate(pvp::kDeckWindowTemplate, CanvasManager::SystemMiddleArea());
+  pvp::GUIEnemyWindow confirmation(root.At("Window"_path));
+  confirmation.Fill(enemy, *pack, {}, pvp::DisAdvantageType::None);
+  const pvp::PvpDeckWindowView view(root.At("Window"_path));
+  ASSERT_EQ(Count(view.members), 5);
+  const auto shows = [](const CharaDeckGUI::PhotoKindView& pocket, int sprite) {
+    return pocket.kind->GetNode().Require<ui::Image>().GetSprite() == pocket.kind->GetSpriteById(sprite);
+  };
+  const std::vector<CharaDynamicData::PPParam>& steps = deck.deckData.at(0)->dynamicData->PhotoPocket();
+  const std::vector<CharaDeckGUI::PhotoKindView>& first = view.members.at(0).photoKinds;
+  ASSERT_GE(Count(first), 4);
+  ASSERT_GE(Count(steps), 4);
+  struct Pocket {
+    int sprite;
+    bool blank;
+    std::string level;
+  };
+  const std::vector<Pocket> expected{{2, false, std::to_string(steps.at(0).Step)},
+                                     {-1, true, ""},
+                                     {-1, true, ""},
+                                     {1, false, std::to_string(steps.at(3).Step)}};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(shows(first.at(k), expected.at(k).sprite)) << k;
+    EXPECT_EQ(first.at(k).status->GetNode().IsActive(), expected.at(k).blank) << k;
+    EXPECT_EQ(first.at(k).level->Text(), expected.at(k).level) << k;
+  }
+  // The two members' attributes light their circles, and only those.
+  pvp::AttributeCounts attributes{};
+  for (const Shared<CharaPackData>& chara : deck.deckData) {
+    pvp::CountAttribute(attributes, chara->staticData->baseData.attribute);
+  }
+  ASSERT_EQ(Count(view.enemyInfoList), 6);
+  for (int i = 0; i < 6; ++i) {
+    const EnemyAttributeInfo& circle = view.enemyInfoList.at(i);
+    EXPECT_EQ(circle.Attr_Circle->IsEnabled(), attributes.at(i) > 0) << i;
+    EXPECT_EQ(circle.Attr_Icon->GetColor(),
+              circle.Attr_ColorCtrl->GetGameObjectById(attributes.at(i) > 0 ? "ACTIVE" : "NORMAL"))
+        << i;
+  }
+  EXPECT_FALSE(view.members.at(0).PhotoIconView->IsActive());
+  EXPECT_TRUE(view.members.at(0).PhotoIconKind->IsActive());
+  for (int slot = 1; slot < 5; ++slot) {
+    for (const CharaDeckGUI::PhotoKindView& pocket : view.members.at(slot).photoKinds | std::views::take(4)) {
+      EXPECT_TRUE(shows(pocket, -1)) << slot;
+      EXPECT_TRUE(pocket.status->GetNode().IsActive()) << slot;
+      EXPECT_EQ(pocket.level->Text(), "") << slot;
+    }
   }
   root.Destroy();
 }

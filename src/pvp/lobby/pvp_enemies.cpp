@@ -102,12 +102,38 @@ void GUIEnemy::Update(const PvpDynamicData::EnemyInfo& enemy, const PvpPackData&
   view_.BaseChamp->SetActive(enemy.difficulty == Difficulty::CHAMPION);
 }
 
-GUIEnemyWindow::GUIEnemyWindow(Node& root) : view_(root), difficulty_(view_.Difficulty) {}
+GUIEnemyWindow::GUIEnemyWindow(Node& root) : view_(root), difficulty_(view_.Difficulty), slots_(view_.members, false) {
+  for (const TrainingPartySlots::Slot& slot : slots_.Slots()) {
+    for (const TrainingPartySlots::Pocket& pocket : slot.pockets) pocket.status->Replace(1);
+  }
+}
+
+void GUIEnemyWindow::ShowParty(const DeckInfo& deck, int eventId, bool special) const {
+  for (int i = 0; i < Count(slots_.Slots()); ++i) {
+    const TrainingPartySlots::Slot& slot = slots_.Slots()[i];
+    const Shared<CharaPackData> chara = HasIndex(deck.deckData, i) ? deck.deckData[i] : nullptr;
+    slot.chara->Setup(chara, IconCharaCtrl::SortType::LEVEL, false, nullptr, eventId, -1, 0);
+    if (!special) slot.chara->DispMarkEvent(false, false);
+    const std::vector<CharaDynamicData::PPParam> steps =
+        chara && chara->dynamicData ? chara->dynamicData->PhotoPocket() : std::vector<CharaDynamicData::PPParam>{};
+    for (int k = 0; k < Count(slot.pockets); ++k) {
+      const Shared<PhotoPackData> photo =
+          HasIndex(deck.equipPhotoList, i) && HasIndex(deck.equipPhotoList[i], k) ? deck.equipPhotoList[i][k] : nullptr;
+      const bool valid = photo && !photo->IsInvalid() && photo->staticData;
+      const EnemyPocket look = EnemyPocketOf(valid ? std::optional(photo->staticData->baseData.type) : std::nullopt,
+                                             HasIndex(steps, k) ? steps[k].Step : 0);
+      const TrainingPartySlots::Pocket& pocket = slot.pockets[k];
+      pocket.kind->Replace(look.kind);
+      pocket.status->GetNode().SetActive(look.blank);
+      pocket.level->SetText(look.level);
+    }
+  }
+}
 
 void GUIEnemyWindow::Fill(const PvpDynamicData::EnemyInfo& enemy, const PvpPackData& pack,
                           const std::vector<BonusCharaData>& bonusCharas, DisAdvantageType disadvantage) {
   const bool special = pack.staticData->type == PvpStaticData::Type::SPECIAL;
-  ShowParty(view_.iconCharaList, enemy.deckInfo);
+  ShowParty(enemy.deckInfo, pack.staticData->spEventId, special);
   const EnemyStrength strength = StrengthOf(enemy, bonusCharas);
   view_.Num_Atk->SetParams(AmountText(strength.sums.atk));
   view_.Num_Def->SetParams(AmountText(strength.sums.def));
@@ -127,10 +153,8 @@ void GUIEnemyWindow::Fill(const PvpDynamicData::EnemyInfo& enemy, const PvpPackD
   difficulty_.Setup(enemy);
   view_.BaseChamp->SetActive(enemy.difficulty == Difficulty::CHAMPION);
   view_.NpcObj->SetActive(enemy.deckInfo.isNpc);
-  for (int i = 0; i < Count(view_.attributeIcons); ++i) {
-    // Lit for an attribute that the party has, dimmed otherwise.
-    view_.attributeIcons.at(i)->SetAlpha(strength.attributes.at(i) > 0 ? 1.0f : 0.25f);
-  }
+  // Lit for an attribute that the party has.
+  for (int i = 0; i < Count(view_.enemyInfoList); ++i) view_.enemyInfoList.at(i).Setup(strength.attributes.at(i) > 0);
   view_.UnfavorableObj->SetActive(disadvantage != DisAdvantageType::None);
   view_.Txt_Unfavorable->SetText(DisAdvantageText(disadvantage));
 }

@@ -8,6 +8,7 @@
 #include "data/pvp/pvp_pack_data.h"
 #include "pvp/lobby/pvp_rules.h"
 #include "pvp/lobby/pvp_views.h"
+#include "pvp/training/training_rank_windows.h"
 #include "ui/scroll/typed_grid.h"
 
 namespace pvp {
@@ -71,8 +72,13 @@ class GUIEnemyWindow {
   Ref<CguiOpenWindowCtrl> Window() const { return view_.window; }
 
  private:
+  // The opponent's slots with the season's event on their icons, and the kinds of their photos; the slots beyond the
+  // party empty.
+  void ShowParty(const DeckInfo& deck, int eventId, bool special) const;
+
   PvpDeckWindowView view_;
   GUIEnemyDifficulty difficulty_;
+  TrainingPartySlots slots_;
 };
 
 }  // namespace pvp

@@ -90,6 +90,11 @@ std::string PointFactorText(std::optional<int> pointOdds) {
   return text;
 }
 
+EnemyPocket EnemyPocketOf(std::optional<PhotoDef::Type> photo, int step) {
+  if (!photo) return {};
+  return {.kind = *photo, .blank = false, .level = std::to_string(step)};
+}
+
 std::string PvpPointText(std::int64_t points) { return AmountText(points) + "pt"; }
 
 std::string GreetingVoice(bool isReturnFromBattle, int battleResult, bool isReturnFromPvpDeck,

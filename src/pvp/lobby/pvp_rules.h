@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/chara/chara_def.h"
+#include "data/photo/photo_static_data.h"
 #include "engine/base/date_time.h"
 #include "engine/base/enums.h"
 #include "engine/base/shared.h"
@@ -36,6 +37,16 @@ std::string RecoveryTimerText(std::int64_t secondsLeft);
 
 // A point factor of hundredths in its shortest form: 100 is "1", 150 "1.5"; none is "1".
 std::string PointFactorText(std::optional<int> pointOdds);
+
+// A photo pocket of an opponent's slot in the confirmation window: the kind sprite (INVALID for none), whether the
+// blank marker shows, and the level text. `photo` is the equipped photo's type, none for an empty or invalid one;
+// `step` is the step of the character's pocket.
+struct EnemyPocket {
+  PhotoDef::Type kind = PhotoDef::Type::INVALID;
+  bool blank = true;
+  std::string level;
+};
+EnemyPocket EnemyPocketOf(std::optional<PhotoDef::Type> photo, int step);
 
 // PvP points as the lobby writes them, their thousands grouped: 1200 reads "1,200pt".
 std::string PvpPointText(std::int64_t points);

@@ -8,6 +8,8 @@
 #include "engine/ui/view.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/info_photo_item_effect_ctrl.h"
+#include "ui/party/chara_deck.h"
+#include "ui/quest/enemy_attribute_info.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -200,7 +202,9 @@ struct PvpDeckWindowView : View<PvpDeckWindowView> {
   PvpDifficultyView Difficulty = BindView<PvpDifficultyView>("Base/Window/Difficulty");
   Ref<Node> BaseChamp = Bind("Base/Window/BaseChamp");
   Ref<Node> NpcObj = Bind("Base/Window/NpcObj");
-  std::vector<Ref<IconCharaCtrl>> iconCharaList = BindList<IconCharaCtrl>("Base/Window/Party/Icon_Chara");
+  // The opponent's party, each slot the party editor's with its photos' kinds below it.
+  std::vector<CharaDeckGUI::IconCharaView> members =
+      BindViews<CharaDeckGUI::IconCharaView>("Base/Window/Party/Icon_Chara");
   Ref<CguiTextCtrl> Num_Hp = Bind<CguiTextCtrl>("Base/Window/Sums/Num_Hp");
   Ref<CguiTextCtrl> Num_Atk = Bind<CguiTextCtrl>("Base/Window/Sums/Num_Atk");
   Ref<CguiTextCtrl> Num_Def = Bind<CguiTextCtrl>("Base/Window/Sums/Num_Def");
@@ -209,11 +213,13 @@ struct PvpDeckWindowView : View<PvpDeckWindowView> {
   Ref<CguiTextCtrl> Num_TotalAttack_Event = Bind<CguiTextCtrl>("Base/Window/Sums/Num_EventObj/Num_TotalAttack_Event");
   Ref<CguiTextCtrl> Num_TotalPlasm_Event = Bind<CguiTextCtrl>("Base/Window/Sums/Num_EventObj/Num_TotalPlasm_Event");
   Ref<CguiTextCtrl> Num_Pvppt = Bind<CguiTextCtrl>("Base/Window/Num_Pvppt");
-  // RED, GREEN, BLUE, PINK, LIME, AQUA.
-  std::vector<Ref<ui::Image>> attributeIcons{
-      Bind<ui::Image>("Base/Window/AtrInfo01/Icon_Atr_R"), Bind<ui::Image>("Base/Window/AtrInfo01/Icon_Atr_G"),
-      Bind<ui::Image>("Base/Window/AtrInfo01/Icon_Atr_B"), Bind<ui::Image>("Base/Window/AtrInfo02/Icon_Atr_R"),
-      Bind<ui::Image>("Base/Window/AtrInfo02/Icon_Atr_G"), Bind<ui::Image>("Base/Window/AtrInfo02/Icon_Atr_B")};
+  // The battle screens' attribute circles: RED, GREEN, BLUE, PINK, LIME, AQUA.
+  std::vector<EnemyAttributeInfo> enemyInfoList{BindView<EnemyAttributeInfo>("Base/Window/AtrInfo01/Icon_Atr_R"),
+                                                BindView<EnemyAttributeInfo>("Base/Window/AtrInfo01/Icon_Atr_G"),
+                                                BindView<EnemyAttributeInfo>("Base/Window/AtrInfo01/Icon_Atr_B"),
+                                                BindView<EnemyAttributeInfo>("Base/Window/AtrInfo02/Icon_Atr_R"),
+                                                BindView<EnemyAttributeInfo>("Base/Window/AtrInfo02/Icon_Atr_G"),
+                                                BindView<EnemyAttributeInfo>("Base/Window/AtrInfo02/Icon_Atr_B")};
   Ref<Node> UnfavorableObj = Bind("Base/Window/UnfavorableObj");
   Ref<CguiTextCtrl> Txt_Unfavorable = Bind<CguiTextCtrl>("Base/Window/UnfavorableObj/Txt_Unfavorable");
 };

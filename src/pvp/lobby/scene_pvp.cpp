@@ -1,6 +1,7 @@
 #include "pvp/lobby/scene_pvp.h"
 
 #include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/pvp/data_manager_pvp.h"
@@ -48,6 +49,11 @@ void ScenePvp::OnEnter(const Shared<SceneArgs>& args) {
     next->isStartTutorial = true;
     story->nextSceneArgs = next;
     RequestScene({SceneName::SceneScenario, story});
+    // The story opens over the lobby's background of the normal season that its top screen would show.
+    SelPvpCtrl::ChangeBGSetting(controller()
+                                    .GetPvpStaticDataNormalForGuiTop(DataManager::DmPvp().GetSeasonIdByNow(
+                                        TimeManager::Now(), PvpStaticData::Type::NORMAL))
+                                    .Get());
   }
   Prepare(LoadVoices());
 }

@@ -17,8 +17,9 @@
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
-// The member slots of a dojo party, each the party editor's slot: each member's icon and, per pocket, the photo icon
-// (`withPhotos`) or the kind sprite. The parts that the dojo does not use are hidden.
+// The member slots of a party in a window, each the party editor's slot: each member's icon and, per pocket, the photo
+// icon (`withPhotos`) or the kind sprite. The parts that a window does not use are hidden. The dojo fills them here;
+// the PvP opponent window fills the kinds by its own rule.
 class TrainingPartySlots {
  public:
   using SlotView = CharaDeckGUI::IconCharaView;
@@ -43,6 +44,7 @@ class TrainingPartySlots {
   void ShowKinds(const DeckInfo* party) const;
   // Every icon empty.
   void Clear() const;
+  const std::vector<Slot>& Slots() const { return slots_; }
 
  private:
   std::vector<Slot> slots_;
