@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kShopId = 2100;
 constexpr int kShopStoneItem = ItemDef::ITEM_ID_TRAINING_COIN;
+constexpr int kOtherItemIcon = 12;
 constexpr float kPinchStep = 300;
 constexpr float kDesignWidth = 1280;
 constexpr float kDesignHeight = 720;
@@ -319,7 +320,9 @@ void PelkaBoardCtrl::SetWinOpen(const Shared<PelkaBoardPanelData>& panel) {
   guiData->BonusItem->SetActive(icon > 9);
   if (icon > 9) {
     const auto item = DataManager::DmItem().GetItemStaticBase(panel->BonusItemId);
-    guiData->BonusItemIcon->Setup(item, panel->BonusValue);
+    // A character or a photo opens at its best on a long press; any other item tells what it is.
+    guiData->BonusItemIcon->Setup(item, panel->BonusValue,
+                                  {.useInfo = icon == kOtherItemIcon, .useMaxDetail = icon != kOtherItemIcon});
     iconResult->Num_Result->SetText(ItemResultText(item ? item->GetName() : "", panel->BonusValue));
     iconResult->Icon_Atr->GetNode().SetActive(false);
   }
@@ -340,7 +343,7 @@ void PelkaBoardCtrl::SetWinOpen(const Shared<PelkaBoardPanelData>& panel) {
     if (!shown) continue;
     const ItemInput& cost = panel->UseItemList.at(i);
     const auto item = DataManager::DmItem().GetItemStaticBase(cost.itemId);
-    row.Icon_Item->Setup(item, cost.num);
+    row.Icon_Item->Setup(item, cost.num, {.useInfo = true});
     row.Txt_ItemName->SetText(item ? item->GetName() : "");
     row.Txt_Own->SetParams(AmountText(Held(cost.itemId)));
   }

@@ -30,17 +30,6 @@ constexpr TimeSpan kPhotoPanelWait = TimeSpan::FromSeconds(3);
 
 SelCharaDeckCtrl& Deck() { return dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()); }
 
-// 露米's words while the hole waits for its tap: they ask for no touch of their own, and the step goes on without
-// them.
-void SayWhilePointing(std::string line) {
-  Mask().SetCharaInfo({.dispType = IN_QUICK,
-                       .postion = kBalloonPlace,
-                       .enableTouchNext = false,
-                       .charaImagePath = std::string(kGuide),
-                       .messageList = {std::move(line)}});
-}
-void StopSaying() { Mask().SetCharaInfo({.dispType = OUT_QUICK}); }
-
 }  // namespace
 
 namespace chara_edit {
@@ -112,11 +101,9 @@ Routine CharaEditGuides::GuideNewFriendIn() {
   Speak(OUT_QUICK, {});
   co_await UntilTutorialStep();
 
-  // The photo comes after the party is decided: what she says of the photo must not stand beside the hand on 決定.
+  // Her words of the photo have gone: the hand alone shows 決定.
   PointAt(Deck().GetCharaDeckEditOKBtnRectTransform());
-  SayWhilePointing("先按「決定」，\n把隊伍定下來吧！");
   co_await Until([] { return Deck().TouchRect(); });
-  StopSaying();
   ClearHighlights();
 }
 

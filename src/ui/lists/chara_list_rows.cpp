@@ -2,6 +2,7 @@
 
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/chara_static_data.h"
+#include "data/chara/detail_param_setting.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "engine/ui/layout_group.h"
@@ -76,9 +77,9 @@ void OnUpdateChara(int index, Node& row, const CharaRows& rows,
     } else if (a >= owned && a < owned + notOwned) {
       const auto& chara = notHaveCharaStaticDataList.at(static_cast<std::size_t>(a - owned));
       const Shared<CharaPackData> display = CharaPackData::MakeInitial(chara->GetId());
-      // The detail window of a character still to meet comes with the character window, which is not built yet:
-      // without its settings a long press opens nothing.
-      icon.Setup(display, SortType::LEVEL, !isCharaQuest, nullptr, 0, -1, 0);
+      // A long press shows her in the detail window, as one still to meet.
+      icon.Setup(display, SortType::LEVEL, !isCharaQuest,
+                 MakeShared<DetailParamSetting>(DetailParamSetting::Preset::DISPLAY), 0, -1, 0);
       if (isCharaQuest) {
         icon.SetupStoryInfo(*display, false);
         icon.DispMarkEvent(false, false);

@@ -1,8 +1,12 @@
 // The PelkaBoard in its scene: drawn from the tables, opened, moved, and reset through its three windows.
 #include "chara/board/scene_pelka_board.h"
 
+#include <functional>
+
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "core/upcall.h"
+#include "data/chara/detail_param_setting.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/mst/mst_pelka_board.h"
 #include "engine/scene/engine_path.h"
@@ -14,6 +18,10 @@
 #include "net/protocol/shop.h"
 #include "net/protocol/training.h"
 #include "tests/support/ui/chara_shell.h"
+#include "ui/icons/detail_windows.h"
+#include "ui/icons/icon_chara_ctrl.h"
+#include "ui/icons/icon_photo_ctrl.h"
+#include "ui/item_windows/item_detail_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -25,20 +33,31 @@ using ORVFW::Http::ActionTypeMask;
 constexpr int kPiece = 15001;
 constexpr int kEraser = 15002;
 constexpr int kFirstVisits = 9;
+constexpr int kCommonItem = 80001;
 
 class ScenePelkaBoardTest : public CharaShell {
  protected:
-  // With the second areas, the three of the lower row each hold one panel, drawn beside the others.
-  explicit ScenePelkaBoardTest(bool secondAreas = false) {
+  // With the second areas, the three of the lower row each hold one panel, drawn beside the others; with the item
+  // bonuses, green, pink and lime each hold one that gives a character, a photo or a common item, which it
+  // costs too.
+  enum class Extra { kNone, kSecondAreas, kItemBonuses };
+  explicit ScenePelkaBoardTest(Extra extra = Extra::kNone) {
     AddRows<MstPelkaboardAreaData>(
         {{.id = 1, .attribute = 1, .resetStoneNum = 10, .resetItemId = kEraser, .resetItemNum = 1},
          {.id = 3, .attribute = 3, .resetStoneNum = 10, .resetItemId = kEraser, .resetItemNum = 1}});
-    if (secondAreas) {
-      for (int area = 4; area <= 6; ++area) {
-        AddRows<MstPelkaboardAreaData>(
-            {{.id = area, .attribute = area, .resetStoneNum = 10, .resetItemId = kEraser, .resetItemNum = 1}});
-        AddRows<MstPelkaboardPanelData>({{area * 1000 + 1, area, 0, 1, 20}});
-      }
+    const auto addArea = [this](int area, const MstPelkaboardPanelData& panel) {
+      AddRows<MstPelkaboardAreaData>(
+          {{.id = area, .attribute = area, .resetStoneNum = 10, .resetItemId = kEraser, .resetItemNum = 1}});
+      AddRows<MstPelkaboardPanelData>({panel});
+    };
+    if (extra == Extra::kSecondAreas) {
+      for (int area = 4; area <= 6; ++area) addArea(area, {area * 1000 + 1, area, 0, 1, 20});
+    }
+    if (extra == Extra::kItemBonuses) {
+      constexpr int kItemBonus = 10;
+      addArea(2, {2001, 2, 0, kItemBonus, 1, kPartner, kPiece, 1});
+      addArea(4, {4001, 4, 0, kItemBonus, 1, kPhoto, kPiece, 1});
+      addArea(5, {5001, 5, 0, kItemBonus, 3, kCommonItem, kCommonItem, 1});
     }
     // Blue, to the right: 1 leads to 2 and 3; 4 names no parent and is not drawn; 5 and 6 are each other's parents.
     AddRows<MstPelkaboardPanelData>({{3001, 3, 0, 1, 40, 0, kPiece, 2},
@@ -103,7 +122,7 @@ TEST_F(ScenePelkaBoardTest, PanelsShowWhetherTheyAreLitAndWhetherTheyCanBeOpened
   TapPoint(BLUE, 3);
   EXPECT_EQ(Board().Gui().Txt_Caution->Text(), "所需道具不足");
   EXPECT_FALSE(Board().Gui().BtnOpen->ActEnable());
-  Tap(Board().Gui().BtnCancel->GetNode());
+  Tap(Board().Gui().BtnCancel->GetNode(), 60);
 
   server.Answer<PelkaboardOpenCmd>();
   TapPoint(BLUE, 2);
@@ -166,7 +185,7 @@ TEST_F(ScenePelkaBoardTest, TheCheckWindowShowsEachPaymentsPriceAndHolding) {
 
 class ScenePelkaBoardSecondAreasTest : public ScenePelkaBoardTest {
  protected:
-  ScenePelkaBoardSecondAreasTest() : ScenePelkaBoardTest(true) {}
+  ScenePelkaBoardSecondAreasTest() : ScenePelkaBoardTest(Extra::kSecondAreas) {}
   static Node& Window() { return *Board().WindowLayer().root; }
 };
 
@@ -238,6 +257,59 @@ TEST_F(ScenePelkaBoardTest, AWayBackFromThePaymentLeadsToTheAreaChoiceAgain) {
   Tap(windows.winReset.B.button->GetNode());
   EXPECT_TRUE(windows.winCheck.win->FinishedOpen());
   EXPECT_TRUE(server.Requests<PelkaboardResetCmd>().empty());
+}
+
+class ScenePelkaBoardItemsTest : public ScenePelkaBoardTest {
+ protected:
+  ScenePelkaBoardItemsTest() : ScenePelkaBoardTest(Extra::kItemBonuses) {}
+  void OpenWindowOf(CharaDef::AttributeType attribute) {
+    if (Board().Gui().WinOpen->IsActive()) Tap(Board().Gui().BtnCancel->GetNode(), 60);
+    TapPoint(attribute, 1);
+    ASSERT_TRUE(Board().Gui().WinOpen->IsActive());
+  }
+  // Held as long as a long press takes; `whileHeld` looks at what it has opened.
+  void LongPress(const Node& icon, const std::function<void()>& whileHeld) {
+    const Vec2 point = ui::ScreenRect(icon).Center();
+    platform::Input::Current().PressTouch(point);
+    RunFrames(45);
+    whileHeld();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames(15);
+  }
+};
+
+// A long press on an icon of the open window: a character or a photo that the panel gives shows at its best, another
+// item that it gives tells what it is, and so does each item that it costs.
+TEST_F(ScenePelkaBoardItemsTest, TheOpenWindowsIconsTellWhatTheyAreOnALongPress) {
+  struct Charas : CharaDetailWindow {
+    void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& param) override {
+      shownAtBest.push_back(param && param->DispMaxInfo());
+    }
+    std::vector<bool> shownAtBest;
+  };
+  struct Photos : PhotoDetailWindow {
+    void Open(const SetupParam& param) override { shownAtBest.push_back(param.dispMax); }
+    std::vector<bool> shownAtBest;
+  };
+  const auto& charas = Upcall<CharaDetailWindow>::Wire<Charas>();
+  const auto& photos = Upcall<PhotoDetailWindow>::Wire<Photos>();
+  ASSERT_TRUE(Enter({}));
+  const Node& bonusIcon = Board().Gui().BonusItemIcon->GetNode();
+
+  // The sample's pictures of these two are not in the test's content, so the press goes to the nested icon itself.
+  OpenWindowOf(GREEN);
+  bonusIcon.GetInChildren<IconCharaCtrl>()->OnLongPress();
+  EXPECT_THAT(charas.shownAtBest, testing::ElementsAre(true)) << "the character";
+  OpenWindowOf(PINK);
+  bonusIcon.GetInChildren<IconPhotoCtrl>()->OnLongPress();
+  EXPECT_THAT(photos.shownAtBest, testing::ElementsAre(true)) << "the photo";
+
+  OpenWindowOf(LIME);
+  const Node& balloon = CanvasManager::HdlItemDetailCtrl().GetNode();
+  LongPress(bonusIcon, [&balloon] { EXPECT_TRUE(balloon.IsActive()) << "the item given"; });
+  LongPress(Board().Gui().CostRows.at(0).Icon_Item->GetNode(),
+            [&balloon] { EXPECT_TRUE(balloon.IsActive()) << "the item it costs"; });
+  EXPECT_FALSE(balloon.IsActive());
 }
 
 }  // namespace

@@ -65,12 +65,11 @@ TEST_F(TutorialPartyEditTest, TheGuideLeadsTheNewFriendAndTheStorysPhotoIntoTheP
   EXPECT_EQ(Editor().currentDeckClone->charaIdList.at(kNewFriendSlot), TutorialUtil::TutorialGuestCharaId);
   ASSERT_NO_FATAL_FAILURE(ReadOn("做得很好！\n那麼接下來，把相片裝備上去吧！"));
 
-  // While the hand is on 決定 she says to press it, and no longer speaks of the photo; her words go with the tap.
+  // While the hand is on 決定 she says nothing: her words of the photo have gone, and no others take their place.
   const auto okButton = [] { return Ref<Node>(Editor().GetCharaDeckEditOKBtnRectTransform()); };
   ASSERT_TRUE(RunUntil([&] { return HoleIsOver(*okButton()); }));
-  EXPECT_TRUE(Speaks("先按「決定」，\n把隊伍定下來吧！"));
-  ASSERT_NO_FATAL_FAILURE(PressThroughTheHole(okButton));
   EXPECT_FALSE(Mask().GetNode().At("Serif"_path).IsActiveInHierarchy());
+  ASSERT_NO_FATAL_FAILURE(PressThroughTheHole(okButton));
   ASSERT_NO_FATAL_FAILURE(
       PressThroughTheHole([] { return Ref<Node>(Editor().GetCharaDeckPhotoRadioBtnRectTransform()); }));
   ASSERT_NO_FATAL_FAILURE(ReadOn("把在神社前和大家一起拍的照片，\n裝進相片口袋裡吧！"));

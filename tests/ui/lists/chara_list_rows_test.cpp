@@ -2,14 +2,17 @@
 // stories' own row template; and the photo pocket steps that an icon of the rows tells, at their edges.
 #include "ui/lists/chara_list_rows.h"
 
+#include "core/upcall.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/chara_static_data.h"
 #include "data/chara/data_manager_chara.h"
+#include "data/chara/detail_param_setting.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/icons/icon_chara_ctrl.h"
 
 namespace {
@@ -69,6 +72,26 @@ TEST_F(CharaListRowsTest, TheCharactersStillToMeetBeginANewRowThatSitsLowerAndCa
   CharaUtil::OnUpdateChara(0, row, rows, owned, notOwned, SortType::LEVEL, label, true);
   EXPECT_FALSE(label.IsActive());
   EXPECT_EQ(TopPadding(row), 0);
+}
+
+// A long press on a character still to meet shows her in the detail window as one on display; one on an owned
+// character opens nothing from these rows.
+TEST_F(CharaListRowsTest, ALongPressShowsACharacterStillToMeetOnDisplay) {
+  struct Charas : CharaDetailWindow {
+    void Open(const Shared<CharaPackData>& cpd, const Shared<DetailParamSetting>& param) override {
+      shown.emplace_back(cpd ? cpd->id : 0, param && param->DispMaxInfo());
+    }
+    std::vector<std::pair<int, bool>> shown;
+  };
+  const auto& charas = Upcall<CharaDetailWindow>::Wire<Charas>();
+  const std::vector<Shared<CharaPackData>> owned = {DataManager::DmChara().GetUserCharaMap().begin()->second};
+  const std::vector<Shared<CharaStaticData>> notOwned = {DataManager::DmChara().GetCharaStaticData(8)};
+  Node& row = Row();
+  for (const bool isCharaQuest : {true, false}) {
+    CharaUtil::OnUpdateChara(0, row, rows, owned, notOwned, SortType::LEVEL, nullptr, isCharaQuest);
+    for (const int column : {0, 1}) rows.Of(row)[column]->OnLongPress();
+  }
+  EXPECT_THAT(charas.shown, testing::ElementsAre(std::pair{8, true}, std::pair{8, true}));
 }
 
 struct PocketShown {

@@ -133,6 +133,36 @@ TEST_F(CharaWindowTest, ALockedFaceTellsWhatOpensItAndAnOpenOneIsStoredOnClose) 
   EXPECT_EQ(DataManager::DmChara().GetUserCharaData(chara->id)->dynamicData->selectFaceIconId, 2);
 }
 
+// The miracle's level on the skill tab: her own at hers, another player's friend (a copy, with her own record) at
+// the level that she has reached, and one made for display at the top level.
+TEST_F(CharaWindowTest, TheSkillTabShowsTheMiracleAtTheLevelThatTheCharacterHasReached) {
+  const Shared<CharaPackData> own = Owned().front();
+  ASSERT_TRUE(own->dynamicData->miracleAvailable());
+  const int ownLevel = own->dynamicData->artsLevel;
+  const auto friendOfAnother = MakeShared<CharaPackData>(*own);
+  friendOfAnother->dynamicData = MakeShared<CharaDynamicData>(*own->dynamicData);
+  friendOfAnother->dynamicData->OwnerType = CharaDynamicData::CharaOwnerType::Helper;
+  friendOfAnother->dynamicData->artsLevel = ownLevel == 2 ? 3 : 2;
+  const struct {
+    const char* what;
+    Shared<CharaPackData> chara;
+    Preset preset;
+    int level;
+  } cases[] = {{"her own", own, Preset::MINE_EASY, ownLevel},
+               {"another player's friend", friendOfAnother, Preset::OTHER, friendOfAnother->dynamicData->artsLevel},
+               {"a helper in the party", friendOfAnother, Preset::OTHER_WITH_PELKABOARD,
+                friendOfAnother->dynamicData->artsLevel},
+               {"one on display", CharaPackData::MakeInitial(own->id), Preset::DISPLAY, 5}};
+  for (const auto& [what, chara, preset, level] : cases) {
+    SCOPED_TRACE(what);
+    ASSERT_NO_FATAL_FAILURE(Open(chara, preset));
+    EXPECT_EQ(TextAt(Window().GetNode(),
+                     "All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_01/Num_Lv"),
+              "Lv." + std::to_string(level));
+    ASSERT_NO_FATAL_FAILURE(CloseByButton());
+  }
+}
+
 // Another player's friend has no faces to choose: none of them shows a lock, also after one's own friend showed hers.
 TEST_F(CharaWindowTest, AnotherPlayersFriendShowsNoLockOnHerFaces) {
   const Shared<CharaPackData> chara = TwiceRaised();

@@ -183,7 +183,7 @@ void CharaWindowCtrl::ChangeChara(Shared<CharaPackData> cpd) {
   FocusStatusPage(BonusCharaDataListIndex);
 
   for (int index = 0; index < Count(gui.guiSkillInfoList); ++index) {
-    UpdateSkill(index, gui.guiSkillInfoList[index], true);
+    UpdateSkill(index, gui.guiSkillInfoList[index], maxDispChangeChara);
   }
   SetupProfile();
   SetupFaceIcons();
