@@ -203,6 +203,30 @@ TEST_F(TimelineOnTheGauges, AHugeModelWithPartsHidesAPlainHugeEnemysGauge) {
   }
 }
 
+// A part of an enemy keeps the break picture of its gauge, as a boss does, and shows it in place of its bar once it
+// has broken; a plain enemy's gauge has none.
+TEST_F(TimelineOnTheGauges, ABrokenPartsGaugeShowsItsBreakInPlaceOfItsBar) {
+  Enemy& body = Fighter(b().emyWave, CharaDef::Type::ENEMY, 1);
+  Enemy& part = Fighter(b().emyWave, CharaDef::Type::PARTS, 2);
+  part.body = &body;
+  part.hasModel = false;
+  gauges.CreateWaveGauges(b());
+  CharaModelHandle& model = Node::Create("Model").Add<CharaModelHandle>();
+  state.fighters.Of(body).obj = &model.GetNode();
+  state.fighters.Of(body).model = &model;
+  state.fighters.Of(part).parts = Node::Create("PartNode");
+  model.SetModelActive(true);
+  EXPECT_FALSE(FieldGaugeView(*gauges.GaugeOf(body)).HpGage_Break);
+  const Ref<Node> gauge = gauges.GaugeOf(part);
+  ASSERT_TRUE(gauge);
+  const FieldGaugeView view(*gauge);
+  ASSERT_TRUE(view.HpGage_Break);
+  part.nowHp = part.escapeHp - 1;
+  gauges.DispFieldGauges({.cameraType = CameraType::Command, .commandCamera = true});
+  EXPECT_TRUE(view.HpGage_Break->IsActive());
+  EXPECT_FALSE(view.hpBar->GetNode().IsActive());
+}
+
 TEST_F(TimelineOnTheGauges, AnOpponentsGaugeRestartsItsDamageFlash) {
   b().pvpBattle = true;
   Friends& member = Fighter(b().player, CharaDef::Type::FRIENDS, 1);

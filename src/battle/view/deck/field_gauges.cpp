@@ -253,7 +253,7 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
     gauge.statSlots.clear();
     drop(view.tagMark);
   }
-  if (!pvpStyle && (party || (enemy && chr.type != CharaDef::Type::BOSS))) dropNode(view.HpGage_Break);
+  if (!pvpStyle && (party || (enemy && !enemy->body && chr.type != CharaDef::Type::BOSS))) dropNode(view.HpGage_Break);
   if (enemy && chr.maxKp < 1) {
     dropNode(view.Enemy_KpGage);
     dropNode(view.kpDbl);
