@@ -227,6 +227,45 @@ TEST_F(TimelineOnTheGauges, ABrokenPartsGaugeShowsItsBreakInPlaceOfItsBar) {
   EXPECT_FALSE(view.hpBar->GetNode().IsActive());
 }
 
+// The glows of an opponent's MP bar, for a full gauge and for a doubled one, pulse over their whole animations once
+// shown; the doubled one's is the plain glow, but for an opponent whose arts is fully grown the colour of its kind.
+TEST_F(TimelineOnTheGauges, TheGlowsOfAnOpponentsMpBarPulseInTheColourOfItsGrownArts) {
+  using Card = CharaDef::OrderCardType;
+  struct Case {
+    bool versus;
+    bool artsMax;
+    Card synergy;
+    std::string clip;
+  };
+  int number = 0;
+  for (const Case& c : {Case{false, true, Card::BEAT, "NORMAL"}, Case{true, false, Card::BEAT, "NORMAL"},
+                        Case{true, true, Card::BEAT, "MAX_R"}, Case{true, true, Card::ACTION, "MAX_B"},
+                        Case{true, true, Card::TRY, "MAX_G"}}) {
+    SCOPED_TRACE(c.clip);
+    Chara& chr = c.versus ? static_cast<Chara&>(Fighter(b().versus, CharaDef::Type::INVALID, ++number))
+                          : Fighter(b().emyWave, CharaDef::Type::ENEMY, ++number);
+    chr.arts = Share(CharaStaticAction{});
+    chr.arts->authParam.SynergyFlag = c.synergy;
+    chr.artsMax = c.artsMax;
+    if (c.versus)
+      gauges.CreateGauges(b());
+    else
+      gauges.CreateWaveGauges(b());
+    const Ref<Node> gauge = gauges.GaugeOf(chr);
+    ASSERT_TRUE(gauge);
+    const FieldGaugeView view(*gauge);
+    ASSERT_TRUE(view.kpAE);
+    ASSERT_TRUE(view.AEImage_MAX_MPdouble);
+    EXPECT_EQ(view.AEImage_MAX_MPdouble->sourceClip(), view.AEImage_MAX_MPdoubleClips->GetSourceClipById(c.clip));
+    for (AEImage* glow : {view.kpAE.Get(), view.AEImage_MAX_MPdouble.Get()}) {
+      EXPECT_FALSE(glow->GetNode().IsActive());
+      EXPECT_TRUE(glow->autoPlay);
+      EXPECT_TRUE(glow->playLoop);
+      EXPECT_FLOAT_EQ(glow->playOutTime(), glow->duration());
+    }
+  }
+}
+
 TEST_F(TimelineOnTheGauges, AnOpponentsGaugeRestartsItsDamageFlash) {
   b().pvpBattle = true;
   Friends& member = Fighter(b().player, CharaDef::Type::FRIENDS, 1);
