@@ -227,8 +227,9 @@ TEST_F(TimelineOnTheGauges, ABrokenPartsGaugeShowsItsBreakInPlaceOfItsBar) {
   EXPECT_FALSE(view.hpBar->GetNode().IsActive());
 }
 
-// The glows of an opponent's MP bar, for a full gauge and for a doubled one, pulse over their whole animations once
-// shown; the doubled one's is the plain glow, but for an opponent whose arts is fully grown the colour of its kind.
+// The glows of an opponent's MP bar, for a full gauge and for a doubled one, each with the animation that its gauge's
+// template gives it, pulse over their whole animations once shown; the doubled one's is the plain glow, but for an
+// opponent whose arts is fully grown the colour of its kind.
 TEST_F(TimelineOnTheGauges, TheGlowsOfAnOpponentsMpBarPulseInTheColourOfItsGrownArts) {
   using Card = CharaDef::OrderCardType;
   struct Case {
@@ -262,6 +263,7 @@ TEST_F(TimelineOnTheGauges, TheGlowsOfAnOpponentsMpBarPulseInTheColourOfItsGrown
       EXPECT_TRUE(glow->autoPlay);
       EXPECT_TRUE(glow->playLoop);
       EXPECT_FLOAT_EQ(glow->playOutTime(), glow->duration());
+      EXPECT_GT(glow->duration(), 0) << glow->GetNode().Name() << " has no animation of its own";
     }
   }
 }
