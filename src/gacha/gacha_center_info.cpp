@@ -4,11 +4,13 @@
 
 #include "assets/asset_manager.h"
 #include "core/prj_util.h"
+#include "core/time/time_manager.h"
 #include "data/chara/chara_static_data.h"
 #include "data/chara/stat_formulas.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/photo/photo_pack_data.h"
 #include "data/photo/photo_static_data.h"
 #include "data/tree_house/tree_house_furniture.h"
@@ -127,6 +129,11 @@ void GachaCenterInfo::UpdateCenterInfoDisp(int id) {
     const Shared<CharaStaticAbility> ability = photo.abilityData;
     view_.PhotoInfo_Text->SetText(ability ? ability->abilityEffect : "");
     ShowStars(view_.Photo_IconStar, static_cast<int>(photo.baseData.rarity));
+    const bool fed = photo.baseData.type == PhotoDef::Type::OTHER;
+    view_.Icon_PhotoKind->GetNode().SetActive(!fed);
+    if (!fed) view_.Icon_PhotoKind->Replace(photo.baseData.type);
+    view_.PhotoDropPopUp->SetActive(
+        !DataManager::DmPhoto().GetPhotoBonusTargetItemIdByTime(id, TimeManager::Now()).empty());
     const Shared<PhotoPackData> max = PhotoPackData::MakeMaximum(id, true, true);
     const auto params = PrjUtil::CalcParamByPhoto(*max);
     view_.PhotoHpTextCtrl->SetText(fmt::format("體力 {}", params.hp));

@@ -119,6 +119,8 @@ struct GachaTopView : View<GachaTopView> {
   Ref<CguiButtonCtrl> Btn_PhotoInfo = Bind<CguiButtonCtrl>("Center/PhotoInfoAll/Btn_PhotoInfo");
   std::vector<Ref<Node>> Photo_IconStar = BindList<Node>("Center/PhotoInfoAll/Stars/Star");
   Ref<CguiRawImageCtrl> PhotoCard = Bind<CguiRawImageCtrl>("Center/PhotoInfoAll/PhotoCard");
+  Ref<CguiReplaceSpriteCtrl> Icon_PhotoKind = Bind<CguiReplaceSpriteCtrl>("Center/PhotoInfoAll/Icon_PhotoKind");
+  Ref<Node> PhotoDropPopUp = Bind("Center/PhotoInfoAll/PhotoDropPopUp");
   Ref<CguiTextCtrl> PhotoName_Text = Bind<CguiTextCtrl>("Center/PhotoInfoAll/Txt_Name");
   Ref<CguiTextCtrl> PhotoInfo_Text = Bind<CguiTextCtrl>("Center/PhotoInfoAll/Txt_Info");
   Ref<CguiTextCtrl> PhotoHpTextCtrl = Bind<CguiTextCtrl>("Center/PhotoInfoAll/Params/Num_Hp");

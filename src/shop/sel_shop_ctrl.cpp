@@ -228,10 +228,7 @@ void SelShopCtrl::OnStartShopList(shop::ShopBtn& button, int index) {
     ShowItemIcon(*button.ShopBtn_Icon, 0);
     button.ItemOwnBase->SetActive(false);
   }
-  if (button.Mark) {
-    button.Mark->SetActive(shop->category == Category::MONTHLYPACK &&
-                           DataManager::DmMonthlyPack().IsEnableMonthlyPack(TimeManager::Now()));
-  }
+  if (button.Mark) button.Mark->SetActive(false);
   const auto& seen = DataManager::DmShop().GetOldGoodsIdList();
   const bool hasNew = std::ranges::any_of(shop->oneDataList, [&](const Shared<ShopData::ItemOne>& goods) {
     return goods->notOpenDispFlag && !shop::ItemBuyCheck(goods.Get(), Holdings()).IsLockNgReason() &&
@@ -251,6 +248,14 @@ void SelShopCtrl::UpdateSel() {
     } else {
       // The buttons of the list are rebound with the present counts.
       shopBtnData.Refresh();
+    }
+  }
+  // A pass bought from the list's own button shows on that button at once.
+  const bool passInForce = DataManager::DmMonthlyPack().IsEnableMonthlyPack(TimeManager::Now());
+  for (int index = 0; index < Count(shopDataList); ++index) {
+    const shop::ShopBtn* button = shopBtnData.CellAt(index);
+    if (button && button->Mark && button->itemData) {
+      button->Mark->SetActive(button->itemData->category == Category::MONTHLYPACK && passInForce);
     }
   }
 }
@@ -342,8 +347,7 @@ void SelShopCtrl::EndTimeUpdate() {
   const shop::GUIShopWindow& window = CurrentWindow();
   window.EndTimeText->GetNode().SetActive(!shop->IsInfinitie);
   if (shop->IsInfinitie) return;
-  window.EndTimeText->SetText("剩餘時間 " +
-                              TimeManager::MakeTimeResidueText(TimeManager::Now(), shop->endTime, false, true));
+  window.EndTimeText->SetText(TimeManager::MakeTimeResidueText(TimeManager::Now(), shop->endTime, false, true));
   window.EndTimeText->SetTextColor(window.EndTimeColors->GetGameObjectById(StyleOf(*shop).gradient));
 }
 

@@ -75,6 +75,15 @@ class BattleShell : public SampleWorld {
     return true;
   }
 
+  // The menu's character information, opened by taps as the player opens it; none when it does not open.
+  Ref<Node> OpenInformation() {
+    if (!Tap("Btn_Menu") || !RunUntil([this] { return Tap("Btn_CharaInfo"); }, 30)) return nullptr;
+    Ref<Node> window;
+    const bool opened =
+        RunUntil([&] { return static_cast<bool>(window = Shown("GUI_BattleMenu_CharaInfoWindow(Clone)")); }, 60);
+    return opened ? window : nullptr;
+  }
+
   static constexpr int kSparkleFrames = 20;
   // The battle's start, and a battle on auto to its result.
   static constexpr int kBattleFrames = 30 * 300;
@@ -82,11 +91,25 @@ class BattleShell : public SampleWorld {
 
 using BattleWindowGallery = window_look::GalleryOf<BattleShell>;
 
+// Closed, the character information takes its contents away at once and plays its closing over the field, after which
+// the window goes.
+TEST_F(BattleShell, TheCharacterInformationClosesWithItsContentsGoneAtOnce) {
+  const Ref<Node> window = OpenInformation();
+  ASSERT_TRUE(window) << "the menu's character information";
+  RunFrames(30);
+  Node& contents = window->At("All"_path);
+  ASSERT_TRUE(contents.IsActiveInHierarchy());
+  ASSERT_TRUE(Tap(window->At("All/Btn_Close"_path)));
+  RunFrames();
+  EXPECT_FALSE(contents.IsActive());
+  EXPECT_TRUE(window->IsActive()) << "its closing plays";
+  EXPECT_TRUE(window->At("AEImage_Close"_path).IsActive());
+  EXPECT_TRUE(RunUntil([&] { return !window->IsActive(); }, 60));
+}
+
 TEST_P(BattleWindowGallery, TheCharacterInformationFitsTheScreenOnEachTab) {
-  ASSERT_TRUE(Tap("Btn_Menu"));
-  ASSERT_TRUE(RunUntil([this] { return Tap("Btn_CharaInfo"); }, 30)) << "the menu's information button";
-  Ref<Node> window;
-  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(window = Shown("GUI_BattleMenu_CharaInfoWindow(Clone)")); }, 60));
+  const Ref<Node> window = OpenInformation();
+  ASSERT_TRUE(window) << "the menu's character information";
   // The window plays in, then covers the field; the paused battle leaves the sparkle of the last tap to fade.
   RunFrames(30);
   EXPECT_FALSE(Shown("touchParticle")) << "the sparkle of the tap on the menu stays on";

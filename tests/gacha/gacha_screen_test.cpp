@@ -23,6 +23,8 @@
 #include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "gacha/gacha_result_gui.h"
 #include "gacha/scene_gacha.h"
 #include "gacha/sel_gacha_ctrl.h"
@@ -825,6 +827,38 @@ TEST_F(GachaScreenInTheSample, AShowcaseOfAFriendAndAPhotoShowsOnePanelAtATime) 
   RunFrames(2);
   EXPECT_TRUE(shown().chara);
   EXPECT_FALSE(shown().photo) << "the photo's panel goes with it";
+}
+
+// A featured photo shows its kind, none for a photo that is only fed to others, and the drop badge while it raises
+// what battles drop.
+TEST_F(GachaScreenInTheSample, AFeaturedPhotoShowsItsKindAndItsDropBadge) {
+  const struct {
+    int photo;
+    std::optional<std::string> kind;
+    bool badge;
+  } cases[] = {{2004, "icon_photoskill_kind01", false},
+               {2006, "icon_photoskill_kind02", false},
+               {2002, "icon_photoskill_kind02", true},
+               {9001, std::nullopt, false}};
+  DataManager::DmGacha().RequestGetGachaList();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+  std::vector<int> showcase;
+  for (const auto& row : cases) showcase.push_back(row.photo);
+  DataManager::DmGacha().GetGachaStaticData(1)->InfoDispIdList = showcase;
+  Open();
+  Node& center = Top().At("Center"_path);
+  Tap(center.At("Btn_Reload"_path));
+  for (const auto& [photo, kind, badge] : cases) {
+    SCOPED_TRACE(photo);
+    RunFrames(2);
+    ASSERT_EQ(center.At<CguiTextCtrl>("PhotoInfoAll/Txt_Name"_path).Text(),
+              DataManager::DmItem().GetItemStaticBase(photo)->GetName());
+    const Node& icon = center.At("PhotoInfoAll/Icon_PhotoKind"_path);
+    EXPECT_EQ(icon.IsActive(), kind.has_value());
+    if (kind) EXPECT_EQ(icon.Require<ui::Image>().GetSprite().Get(), ui::Sprite::Named(*kind).Get());
+    EXPECT_EQ(center.At("PhotoInfoAll/PhotoDropPopUp"_path).IsActive(), badge);
+    Tap(center.At("TouchPanel"_path));
+  }
 }
 
 // The furniture gacha features 樟樹鞦韆, whose movie plays over its card and, once it has ended, starts again.

@@ -1,5 +1,8 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "data/chara/chara_pack_data.h"
 #include "engine/render/camera.h"
 #include "home/chara/chara_picking.h"
 #include "home/chara/home_chara_ctrl.h"
@@ -29,6 +32,27 @@ class RoomLayout : public WorldTest {
     for (const Ref<Node>& node : nodes) names.push_back(node->Name());
     return names;
   }
+
+  // A room camera on a field camera of that field of view, with the furniture and characters it asks, and the
+  // stage read.
+  struct CameraRig {
+    explicit CameraRig(float fieldOfView) : camera(eye.Add<gfx::Camera>()), scaler(eye.Add<FieldCameraScaler>()) {
+      camera.fieldOfView = fieldOfView;
+    }
+    RoomCamera& Read(Node& stage) {
+      view.emplace(state, camera, scaler, furniture, characters);
+      view->Read(stage);
+      return *view;
+    }
+
+    Node& eye = Node::Create("Camera");
+    gfx::Camera& camera;
+    FieldCameraScaler& scaler;
+    HomeState state;
+    HomeFurnitureCtrl& furniture = Node::Create("furnitureCtrl").Add<HomeFurnitureCtrl>();
+    HomeCharaCtrl& characters = Node::Create("CharaCtrl").Add<HomeCharaCtrl>();
+    std::optional<RoomCamera> view;
+  };
 
   Node& stage = Node::Create("st_room_locator_a");
 };
@@ -68,16 +92,11 @@ TEST_F(RoomLayout, TheCamerasLimitsComeFromTheParamNodes) {
   Child("cam_pos_view_a_char", {0, 0, 0.3F});
   // Without its limits a view position is passed over.
   Child("cam_pos_view_b");
-  Node& eye = Node::Create("Camera");
-  auto& camera = eye.Add<gfx::Camera>();
-  camera.fieldOfView = 36;
-  auto& scaler = eye.Add<FieldCameraScaler>();
+  CameraRig rig(36);
   RunFrames();
-  HomeState state;
-  auto& furniture = Node::Create("furnitureCtrl").Add<HomeFurnitureCtrl>();
-  auto& characters = Node::Create("CharaCtrl").Add<HomeCharaCtrl>();
-  RoomCamera view(state, camera, scaler, furniture, characters);
-  view.Read(stage);
+  RoomCamera& view = rig.Read(stage);
+  Node& eye = rig.eye;
+  HomeState& state = rig.state;
   ASSERT_EQ(view.CamPos().size(), 2U);
 
   // Dragging far to the right turns the yaw to its least; upward the pitch to its most.
@@ -96,6 +115,30 @@ TEST_F(RoomLayout, TheCamerasLimitsComeFromTheParamNodes) {
   EXPECT_NEAR(eye.LocalPosition().x, 3, 1e-5);
   view.Update();
   EXPECT_EQ(view.camNo, 1);
+}
+
+// The view mode opens at the middle of its position's zoom range, whatever the room's camera had, and a later
+// position keeps the zoom within its own range.
+TEST_F(RoomLayout, TheViewModeOpensAtTheMiddleOfItsPositionsZoom) {
+  Child("cam_pos_a", {0, 1.7F, -5}, {10, 0, 0});
+  Child("cam_pos_view_a", {0, 1.3F, -2.5F});
+  Child("cam_pos_view_a_param", {-24, -40, 42}, {}, {12, 40, 22});
+  Child("cam_pos_view_a_char", {0, 0, 0.3F});
+  Child("cam_pos_view_b", {1, 1.3F, -2.5F});
+  Child("cam_pos_view_b_param", {-24, -40, 30}, {}, {12, 40, 26});
+  Child("cam_pos_view_b_char", {1, 0, 0.3F});
+  CameraRig rig(60);
+  RunFrames();
+  rig.state.viewChara = MakeShared<CharaPackData>();
+  RoomCamera& view = rig.Read(stage);
+  HomeState& state = rig.state;
+  view.OnEnableScene();
+  EXPECT_NEAR(view.FieldOfView(), 32, 1e-4) << "between 22 and 42";
+  view.Update();
+  EXPECT_NEAR(view.FieldOfView(), 32, 1e-4);
+  state.onNextViewPos();
+  view.Update();
+  EXPECT_NEAR(view.FieldOfView(), 30, 1e-4) << "held within 26 to 30";
 }
 
 TEST_F(RoomLayout, AFigureIsTouchedWithinItsBoxAndNearerWins) {

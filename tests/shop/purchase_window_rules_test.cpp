@@ -87,6 +87,25 @@ TEST(PurchaseWindowRules, EveryFailureIsToldAsWhatItIs) {
   }
 }
 
+// The pass shop tells every pass purchase that did not go through as cancelled, but one whose receipt check the
+// network broke off: that payment may still go through.
+TEST(PurchaseWindowRules, ThePassShopTellsAFailedPurchaseAsCancelledButAnOpenReceipt) {
+  using enum Status;
+  const struct {
+    Status status;
+    const char* message;
+  } cases[] = {{FAILURE_COMMON, "已取消購買"},
+               {FAILURE_INTERRUPT, "已取消購買"},
+               {FAILURE_LIMIT_AGE, "已取消購買"},
+               {FAILURE_OS_SERVER, "購買失敗\nCode：4"}};
+  for (const auto& [status, message] : cases) {
+    SCOPED_TRACE(ToInt(status));
+    const FailureNotice notice = PassFailureNoticeOf(status);
+    EXPECT_EQ(notice.title, "購入確認");
+    EXPECT_EQ(notice.message, message);
+  }
+}
+
 TEST(PurchaseWindowRules, APassMayBeBoughtWithinTheReminderDaysOfTheEnd) {
   const DateTime today = DateTime::Of(2026, 6, 10, 15);
   const struct {

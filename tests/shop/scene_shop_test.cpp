@@ -12,6 +12,7 @@
 #include "core/scene/scene_table.h"
 #include "core/time/time_manager.h"
 #include "data/item/data_manager_item.h"
+#include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_shop.h"
 #include "data/new_flg_category.h"
 #include "data/scene_args/scene_shop_args.h"
@@ -183,6 +184,13 @@ TEST_F(SceneShopTest, TheTitleAndTheTimeLeftShowTheColoursOfTheShopsKind) {
     ASSERT_TRUE(title && title->Parent()->Name() == "Title");
     Node& left = title->Parent()->Parent()->At("Num_Txt"_path);
     ASSERT_TRUE(left.IsActiveInHierarchy());
+    // The time left, and nothing before it.
+    const auto open = DataManager::DmShop().GetShopDataList(true, true);
+    const auto shown = std::ranges::find(open, std::string_view(shop), [](const auto& one) { return one->shopName; });
+    ASSERT_NE(shown, open.end());
+    EXPECT_EQ(left.Require<ui::Label>().Text(),
+              TimeManager::MakeTimeResidueText(TimeManager::Now(), (*shown)->endTime, false, true));
+    EXPECT_TRUE(left.Require<ui::Label>().Text().starts_with("還有2日23小時")) << left.Require<ui::Label>().Text();
     for (Node* text : {title.Get(), &left}) {
       EXPECT_EQ(text->Require<ui::Label>().GetColor(), text->Require<CguiColorCtrl>().GetGameObjectById(colour))
           << text->Name();
@@ -192,6 +200,27 @@ TEST_F(SceneShopTest, TheTitleAndTheTimeLeftShowTheColoursOfTheShopsKind) {
     Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"_path));
     ASSERT_TRUE(Arrived(SceneName::SceneHome));
   }
+}
+
+// The monthly pass's button tells of a pass in force, as soon as there is one, and goes quiet when it ends.
+TEST_F(SceneShopTest, ThePassButtonTellsOfAPassInForceAtOnce) {
+  constexpr int kPassShop = 6;
+  UserPackData& held = DataManager::DmMonthlyPack().nowPackData;
+  held = {};
+  OpenOnly([](int shopId) { return shopId == kPassShop || shopId == 30; });
+  ASSERT_TRUE(Arrived(SceneName::SceneShop));
+  RunFrames(30);
+  const Ref<Node> pass = Showing("月間通行證");
+  ASSERT_TRUE(pass);
+  const Node& mark = pass->Parent()->At("Mark_Passport_Buy"_path);
+  EXPECT_FALSE(mark.IsActiveInHierarchy());
+  held = {.PackId = 1, .EndDatetime = TimeManager::Now().AddDays(30)};
+  RunFrames(2);
+  EXPECT_TRUE(mark.IsActiveInHierarchy()) << "a pass bought from the list shows there without leaving";
+  EXPECT_FALSE(Showing("錢錢雜貨店")->Parent()->At("Mark_Passport_Buy"_path).IsActiveInHierarchy());
+  held = {};
+  RunFrames(2);
+  EXPECT_FALSE(mark.IsActiveInHierarchy());
 }
 
 // With every shop closed the list stands empty, and back leaves it.

@@ -25,6 +25,8 @@
 #include "shop/sel_shop_ctrl.h"
 #include "shop/shop_texts.h"
 #include "tests/shop/shop_world.h"
+#include "ui/effects/text_effects.h"
+#include "ui/icons/icon_chara_ctrl.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
@@ -159,6 +161,22 @@ TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWer
   EXPECT_EQ(Owned(kCoin), coins);
 }
 
+// The growth item's window lists the friends who need it, each icon with her photo pockets' level badge.
+TEST_F(ShopWindows, TheFriendsWhoNeedAGrowthItemShowTheirPhotoPocketLevel) {
+  constexpr int kPvpShop = 40;
+  constexpr int kGrowthItem = 12001;
+  OpenConfirmation(kPvpShop, kGrowthItem);
+  RunFrames(30);
+  std::vector<Ref<IconCharaCtrl>> icons;
+  for (const Ref<IconCharaCtrl>& icon : CanvasManager::SystemMiddleArea().GetAllInChildren<IconCharaCtrl>()) {
+    if (icon->GetNode().IsActiveInHierarchy()) icons.push_back(icon);
+  }
+  ASSERT_FALSE(icons.empty()) << "friends who need the item";
+  for (const Ref<IconCharaCtrl>& icon : icons) {
+    EXPECT_TRUE(icon->GetNode().At("Face/PhotoPocket"_path).IsActiveInHierarchy()) << icon->GetNode().Name();
+  }
+}
+
 // A friend sold in a shop goes by her nickname and name, as the goods' cells and their order by name take it; any
 // other goods by its item's name.
 TEST_F(ShopWindows, GoodsAreNamedByTheirItemAndAFriendByHerNicknameAndName) {
@@ -245,10 +263,13 @@ struct Plate {
   std::string ownMark;  // 售完 or 使用中, empty when none shows
   std::string comment;  // the comment mark's words, empty when none shows
   bool enabled;
-  auto operator<=>(const Plate&) const = default;
+  // The outline colour of a pack's name while it runs in its gradient; none without.
+  std::optional<std::string> nameOutline;
+  bool operator==(const Plate&) const = default;
 };
 void PrintTo(const Plate& plate, std::ostream* out) {
-  *out << "{" << plate.rainbow << " '" << plate.ownMark << "' '" << plate.comment << "' " << plate.enabled << "}";
+  *out << "{" << plate.rainbow << " '" << plate.ownMark << "' '" << plate.comment << "' " << plate.enabled << " "
+       << plate.nameOutline.value_or("plain") << "}";
 }
 
 class PaidCurrencyWindow : public ShopWindows {
@@ -281,8 +302,14 @@ class PaidCurrencyWindow : public ShopWindows {
          Frame().m_WindowRectTransform->At("InBase/ScrollView"_path).GetAllInChildren<CguiButtonCtrl>()) {
       const Ref<Node> node = button->GetNode();
       if (!node->Find("BaseImage/Info_Pass"_path)) continue;
+      Node& name = node->At("BaseImage/Info_Pack/Txt_PackName"_path);
+      std::optional<std::string> outline;
+      if (name.IsActiveInHierarchy() && name.Require<GradationText>().IsEnabled() &&
+          name.Require<CguiOutline>().IsEnabled()) {
+        outline = name.Require<CguiOutline>().EffectColor().ToHex();
+      }
       plates.push_back({node->At("BaseImage/Base_Rainbow"_path).IsActiveInHierarchy(), ShownText(*node, "Mark_Own"),
-                        ShownText(*node, "Mark_Reasonable"), node->Require<CguiButtonCtrl>().ActEnable()});
+                        ShownText(*node, "Mark_Reasonable"), node->Require<CguiButtonCtrl>().ActEnable(), outline});
     }
     return plates;
   }
@@ -297,10 +324,11 @@ class PaidCurrencyWindow : public ShopWindows {
 };
 
 // The sample's tabs: 1 the daily pack, 2 a pass, 4 the starter pack on its rainbow. The plates are used again from
-// tab to tab, and each takes its own look.
+// tab to tab, and each takes its own look, the starter's name its gradient and outline.
 TEST_F(PaidCurrencyWindow, EachPlateTakesItsOwnLookFromTabToTab) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  const Plate starter{.rainbow = true, .comment = "超值", .enabled = true};
+  // The rainbow's pack name runs in its gradient, outlined in the rainbow's colour.
+  const Plate starter{.rainbow = true, .comment = "超值", .enabled = true, .nameOutline = "C98A10FF"};
   const Plate pass{.enabled = true};
   const Plate daily{.comment = "限定", .enabled = true};
   const struct {
@@ -331,31 +359,46 @@ TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
   ShowTab(1);
   EXPECT_THAT(Plates(), testing::ElementsAre(Plate{.ownMark = "售完", .enabled = false}));
   ShowTab(4);
-  EXPECT_THAT(Plates(), testing::ElementsAre(Plate{.rainbow = true, .comment = "超值", .enabled = true}));
+  EXPECT_THAT(Plates(), testing::ElementsAre(
+                            Plate{.rainbow = true, .comment = "超值", .enabled = true, .nameOutline = "C98A10FF"}));
 }
 
 // A pack sold as its main item alone shows that item's text and count on its plate, in place of the stones and the
 // set that a pack shows.
 TEST_F(PaidCurrencyWindow, APackOfItsMainItemAloneShowsThatItemOnItsPlate) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  PurchaseProductOne& pack = *Product(kDailyPack);
-  pack.chargeNum = pack.freeNum = 0;
-  pack.bonusItem.reset();
-  pack.MainItem = ItemData(31001, 3);
-  pack.MainItemIconOptionPath = "Texture2D/Shop_BuyImg_Pack/pack_gift";
-  pack.infoText = "一籃果汁";
-  ShowTab(4);
-  ShowTab(1);
-  const std::vector<Ref<CguiButtonCtrl>> plates =
-      Frame().m_WindowRectTransform->At("InBase/ScrollView"_path).GetAllInChildren<CguiButtonCtrl>();
-  const auto shown = std::ranges::find_if(plates, [](const Ref<CguiButtonCtrl>& plate) {
-    return plate->GetNode().IsActiveInHierarchy() && plate->GetNode().Find("BaseImage/Info_Pack"_path);
-  });
-  ASSERT_NE(shown, plates.end());
-  Node& info = (*shown)->GetNode().At("BaseImage/Info_Pack"_path);
-  EXPECT_EQ(Shown(info, "一籃果汁"), info.FindDescendant("Txt_Option02"_path));
-  EXPECT_TRUE(Shown(info, "×3"));
-  EXPECT_FALSE(Shown(info, "閃亮亮（有償）")) << "no stones are sold with it";
+  // A named picture shows as it is; the bare picture "0" stands for the item's own icon and its count.
+  const struct {
+    const char* picture;
+    bool ownIcon;
+  } cases[] = {{"Texture2D/Shop_BuyImg_Pack/pack_gift", false}, {"Texture2D/Shop_BuyImg_Pack/0", true}};
+  for (const auto& [picture, ownIcon] : cases) {
+    SCOPED_TRACE(picture);
+    PurchaseProductOne& pack = *Product(kDailyPack);
+    pack.chargeNum = pack.freeNum = 0;
+    pack.bonusItem.reset();
+    pack.MainItem = ItemData(31001, 3);
+    pack.MainItemIconOptionPath = picture;
+    pack.infoText = "一籃果汁";
+    ShowTab(4);
+    ShowTab(1);
+    const std::vector<Ref<CguiButtonCtrl>> plates =
+        Frame().m_WindowRectTransform->At("InBase/ScrollView"_path).GetAllInChildren<CguiButtonCtrl>();
+    const auto shown = std::ranges::find_if(plates, [](const Ref<CguiButtonCtrl>& plate) {
+      return plate->GetNode().IsActiveInHierarchy() && plate->GetNode().Find("BaseImage/Info_Pack"_path);
+    });
+    ASSERT_NE(shown, plates.end());
+    Node& info = (*shown)->GetNode().At("BaseImage/Info_Pack"_path);
+    EXPECT_EQ(Shown(info, "一籃果汁"), info.FindDescendant("Txt_Option02"_path));
+    EXPECT_EQ(static_cast<bool>(Shown(info, "×3")), ownIcon) << "the count goes with the item's own icon";
+    EXPECT_FALSE(Shown(info, "閃亮亮（有償）")) << "no stones are sold with it";
+    Node& single = info.At("Buy_Img_PackItem_Single"_path);
+    EXPECT_EQ(single.At("Icon_Item"_path).IsActiveInHierarchy(), !ownIcon);
+    const Ref<IconItemCtrl> icon = single.GetInChildren<IconItemCtrl>(Search::kAll);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetNode().IsActiveInHierarchy(), ownIcon);
+    if (ownIcon) EXPECT_EQ(icon->GetNode().SiblingIndex(), 0);
+  }
 }
 
 // A product shown by its main item alone, which holds no set to show, is asked for in a plain question with its
@@ -388,6 +431,21 @@ TEST_F(PaidCurrencyWindow, AProductOfOneItemIsBoughtOnlyOnAYes) {
   Tap(*Showing("是"));
   ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("確認購買視窗"); })) << "bought";
   EXPECT_GT(Owned(ItemDef::ITEM_ID_STONE_UNION), stones);
+  EXPECT_FALSE(ShownAnywhere("×3")) << "its named picture shows alone";
+
+  // Without a picture of its own, the result shows the item's icon and count.
+  RunFrames(30);
+  Tap(*Showing("關閉"));
+  ASSERT_TRUE(RunUntil([&] { return !window->IsActiveWindow(); }));
+  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  row.mainItemIconpath = "0";
+  window->OnClickProductButton(MakeShared<PurchaseProductOne>(row, std::nullopt));
+  ASSERT_TRUE(RunUntil([&] { return question.FinishedOpen(); }));
+  Tap(*Showing("是"));
+  ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("確認購買視窗"); })) << "bought again";
+  RunFrames(10);
+  EXPECT_TRUE(ShownAnywhere("×3"));
 }
 
 // The sample offers passes 1 and 4 to one who never held one; more passes on offer, even without a product, make the

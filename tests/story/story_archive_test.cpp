@@ -16,6 +16,7 @@
 #include "tests/support/ui/served_shell.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/icons/icon_chara_ctrl.h"
+#include "ui/icons/icon_parts.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -179,6 +180,24 @@ class ArchiveCommunication : public ArchiveHost<ServedShell<CharaWorld>> {
     ASSERT_TRUE(Replaying());
   }
 };
+
+// On the friends' page a press held on a character opens her stories as a tap does (her icon has no details to show
+// here); she has cleared none, so the page says there are none.
+TEST_F(ArchiveCommunication, AHeldPressOnAFriendOpensHerStoriesAsATapDoes) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Tap(Page("Memories_Select").At("All/Memories_BtnScenario"_path), 30);
+  Tap(Page("Scenario_Select").At("All/Scenario_Btn_FriendsStory"_path), 30);
+  ASSERT_TRUE(Page("Scenario_Chapter_Friend").IsActive());
+  const Ref<IconCharaCtrl> icon = Page("Scenario_Chapter_Friend").GetInChildren<IconCharaCtrl>();
+  ASSERT_TRUE(icon);
+  const Vec2 point = ui::ScreenRect(*IconParts::NodeOf(icon->Gui().texChara)).Center();
+  platform::Input::Current().PressTouch(point);
+  RunFrames(90);
+  EXPECT_TRUE(Page("Scenario_ScenarioNothing").IsActive()) << "before the press is let go";
+  platform::Input::Current().ReleaseTouch(point);
+  RunFrames(30);
+  EXPECT_TRUE(Page("Scenario_ScenarioNothing").IsActive());
+}
 
 TEST_F(ArchiveCommunication, ALockedCommunicationDoesNotPlayAndAnOpenOneDoes) {
   ASSERT_NO_FATAL_FAILURE(Open());

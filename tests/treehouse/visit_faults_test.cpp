@@ -17,10 +17,10 @@ TEST_F(VisitFaults, ARefusedNextVisitKeepsTheShownRoomAndItsOwner) {
   ASSERT_NO_FATAL_FAILURE(FetchFollowList());
   ASSERT_NO_FATAL_FAILURE(VisitFirstRow({.room_name = "<color=red>紅屋</color>", .user_name = "<b>朋友</b>"}));
   EXPECT_EQ(Shown().friendId, 201);
-  // Their texts show as typed: no tag of theirs acts.
-  EXPECT_EQ(TextAt(screens.VisitRoot(), "otherUser_HouseInfo/BaseImage/Name/Txt"),
-            ui::EscapeMarkup("<color=red>紅屋</color>"));
-  EXPECT_EQ(ui::StripMarkup(TextAt(screens.VisitRoot(), "OtherUserName/Name")), "<b>朋友</b>");
+  // Their texts show as typed: no tag of theirs acts. The room's name heads the screen, its owner's name shows in the
+  // unfolded information.
+  EXPECT_EQ(TextAt(screens.VisitRoot(), "OtherUserName/Name"), ui::EscapeMarkup("<color=red>紅屋</color>"));
+  EXPECT_EQ(ui::StripMarkup(TextAt(screens.VisitRoot(), "otherUser_HouseInfo/BaseImage/Name/Txt")), "<b>朋友</b>");
 
   server.Answer<MasterRoomVisitCmd>({.error_type = 1});
   Tap(screens.VisitRoot().At("LeftBtn/Btn_Next"_path));

@@ -134,7 +134,7 @@ struct SceneBattle::Parts {
   EnemyTurn enemyTurn{state, timeline, camera};
   // The steps that frame the fighting, the pauses before a step, the continue that a fallen party is offered, and the
   // battle's ends with the report as the scene closes.
-  OpeningSteps opening{state, camera, models, hud, popUps};
+  OpeningSteps opening{state, camera, models, upkeep, hud, popUps};
   PauseOverlays pauses{state, hud, input, upkeep};
   // The menu's character information window, and the balloons of a long press.
   InfoWindow info{state, hud, setup, camera};

@@ -43,6 +43,7 @@ void ResultField::TakeField() {
   chara = models.front();
   screen_.s.quillpod = IsQuillpod(chara->modelName);
   chara->PlayAnimation(screen_.s.quillpod ? ActKey::JOY : ActKey::WIN_ST, false, 1, kCrossFade, kCrossFadeLower);
+  chara->SetAlpha(1);
   chara->DispAccessory(kAccessoryOnStage, true, false);
   chara->DispAccessory(kAccessoryOfVictory, true, true);
 }

@@ -207,9 +207,9 @@ void SelAccessoryGrowCtrl::BindSelectCell(IconAccessorySet& cell, int index) con
   } else if (IsAtLimit(*acce)) {
     icon.DispImgDisable(true);
     icon.DispTextDisable(true, PrjUtil::MakeMessage("LvMAX"));
-  } else if (AccessoryUtil::IsEquipped(acce) && !acce->IsLock) {
-    icon.DispParty(true);
   }
+  // Worn and unlocked, it says so, grown to its limit or not.
+  if (AccessoryUtil::IsEquipped(acce) && !acce->IsLock) icon.DispParty(true);
 }
 
 void SelAccessoryGrowCtrl::RefreshGrow() {

@@ -27,7 +27,7 @@ void ShowPayment(const PelkaBoardViews::Payment& view, const ItemData& held, int
   view.Icon_Stone->GetNode().SetActive(stone);
   (stone ? view.Icon_Stone : view.Icon_Item)->SetRawImage(icon);
   view.HeldIcon->SetRawImage(icon);
-  view.Price->SetText("×" + AmountText(price));
+  view.Price->SetText(AmountText(price));
   view.Held->SetText(AmountText(held.num));
   view.button->SetActEnable(held.num >= price);
 }

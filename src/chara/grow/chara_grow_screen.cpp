@@ -11,9 +11,10 @@ void CharaGrowScreen::Enter(const CharaEditEntry& entry) {
   ShowPanel();
   ctrl_->GetNode().SetActive(true);
   ctrl_->Setup();
-  const bool backScene = entry.args && entry.args->menuBackSceneName != SceneName::None;
-  // A visit from another screen keeps to its friend: no paging, and no detail of her over the way back.
-  ctrl_->SetupParam(!backScene, !backScene);
+  // A visit that a record brings at once, from another screen, keeps to its friend: no paging, and, from the battle
+  // selector, no detail of her either. Through the top menu both are there.
+  const SceneName back = entry.atOnce && entry.args ? entry.args->menuBackSceneName : SceneName::None;
+  ctrl_->SetupParam(back == SceneName::None, back != SceneName::SceneBattleSelector);
   if (entry.args && entry.args->growCharaId != 0) {
     const int charaId = entry.args->growCharaId;
     entry.args->growCharaId = 0;

@@ -226,9 +226,14 @@ void GrowItemWindows::Close() {
   }
 }
 
-bool GrowItemWindows::ReopenLast() {
+bool GrowItemWindows::CanReopenLast() const {
   const OpenItemWindowParam& last = lastOpenItemWindowParam;
-  if (last.index < 0 || last.index >= Count(last.itemList)) return false;
+  return last.index >= 0 && last.index < Count(last.itemList);
+}
+
+bool GrowItemWindows::ReopenLast() {
+  if (!CanReopenLast()) return false;
+  const OpenItemWindowParam& last = lastOpenItemWindowParam;
   OpenItemWindow(last.itemList, last.isMulti, last.index);
   return true;
 }

@@ -151,7 +151,8 @@ class GrowItemWindows : public Tracked {
   static bool OnSelectItemInfoWindowButtonCallback(int index);
   // Both windows, at once: the player leaves the screen. What they remember stays.
   void Close();
-  // Opens the last window again, when it still has an item at its index.
+  // Whether the last window still has an item at its index, and opening it again when it has.
+  bool CanReopenLast() const;
   bool ReopenLast();
 
   const OpenItemWindowParam& LastOpenItemWindowParam() const { return lastOpenItemWindowParam; }

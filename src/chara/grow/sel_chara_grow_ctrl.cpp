@@ -1,6 +1,7 @@
 #include "chara/grow/sel_chara_grow_ctrl.h"
 
 #include <algorithm>
+#include <array>
 
 #include "chara/board/pelka_board_rules.h"
 #include "chara/edit/chara_edit_screen.h"
@@ -23,13 +24,16 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/detail_param_setting.h"
 #include "data/data_manager.h"
+#include "data/game_status/data_manager_game_status.h"
 #include "data/item/data_manager_item.h"
+#include "data/server_mst/data_manager_server_mst.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "engine/ui/view.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/icons/icon_chara_ctrl.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/lists/chara_list_rows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -71,6 +75,30 @@ int OwnCoins() { return static_cast<int>(DataManager::DmItem().GetUserItemData(c
 void ShowCoinColour(CguiTextCtrl& text, bool short_) { chara_grow::ShowColour(text, short_ ? "CAUTION" : "NORMAL"); }
 
 constexpr std::string_view kGemTexture = "Texture2D/Icon_Item/icon_item_gembase01";
+
+// The tips that the first visit of a tab shows, once for the account: the user flag that remembers the visit, the row
+// of the tips table that names them and their one picture. The bond tab has none.
+struct FirstVisitTips {
+  bool UserFlagData::CharaGrowTutorial::* seen;
+  int tipsId;
+  std::string_view picture;
+};
+using Seen = UserFlagData::CharaGrowTutorial;
+constexpr std::array<FirstVisitTips, 5> kFirstVisitTips = {{
+    {&Seen::LevelUp, 13, "Texture2D/Loading/Screenshot/Screenshots_13"},
+    {&Seen::Yasei, 10, "Texture2D/Loading/Screenshot/Screenshots_10"},
+    {&Seen::RankUp, 9, "Texture2D/Loading/Screenshot/Screenshots_09"},
+    {&Seen::Miracle, 14, "Texture2D/Loading/Screenshot/Screenshots_14"},
+    {&Seen::Photo, 12, "Texture2D/Loading/Screenshot/Screenshots_12"},
+}};
+
+// The title of a row of the tips table; empty without the table or the row.
+std::string TipsTitle(int tipsId) {
+  for (const auto& row : DataManager::DmServerMst().mstTipsDataList) {
+    if (row->id == tipsId) return row->title;
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -177,6 +205,9 @@ void SelCharaGrowCtrl::SetupParam(bool _enableLeftRightButton, bool _enableMoreB
 }
 
 void SelCharaGrowCtrl::SetupBySceneForce(int charaId, int selectTab, bool itemWindow) {
+  // Back from a quest or shop that an item window led to: the same window again, over the slot it was opened for.
+  const bool reopen = itemWindow && itemWindows_->CanReopenLast();
+  Tab(TabType::WildRelease).KeepCurrentSlot(reopen && selectTab == ToInt(TabType::WildRelease));
   OnClickCharaTopButton(charaId);
   CguiTabGroupCtrl& tabs = *guiData->charaGrowMain.cmn.TabGroup;
   tabs.Setup(selectTab, {this, &SelCharaGrowCtrl::OnSelectTab});
@@ -184,8 +215,8 @@ void SelCharaGrowCtrl::SetupBySceneForce(int charaId, int selectTab, bool itemWi
     SwitchCurrentTab(selectTab);
     touchRect = true;
   }
-  // Back from a quest or shop that an item window led to: the same window again.
-  if (itemWindow) itemWindows_->ReopenLast();
+  Tab(TabType::WildRelease).KeepCurrentSlot(false);
+  if (reopen) itemWindows_->ReopenLast();
 }
 
 // Its flows run right before its Update, and so would rest while it is hidden: left, the screen would keep their holds
@@ -352,9 +383,25 @@ void SelCharaGrowCtrl::SwitchCurrentTab(int index) {
   main.cmn.ButtonLText->SetText(tab.ButtonLText());
   main.cmn.ButtonRText->SetText("強化");
   tab.OnSwitch(*cpd);
+  ShowFirstVisitTips(index);
   SetActStrengthButton(index);
   SetOwnCoin(index);
   SetMaxInfo(index);
+}
+
+void SelCharaGrowCtrl::ShowFirstVisitTips(int index) {
+  // Asked once while the screen lives: a tab switched to again before the server's answer opens nothing more. None
+  // during the guide, whose mask would leave the tips' close button out of reach.
+  if (IsTutorial || !HasIndex(kFirstVisitTips, index) || tipsAsked_.test(static_cast<std::size_t>(index))) return;
+  const FirstVisitTips& tips = kFirstVisitTips.at(static_cast<std::size_t>(index));
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  bool& seen = flags.CharaGrowTutorialFlag.*tips.seen;
+  if (seen) return;
+  seen = true;
+  tipsAsked_.set(static_cast<std::size_t>(index));
+  CanvasManager::HdlCmnFeedPageWindowCtrl().Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, TipsTitle(tips.tipsId),
+                                                 {std::string(tips.picture)});
+  DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
 }
 
 void SelCharaGrowCtrl::RefreshTabFrame() {
@@ -362,6 +409,12 @@ void SelCharaGrowCtrl::RefreshTabFrame() {
   SetActStrengthButton(tab);
   SetOwnCoin(tab);
   SetMaxInfo(tab);
+}
+
+void SelCharaGrowCtrl::DisableStrengthButtons() {
+  const CmnTabGUI& cmn = guiData->charaGrowMain.cmn;
+  cmn.ButtonR->SetActEnable(false);
+  cmn.ButtonR_Exchange->SetActEnable(false);
 }
 
 void SelCharaGrowCtrl::SetActStrengthButton(int index) {
@@ -473,8 +526,13 @@ void SelCharaGrowCtrl::OnClickCharaDetailButton() {
   const auto found =
       std::ranges::find_if(DispCharaPackList_, [this](const auto& p) { return p->id == currentCharaId; });
   if (found == DispCharaPackList_.end()) return;
-  Upcall<CharaDetailWindow>::Get().Open(
-      *found, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_GROW, DispCharaPackList_));
+  auto setting = MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_GROW, DispCharaPackList_);
+  // Back from the dress-up mirror, which reopens the window: her figure in what she now wears.
+  setting->openPrevCB = {this, [this] {
+                           const Shared<CharaPackData> cpd = CurrentPack();
+                           if (cpd && renderTextureChara) renderTextureChara->Setup(*cpd, 0, ActKey::SCENARIO_STAND_BY);
+                         }};
+  Upcall<CharaDetailWindow>::Get().Open(*found, setting);
 }
 
 void SelCharaGrowCtrl::OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -159,6 +160,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   void CharaGrowSetup(int charaId, bool resetTab) override;
   void UpdateCharaParameter() override;
   void RefreshTabFrame() override;
+  void DisableStrengthButtons() override;
   void StartSequence(TabType tab, Routine sequence) override;
   void StartEffect(RoutineHandle& slot, Routine effect) override;
   Routine Finishing(Routine sequence);
@@ -171,6 +173,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   const GrowItemWindows& ItemWindows() const { return *itemWindows_; }
 
   void SwitchCurrentTab(int index);
+  // The first visit of a tab opens its tips and remembers the visit on the server.
+  void ShowFirstVisitTips(int index);
   void SetActStrengthButton(int index);
   void SetOwnCoin(int tabIndex);
   void SetMaxInfo(int tabIdx);
@@ -218,6 +222,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   Shared<CharaPackData> CurrentPack() const;
 
   std::optional<CommonGUI> guiData;
+  // The tabs whose first-visit tips this screen has shown.
+  std::bitset<chara_grow::kTabCount> tipsAsked_;
   std::array<std::unique_ptr<chara_grow::SelCharaGrowTab>, chara_grow::kTabCount> tabs_;
   // The photo pocket tab's holder, which also keeps the exchange's warning choice.
   SelCharaGrowPhotoPocket* photoPocket_ = nullptr;

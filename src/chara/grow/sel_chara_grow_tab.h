@@ -68,6 +68,8 @@ class SelCharaGrowHost {
   virtual void UpdateCharaParameter() = 0;
   // The coins, the maximum information and the buttons for the open tab, after a change of a holder's selection.
   virtual void RefreshTabFrame() = 0;
+  // Greys the strengthen buttons while a release that they started is out; the next refresh sets them again.
+  virtual void DisableStrengthButtons() = 0;
   // Starts a growth flow in the holder's sequence slot; the frame steps the slots in their fixed order.
   virtual void StartSequence(TabType tab, Routine sequence) = 0;
   // Starts the effect of one of the frame's windows in the window's own slot, stepped as the sequences are; its end
@@ -122,6 +124,8 @@ class SelCharaGrowTab {
   virtual Ref<Node> GuideButton() const { return nullptr; }
   virtual bool FinishedOpenConfirmationWindow() const { return false; }
   virtual Ref<Node> GetWindowButtonRectTransform(int /*index*/) const { return nullptr; }
+  // While set, switching to the tab keeps its chosen slot: the way back from an item window that was opened for it.
+  virtual void KeepCurrentSlot(bool /*keep*/) {}
 };
 
 }  // namespace chara_grow

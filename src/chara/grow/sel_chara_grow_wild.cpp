@@ -398,7 +398,10 @@ Routine SelCharaGrowWild::WildRelease(bool isPromoteStepUp, bool isSingle, Missi
   const bool tutorial = host_.IsTutorialMode();
   const PrjUtil::ParamPreset before =
       tutorial ? StatsAt(dd, kTutorialBefore) : PrjUtil::CalcParamByChara(dd, dd.level, dd.rank);
-  if (!isPromoteStepUp) pressedButtonRWildRelease = false;
+  if (!isPromoteStepUp) {
+    host_.DisableStrengthButtons();
+    pressedButtonRWildRelease = false;
+  }
 
   const std::vector<WildSlot> slots = chara_grow::WildSlotsOf(*cpd);
   std::vector<int> shownKinds;

@@ -147,6 +147,7 @@ class SelCharaGrowWild final : public chara_grow::SelCharaGrowTab, public Tracke
   Ref<Node> GuideButton() const override { return GetWildReleaseBtnRectTransform(); }
   bool FinishedOpenConfirmationWindow() const override { return wildGrowWindow->owCtrl->FinishedOpen(); }
   Ref<Node> GetWindowButtonRectTransform(int index) const override;
+  void KeepCurrentSlot(bool keep) override { wildReleaseEffectPlaying = keep; }
 
   int CurrentIndexWild() const { return currentIndexWild; }
   const WildReleaseTab& Tab() const { return wildReleaseTab; }

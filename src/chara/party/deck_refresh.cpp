@@ -17,6 +17,7 @@
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/photo/data_manager_photo.h"
+#include "data/photo/photo_util.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/quest/battle_mission.h"
 #include "data/quest/data_manager_quest.h"
@@ -189,6 +190,8 @@ struct DeckRefresh::SlotsDraw {
   DeckTotals::OrderCardCounts cards;
   std::vector<DeckTotals::SlotStatus> statuses;
   std::vector<Shared<PhotoPackData>> effectPhotos;
+  // Of those, the ones whose card has a running drop effect (a helper's only where the effect lets helpers count).
+  std::vector<Shared<PhotoPackData>> dropEffectPhotos;
 };
 
 // One slot being drawn.
@@ -316,7 +319,10 @@ void DeckRefresh::DrawSlotPhotos(SlotsDraw& draw, SlotDraw& slot) {
                                         chara->staticData ? chara->staticData->baseData.kizunaPhotoId : 0);
     CharaDeckGUI::DecorationPhotoFrame(icon, j, present, open, isBond, unusable, level, isHelper);
     slot.photos.push_back(photo);
-    if (DeckTotals::IsEffectivePhoto(present, open, unusable, slot.banned)) draw.effectPhotos.push_back(photo);
+    if (DeckTotals::IsEffectivePhoto(present, open, unusable, slot.banned)) {
+      draw.effectPhotos.push_back(photo);
+      PhotoUtil::RefDropItemEffectPhotoList(draw.dropEffectPhotos, photo, isHelper);
+    }
     photoIcon.AddOnUpdateLockListener({&photoIcon, [this](IconPhotoCtrl&) { ChangeDeckInfo(-1); }});
   }
 }
@@ -390,7 +396,11 @@ void DeckRefresh::DrawPartyTotals(const SlotsDraw& draw) {
     if (draw.noEffectPhoto) {
       deck.Info_PhotoEffect->Setup(InfoPhotoItemEffectCtrl::SetupParam{});
     } else {
-      deck.Info_PhotoEffect->Setup(InfoPhotoItemEffectCtrl::SetupParam{.photoPackDatas = draw.effectPhotos});
+      // What the quest's drops gain from the party's photos, and the photos whose drop effect is for this quest.
+      const Shared<QuestOnePackData> quest = QuestOf(editor_.questOneId);
+      std::vector<Shared<PhotoPackData>> dropEffectPhotos = draw.dropEffectPhotos;
+      deck.Info_PhotoEffect->Setup(PhotoUtil::GetCalcPhotoBonusResultDeck(quest.Get(), draw.effectPhotos),
+                                   PhotoUtil::GetDropItemEffectPhotoDeck(quest.Get(), dropEffectPhotos));
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "render/production/auth_player.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ using AE = CguiAECtrl::AmimeType;
 constexpr int kRenderLayer = 2;
 constexpr int kRenderWidth = 1440;
 constexpr int kRenderHeight = 1024;
+// A greeting replayed away from the gacha stands on the gacha's own background.
+constexpr std::string_view kCommunicationBackground = "Texture2D/Bg_Scene/selbg_Gacha";
 
 std::vector<int> GreetingList(const std::vector<GachaAuthItem>& items, bool tutorialFlg) {
   std::vector<int> list;
@@ -175,6 +178,9 @@ Routine GachaAuthCtrl::PlayGreetingByCommunication(std::vector<AuthItem> authIte
     PrjUtil::ReleaseMemory(PrjUtil::UnloadUnused);
   });
   gui.BG->SetActive(true);
+  const Ref<CguiRawImageCtrl> background = gui.BG->Require<CguiRawImageCtrl>();
+  background->SetRawImage(std::string(kCommunicationBackground), true, false);
+  co_await Until([background] { return !background || !background->IsLoading(); });
   co_await PlayGreeting(std::move(authItemList), false, false, true, gui.BG);
   gachaAeGreeting->baseObj->SetActive(false);
   gui.BG->SetActive(false);

@@ -114,6 +114,7 @@ void RoomCamera::OnEnableScene() {
   if (isView_ && !viewPos.empty()) {
     viewNo = 0;
     TakeViewPos();
+    SetFieldOfView((viewMin.z + viewMax.z) / 2);
   } else if (isView_) {
     camera_->GetNode().SetPosition(viewCam);
     camera_->GetNode().LookAt(viewItr);

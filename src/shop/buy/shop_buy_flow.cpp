@@ -409,6 +409,8 @@ void ShopBuyFlow::OnUpdateItem(GUIFriendsUsecaseLabel& row, int index) {
   row.baseObj->SetActive(true);
   if (const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(need.charaId)) {
     row.charaIcon->Setup(chara);
+    // What she has of her photo pockets tells how far she has grown.
+    row.charaIcon->DispPhotoPocketLevel(true);
   }
   row.titleText->SetText(NeedTypeLabel(need.needType));
   row.numText->SetText(Times(need.num));

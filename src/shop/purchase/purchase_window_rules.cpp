@@ -30,6 +30,11 @@ bool ChkUseDefaultItemIconSetting(const PurchaseProductOne& product) {
   return product.MainItemIconOptionPath == kDefaultIconPicture;
 }
 
+bool ShowsOwnItemIcon(const PurchaseProductOne& product) {
+  return ChkDispItemSetting(product) && ItemDef::Id2Kind(product.MainItem->id) != ItemDef::Kind::PRESET &&
+         ChkUseDefaultItemIconSetting(product);
+}
+
 bool IsPackProduct(const PurchaseProductOne& product) { return product.isDispInfo || ChkDispItemSetting(product); }
 
 void SortReleaseProduct(TabLists& tabs, const std::vector<int>& releaseProductIdList) {
@@ -93,6 +98,11 @@ std::optional<FailureNotice> FailureNoticeOf(Status status) {
     default:
       return std::nullopt;
   }
+}
+
+FailureNotice PassFailureNoticeOf(Status status) {
+  if (status == Status::FAILURE_OS_SERVER) return {"購入確認", FailureNoticeOf(status)->message};
+  return {"購入確認", "已取消購買"};
 }
 
 int IsAlreadyBuy(DateTime today, std::optional<DateTime> nowEnd, std::optional<DateTime> nextEnd, int reminderDays) {

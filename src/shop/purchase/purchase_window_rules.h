@@ -25,6 +25,8 @@ bool ChkDispItemSetting(const PurchaseProductOne& product);
 bool ChkUseDefaultItemIconSetting(const PurchaseProductOne& product);
 // A pack plate: a bonus that is an item set, or an item-only product.
 bool IsPackProduct(const PurchaseProductOne& product);
+// Whether a pack of its main item alone shows that item's own icon and count, for it names no picture of it.
+bool ShowsOwnItemIcon(const PurchaseProductOne& product);
 
 // Moves each released product to the front of the all tab and of its own tab, in list order: the later ids stand in
 // front.
@@ -52,6 +54,9 @@ struct FailureNotice {
 };
 // Nothing for SUCCESS, and for the two failures whose window the purchase manager shows itself.
 std::optional<FailureNotice> FailureNoticeOf(Status status);
+// How the pass shop tells a pass purchase that did not succeed: as cancelled under 購入確認, but for a receipt check
+// that the network broke off, whose payment may yet go through and is told by its code.
+FailureNotice PassFailureNoticeOf(Status status);
 
 // The pass shop refuses while the current pass runs more than `reminderDays` from today, or a renewal is bought
 // already: it gives the reminder days then, else 0. Ends are of passes that have a master row.

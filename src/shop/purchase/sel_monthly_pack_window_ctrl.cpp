@@ -249,9 +249,9 @@ Routine SelMonthlyPackWindowCtrl::MonthlyPackSequence() {
   if (status == PurchaseStatus::SUCCESS) {
     co_await Tell("購入確認", "已購買");
     onSuccessPurchaseCbList();
-  } else if (const std::optional<FailureNotice> notice = FailureNoticeOf(status)) {
-    // Told as what it is: a purchase still on its way must not read as cancelled.
-    co_await Tell(notice->title.empty() ? "購入確認" : notice->title, notice->message);
+  } else {
+    const FailureNotice notice = PassFailureNoticeOf(status);
+    co_await Tell(notice.title, notice.message);
   }
   requestStatus = Status::CLOSE;
   co_await NextFrame();

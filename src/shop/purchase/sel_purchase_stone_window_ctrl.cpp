@@ -8,6 +8,7 @@
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/purchase/data_manager_purchase.h"
@@ -16,7 +17,9 @@
 #include "engine/templates/resources.h"
 #include "shop/age_check.h"
 #include "shop/purchase/purchase_requests.h"
+#include "ui/effects/text_effects.h"
 #include "ui/flow/ask.h"
+#include "ui/icons/icon_item_ctrl.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
@@ -59,6 +62,18 @@ void ShowMark(const SelPurchaseStoneWindowCtrl::BuyStonePlate& plate, int sprite
   plate.Mark_Reasonable_Txt->SetText(CommentWords(spriteId));
 }
 
+// The pack name's gradient and outline, on for the plates whose look asks for them, in the colours of its key.
+void ShowNameEffects(CguiTextCtrl& name, const PlateLook& look) {
+  Node& node = name.GetNode();
+  if (auto* gradation = node.Peek<GradationText>()) gradation->SetEnabled(look.gradient);
+  if (auto* outline = node.Peek<CguiOutline>()) outline->SetEnabled(look.gradient);
+  if (const auto* colours = node.Peek<CguiGradientCtrl>(); colours && look.gradient) {
+    colours->SetGameObjectById(look.colourKey);
+    // Through the text's own control, so that a greyed and restored plate keeps it.
+    name.SetOutlineColor(colours->GetOutlineById(look.colourKey));
+  }
+}
+
 }  // namespace
 
 SelPurchaseStoneWindowCtrl& CanvasManager::HdlSelPurchaseStoneWindowCtrl() {
@@ -68,7 +83,15 @@ SelPurchaseStoneWindowCtrl& CanvasManager::HdlSelPurchaseStoneWindowCtrl() {
 void SelPurchaseStoneWindowCtrl::Init() {
   window.emplace(Resources::Instantiate(kTemplate, GetNode()));
   plates_.Attach(*window->ScrollView, {this, &SelPurchaseStoneWindowCtrl::OnUpdateWindow});
-  plates_.onCreate = {this, [](BuyStonePlate& plate) { plate.Info_Btn->AddOnClickListener(Unowned([] {})); }};
+  plates_.onCreate = {this, [](BuyStonePlate& plate) {
+                        plate.Info_Btn->AddOnClickListener(Unowned([] {}));
+                        // The main item's own icon, for a pack of that item alone that names no picture of it.
+                        if (const Ref<Node>& single = plate.infoList[ToInt(InfoListType::Pack)].MainItemFrame) {
+                          IconItemCtrl& icon = IconItemCtrl::Create(*single);
+                          icon.GetNode().SetSiblingIndex(0);
+                          icon.SetRaycastTargetIconItem(false);
+                        }
+                      }};
   plates_.onTap = {this, &SelPurchaseStoneWindowCtrl::OnTapPlate};
   window->owCtrl->SetupByPurchaseStone({this, &SelPurchaseStoneWindowCtrl::OnClickOwButton});
   window->Btn_Offer->AddOnClickListener({this, [this] {
@@ -221,6 +244,7 @@ void SelPurchaseStoneWindowCtrl::BindProductLook(BuyStonePlate& plate, const Pur
     pack.baseObj->SetActive(true);
     plate.Info_Btn->GetNode().SetActive(true);
     pack.Txt_PackName->SetText(product.bonusItemTitle);
+    ShowNameEffects(*pack.Txt_PackName, look);
     pack.Base_Pattern->ReplaceColorByCguiColorCtrl(look.colourKey);
     pack.TitleBase->ReplaceColorByCguiColorCtrl(look.colourKey);
     const bool itemOnly = ChkDispItemSetting(product);
@@ -232,8 +256,17 @@ void SelPurchaseStoneWindowCtrl::BindProductLook(BuyStonePlate& plate, const Pur
     pack.Txt_MainItem->GetNode().SetActive(itemOnly);
     if (itemOnly) {
       pack.Txt_MainItem->SetText(product.infoText);
-      pack.MainItemOptionIcon->SetRawImage(product.MainItemIconOptionPath);
-      pack.Txt_MainItem_Num->SetText("×" + AmountText(product.MainItem->num));
+      const bool ownIcon = ShowsOwnItemIcon(product);
+      const Ref<IconItemCtrl> icon = pack.MainItemFrame->GetInChildren<IconItemCtrl>(Search::kAll);
+      if (icon) icon->GetNode().SetActive(ownIcon);
+      pack.MainItemOptionIcon->GetNode().SetActive(!ownIcon);
+      pack.Txt_MainItem_Num->GetNode().Parent()->SetActive(ownIcon);
+      if (ownIcon) {
+        if (icon) icon->Setup(DataManager::DmItem().GetItemStaticBase(product.MainItem->id));
+        pack.Txt_MainItem_Num->SetText("×" + AmountText(product.MainItem->num));
+      } else {
+        pack.MainItemOptionIcon->SetRawImage(product.MainItemIconOptionPath);
+      }
     } else {
       pack.Txt_Option->SetText(product.infoText);
       pack.Txt_Stone->SetText(stones);
@@ -352,15 +385,25 @@ Routine SelPurchaseStoneWindowCtrl::PurchaseSequence() {
 void SelPurchaseStoneWindowCtrl::PrepareResult(const PurchaseProductOne& product) {
   resultWindow->Txt_Window->SetActive(false);
   resultWindow->Img_item->GetNode().SetActive(false);
+  if (resultIconItemCtrl) resultIconItemCtrl->GetNode().SetActive(false);
   if (!ChkDispItemSetting(product)) {
     resultWindow->Img_item->GetNode().SetActive(true);
     resultWindow->Img_item->SetRawImage(product.iconPath);
     return;
   }
+  if (ShowsOwnItemIcon(product)) {
+    if (!resultIconItemCtrl) {
+      resultIconItemCtrl = IconItemCtrl::Create(*resultWindow->Icon_item01);
+      resultIconItemCtrl->GetNode().SetLocalPosition({0, -30, 0});
+    }
+    resultIconItemCtrl->GetNode().SetActive(true);
+    resultIconItemCtrl->Setup(DataManager::DmItem().GetItemStaticBase(product.MainItem->id));
+    resultWindow->Txt_Window->SetActive(true);
+    resultWindow->Txt_ItemNum->SetText("×" + AmountText(product.MainItem->num));
+    return;
+  }
   resultWindow->Img_item->GetNode().SetActive(true);
   resultWindow->Img_item->SetRawImage(product.MainItemIconOptionPath);
-  resultWindow->Txt_Window->SetActive(true);
-  resultWindow->Txt_ItemNum->SetText("×" + AmountText(product.MainItem->num));
 }
 
 Routine SelPurchaseStoneWindowCtrl::NotifyNewProduct(PurchaseProductRows productList) {

@@ -9,6 +9,7 @@
 #include "engine/base/routine.h"
 #include "engine/ui/view.h"
 #include "shop/purchase/purchase_window_rules.h"
+#include "ui/icons/icon_item_ctrl.h"
 #include "ui/scroll/typed_grid.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -123,6 +124,8 @@ class SelPurchaseStoneWindowCtrl : public Component {
 
   std::optional<Window> window;
   std::optional<ResultWindow> resultWindow;
+  // The result's icon of an item shown by itself, made at its first need.
+  Ref<IconItemCtrl> resultIconItemCtrl;
   TypedGrid<BuyStonePlate> plates_;
   RoutineHandle setupSequence, purchaseSequence, ageAuthenticationSequence;
   PurchaseProductList currentPurchaseProductOneList;

@@ -6,6 +6,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "story/archive/chara_grid_sort.h"
 #include "ui/icons/icon_chara_ctrl.h"
+#include "ui/icons/icon_parts.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 
 namespace {
@@ -25,8 +26,12 @@ ArchiveLists::ArchiveLists(StoryViewState& state, const StoryViewGui& gui) : sta
   chapterScroll.onTap = {this, &ArchiveLists::OnClickChapter};
   storyScroll.Attach(*gui.storyScroll, {this, &ArchiveLists::UpdateStory});
   storyScroll.onTap = {this, &ArchiveLists::OnClickStory};
-  friendsScroll.onCreate = {
-      this, [this](IconCharaCtrl& icon) { icon.AddOnClickListener({this, &ArchiveLists::OnClickFriends}); }};
+  // A tap opens her stories, and so does a press held as long as one that would show her details elsewhere.
+  friendsScroll.onCreate = {this, [this](IconCharaCtrl& icon) {
+                              icon.AddOnClickListener({this, &ArchiveLists::OnClickFriends});
+                              IconParts::Listen(IconParts::NodeOf(icon.Gui().texChara), nullptr,
+                                                {this, [this, &icon] { OnClickFriends(icon); }});
+                            }};
   friendsScroll.Attach(*gui.friendsPage.ScrollView, {this, &ArchiveLists::UpdateFriends});
   movieScroll.Attach(*gui.movieScroll, {this, &ArchiveLists::SetupMovie});
   movieScroll.onTap = {this, &ArchiveLists::OnClickMovie};

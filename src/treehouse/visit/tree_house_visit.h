@@ -43,8 +43,9 @@ class TreeHouseVisit final : public FlowPart {
     static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_OtherUser", ""}};
     using View::View;
 
-    Ref<CguiTextCtrl> houseName = Bind<CguiTextCtrl>("otherUser_HouseInfo/BaseImage/Name/Txt");
-    Ref<CguiTextCtrl> name = Bind<CguiTextCtrl>("OtherUserName/Name");
+    // The room's name heads the screen; its owner's name shows with the comment in the unfolded information.
+    Ref<CguiTextCtrl> houseName = Bind<CguiTextCtrl>("OtherUserName/Name");
+    Ref<CguiTextCtrl> name = Bind<CguiTextCtrl>("otherUser_HouseInfo/BaseImage/Name/Txt");
     Ref<CguiTextCtrl> comment = Bind<CguiTextCtrl>("otherUser_HouseInfo/BaseImage/Comment/Txt");
     // Node k sends stamp id k.
     std::vector<Stamp> stamps = {BindView<Stamp>("StampAll/01"), BindView<Stamp>("StampAll/02"),

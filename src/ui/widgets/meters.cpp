@@ -21,10 +21,10 @@ Routine RunGauge(Ref<ui::Image> bar, float to, float seconds) {
   if (bar) bar->SetFill(to);
 }
 
-void SetBadgeCount(const BadgeView& badge, int count) {
+void SetBadgeCount(const BadgeView& badge, int count, bool capped) {
   constexpr int kMostShown = 99;
   badge.root->SetActive(count > 0);
-  badge.Num->SetText(count > kMostShown ? fmt::format("{}+", kMostShown) : std::to_string(count));
+  badge.Num->SetText(capped && count > kMostShown ? fmt::format("{}+", kMostShown) : std::to_string(count));
 }
 
 void SetStars(Node& starRow, int count, int most) {

@@ -26,8 +26,8 @@ struct BadgeView : View<BadgeView> {
   Ref<CguiTextCtrl> Num = Bind<CguiTextCtrl>("Num");
 };
 
-// Hidden at 0, and "99+" above that.
-void SetBadgeCount(const BadgeView& badge, int count);
+// Hidden at 0; with `capped`, "99+" above that.
+void SetBadgeCount(const BadgeView& badge, int count, bool capped = true);
 
 // The kit's StarRow: shows `most` stars, of which the first `count` shine.
 void SetStars(Node& starRow, int count, int most);

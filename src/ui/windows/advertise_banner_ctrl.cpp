@@ -24,7 +24,9 @@ bool IsDue(const AdvertiseBannerData& banner) {
 }  // namespace
 
 AdvertiseBannerCtrl& CanvasManager::HdlAdevertiseBannerCtrl() {
-  return Windows().Get<AdvertiseBannerCtrl>(WindowId::AdvertiseBanner);
+  // The title's banner takes touches of its own, which the common touch mask must not cover.
+  return Windows().Get<AdvertiseBannerCtrl>(WindowId::AdvertiseBanner,
+                                            [](AdvertiseBannerCtrl&) { SetEnableCmnTouchMask(false); });
 }
 
 void AdvertiseBannerCtrl::Init() {

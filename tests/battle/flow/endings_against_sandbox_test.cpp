@@ -88,7 +88,7 @@ class EndingsAgainstSandbox : public SampleWorld {
           deck(state),
           popUps(state, deck, camera),
           hud(state, setup, camera),
-          opening(state, camera, models, hud, popUps),
+          opening(state, camera, models, upkeep, hud, popUps),
           pauses(state, hud, input, upkeep),
           offer(state, upkeep),
           endings(state, setup.battleRestartArgs, {camera, hud, upkeep, popUps, offer, stage}) {}

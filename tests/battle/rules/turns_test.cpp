@@ -449,5 +449,40 @@ TEST_F(Turns, NoteAnActorThatBleedsForEachCardItPlays) {
   EXPECT_EQ(b.chainCount, 2);
 }
 
+// A command's start raises the actor's bleed and burn flags when the ailment is on it and never lowers them: an
+// opponent or an enemy cured since its side's turn began still takes that side's bleed or burn phase.
+TEST_F(Turns, ACommandsStartRaisesTheActorsAilmentFlagsAndNeverLowersThem) {
+  Friends& opponent = AddOpponent();
+  Enemy& enemy = *b.emyWave.front();
+  AddFriend();
+  b.vssCmd = {Share(FriendsCommand())};
+  b.vssCmd[0]->chara = &opponent;
+  b.emyCmd = {Share(EnemyCommand())};
+  b.emyCmd[0]->chara = &enemy;
+  struct Case {
+    bool flagged;
+    bool ailing;
+    bool raised;
+  };
+  const Case cases[] = {{true, false, true}, {false, true, true}, {false, false, false}, {true, true, true}};
+  for (const Case& c : cases) {
+    for (Chara* actor : std::initializer_list<Chara*>{&opponent, &enemy}) {
+      actor->buff.clear();
+      actor->bleed = actor->burned = c.flagged;
+      if (c.ailing) {
+        Give(*actor, {.buffType = BuffType::BLEED});
+        Give(*actor, {.buffType = BuffType::BURNED});
+      }
+    }
+    b.vssCmdCtr = b.emyCmdCtr = 0;
+    ASSERT_TRUE(NextFriendsCommand(b, false));
+    ASSERT_TRUE(NextEnemyCommand(b));
+    for (const Chara* actor : std::initializer_list<const Chara*>{&opponent, &enemy}) {
+      EXPECT_EQ(actor->bleed, c.raised) << c.flagged << c.ailing << actor->IsPlayerSide();
+      EXPECT_EQ(actor->burned, c.raised) << c.flagged << c.ailing << actor->IsPlayerSide();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace battle

@@ -9,6 +9,9 @@
 #include <gmock/gmock.h>
 
 #include "battle/flow/endings/opening_steps.h"
+#include "battle/flow/setup_rules.h"
+#include "battle/flow/step_machine.h"
+#include "battle/rules/cards/cards.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/pop_ups.h"
 #include "battle/view/hud/battle_hud.h"
@@ -18,7 +21,9 @@
 #include "battle/view/voice/battle_voice.h"
 #include "core/animation/ex_animator.h"
 #include "core/upcall.h"
+#include "data/battle/debug_party.h"
 #include "data/data_manager.h"
+#include "data/parameter_assets.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/pvp/pvp_pack_data.h"
 #include "engine/audio/mixer.h"
@@ -310,7 +315,7 @@ class EntryProductionsTest : public ResultProductionsTest {
 
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ResultProductionsTest::SetUp());
-    steps_.emplace(state, camera, models, *hud_, popUps);
+    steps_.emplace(state, camera, models, upkeep, *hud_, popUps);
   }
 
   CommandDeck deck{state};
@@ -352,6 +357,90 @@ TEST_F(EntryProductionsTest, APvpBattleOpensOnItsEntryProductionAndStartsOnceBot
   ASSERT_EQ(seen.versusMotions.size(), 5);
   EXPECT_EQ(seen.versusMotions[1], "PVP_ENTRY");
   EXPECT_EQ(seen.versusMotions[4], "SCENARIO_STAND_BY");
+}
+
+// A later wave's boss or rare enemy appears with its effect among the battle's effects, on the effect layer, held by
+// its model as the first wave's is, not under the model below the ground.
+TEST_F(EntryProductionsTest, ALaterWavesWarnedEnemyAppearsAmongTheBattlesEffects) {
+  ASSERT_NO_FATAL_FAILURE(Start(MakeShared<SceneBattleArgs>()));
+  opening().OnEnableScene();
+  int warned = -1;
+  for (int wave = 2; wave <= b().numberWave && warned < 0; ++wave) {
+    b().currentWave = wave - 1;
+    state.machine.Enter(STEP::WaveStart);
+    opening().RunStep(STEP::WaveStart);
+    warned = b().rare >= 0 ? b().rare : b().boss;
+  }
+  ASSERT_GE(warned, 0) << "the fixed quest has a later wave with a boss or a rare enemy";
+  const Enemy& enemy = *b().emyWave.at(static_cast<std::size_t>(warned));
+  ASSERT_LE(enemy.huge, 0);
+  const auto appearances = [](Node& under) {
+    std::vector<Ref<Node>> found;
+    for (const Ref<Node>& node : under.Subtree(Search::kAll)) {
+      if (node->Name().starts_with("Ef_info_boss_appear")) found.push_back(node);
+    }
+    return found;
+  };
+  EXPECT_TRUE(appearances(ModelOf(enemy).GetNode()).empty());
+  const std::vector<Ref<Node>> shown = appearances(*upkeep.effect);
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown.front()->Layer(), GameLayer::kFieldEffect);
+  // The model carries it at its feet once it has drawn.
+  Present(10);
+  const Vec3 feet = ModelOf(enemy).GetNode().Position();
+  EXPECT_LT(glm::distance(shown.front()->Position(), feet), 1e-3F);
+}
+
+// A tactics duel's banner names the side that begins by the plasm that the field gives each side as the banner shows,
+// the opponent's effects included, not by the parties' plasm as the battle was set up, and the duel keeps to it.
+TEST_F(EntryProductionsTest, ATacticsDuelsBannerNamesTheFirstSideByThePlasmOnTheField) {
+  // The fixed opponent as a duel of five turns.
+  const auto fixed = ParameterAssets::Current().GetAssetData(FixedPartyPath(true)).As<RecordAsset<DebugParty>>();
+  ASSERT_TRUE(fixed);
+  const int turns = std::exchange(fixed->data.training, 5);
+  ASSERT_NO_FATAL_FAILURE(Start(FixedPvp()));
+  fixed->data.training = turns;
+  state.resultArgs->battleArgs.pvpTraining = 5;
+  ASSERT_EQ(b().pvpTraining, 1) << "the set-up's totals let the player begin";
+  ASSERT_FALSE(b().versus.empty());
+  const auto plasm = [this](const std::vector<Friends*>& side) {
+    int sum = 0;
+    for (Friends* member : side) sum += culWildPoint(b(), *member);
+    return sum;
+  };
+  const int party = plasm(b().player);
+  const int opponents = plasm(b().versus);
+  // Something on the field lends the opponents more plasm than the party has.
+  b().versus.front()->buff.push_back(Share(Buff{.buffType = BuffType::ADD_PLASM, .increment = party - opponents + 7}));
+  opening().OnEnableScene();
+
+  // The step machine runs the opening, its timer in battle time.
+  struct : TutorialDriver {
+    void UpdateTutorial() override {}
+  } noTutorial;
+  StepMachine steps{state, {&opening()}, noTutorial};
+  std::vector<std::string> sounds;
+  audio::Mixer::Current().cuePlayed.Add(Unowned([&sounds](const std::string& cue) { sounds.push_back(cue); }));
+  state.machine.Enter(STEP::GameStart);
+  // Until the barriers that follow the banners.
+  for (int i = 0; i < 800 && opening().pvpAuthFlg < 2; ++i) {
+    steps.Update();
+    Present(1);
+  }
+  ASSERT_EQ(opening().pvpAuthFlg, 2);
+  EXPECT_EQ(b().pvpTraining, -1);
+  EXPECT_EQ(std::ranges::count(sounds, "prd_se_training_turn_second"), 1);
+  EXPECT_EQ(std::ranges::count(sounds, "prd_se_training_turn_first"), 0);
+  const TacticsView& tactics = hud_->guiData().tactics;
+  std::string own;
+  std::string enemy;
+  for (std::size_t i = 0; i < 3; ++i) {
+    own += tactics.TacticsPlasmOwn.at(i)->GetNode().Require<ui::Label>().PlainText();
+    enemy += tactics.TacticsPlasmEnemy.at(i)->GetNode().Require<ui::Label>().PlainText();
+  }
+  EXPECT_EQ(own, fmt::format("{:03}", party));
+  EXPECT_EQ(enemy, fmt::format("{:03}", party + 7));
+  Keep("tactics-duel-banners");
 }
 
 TEST_F(EntryProductionsTest, ATrainingOpensWithTheHostsAndTheirVoicesAndWaitsForTheWholeProduction) {

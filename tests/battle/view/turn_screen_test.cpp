@@ -213,7 +213,7 @@ TEST_F(TurnScreenTest, TheFadeOverTheArtsProductionEndsOnceAndGoes) {
 
 // A wave with a boss holds its start for the warning's two seconds, and the first command follows.
 TEST_F(TurnScreenTest, ABossWavesWarningHoldsItsStartForTwoSeconds) {
-  OpeningSteps opening{state, camera, models, hud, popUps};
+  OpeningSteps opening{state, camera, models, upkeep, hud, popUps};
   b().trainingBattle = true;
   b().currentWave = 0;
   InitWave(b(), 1);

@@ -11,6 +11,7 @@
 #include "net/protocol/player.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/icons/icon_accessory_ctrl.h"
+#include "ui/icons/icon_parts.h"
 #include "ui/shell/shared_windows.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/windows/accessory/accessory_check_window_ctrl.h"
@@ -147,6 +148,45 @@ TEST_F(AccessoryGrowTest, TheBaseChoiceMarksAMaterialAsNotToBeChosen) {
     if (material) EXPECT_EQ(icon->GetNode().At<ui::Label>("All/Over/Txt_Disable"_path).Text(), "無法選擇");
   }
   EXPECT_EQ(shown, 4);
+}
+
+// Each mark of the base list stands on its own: one at its limit reads LvMAX, and a worn one shows the party mark
+// whether it has grown to its limit or not; a locked one shows no party mark.
+TEST_F(AccessoryGrowTest, TheBaseListMarksTheWornAccessoriesBesideTheirLimit) {
+  constexpr std::int64_t kWornAtLimit = 5;
+  constexpr std::int64_t kWorn = 6;
+  constexpr std::int64_t kWornLocked = 7;
+  const std::vector<Protocol::Accessory> records{
+      {.accessory_id = kWornAtLimit, .item_id = kScarf, .level = 20, .owner_id = 7},
+      {.accessory_id = kWorn, .item_id = kScarf, .level = 3, .owner_id = 8},
+      {.accessory_id = kWornLocked, .item_id = kScarf, .level = 3, .owner_id = 9, .lock_flg = 1}};
+  std::vector<Protocol::Chara> wearers;
+  for (const Protocol::Accessory& worn : records) {
+    wearers.push_back({.chara_id = worn.owner_id, .level = 1, .rank = 1, .accessory = Share(worn)});
+  }
+  DataManager::UpdateUserAssetByAssets({.update_chara_list = wearers, .update_accessory_list = records});
+  grow->OnClickMenuReturn(nullptr);
+  RunFrames(30);
+  ASSERT_EQ(grow->CurrentMode(), SelAccessoryGrowCtrl::Mode::SELECT);
+  struct Case {
+    std::int64_t id;
+    bool atLimit;
+    bool party;
+  };
+  Node& page = *grow->GetNode().FindDescendant("WindowAll"_path);
+  for (const Case& c : {Case{kWornAtLimit, true, true}, Case{kWorn, false, true}, Case{kWornLocked, false, false},
+                        Case{kCopy, false, false}}) {
+    SCOPED_TRACE(c.id);
+    const IconAccessoryCtrl* found = nullptr;
+    for (const Ref<IconAccessoryCtrl>& icon : page.GetAllInChildren<IconAccessoryCtrl>()) {
+      if (icon->accessory && icon->accessory->UniqId == c.id && icon->GetNode().IsActiveInHierarchy())
+        found = icon.Get();
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->CheckImgDisable(), c.atLimit);
+    if (c.atLimit) EXPECT_TRUE(found->CheckTextDisable(true, "LvMAX"));
+    EXPECT_EQ(IconParts::IsShown(found->Marks().partyObj), c.party);
+  }
 }
 
 // A chosen material shows its frame and its number too.

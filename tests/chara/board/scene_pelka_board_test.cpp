@@ -150,6 +150,20 @@ TEST_F(ScenePelkaBoardTest, AResetClosesTheAreaAndARefusedOneTellsNoCompletion) 
   EXPECT_TRUE(Lit(RED, 1));
 }
 
+// Each payment of the check window: its price as a bare count beside its icon, and what is held.
+TEST_F(ScenePelkaBoardTest, TheCheckWindowShowsEachPaymentsPriceAndHolding) {
+  ASSERT_TRUE(Enter({3001}));
+  Tap(Board().Gui().BtnReset->GetNode());
+  Tap(Board().WindowLayer().winReset.B.button->GetNode());
+  const auto& check = Board().WindowLayer().winCheck;
+  EXPECT_EQ(check.stone.Price->Text(), "10");
+  EXPECT_EQ(check.stone.Held->Text(), "10");
+  EXPECT_TRUE(check.stone.button->ActEnable());
+  EXPECT_EQ(check.item.Price->Text(), "1");
+  EXPECT_EQ(check.item.Held->Text(), "0");
+  EXPECT_FALSE(check.item.button->ActEnable());
+}
+
 class ScenePelkaBoardSecondAreasTest : public ScenePelkaBoardTest {
  protected:
   ScenePelkaBoardSecondAreasTest() : ScenePelkaBoardTest(true) {}

@@ -12,6 +12,7 @@
 #include "engine/scene/engine_path.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/mission.h"
+#include "net/protocol/player.h"
 #include "net/protocol/shop.h"
 #include "net/protocol/training.h"
 #include "render/render_texture/render_texture_chara.h"
@@ -195,6 +196,8 @@ TEST_F(SceneCharaEditTest, ARecordForAPhotoNotHeldOpensPhotoGrowthOnItsBaseList)
 TEST_F(SceneCharaEditTest, AGrowthRecordOpensTheGrowthScreenOnItsFriend) {
   auto args = MakeShared<SceneCharaEditArgs>();
   args->growCharaId = kHero;
+  // Her level tab's first visit tells the server of its tips.
+  server.AlwaysAnswer<NewFlgUpdateCmd>();
   ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
   RunFrames(30);
   EXPECT_EQ(Scene().CurrentMode(), Mode::CHARA_GROW);

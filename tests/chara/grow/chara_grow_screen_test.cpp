@@ -18,10 +18,13 @@
 #include "chara/grow/sel_chara_grow_wild.h"
 #include "chara/grow/window_growth_achievement_reward.h"
 #include "chara/grow/window_tokusei_info.h"
+#include "core/upcall.h"
 #include "data/chara/chara_dynamic_data.h"
 #include "data/chara/data_manager_chara.h"
+#include "data/chara/detail_param_setting.h"
 #include "data/chara/stat_formulas.h"
 #include "data/chara_mission/data_manager_chara_mission.h"
+#include "data/game_status/data_manager_game_status.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_chara_edit_args.h"
@@ -35,6 +38,8 @@
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/mission_notices.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/icons/detail_windows.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/shared_windows.h"
@@ -81,6 +86,7 @@ class CharaGrowScreenTest : public IconTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
     if (pictures_) gfx::Display::Get().SetTarget({1280, 720});
+    SeenTheGrowthTabsTips();
     screen_.Init(*panel, host_);
     ctrl_ = &screen_.Ctrl();
   }
@@ -148,6 +154,7 @@ class CharaGrowSceneTest : public CharaGrowScreenTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    SeenTheGrowthTabsTips();
     UseTheGamesShells();
   }
   void TearDown() override {}
@@ -479,6 +486,7 @@ TEST_F(CharaGrowScreenTest, ASingleReleaseIsMaskedFromItsSendAndFillsTheChosenSl
   RunFrames(1);
   EXPECT_EQ(Ctrl().GetEffectStatus(), SelCharaGrowCtrl::EffectStatus::ReqServer);
   EXPECT_TRUE(Masked());
+  EXPECT_FALSE(Main().cmn.ButtonR->ActEnable()) << "the strengthen button is greyed from the press";
   bool covered = false;
   ASSERT_TRUE(RunUntil(
       [&] {
@@ -845,6 +853,125 @@ TEST_F(CharaGrowScreenTest, TheWildAndRankTabsAskForTheSourcesOfWhatTheirNextSte
   Tap(Main().cmn.ButtonL->GetNode());
   ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
   EXPECT_EQ(Text(windows.Single().Txt_Num), std::to_string(Owned(kSmallGem)) + "/60");
+}
+
+// The arrows and the detail button by where a visit came from: through the top menu both show; a record from another
+// screen hides the arrows, and from the battle selector the detail button too.
+TEST_F(CharaGrowScreenTest, TheArrowsAndTheDetailButtonFollowWhereTheVisitCameFrom) {
+  struct Case {
+    SceneName from;
+    bool atOnce;
+    bool arrows;
+    bool detail;
+  };
+  for (const Case& c :
+       {Case{SceneName::None, true, true, true}, Case{SceneName::SceneQuest, true, false, true},
+        Case{SceneName::SceneHome, true, false, true}, Case{SceneName::SceneBattleSelector, true, false, false},
+        Case{SceneName::SceneBattleSelector, false, true, true}}) {
+    SCOPED_TRACE(fmt::format("from {}{}", EnumName(c.from), c.atOnce ? "" : ", through the top menu"));
+    auto args = MakeShared<SceneCharaEditArgs>();
+    args->growCharaId = kKaede;
+    args->menuBackSceneName = c.from;
+    screen_.Enter({.args = args, .atOnce = c.atOnce});
+    RunFrames(40);
+    EXPECT_EQ(Main().Btn_Yaji_Left->GetNode().IsActive(), c.arrows);
+    EXPECT_EQ(Main().Btn_Yaji_Right->GetNode().IsActive(), c.arrows);
+    EXPECT_EQ(Main().Btn_MoreInfo->GetNode().IsActive(), c.detail);
+    screen_.Disable();
+    RunFrames(30);
+  }
+}
+
+// The detail window that the growth screen opens sets her figure up again when it is opened once more, as the dress-up
+// mirror does when it closes: the figure then wears what she was dressed in.
+TEST_F(CharaGrowScreenTest, TheDetailWindowReopenedAfterTheMirrorDressesHerFigureAnew) {
+  struct Window final : CharaDetailWindow {
+    void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& param) override {
+      opened = param;
+    }
+    Shared<DetailParamSetting> opened;
+  };
+  Window& window = Upcall<CharaDetailWindow>::Wire<Window>();
+  DataManager::DmChara().GetUserCharaData(kKaede)->dynamicData->equipClothesId = 0;
+  EnterOn(kKaede);
+  Tap(Main().Btn_MoreInfo->GetNode());
+  ASSERT_TRUE(window.opened);
+  EXPECT_EQ(window.opened->UIPreset, DetailParamSetting::Preset::MINE_EASY_NO_GROW);
+  ASSERT_TRUE(RunUntil([this] { return Ctrl().Figure()->FinishedSetup; }, 120));
+  const int plain = Ctrl().Figure()->DispClothImageId();
+  DataManager::DmChara().GetUserCharaData(kKaede)->dynamicData->equipClothesId = kStarCostume;
+  ASSERT_NE(Kaede()->equipClothImageId(), plain);
+  window.opened->openPrevCB();
+  EXPECT_EQ(Ctrl().Figure()->DispClothImageId(), Kaede()->equipClothImageId());
+  Upcall<CharaDetailWindow>::Wire<CharaDetailWindow>();
+}
+
+// The way back from a quest or shop that a wild slot's item window led to opens the window again over that slot, where
+// a visit of its own starts on the first.
+TEST_F(CharaGrowScreenTest, TheWayBackToAWildSlotsItemWindowKeepsThatSlot) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Tap(Wild().Tab().iconItemList.at(4).iconItemCtrl->GetNode());
+  Tap(Main().cmn.ButtonL->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return Ctrl().ItemWindows().Single().owCtrl->FinishedOpen(); }, 60));
+  RunFrames(30);
+  screen_.Disable();
+  RunFrames(30);
+
+  auto back = MakeShared<SceneCharaEditArgs>();
+  back->growCharaId = kKaede;
+  back->growTab = ToInt(SelCharaGrowCtrl::TabType::WildRelease);
+  back->openItemWindow = true;
+  EnterWith(back);
+  ASSERT_TRUE(RunUntil([&] { return Ctrl().ItemWindows().Single().owCtrl->FinishedOpen(); }, 60));
+  EXPECT_EQ(Ctrl().ItemWindows().LastOpenItemWindowParam().itemList.at(0).itemId, 14004);
+  EXPECT_EQ(Wild().CurrentIndexWild(), 4);
+  EXPECT_TRUE(Wild().Tab().iconItemList.at(4).current->IsActive());
+  EXPECT_FALSE(Wild().Tab().iconItemList.at(0).current->IsActive());
+  RunFrames(30);
+  screen_.Disable();
+  RunFrames(30);
+
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  EXPECT_EQ(Wild().CurrentIndexWild(), 0);
+}
+
+// A tab's first visit opens its tips, named by their row of the tips table, and tells the server, so that no later
+// visit opens them again; the bond tab has none.
+TEST_F(CharaGrowScreenTest, EachTabsFirstVisitShowsItsTipsOnce) {
+  SeenTheGrowthTabsTips(false);
+  CmnFeedPageWindowCtrl& tips = CanvasManager::HdlCmnFeedPageWindowCtrl();
+  const auto close = [&](const std::string& title) {
+    ASSERT_TRUE(RunUntil([&] { return tips.Window().FinishedOpen(); }, 60)) << title;
+    Node& frame = tips.Window().GetNode().At("Base/Window"_path);
+    EXPECT_EQ(TextAt(frame, "Title/Text"), title);
+    Tap(frame.At("BtnClose"_path));
+    ASSERT_TRUE(RunUntil([&] { return tips.FinishedClose(); }, 60)) << title;
+    ASSERT_TRUE(Answered()) << title;
+  };
+  EnterOn(kKaede);
+  ASSERT_NO_FATAL_FAILURE(close("朋友成長"));
+  const UserFlagData::CharaGrowTutorial& seen = DataManager::DmGameStatus().MakeUserFlagData().CharaGrowTutorialFlag;
+  EXPECT_TRUE(seen.LevelUp);
+  EXPECT_FALSE(seen.Yasei);
+  const std::pair<SelCharaGrowCtrl::TabType, std::string> visits[] = {
+      {SelCharaGrowCtrl::TabType::WildRelease, "野性解放"},
+      {SelCharaGrowCtrl::TabType::RankUp, "升級"},
+      {SelCharaGrowCtrl::TabType::MiracleUp, "奇蹟與友好值"},
+      {SelCharaGrowCtrl::TabType::PhotoPocket, "相片口袋"}};
+  for (const auto& [tab, title] : visits) {
+    OpenTab(tab);
+    ASSERT_NO_FATAL_FAILURE(close(title));
+  }
+  const UserFlagData::CharaGrowTutorial all = DataManager::DmGameStatus().MakeUserFlagData().CharaGrowTutorialFlag;
+  EXPECT_TRUE(all.Yasei && all.RankUp && all.Miracle && all.Photo);
+  for (const SelCharaGrowCtrl::TabType tab : {SelCharaGrowCtrl::TabType::Kizuna, SelCharaGrowCtrl::TabType::LevelUp,
+                                              SelCharaGrowCtrl::TabType::WildRelease}) {
+    OpenTab(tab);
+    RunFrames(20);
+    EXPECT_TRUE(tips.Window().IsIdle()) << ToInt(tab);
+  }
 }
 
 // Each quest row's kind label wears the colour of its kind, from the label's own table.

@@ -30,6 +30,7 @@ class GrowthCountEdgesTest : public IconTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    SeenTheGrowthTabsTips();
     screen_.Init(*panel, host_);
     auto args = MakeShared<SceneCharaEditArgs>();
     args->growCharaId = kKaede;

@@ -33,6 +33,7 @@ class ResultFrame final : public chara_grow::SelCharaGrowHost {
   void CharaGrowSetup(int /*charaId*/, bool /*resetTab*/) override {}
   void UpdateCharaParameter() override {}
   void RefreshTabFrame() override {}
+  void DisableStrengthButtons() override {}
   void StartSequence(chara_grow::TabType /*tab*/, Routine /*sequence*/) override {}
   void StartEffect(RoutineHandle& /*slot*/, Routine /*effect*/) override {}
   Ref<RenderTextureChara> Figure() const override { return nullptr; }

@@ -12,9 +12,13 @@
 #include "data/deck/data_manager_deck.h"
 #include "data/helper/helper_pack_data.h"
 #include "data/master_skill/data_manager_master_skill.h"
+#include "data/mst/mst_item.h"
+#include "data/mst/mst_photo.h"
 #include "data/mst/mst_pvp.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/quest/quest_one_pack_data.h"
+#include "data/quest/quest_static_quest_one.h"
 #include "data/sort_filter/register_save_data.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
@@ -26,6 +30,7 @@
 #include "net/protocol/player.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/icons/info_photo_item_effect_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/sort/sort_window_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -197,6 +202,45 @@ TEST_F(PartyEditorTest, AHostWithAQuestShowsItsEnemiesAndTheHelperInHerSlot) {
   EXPECT_EQ(Slot(editor, 4).Chara(), editor.helperCharaData);
   EXPECT_EQ(editor.helperCharaData->id, kHeroGroupMate);
   EXPECT_FALSE(Shows(deck.Btn_QuestSkip->GetNode())) << "the quest cannot be skipped";
+}
+
+// The photo effect panel tells what the quest's drops gain from the party's photos: a bonus for an item that the
+// quest does not drop is left out, and a party edited for no quest is told of none.
+TEST_F(PartyEditorTest, ThePhotoEffectPanelTellsOnlyOfTheQuestsDrops) {
+  constexpr int kGoldPhoto = 2101;
+  constexpr int kWoodPhoto = 2102;
+  constexpr int kGold = 90001;
+  constexpr int kWood = 90003;
+  AddRows<MstPhotoData>(
+      {PhotoCard(kGoldPhoto, PhotoDef::Type::PARAMETER), PhotoCard(kWoodPhoto, PhotoDef::Type::PARAMETER)});
+  AddRows<MstItemBonusData>({{1, kGold, kGoldPhoto, 10, TimeInDays(-1), TimeInDays(1)},
+                             {2, kWood, kWoodPhoto, 5, TimeInDays(-1), TimeInDays(1)}});
+  AddQuest();
+  DataManager::DmQuest().GetQuestOnePackData(kQuest)->questOne->EnemyDropItemList = {kGold};
+  DataManager::UpdateUserAssetByAssets(
+      {.update_photo_list = std::vector<Protocol::Photo>{{.photo_id = 77, .item_id = kGoldPhoto, .level = 1},
+                                                         {.photo_id = 78, .item_id = kWoodPhoto, .level = 1}}});
+  Own({.chara_id = kHero, .level = 10, .photo_frame_step = 2});
+  Protocol::Decks party = Party(2, "隊伍2", {kHero, 0, 0, 0, -1});
+  party.deck.front().photo_id1 = 77;
+  party.deck.front().photo_id2 = 78;
+  DataManager::DmDeck().UpdateUserDataByServer({party});
+  const auto told = [](const SelCharaDeckCtrl& editor) {
+    std::vector<int> items;
+    for (const auto& bonus : editor.guiData->charaDeck.Info_PhotoEffect->PhotoBonusResults) {
+      items.push_back(bonus.targetItemId);
+    }
+    return items;
+  };
+
+  SelCharaDeckCtrl& onQuest =
+      Editor({.callScene = SceneName::SceneBattleSelector, .callbackGotoBattle = Unowned([] { return true; })}, kQuest);
+  EXPECT_EQ(told(onQuest), std::vector{kGold});
+  onQuest.SetActive(false, true);
+  RunFrames(15);
+
+  SelCharaDeckCtrl& own = Editor({.callScene = SceneName::SceneCharaEdit});
+  EXPECT_TRUE(told(own).empty());
 }
 
 TEST_F(PartyEditorTest, PvpAndTrainingOpenTheirOwnParties) {

@@ -4,12 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "assets/asset_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "engine/base/routine_host.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine_path.h"
+#include "engine/ui/raw_image.h"
 #include "gacha/auth/gacha_auth_views.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
@@ -278,6 +280,9 @@ TEST_F(GachaAuthCtrlTest, AJoinGreetingReplaysOnItsBackgroundAndTheBackKeyEndsIt
   ASSERT_TRUE(RunUntil([this] { return Greeting(); }));
   EXPECT_FALSE(Gui().skipButton->GetNode().IsActiveInHierarchy());
   EXPECT_TRUE(Gui().BG->IsActiveInHierarchy());
+  const Shared<gfx::Texture> shown = Gui().BG->Require<ui::RawImage>().GetTexture();
+  ASSERT_TRUE(shown) << "the replay stands on the gacha's background";
+  EXPECT_EQ(shown.Get(), AssetManager::GetAssetData<gfx::Texture>("Texture2D/Bg_Scene/selbg_Gacha").Get());
   RunFrames(45);
   Keep("join-greeting");
   platform::Input::Current().PressKey(platform::Key::Back);

@@ -47,6 +47,10 @@ void ExpectBadgeEdges(std::string_view what, const std::vector<std::pair<int, Ba
 inline const std::vector<std::pair<int, BadgeShown>> kEdgesTo99Plus = {
     {0, {}}, {1, {true, "1"}}, {99, {true, "99"}}, {100, {true, "99+"}}};
 
+// The same counts at a badge that writes every count out.
+inline const std::vector<std::pair<int, BadgeShown>> kEdgesPast99 = {
+    {0, {}}, {1, {true, "1"}}, {99, {true, "99"}}, {100, {true, "100"}}};
+
 // The same counts, where the badge must stay hidden at each: one beside the badge that counts them.
 inline std::vector<std::pair<int, BadgeShown>> HiddenAt(std::vector<std::pair<int, BadgeShown>> edges) {
   for (auto& [count, shown] : edges) shown = {};

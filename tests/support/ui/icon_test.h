@@ -6,8 +6,10 @@
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
 #include "data/event/data_manager_event.h"
+#include "data/game_status/data_manager_game_status.h"
 #include "data/item/data_manager_item.h"
 #include "data/mst/mst_event.h"
+#include "data/new_flg_category.h"
 #include "data/quest/data_manager_quest.h"
 #include "engine/platform/input.h"
 #include "engine/scene/engine_path.h"
@@ -29,6 +31,13 @@ class IconTest : public SampleWorld {
     RunFrames();
   }
 
+  // Whether the player has seen the first-visit tips of the five growth tabs. The veteran has on the server; the flags
+  // come with the list that the home fetches, which this shell does not.
+  static void SeenTheGrowthTabsTips(bool seen = true) {
+    std::vector<Protocol::NewFlg> flags;
+    for (int tab = 1; tab <= 5; ++tab) flags.push_back({tab, ToInt(NewFlgCategory::CHARAGROWTUTORIAL), seen ? 1 : 0});
+    DataManager::DmGameStatus().UpdateUserFlagByServer(flags);
+  }
   static Shared<ItemStaticBase> Item(int id) { return DataManager::DmItem().GetItemStaticBase(id); }
   static int Owned(int id) { return DataManager::DmItem().GetUserItemData(id).num; }
   static const std::string& TextAt(Node& root, std::string_view path) {

@@ -1,5 +1,5 @@
-// The menu bar's badges at their edges: none, one, the most that a badge writes out, 99, and one more, which it writes
-// as 99+.
+// The menu bar's badges at their edges: none, one, 99 and one more, which the present box's badge writes as 99+ and the
+// missions' badges write out.
 #include "tests/support/ui/count_edges.h"
 
 #include "data/event/event_data.h"
@@ -60,9 +60,9 @@ TEST_F(MenuCountEdgesTest, ThePresentsBadgeCountsTheBoxFromOneToNinetyNinePlus) 
 }
 
 // The missions achieved and not received, as the mission list answers them and the home's bar reads them again.
-TEST_F(MenuCountEdgesTest, TheMissionsBadgeCountsTheAchievedFromOneToNinetyNinePlus) {
+TEST_F(MenuCountEdgesTest, TheMissionsBadgeCountsTheAchievedPastNinetyNine) {
   ExpectBadgeEdges(
-      "the missions achieved", kEdgesTo99Plus,
+      "the missions achieved", kEdgesPast99,
       [&](int count) {
         server.Answer<MissionListCmd>(MissionsAchieved(count, kMissions));
         DataManager::DmMission().RequestGetMissionList();
@@ -112,15 +112,15 @@ class MenuShortcutEdgesTest : public MenuBarTest {
 };
 
 // Each shortcut is shown while its group has a mission to finish, and counts its own group's achieved, not the other's.
-TEST_F(MenuShortcutEdgesTest, EachShortcutsBadgeCountsItsOwnGroupFromOneToNinetyNinePlus) {
+TEST_F(MenuShortcutEdgesTest, EachShortcutsBadgeCountsItsOwnGroupPastNinetyNine) {
   for (const bool beginners : {true, false}) {
     const std::string_view counted = beginners ? "Btn_06" : "Btn_07";
     const std::string_view other = beginners ? "Btn_07" : "Btn_06";
     const auto show = [&](int count) { Achieve(beginners ? count : 0, beginners ? 0 : count); };
-    ExpectBadgeEdges(beginners ? "the beginners' shortcut" : "the event's shortcut", kEdgesTo99Plus, show,
+    ExpectBadgeEdges(beginners ? "the beginners' shortcut" : "the event's shortcut", kEdgesPast99, show,
                      [&] { return Badge(counted); });
     ExpectBadgeEdges(beginners ? "the event's shortcut, beside the beginners'" : "the beginners', beside the event's",
-                     HiddenAt(kEdgesTo99Plus), show, [&] { return Badge(other); });
+                     HiddenAt(kEdgesPast99), show, [&] { return Badge(other); });
     EXPECT_TRUE(bar.At(EnginePath(fmt::format("HomeMenu/{}", other))).IsActiveInHierarchy());
   }
 }

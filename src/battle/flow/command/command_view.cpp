@@ -318,11 +318,7 @@ void CommandView::Appear(const Enemy& enemy, float time) {
   model.FadeIn(time);
   if (enemy.huge > 0) return;
   const std::string& name = enemy.type == CharaDef::Type::BOSS ? FieldUpkeep::kBossAppear : FieldUpkeep::kMonsterAppear;
-  const Shared<EffectData> eff = EffectManager::InstantiateEffect(name, upkeep_.effect, GameLayer::kFieldEffect);
-  if (!eff) return;
-  eff->PlayEffect();
-  model.SetEffect(eff);
-  upkeep_.TrackEffect(eff);
+  if (const Shared<EffectData> eff = upkeep_.PlayAppearance(name, model)) upkeep_.TrackEffect(eff);
 }
 
 }  // namespace battle

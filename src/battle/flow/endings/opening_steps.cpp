@@ -4,6 +4,7 @@
 #include "battle/rules/turns/waves.h"
 #include "battle/view/deck/pop_ups.h"
 #include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/banner_labels.h"
 #include "battle/view/hud/battle_hud.h"
@@ -64,9 +65,7 @@ void PlayOn(const FighterView* view, const std::string& name) {
 // The three digits of a plasm total in the banner's texts, hundreds first.
 void ShowDigits(const std::array<Ref<CguiTextCtrl>, 3>& texts, int value) {
   const std::array<int, 3> digits{value / 100 % 10, value / 10 % 10, value % 10};
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (texts.at(i)) texts.at(i)->SetText(std::to_string(digits.at(i)));
-  }
+  for (std::size_t i = 0; i < digits.size(); ++i) texts.at(i)->SetText(std::to_string(digits.at(i)));
 }
 
 // Both parties, the player's first.
@@ -78,9 +77,9 @@ void ForEachMember(const Battle& b, Visit visit) {
 
 }  // namespace
 
-OpeningSteps::OpeningSteps(BattleSceneState& state, BattleCamera& camera, FighterModels& models, BattleHud& hud,
-                           PopUps& popUps)
-    : state_(state), camera_(camera), models_(models), hud_(hud), popUps_(popUps) {}
+OpeningSteps::OpeningSteps(BattleSceneState& state, BattleCamera& camera, FighterModels& models, FieldUpkeep& upkeep,
+                           BattleHud& hud, PopUps& popUps)
+    : state_(state), camera_(camera), models_(models), upkeep_(upkeep), hud_(hud), popUps_(popUps) {}
 
 void OpeningSteps::OnEnableScene() { pvpAuthFlg = state_.battle && state_.b().trainingBattle ? 10 : 0; }
 
@@ -129,6 +128,7 @@ void OpeningSteps::GameStart() {
   StepState& machine = state_.machine;
   BannersView& banners = hud_.banners();
   TacticsView& tactics = hud_.tactics();
+  JudgeDuelSide(b, state_.resultArgs->battleArgs.pvpTraining);
   bool ready = false;
   switch (machine.subStep) {
     case SUBSTEP::Init: {
@@ -299,7 +299,7 @@ void OpeningSteps::WaveStart() {
         if (const FighterView* view = state_.fighters.Find(enemy); view && view->model) {
           view->model->FadeIn(0);
           view->model->PlayAnimation(CharaMotionDefine::ActKey::ENTRY, false);
-          if (enemy.huge <= 0) PlayOn(view, "Ef_info_boss_appear");
+          if (enemy.huge <= 0) upkeep_.PlayAppearance(FieldUpkeep::kBossAppear, *view->model);
         }
         state_.reqCamera = CameraType::Boss;
         WarnOfWave(false);

@@ -11,12 +11,14 @@ namespace battle {
 
 class BattleCamera;
 class BattleHud;
+class FieldUpkeep;
 class FighterModels;
 class PopUps;
 
 class OpeningSteps final : public StepOwner {
  public:
-  OpeningSteps(BattleSceneState& state, BattleCamera& camera, FighterModels& models, BattleHud& hud, PopUps& popUps);
+  OpeningSteps(BattleSceneState& state, BattleCamera& camera, FighterModels& models, FieldUpkeep& upkeep,
+               BattleHud& hud, PopUps& popUps);
 
   std::vector<STEP> OwnedSteps() const override { return {STEP::GameStart, STEP::WaveStart, STEP::WaveClear}; }
   void RunStep(STEP step) override;
@@ -42,6 +44,7 @@ class OpeningSteps final : public StepOwner {
   BattleSceneState& state_;
   BattleCamera& camera_;
   FighterModels& models_;
+  FieldUpkeep& upkeep_;
   BattleHud& hud_;
   PopUps& popUps_;
 };

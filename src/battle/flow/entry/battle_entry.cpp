@@ -372,13 +372,7 @@ void BattleEntry::StageNewBattle() {
   const FighterView* view = state_.fighters.Find(enemy);
   if (!view || !view->model) return;
   view->model->PlayAnimation(ActKey::ENTRY, false, 1);
-  if (enemy.huge < 1) {
-    if (const Shared<EffectData> eff =
-            EffectManager::InstantiateEffect(FieldUpkeep::kBossAppear, upkeep_.effect, GameLayer::kFieldEffect, 1)) {
-      eff->PlayEffect();
-      view->model->SetEffect(eff);
-    }
-  }
+  if (enemy.huge < 1) upkeep_.PlayAppearance(FieldUpkeep::kBossAppear, *view->model);
 }
 
 void BattleEntry::StepEntry() {

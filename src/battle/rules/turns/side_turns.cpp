@@ -42,6 +42,12 @@ void NoteAilments(Battle& b, Chara& chr) {
   chr.burned = GetAbnormalChara(b, BuffType::BURNED, chr, false) != nullptr;
 }
 
+// An actor's command only raises the flags that the turn's start noted: one cured since still takes its side's phase.
+void RaiseAilments(Battle& b, Chara& chr) {
+  chr.bleed = chr.bleed || GetAbnormalChara(b, BuffType::BLEED, chr, false) != nullptr;
+  chr.burned = chr.burned || GetAbnormalChara(b, BuffType::BURNED, chr, false) != nullptr;
+}
+
 void GainShownMP(Battle& b, Chara& chr, int gain) {
   if (!IsNoMP(chr, false)) chr.nowKp = Clamp(chr.nowKp + gain, 0, MaxMP(b, chr, false));
 }
@@ -117,13 +123,13 @@ Shared<FriendsCommand> NextFriendsCommand(Battle& b, bool playerSide) {
     if (b.plyCmdCtr >= Count(b.plyCmd) || !b.playerTarget) return nullptr;
     const Shared<FriendsCommand> cmd = b.plyCmd[b.plyCmdCtr];
     b.lastTarget = cmd->target;
-    NoteAilments(b, *cmd->chara);
+    RaiseAilments(b, *cmd->chara);
     return cmd;
   }
   SetEnemyTarget(b);
   if (b.vssCmdCtr >= Count(b.vssCmd) || !b.enemyTarget) return nullptr;
   const Shared<FriendsCommand> cmd = b.vssCmd[b.vssCmdCtr];
-  NoteAilments(b, *cmd->chara);
+  RaiseAilments(b, *cmd->chara);
   return cmd;
 }
 
@@ -132,7 +138,7 @@ Shared<EnemyCommand> NextEnemyCommand(Battle& b) {
   if (b.emyCmdCtr >= Count(b.emyCmd) || !b.enemyTarget) return nullptr;
   const Shared<EnemyCommand> cmd = b.emyCmd[b.emyCmdCtr];
   Chara& enemy = *cmd->chara;
-  NoteAilments(b, enemy);
+  RaiseAilments(b, enemy);
   if (cmd->arts >= 1) enemy.nowKp = std::max(0, enemy.nowKp - enemy.maxKp);
   return cmd;
 }

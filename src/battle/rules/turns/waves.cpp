@@ -17,12 +17,15 @@ int PlasmOf(Battle& b, const std::vector<Friends*>& side) {
 
 }  // namespace
 
+void JudgeDuelSide(Battle& b, int pvpTrainingTurns) {
+  if (!b.pvpBattle || pvpTrainingTurns <= 0) return;
+  b.plyPlasm = PlasmOf(b, b.player);
+  b.vssPlasm = PlasmOf(b, b.versus);
+  b.pvpTraining = b.plyPlasm < b.vssPlasm ? -1 : 1;
+}
+
 void StartGame(Battle& b, int pvpTrainingTurns) {
-  if (b.pvpBattle && pvpTrainingTurns > 0) {
-    b.plyPlasm = PlasmOf(b, b.player);
-    b.vssPlasm = PlasmOf(b, b.versus);
-    b.pvpTraining = b.plyPlasm < b.vssPlasm ? -1 : 1;
-  }
+  JudgeDuelSide(b, pvpTrainingTurns);
   if (!b.noTavi) return;
   for (Friends* member : b.player) {
     const Buff unheal{.buffType = BuffType::UNHEAL,

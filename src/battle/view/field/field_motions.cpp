@@ -313,11 +313,7 @@ void FieldUpkeep::UpdateReappearing(Enemy& chr, FighterView& view, CharaModelHan
   model.FadeIn(star ? 0 : 0.2F);
   model.PlayAnimation(star ? ActKey::ENTRY : wanted, false, 1, 0, 0);
   if (chr.huge < 1) {
-    const std::string& name = chr.type == CharaDef::Type::BOSS ? kBossAppear : kMonsterAppear;
-    if (Shared<EffectData> eff = EffectManager::InstantiateEffect(name, effect, GameLayer::kFieldEffect, 1)) {
-      eff->PlayEffect();
-      model.SetEffect(eff);
-    }
+    PlayAppearance(chr.type == CharaDef::Type::BOSS ? kBossAppear : kMonsterAppear, model);
   }
   chr.death = false;
 }

@@ -406,6 +406,14 @@ Shared<EffectData> FieldUpkeep::SetAbnormalEffectParam(const std::string& en, co
   return eff;
 }
 
+Shared<EffectData> FieldUpkeep::PlayAppearance(const std::string& name, CharaModelHandle& model) {
+  const Shared<EffectData> eff = EffectManager::InstantiateEffect(name, effect, GameLayer::kFieldEffect, 1);
+  if (!eff) return nullptr;
+  eff->PlayEffect();
+  model.SetEffect(eff);
+  return eff;
+}
+
 Shared<EffectData> FieldUpkeep::SetAbnormalEffectParts(const std::string& en, const Enemy& emy, Vec3 prm) {
   Shared<EffectData> eff = EffectManager::InstantiateEffect(en, effect, GameLayer::kFieldEnemy, 1);
   if (!eff) return nullptr;

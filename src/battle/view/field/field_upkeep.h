@@ -81,6 +81,9 @@ class FieldUpkeep final : public ScenePart, public Presenter {
 
   // An ailment's effect on a fighter's model, attached to it; `prm` is its anchor (x scale, y height, z depth).
   Shared<EffectData> SetAbnormalEffectParam(const std::string& en, const Chara& chr, Vec3 prm);
+  // A fighter's appearance: the effect under the battle's effect root, on the effect layer, played and held by the
+  // model, which carries it along.
+  Shared<EffectData> PlayAppearance(const std::string& name, CharaModelHandle& model);
   // An ailment's effect on a part, not attached; the second form puts it at the part.
   Shared<EffectData> SetAbnormalEffectParts(const std::string& en, const Enemy& emy, Vec3 prm);
   void SetAbnormalEffectParts(const Shared<EffectData>& eff, const Enemy& emy, Vec3 prm) const;

@@ -418,15 +418,14 @@ struct TacticsView : View<TacticsView> {
   Ref<CguiReplaceSpriteCtrl> IconTacticsSkill =
       Bind<CguiReplaceSpriteCtrl>("TacticsSkill/TacticsSkill/BaseImage/Icon_TactiksSkill");
   Ref<AEImage> TacticsPlasmScoreAE = Bind<AEImage>("AEImage_Tactics_PlasmScore");
-  // The digits of each side's plasm total on the duel's score banner, hundreds first, where its look has them.
-  std::array<Ref<CguiTextCtrl>, 3> TacticsPlasmOwn{
-      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Own01"),
-      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Own02"),
-      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Own03")};
+  // The digits of each side's plasm total on the duel's score banner, hundreds first.
+  std::array<Ref<CguiTextCtrl>, 3> TacticsPlasmOwn{Bind<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Own01"),
+                                                   Bind<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Own02"),
+                                                   Bind<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Own03")};
   std::array<Ref<CguiTextCtrl>, 3> TacticsPlasmEnemy{
-      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Enemy01"),
-      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Enemy02"),
-      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Enemy03")};
+      Bind<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Enemy01"),
+      Bind<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Enemy02"),
+      Bind<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Enemy03")};
   Ref<AEImage> TacticsAttackAE = Bind<AEImage>("AEImage_Tactics_Attack");
   BannerView TacticsAttack = BindView<BannerView>("AEImage_Tactics_Attack");
   Ref<Node> Tactics = Bind("AEImage_Tactics");

@@ -177,10 +177,12 @@ void InfoWindow::Frame() {
     }
   };
   if (state_.infoStep <= kInfoClosing) {
+    // The window's contents go at once; its closing plays over the field.
     gui.closeAE->GetNode().SetActive(true);
     gui.closeAE->PlayAnimation(CguiAECtrl::AmimeType::END);
     open.SetPlayTime(open.playOutTime());
-    gui.anim->ExPlayAnimation("END");
+    gui.anim->ExPauseAnimationLastFrame("START_SUB");
+    gui.anim->GetNode().SetActive(false);
     showField(true);
     state_.infoStep = kInfoClosed;
     return;
@@ -188,7 +190,7 @@ void InfoWindow::Frame() {
   if (state_.infoStep == kInfoClosed) {
     if (!window->IsActive()) return;
     Advance(close);
-    if (close.playTime() >= close.playOutTime() && !gui.anim->ExIsPlaying()) window->SetActive(false);
+    if (close.playTime() >= close.playOutTime()) window->SetActive(false);
     return;
   }
   if (!window->IsActive()) {

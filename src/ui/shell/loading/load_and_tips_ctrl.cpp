@@ -32,7 +32,7 @@ void LoadAndTipsCtrl::Init() {
     node.SetActive(false);
     return node;
   };
-  Loading_Fade_ = layer("Loading_Fade").Require<ExAnimator>();
+  Loading_Fade_ = layer(kFade).Require<ExAnimator>();
   guiLoad_ = layer(kLoading);
   gauge_.emplace(*guiLoad_);
   GageAll_ = gauge_->GageAll;

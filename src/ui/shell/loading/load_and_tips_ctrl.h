@@ -53,6 +53,7 @@ class LoadAndTipsCtrl : public Component {
 
  private:
   enum DataIndex { TEXT, IMAGE, MIX };
+  static constexpr std::string_view kFade = "SceneLoading/GUI/Prefab/Loading_Fade";
   static constexpr std::string_view kLoading = "SceneLoading/GUI/Prefab/Server_Loading";
   static constexpr std::string_view kTips = "SceneLoading/GUI/Prefab/GUI_Loading";
 

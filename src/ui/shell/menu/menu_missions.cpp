@@ -38,7 +38,8 @@ void MenuMissions::Update(bool isMenuOpen) {
   Reset();
   isRead_ = true;
   const DataManagerMission& missions = DataManager::DmMission();
-  SetBadgeCount(Mission_Badge_, missions.GetUserClearMissionNum());
+  // Only the present box stops counting at 99.
+  SetBadgeCount(Mission_Badge_, missions.GetUserClearMissionNum(), false);
 
   const auto offer = [this](int eventId, const Shared<UserMissionGroup>& group, const std::string& banner,
                             const std::string& standard) {
@@ -47,7 +48,7 @@ void MenuMissions::Update(bool isMenuOpen) {
     missionEventIds_.push_back(eventId);
     button.root->SetActive(true);
     ShowIcon(*button.BaseImage, "Texture2D/Mission_Icon/", banner, standard);
-    SetBadgeCount(button.Cmn_Badge, Count(group->Claimable()));
+    SetBadgeCount(button.Cmn_Badge, Count(group->Claimable()), false);
   };
   offer(0, missions.FindGroup(MissionType::BEGINNER), "", "icon_mission_beginner");
   for (const Shared<EventData>& event : EventsForShortcuts()) {
