@@ -31,8 +31,9 @@ struct FighterView {
   std::string iconName;
   Shared<gfx::Texture> icon;
 
-  // What the screen last showed; -1 for never, which makes the next refresh show it.
-  int dspHp = -1;
+  // What the screen last showed; below every value that it may show for never, which makes the next refresh show it.
+  // A fallen fighter's HP stands one below its flight HP, -1 for a member, so HP starts lower still.
+  int dspHp = -9;
   int dspKp = -1;
   float dspAtr = -1;
   int dspCount = -1;

@@ -203,6 +203,71 @@ TEST_F(TimelineOnTheGauges, AHugeModelWithPartsHidesAPlainHugeEnemysGauge) {
   }
 }
 
+// A part of an enemy keeps the break picture of its gauge, as a boss does, and shows it in place of its bar once it
+// has broken; a plain enemy's gauge has none.
+TEST_F(TimelineOnTheGauges, ABrokenPartsGaugeShowsItsBreakInPlaceOfItsBar) {
+  Enemy& body = Fighter(b().emyWave, CharaDef::Type::ENEMY, 1);
+  Enemy& part = Fighter(b().emyWave, CharaDef::Type::PARTS, 2);
+  part.body = &body;
+  part.hasModel = false;
+  gauges.CreateWaveGauges(b());
+  CharaModelHandle& model = Node::Create("Model").Add<CharaModelHandle>();
+  state.fighters.Of(body).obj = &model.GetNode();
+  state.fighters.Of(body).model = &model;
+  state.fighters.Of(part).parts = Node::Create("PartNode");
+  model.SetModelActive(true);
+  EXPECT_FALSE(FieldGaugeView(*gauges.GaugeOf(body)).HpGage_Break);
+  const Ref<Node> gauge = gauges.GaugeOf(part);
+  ASSERT_TRUE(gauge);
+  const FieldGaugeView view(*gauge);
+  ASSERT_TRUE(view.HpGage_Break);
+  part.nowHp = part.escapeHp - 1;
+  gauges.DispFieldGauges({.cameraType = CameraType::Command, .commandCamera = true});
+  EXPECT_TRUE(view.HpGage_Break->IsActive());
+  EXPECT_FALSE(view.hpBar->GetNode().IsActive());
+}
+
+// The glows of an opponent's MP bar, for a full gauge and for a doubled one, each with the animation that its gauge's
+// template gives it, pulse over their whole animations once shown; the doubled one's is the plain glow, but for an
+// opponent whose arts is fully grown the colour of its kind.
+TEST_F(TimelineOnTheGauges, TheGlowsOfAnOpponentsMpBarPulseInTheColourOfItsGrownArts) {
+  using Card = CharaDef::OrderCardType;
+  struct Case {
+    bool versus;
+    bool artsMax;
+    Card synergy;
+    std::string clip;
+  };
+  int number = 0;
+  for (const Case& c : {Case{false, true, Card::BEAT, "NORMAL"}, Case{true, false, Card::BEAT, "NORMAL"},
+                        Case{true, true, Card::BEAT, "MAX_R"}, Case{true, true, Card::ACTION, "MAX_B"},
+                        Case{true, true, Card::TRY, "MAX_G"}}) {
+    SCOPED_TRACE(c.clip);
+    Chara& chr = c.versus ? static_cast<Chara&>(Fighter(b().versus, CharaDef::Type::INVALID, ++number))
+                          : Fighter(b().emyWave, CharaDef::Type::ENEMY, ++number);
+    chr.arts = Share(CharaStaticAction{});
+    chr.arts->authParam.SynergyFlag = c.synergy;
+    chr.artsMax = c.artsMax;
+    if (c.versus)
+      gauges.CreateGauges(b());
+    else
+      gauges.CreateWaveGauges(b());
+    const Ref<Node> gauge = gauges.GaugeOf(chr);
+    ASSERT_TRUE(gauge);
+    const FieldGaugeView view(*gauge);
+    ASSERT_TRUE(view.kpAE);
+    ASSERT_TRUE(view.AEImage_MAX_MPdouble);
+    EXPECT_EQ(view.AEImage_MAX_MPdouble->sourceClip(), view.AEImage_MAX_MPdoubleClips->GetSourceClipById(c.clip));
+    for (AEImage* glow : {view.kpAE.Get(), view.AEImage_MAX_MPdouble.Get()}) {
+      EXPECT_FALSE(glow->GetNode().IsActive());
+      EXPECT_TRUE(glow->autoPlay);
+      EXPECT_TRUE(glow->playLoop);
+      EXPECT_FLOAT_EQ(glow->playOutTime(), glow->duration());
+      EXPECT_GT(glow->duration(), 0) << glow->GetNode().Name() << " has no animation of its own";
+    }
+  }
+}
+
 TEST_F(TimelineOnTheGauges, AnOpponentsGaugeRestartsItsDamageFlash) {
   b().pvpBattle = true;
   Friends& member = Fighter(b().player, CharaDef::Type::FRIENDS, 1);

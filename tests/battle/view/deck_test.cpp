@@ -473,6 +473,21 @@ TEST_F(DeckTest, AHealWhileTheDeckShowsReadsOnTheCardAsAGainBesideTheHp) {
   EXPECT_EQ(card.Num_Hp->Text(), "500");
 }
 
+// A member who had fallen before the battle was left comes back at one below her flight HP: her card still reads 0 with
+// an empty gauge, as it did when she fell.
+TEST_F(DeckTest, AFallenMemberOfAResumedBattleReadsZeroOnHerCardWithAnEmptyGauge) {
+  Friends& one = Member(1, {});
+  one.nowHp = one.newHp = one.escapeHp - 1;
+  one.inBack = -1;
+  gauges.CreateGauges(b());
+  const auto& card = gui().deck.Chara[0].Card;
+  Frame();
+  while (deck.State() == DeckState::Opening) Frame();
+  ASSERT_EQ(deck.State(), DeckState::Open);
+  EXPECT_EQ(card.Num_Hp->Text(), "0");
+  EXPECT_FLOAT_EQ(card.HpGage->Fill(), 0);
+}
+
 TEST_F(DeckTest, DamageNumbersTakeTheSlotsOfTheirGaugeInTurnAndGoWhenTheyEnd) {
   Enemy& enemy = b().NewChara<Enemy>();
   enemy.type = CharaDef::Type::ENEMY;

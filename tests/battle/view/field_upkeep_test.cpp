@@ -1,6 +1,8 @@
 // The field's upkeep over the authored party's battle on the stepped clock: the effects that it tracks, flies and
 // swaps, the parts of an enemy that break and come back, and the motions of a fall and a revival.
 #include "tests/support/battle/field_world.h"
+#include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/ae/clip_script.h"
 
 namespace battle {
 namespace {
@@ -269,6 +271,36 @@ TEST_F(FieldUpkeepTest, MarksTheBrokenLegsOfAHugeEnemyOnlyWhileItsBodyStands) {
   Upkeep();
   EXPECT_FALSE(upkeep.hugeEffR);
   EXPECT_FALSE(upkeep.hugeEffL);
+}
+
+// Each wave's set-up readies the huge enemy's fade anew, whatever the last wave left of it: a wave whose legs stand on
+// the field has it hidden at the start of its opening, paused for the legs' fall, and a wave without them has it at the
+// opening's end, where the fall of no leg sets it off.
+TEST_F(FieldUpkeepTest, EachWavesSetUpReadiesTheHugeFadeForItsOwnLegs) {
+  Node& node = Node::Create("HugeFadeAE");
+  AEImage& image = node.Add<AEImage>();
+  image.SetSourceClip(AEAuth3::Compile({.segments = {{"START", {0, 0.5F}}, {"LOOP", {0.5F, 1}}}}));
+  CguiAECtrl& fade = node.Add<CguiAECtrl>();
+  upkeep.HugeFadeAE = fade;
+  ASSERT_EQ(b().emyWave.size(), 3U);
+  const struct {
+    bool legs;
+    float playTime;
+  } cases[] = {{true, 0}, {false, 0.5F}, {true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.legs ? "legs" : "no legs");
+    // What the last wave left: a fade that has played and hidden itself, or one still waiting at the start.
+    node.SetActive(!c.legs);
+    if (c.legs)
+      fade.PauseAnimationLastFrame(CguiAECtrl::AmimeType::START);
+    else
+      fade.PauseAnimation(CguiAECtrl::AmimeType::START);
+    for (int i = 0; i < 3; ++i) b().emyWave[static_cast<std::size_t>(i)]->huge = c.legs ? i + 1 : 0;
+    models.SetupWave(1);
+    EXPECT_FALSE(node.IsActive());
+    EXPECT_FLOAT_EQ(image.playTime(), c.playTime);
+    EXPECT_EQ(image.playSpeed, 0);
+  }
 }
 
 // A PvP battle of the authored parties, at the start of the command selection.

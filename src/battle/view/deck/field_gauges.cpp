@@ -9,6 +9,7 @@
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_views.h"
 #include "battle/view/field/fighter_models.h"
+#include "battle/view/hud/hud_rules.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -40,6 +41,14 @@ std::string AttributeSprite(CharaDef::AttributeType attribute) {
       "", "icon_atr_r", "icon_atr_g", "icon_atr_b", "icon_atr_r2", "icon_atr_g2", "icon_atr_b2"};
   const int index = static_cast<int>(attribute);
   return index >= 1 && index <= 6 ? kNames[index] : "";
+}
+
+// A glow of the MP bar pulses over its whole animation whenever it is shown.
+void LoopWhole(AEImage& ae) {
+  ae.autoPlay = true;
+  ae.playLoop = true;
+  ae.SetPlayInTime(0);
+  ae.SetPlayOutTime(ae.duration());
 }
 
 // A notice's lane, and a status slot, are copies that the gauge's own template leaves to the scene.
@@ -207,9 +216,18 @@ void FieldGauges::DressOpponentGauge(const Chara& chr, Gauge& gauge, const std::
   gauge.statIcon = view.statIcon;
   if (view.kpBar) {
     view.kpBar->SetFill(0);
+    LoopWhole(*view.kpAE);
     view.kpAE->GetNode().SetActive(false);
     view.kpLock->SetActive(false);
     view.kpNoMP->SetActive(false);
+    if (view.AEImage_MAX_MPdouble) {
+      // An opponent's fully grown arts glows in the colour of its card kind.
+      const bool grown = !enemy && chr.arts && chr.artsMax;
+      if (view.AEImage_MAX_MPdoubleClips)
+        view.AEImage_MAX_MPdoubleClips->Replace(grown ? ArtsClip(chr.arts->authParam.SynergyFlag) : "NORMAL");
+      LoopWhole(*view.AEImage_MAX_MPdouble);
+      view.AEImage_MAX_MPdouble->GetNode().SetActive(false);
+    }
     view.kpDbl->SetActive(false);
     view.Kpgage_Gage_MPdouble->SetActive(false);
     if (!enemy) view.Enemy_KpGage->SetActive(chr.arts != nullptr);
@@ -253,7 +271,7 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
     gauge.statSlots.clear();
     drop(view.tagMark);
   }
-  if (!pvpStyle && (party || (enemy && chr.type != CharaDef::Type::BOSS))) dropNode(view.HpGage_Break);
+  if (!pvpStyle && (party || (enemy && !enemy->body && chr.type != CharaDef::Type::BOSS))) dropNode(view.HpGage_Break);
   if (enemy && chr.maxKp < 1) {
     dropNode(view.Enemy_KpGage);
     dropNode(view.kpDbl);

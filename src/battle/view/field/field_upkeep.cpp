@@ -196,6 +196,23 @@ void FieldUpkeep::UpdateHugeLegs() {
   keep(hugeEffL, broken(3));
 }
 
+void FieldUpkeep::PrepareHugeFade() {
+  if (!HugeFadeAE) return;
+  HugeFadeAE->GetNode().SetActive(false);
+  const bool legs = std::ranges::any_of(state_.b().emyWave, [this](const Enemy* enemy) {
+    const FighterView* view = state_.fighters.Find(*enemy);
+    return enemy->huge >= 2 && view && view->model && view->model->IsModelActive();
+  });
+  if (legs)
+    HugeFadeAE->PauseAnimation(CguiAECtrl::AmimeType::START, {this, &FieldUpkeep::HideHugeFade});
+  else
+    HugeFadeAE->PauseAnimationLastFrame(CguiAECtrl::AmimeType::START);
+}
+
+void FieldUpkeep::HideHugeFade() {
+  if (HugeFadeAE) HugeFadeAE->GetNode().SetActive(false);
+}
+
 void FieldUpkeep::UpdateHugeFade() {
   const Battle& b = state_.b();
   const bool body = std::ranges::any_of(

@@ -75,6 +75,9 @@ class FieldUpkeep final : public ScenePart, public Presenter {
   void UpdateEffectParts(Enemy& emy);
   // The late frame step: the back of the deck follows its cards, the leg effects the legs of the huge enemy's model.
   void LateUpdate() override;
+  // At each wave's set-up: the huge enemy's fade, hidden, waits at the start of its opening for a wave whose legs stand
+  // on the field, else rests at the opening's end, so that each wave with such legs fades again.
+  void PrepareHugeFade();
 
   // An ailment's effect on a fighter's model, attached to it; `prm` is its anchor (x scale, y height, z depth).
   Shared<EffectData> SetAbnormalEffectParam(const std::string& en, const Chara& chr, Vec3 prm);
@@ -149,6 +152,7 @@ class FieldUpkeep final : public ScenePart, public Presenter {
   void UpdateWaitEffect(Friends& chr, FighterView& view);
   void UpdateHugeLegs();
   void UpdateHugeFade();
+  void HideHugeFade();
   void UpdateMissiles(float dt);
   void UpdateCombiVoices(float dt);
   void RemoveFinished();

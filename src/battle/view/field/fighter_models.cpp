@@ -120,6 +120,7 @@ void FighterModels::SetupWave(int wav) {
 void FighterModels::CreateWave() {
   for (Enemy* enemy : state_.b().emyWave) CreateEnemy(*enemy);
   upkeep_.dispHuge = nullptr;
+  upkeep_.PrepareHugeFade();
 }
 
 void FighterModels::CreateEnemy(Enemy& enemy) {
