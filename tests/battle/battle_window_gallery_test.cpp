@@ -3,6 +3,8 @@
 // screen: the menu's character information on each of its tabs and for the next member, the master skill's re-command
 // window, and the result's bond level-up presentation after the battle is played on auto. With QUORREL_PICTURES set to
 // a folder, each is kept as a picture there.
+#include <gmock/gmock.h>
+
 #include "assets/ab/manager.h"
 #include "assets/asset_manager.h"
 #include "battle/flow/scene_battle.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/label.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/data/sample_world.h"
 #include "tests/support/ui/window_look.h"
@@ -105,6 +108,27 @@ TEST_F(BattleShell, TheCharacterInformationClosesWithItsContentsGoneAtOnce) {
   EXPECT_TRUE(window->IsActive()) << "its closing plays";
   EXPECT_TRUE(window->At("AEImage_Close"_path).IsActive());
   EXPECT_TRUE(RunUntil([&] { return !window->IsActive(); }, 60));
+}
+
+// A member without a photo leaves the photo panel empty: no name, no effect, and the three value boxes stay under their
+// titles with nothing in them.
+TEST_F(BattleShell, TheCharacterInformationLeavesThePhotoPanelEmptyWithoutAPhoto) {
+  const Ref<Node> window = OpenInformation();
+  ASSERT_TRUE(window) << "the menu's character information";
+  RunFrames(30);
+  Node& panel = window->At("All/Left/CurrentInfo"_path);
+  const auto text = [&panel](std::string_view path) { return panel.At<ui::Label>(EnginePath(path)).Text(); };
+  ASSERT_EQ(text("Txt_Name"), "") << "the starter's first member carries no photo";
+  EXPECT_EQ(text("Txt_Info"), "");
+  for (const char* box : {"Param01", "Param02", "Param03"}) {
+    EXPECT_TRUE(panel.At(EnginePath(box)).IsActiveInHierarchy()) << box;
+    EXPECT_EQ(text(fmt::format("{}/Num_Param", box)), "") << box;
+  }
+  for (const Ref<Node>& child : panel.Children()) {
+    const Ref<ui::Label> label = child->Get<ui::Label>();
+    if (label && child->IsActiveInHierarchy())
+      EXPECT_THAT(child->Name(), testing::AnyOf("Txt_Name", "Txt_Info")) << "a note in the empty panel";
+  }
 }
 
 TEST_P(BattleWindowGallery, TheCharacterInformationFitsTheScreenOnEachTab) {

@@ -190,6 +190,27 @@ TEST_F(HitTimelineTest, LandsWhatTheRulesLandAtOnceOnAHandBuiltSkirmish) {
   }
 }
 
+// The field's upkeep shows an actor's attack accessory exactly while its action is in its attack step.
+TEST_F(HitTimelineTest, TellsTheFieldWhileAnActionStrikes) {
+  Field field(7);
+  const Skirmish skirmish(field.b());
+  const Shared<Action> act =
+      Planned(field.b(), *field.b().player[0], field.b().emyWave[0], {Blow(1.5F, Targets::DEFAULT, 3, 0.4F, 3)}, {});
+  ASSERT_TRUE(field.upkeep.attacking) << "the timeline answers the upkeep";
+  EXPECT_FALSE(field.upkeep.attacking(*act)) << "before it starts";
+  field.timeline.Start(act);
+  int striking = 0;
+  for (int frame = 0; frame < kMostFrames && field.timeline.StepOf(*act) != CMDSTEP::End; ++frame) {
+    RunFrames();
+    field.timeline.UpdateAction(act, true);
+    const bool attack = field.timeline.StepOf(*act) == CMDSTEP::Attack;
+    EXPECT_EQ(field.upkeep.attacking(*act), attack) << EnumName(field.timeline.StepOf(*act));
+    striking += attack ? 1 : 0;
+  }
+  EXPECT_GT(striking, 0) << "it struck";
+  EXPECT_FALSE(field.upkeep.attacking(*act)) << "once it has ended";
+}
+
 TEST_F(HitTimelineTest, PlaysWholeBattlesToTheEndThatTheRulesReachAtOnce) {
   struct Outcome {
     BattleEnd end = BattleEnd::kUnfinished;

@@ -55,9 +55,10 @@ void Play(CharaModelHandle& model, ActKey key, float speed, float crossFade) {
 HitTimeline::HitTimeline(BattleSceneState& state, BattleCamera& camera, FieldUpkeep& upkeep, const ContinueOffer* drops)
     : state_(state), camera_(camera), upkeep_(upkeep), drops_(drops) {
   state_.view.Add(*this);
+  upkeep_.attacking = [this](const Action& act) { return StepOf(act) == CMDSTEP::Attack; };
 }
 
-HitTimeline::~HitTimeline() = default;
+HitTimeline::~HitTimeline() { upkeep_.attacking = nullptr; }
 
 void HitTimeline::OnEnableScene() { records_.clear(); }
 

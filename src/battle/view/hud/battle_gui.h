@@ -617,9 +617,6 @@ struct InfoGUI : View<InfoGUI> {
     std::vector<Ref<CguiTextCtrl>> Num_Param = {Bind<CguiTextCtrl>("Param01/Num_Param"),
                                                 Bind<CguiTextCtrl>("Param02/Num_Param"),
                                                 Bind<CguiTextCtrl>("Param03/Num_Param")};
-    // Shown in place of the values while no photo is chosen.
-    std::vector<Ref<Node>> Param = {Bind("Param01"), Bind("Param02"), Bind("Param03")};
-    Ref<Node> Txt_None = Bind("Txt_None");
   };
   // A stat's number, whose colour tells an event's bonus.
   struct StatView : View<StatView> {

@@ -309,8 +309,6 @@ void InfoWindow::OnClickPhoto(IconPhotoCtrl* ipc) {
   panel.Txt_Name->SetText(photo && photo->staticData ? photo->staticData->baseData.photoName : "");
   const Shared<CharaStaticAbility> ability = photo && photo->staticData ? photo->GetCurrentAbility() : nullptr;
   panel.Txt_Info->SetText(ability ? ability->abilityEffect : "");
-  panel.Txt_None->SetActive(!photo);
-  for (const Ref<Node>& box : panel.Param) box->SetActive(photo != nullptr);
   if (photo && photo->staticData) {
     const PrjUtil::ParamPreset bonus = PrjUtil::CalcParamByPhoto(*photo);
     const int values[] = {bonus.hp, bonus.atk, bonus.def};
