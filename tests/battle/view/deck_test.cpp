@@ -379,6 +379,42 @@ TEST_F(DeckTest, TheDecidedCommandsGoToTheRowOfPlayingCardsWithTheirChainMarks) 
   EXPECT_TRUE(Parked(deck.ActionChain()[0]));
 }
 
+// A layout may give the small card a clip of its own. Each time the card comes to the row the clip waits at its start,
+// looping over its whole length, for the command to set it playing; what it played in the turn before is gone.
+TEST_F(DeckTest, APlayedCardsClipWaitsAtItsStartAndLoopsOverItsWholeLengthEachTurn) {
+  const Shared<Template> mini = Resources::Require<Template>("SceneBattle/GUI/Prefab/Battle_OrderMini_Tokui");
+  Node& given = Node::Create("AEImage", &mini->Root());
+  auto source = MakeShared<AEAuth3::SourceClip>();
+  source->compositions.push_back({.name = "Glow", .duration = 1.5F});
+  given.Add<AEImage>().SetSourceClip(source);
+  struct Restore {
+    Node& given;
+    ~Restore() { given.DestroyNow(); }
+  } restore{given};
+
+  Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
+  deck.CreateCards(b());
+  auto cmd = MakeShared<FriendsCommand>();
+  cmd->chara = &one;
+  cmd->card = CardOf(one, 0);
+  b().plyCmd.push_back(cmd);
+  AEImage& clip = *deck.Cards().Find(*cmd->card)->PlayingView(false).clip;
+  ASSERT_GT(clip.duration(), 0);
+
+  // As the command of the turn before left it: set playing, once, over a part of its length, and ended.
+  clip.autoPlay = true;
+  clip.playLoop = false;
+  clip.SetPlayInTime(0.25F);
+  clip.SetPlayOutTime(0.5F);
+  clip.SetPlayTime(0.5F);
+  b().presenter.ShowActionCards(b().plyCmd);
+  EXPECT_FALSE(clip.autoPlay);
+  EXPECT_TRUE(clip.playLoop);
+  EXPECT_EQ(clip.playInTime(), 0);
+  EXPECT_EQ(clip.playOutTime(), clip.duration());
+  EXPECT_EQ(clip.playTime(), 0);
+}
+
 TEST_F(DeckTest, AChainMarkOnACardOutlivesTheBattleThatIsLeftAndServesTheNext) {
   Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
   Friends& two = Member(2, {{CharaDef::OrderCardType::BEAT, 10}});

@@ -620,6 +620,11 @@ void CommandDeck::ShowActionCards(const std::vector<Shared<FriendsCommand>>& com
     if (const FighterView* fighter = state_.fighters.Find(*cmd->chara); fighter && fighter->icon)
       card.Icon_Chara->SetTexture(fighter->icon);
     card.Mark_Plus->SetActive(cmd->synergy);
+    // Its clip waits at its start until the command plays, and then loops over all of its length, turn after turn.
+    if (card.clip) {
+      PlayFromTo(*card.clip, 0, 0, card.clip->duration(), true);
+      card.clip->autoPlay = false;
+    }
     // The mark links the card to the one before it: it pops in once and stays.
     if (const Ref<Node> mark = ActionChainMarker(cmd->mark)) {
       MoveUnder(*mark, object);
