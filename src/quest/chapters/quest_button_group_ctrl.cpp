@@ -431,9 +431,11 @@ void QuestButtonGroupCtrl::ExplainLockedBar(const GuiQuestGroup& bar, int barInd
       return QuestUtil::IsCleared(*Quests().QuestDynamicData, quest->questId);
     }));
     const int charaId = group.targetCharaId != 0 ? group.targetCharaId : group.charaId;
-    const auto chara = DataManager::DmChara().GetUserCharaData(charaId);
-    const int arts = chara ? chara->dynamicData->artsLevel : 0;
-    const int kizuna = chara ? chara->dynamicData->kizunaLevel : 0;
+    // A friend who has not joined is judged as she would join.
+    Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(charaId);
+    if (!chara) chara = CharaPackData::MakeInitial(charaId);
+    const int arts = chara->dynamicData->artsLevel;
+    const int kizuna = chara->dynamicData->kizunaLevel;
     const bool levelMet =
         barIndex != 0 ? kizuna >= group.targetCharaKizunaLevel() : arts >= group.targetCharaArtsLevel();
     std::vector<CmnReleaseConditionWindowCtrl::SetupParam> lines;

@@ -181,6 +181,40 @@ TEST_F(QuestButtonGroupTest, TheLastLockedBarOfACharacterStoryExplainsItself) {
   EXPECT_EQ(conditions.Window().m_TitleText->Text(), "解放條件");
 }
 
+// A friend who has not joined is judged at the friendship she would join with (1): the window ticks a clause of
+// friendship 1 and leaves one of friendship 3 open. Her bars hold no released quest, so every one is locked.
+TEST_F(QuestButtonGroupTest, ALockedBarOfAFriendNotJoinedJudgesHerFriendshipAsSheWouldJoin) {
+  AddRows<MstQuestChapterData>({{.chapterId = 3, .category = ToInt(Category::CHARA), .chapterName = "朋友"}});
+  AddRows<MstQuestMapData>({{32, 3}});
+  AddRows<MstQuestQuestgroupData>({{.questGroupId = 3204, .mapId = 32, .dispPriority = 1, .relCharaId = 9999},
+                                   {.questGroupId = 3201, .mapId = 32, .dispPriority = 2, .relCharaId = 9999},
+                                   {.questGroupId = 3203, .mapId = 32, .dispPriority = 3, .relCharaId = 9999}});
+  AddRows<MstQuestQuestoneData>({{.questOneId = 320401, .questGroupId = 3204},
+                                 {.questOneId = 320101, .questGroupId = 3201},
+                                 {.questOneId = 320301, .questGroupId = 3203}});
+  BuildTables();
+  DataManager::DmQuest().UpdateUserDataByServer(std::vector<Protocol::Quest>{{.quest_id = 320401}});
+  Show(32, 3, Category::CHARA);
+  ASSERT_THAT(ShownBars(), ElementsAre(3204, 3201, 3203));
+  const CmnReleaseConditionWindowCtrl& conditions = CanvasManager::HdlCmnReleaseConditionWindowCtrl();
+  const struct {
+    int bar;
+    std::string clause;
+    bool met;
+  } cases[] = {{1, "友好值Lv3", true}, {2, "朋友的加入& 友好值Lv2", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bar);
+    const Group& bar = list().QuestGroupList()[static_cast<std::size_t>(c.bar)];
+    ASSERT_FALSE(bar.button->ActEnable());
+    Tap(*bar.root);
+    ASSERT_TRUE(RunUntil([&] { return conditions.Window().FinishedOpen(); }));
+    EXPECT_EQ(TextAt(conditions.GetNode(), "Base/Window/Grid/OpenInfo_01/Txt_LockInfo"), c.clause);
+    EXPECT_EQ(conditions.GetNode().At("Base/Window/Grid/OpenInfo_01/Mark_Clear"_path).IsActive(), c.met);
+    conditions.Window().ForceClose();
+    ASSERT_TRUE(RunUntil([&] { return conditions.Window().FinishedClose(); }));
+  }
+}
+
 TEST_F(QuestButtonGroupTest, WithTwoGroupsTheOpenBarClosesAndWithOneItStaysOpen) {
   Show(13);
   Tap(*list().QuestGroupList()[0].root);
