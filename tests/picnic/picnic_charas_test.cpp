@@ -13,6 +13,7 @@
 #include "render/camera/field_camera_scaler.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/chara/chara_yaw.h"
+#include "render/effects/effect_data.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/picnic/picnic_field_test.h"
 #include "tests/support/assets/served_assets.h"
@@ -42,6 +43,16 @@ class PicnicCharasTest : public PicnicFieldTest {
           return std::ranges::all_of(state.charaList, [](const auto& cc) { return cc->ctrl && cc->mov == Mov::kStay; });
         },
         30 * 40));
+  }
+
+  // Until she stands at her spot.
+  void UntilStays(const CharaCtrl& cc) {
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          frame.Update();
+          return cc.mov == Mov::kStay && cc.ctrl;
+        },
+        30 * 30));
   }
 
   void Step(int frames = 1) {
@@ -116,12 +127,7 @@ TEST_F(PicnicCharasTest, AStageGoneWhileSheWalksInHasHerWaitAndTakeHerSpotOnceIt
 
 TEST_F(PicnicCharasTest, ASlotBeingEditedKeepsItsFriendAndARefillTurnsALeaverBack) {
   CharaCtrl& cc = *state.charaList[0];
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        frame.Update();
-        return cc.mov == Mov::kStay && cc.ctrl;
-      },
-      30 * 30));
+  UntilStays(cc);
   cc.af = 2;  // the panel edits the slot
   Step(10);
   EXPECT_EQ(cc.mov, Mov::kStay);
@@ -134,6 +140,35 @@ TEST_F(PicnicCharasTest, ASlotBeingEditedKeepsItsFriendAndARefillTurnsALeaverBac
   Step(2);
   EXPECT_EQ(cc.mov, Mov::kIn);
   EXPECT_TRUE(cc.hdl);
+}
+
+// A balloon holder who is looking up at her balloon as the energy runs out watches it to its end before she goes.
+TEST_F(PicnicCharasTest, ALeaverLookingUpAtHerBalloonStandsUntilTheLookEnds) {
+  CharaCtrl& cc = *state.charaList[0];
+  UntilStays(cc);
+  Balon& balloon = state.props.balon.emplace_back();
+  balloon.eff = MakeShared<EffectData>(Node::Create("Balloon"), std::nullopt, "balloon");
+  balloon.no = cc.no;
+  cc.hdl->PlayAnimation(ActKey::PIC_BALLOON_LOOK, false, 1, 0, 0);
+  const Vec3 before = cc.hdl->GetNode().Position();
+
+  state.energy = 0;
+  Step(5);
+  ASSERT_EQ(cc.mov, Mov::kOut);
+  ASSERT_TRUE(cc.hdl->IsCurrentAnimation(ActKey::PIC_BALLOON_LOOK));
+  const Vec3 looking = cc.hdl->GetNode().Position();
+  EXPECT_NEAR(looking.x, before.x, 1e-4F);
+  EXPECT_NEAR(looking.z, before.z, 1e-4F);
+
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        Step();
+        return !cc.hdl || !cc.hdl->IsCurrentAnimation(ActKey::PIC_BALLOON_LOOK);
+      },
+      30 * 30));
+  Step(30);
+  ASSERT_TRUE(cc.hdl);
+  EXPECT_GT(glm::length(CharaYaw::Flat(cc.hdl->GetNode().Position() - before)), 0.1F) << "then she walks out";
 }
 
 TEST_F(PicnicCharasTest, TwoAtTheCatchFaceEachOtherAcrossTheRing) {

@@ -17,6 +17,7 @@
 #include "data/item/item_def.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/quest/quest_one_pack_data.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
@@ -29,6 +30,8 @@
 #include "engine/ui/sprite.h"
 #include "net/protocol/picnic.h"
 #include "picnic/energy/energy_rules.h"
+#include "picnic/loop/slot_locks.h"
+#include "picnic/scene/picnic_views.h"
 #include "picnic/stage/stage_choice.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/entered_scene_test.h"
@@ -310,6 +313,40 @@ TEST_F(ScenePicnicTest, ALockedSlotNamesItsQuestAndOpensOnceTheQuestIsCleared) {
   EXPECT_TRUE(Settled());
   EXPECT_EQ(DataManager::DmGameStatus().MakeUserFlagData().ReleaseModeFlag.Picnic2, LockStatus::Released);
   EXPECT_TRUE(Shown("CharaIconAll/Picnic_CharaIcon_03/Img_Blank/Txt_Touch"));
+}
+
+// A slot beyond the server's list stays locked for good, and its lock still names the quest that opens it.
+TEST_F(ScenePicnicTest, ASlotBeyondTheServersListNamesItsQuestAndStaysLocked) {
+  const auto& releases = DataManager::DmServerMst().ModeReleaseDataList;
+  const auto release = std::ranges::find(releases, DataManagerServerMst::ModeReleaseData::ModeCategory::Picnic3,
+                                         &DataManagerServerMst::ModeReleaseData::Category);
+  ASSERT_NE(release, releases.end());
+  DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = release->QuestId, .clear_num = 1}});
+  const Shared<QuestOnePackData> quest = DataManager::DmQuest().GetQuestOnePackData(release->QuestId);
+  ASSERT_TRUE(quest && quest->questChapter && quest->questGroup);
+
+  const CharaSlotView view(views::EnginePart(*Shown("CharaIconAll/Picnic_CharaIcon_04")));
+  view.Mark_Lock->SetText("");
+  PicnicState state;
+  state.tutorial = Tutorial::kDone;
+  const auto beyond = MakeShared<CharaCtrl>();
+  beyond->no = 4;
+  beyond->slot = &view;
+  beyond->lck = Lock::kLocked;
+  state.charaList.push_back(beyond);
+  SlotLocks locks(state);
+  locks.Update();
+  EXPECT_EQ(beyond->lck, Lock::kBeyondServer);
+  EXPECT_TRUE(view.Mark_Lock->GetNode().IsActive());
+  EXPECT_EQ(view.Mark_Lock->GetText(),
+            LockText(quest->questChapter->category, quest->questChapter->chapterName, quest->questGroup->titleName));
+  // Its quest cleared, it does not spring open.
+  for (int frame = 0; frame < kOpening * 4; ++frame) {
+    locks.Update();
+    RunFrames(1);
+  }
+  EXPECT_EQ(beyond->lck, Lock::kBeyondServer);
+  EXPECT_TRUE(view.Mark_Lock->GetNode().IsActive());
 }
 
 // A stage item laid out starts the rotation on its block: the start moves back five hours for each play slot before

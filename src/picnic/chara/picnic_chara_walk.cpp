@@ -292,11 +292,14 @@ Routine PicnicCharas::charaOut(Shared<CharaCtrl> cc) {
     if (dist < kLookAtViewer && state_.camera) viewer = state_.camera->GetNode();
     CharaMotions::Follow(*cc->hdl, viewer);
     if (dist <= Dt()) break;
-    float step = Dt();
-    if (CharaMotions::IsOneShot(*cc->hdl)) step *= WalkMotions::SpeedShare(*cc->hdl);
-    const Vec3 from = node.Position();
-    node.SetPosition(from + (exit - from) * std::clamp(step / dist, 0.0F, 1.0F));
-    Face(node, exit);
+    // A holder looking up at her balloon stands until the look ends.
+    if (!cc->hdl->IsCurrentAnimation(ActKey::PIC_BALLOON_LOOK)) {
+      float step = Dt();
+      if (CharaMotions::IsOneShot(*cc->hdl)) step *= WalkMotions::SpeedShare(*cc->hdl);
+      const Vec3 from = node.Position();
+      node.SetPosition(from + (exit - from) * std::clamp(step / dist, 0.0F, 1.0F));
+      Face(node, exit);
+    }
     SetCharaMove(*cc);
     local = viewLocal();
     co_await NextFrame();

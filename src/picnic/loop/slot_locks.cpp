@@ -78,12 +78,12 @@ std::string LockText(QuestStaticChapter::Category category, const std::string& c
 void SlotLocks::SetUp(CharaCtrl& cc) {
   const Ref<MarkLockCtrl> mark = cc.slot->Mark_Lock;
   mark->GetNode().SetActive(true);
+  // A slot beyond the server's list stays locked, and its mark still names the quest that opens it.
   if (cc.bf < 0) {
     cc.lck = Lock::kBeyondServer;
-    return;
+  } else if (state_.tutorial == Tutorial::kDone) {
+    cc.lck = Lock::kMarked;
   }
-  if (state_.tutorial != Tutorial::kDone) return;
-  cc.lck = Lock::kMarked;
   const ModeCategory category = CategoryOfSlot(cc.no);
   const auto* release = FindWhere(DataManager::DmServerMst().ModeReleaseDataList,
                                   [category](const auto& row) { return row.Category == category; });
@@ -105,7 +105,7 @@ void SlotLocks::SetUp(CharaCtrl& cc) {
                                               }},
                .updateConditionCallback = Unowned([] { return false; })},
               false);
-  if (!known || !quest->questDynamicOne) return;
+  if (cc.lck != Lock::kMarked || !known || !quest->questDynamicOne) return;
   const QuestOneStatus status = quest->questDynamicOne->status();
   if (status == QuestOneStatus::CLEAR || status == QuestOneStatus::COMPLETE) mark->StartAEForce();
 }
