@@ -13,13 +13,6 @@ namespace {
 
 using Difficulty = PvpDynamicData::EnemyInfo::Difficulty;
 
-// An opponent's member with her level; the season's event marks her as its bonus character, and a normal season shows
-// no event marks at all.
-void ShowMember(IconCharaCtrl& icon, const Shared<CharaPackData>& chara, int eventId, bool special) {
-  icon.Setup(chara, IconCharaCtrl::SortType::LEVEL, false, nullptr, eventId, -1, 0);
-  if (!special) icon.DispMarkEvent(false, false);
-}
-
 void ShowParty(const std::vector<Ref<IconCharaCtrl>>& icons, const DeckInfo& deck, int eventId, bool special) {
   for (int i = 0; i < Count(icons); ++i) {
     ShowMember(*icons.at(i), HasIndex(deck.deckData, i) ? deck.deckData.at(i) : nullptr, eventId, special);
@@ -86,6 +79,16 @@ std::optional<int> PointOddsOf(const PvpStaticData& season, Difficulty difficult
     if (row->strength == ToInt(difficulty)) return row->pointOdds;
   }
   return std::nullopt;
+}
+
+void ShowMember(IconCharaCtrl& icon, const Shared<CharaPackData>& chara, int eventId, bool special) {
+  icon.Setup(chara, IconCharaCtrl::SortType::LEVEL, false, nullptr, special ? eventId : 0, -1, 0);
+  if (!special) icon.DispMarkEvent(false, false);
+}
+
+void ShowOwnMember(IconCharaCtrl& icon, const Shared<CharaPackData>& chara, int eventId, bool special) {
+  ShowMember(icon, chara, eventId, special);
+  icon.DispPhotoPocketLevel(true);
 }
 
 GUIEnemy::GUIEnemy(Node& item) : view_(item), difficulty_(view_.Difficulty) {}

@@ -1,6 +1,6 @@
-// The plates of the PvP lobby's opponent lists over the sample world's veteran: a member of the opponent's party wears
-// the event mark only in a special season, and only as a bonus character of that season's event; a normal season shows
-// no event marks, whatever event runs beside it.
+// The parties of the PvP lobby over the sample world's veteran: a member of an opponent's party, or of the player's
+// own, wears the event mark only in a special season, and only as a bonus character of that season's event; a normal
+// season shows no event marks, whatever event runs beside it. The player's own members show their photo pockets' level.
 #include "core/time/time_manager.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/pvp/data_manager_pvp.h"
@@ -15,7 +15,7 @@ constexpr int kSpecialBonus = 4;
 constexpr int kOtherEventsBonus = 29;
 constexpr int kNoBonus = 1;
 
-class OpponentPlatesTest : public IconTest {
+class LobbyPartiesTest : public IconTest {
  protected:
   Shared<PvpPackData> Season(PvpStaticData::Type type) {
     DataManagerPvp& pvps = DataManager::DmPvp();
@@ -25,7 +25,7 @@ class OpponentPlatesTest : public IconTest {
   }
 };
 
-TEST_F(OpponentPlatesTest, AMemberWearsTheEventMarkOnlyAsABonusOfTheSpecialSeasonsEvent) {
+TEST_F(LobbyPartiesTest, AMemberWearsTheEventMarkOnlyAsABonusOfTheSpecialSeasonsEvent) {
   using enum PvpStaticData::Type;
   const struct {
     PvpStaticData::Type season;
@@ -48,6 +48,12 @@ TEST_F(OpponentPlatesTest, AMemberWearsTheEventMarkOnlyAsABonusOfTheSpecialSeaso
     Node& icon = view.iconCharaList.front()->GetNode();
     EXPECT_TRUE(icon.IsActive()) << EnumName(kind) << " " << chara;
     EXPECT_EQ(icon.At("Face/Mark_Event"_path).IsActive(), marked) << EnumName(kind) << " season, character " << chara;
+    EXPECT_FALSE(icon.At("Face/PhotoPocket"_path).IsActive()) << EnumName(kind) << " " << chara;
+    // The same character in the player's own party.
+    pvp::ShowOwnMember(*view.iconCharaList.front(), enemy.deckInfo.deckData.front(), pack->staticData->spEventId,
+                       kind == SPECIAL);
+    EXPECT_EQ(icon.At("Face/Mark_Event"_path).IsActive(), marked) << EnumName(kind) << " season, own " << chara;
+    EXPECT_TRUE(icon.At("Face/PhotoPocket"_path).IsActive()) << EnumName(kind) << " season, own " << chara;
     item.Destroy();
   }
 }
