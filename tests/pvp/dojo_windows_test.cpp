@@ -1,12 +1,13 @@
-// The dojo's windows over the sample world's veteran open at once, in the step that shows their panel; the reward
-// tiers' routine is over on the next frame while its window stays open, the rankings' once the panel has gone, and the
-// panel goes once its windows have closed.
+// The dojo's windows over the sample world's veteran open at once, in the step that shows their panel, and so does
+// the shared window of the day's enemy; the reward tiers' routine is over on the next frame while its window stays
+// open, the rankings' once the panel has gone, and the panel goes once its windows have closed.
 #include "core/scene/scene_manager.h"
 #include "data/training/data_manager_training.h"
 #include "engine/base/routine_host.h"
 #include "engine/base/scope_guard.h"
 #include "pvp/training/training_windows.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/training/training_enemy_info.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
@@ -52,6 +53,13 @@ TEST_F(DojoWindowsTest, EachWindowOpensAtOnceAndThePanelGoesOnceItHasClosed) {
   EXPECT_TRUE(windows.IsShown()) << "its window stays open";
   ASSERT_NO_FATAL_FAILURE(Close(rewards));
   EXPECT_TRUE(RunUntil([&windows] { return !windows.IsShown(); }, 5)) << "the panel goes with its window";
+
+  // The enemy of the day, which the dojo and the party editor show.
+  CguiOpenWindowCtrl& enemy = CanvasManager::HdlOpenWindowTrainingEnemyInfo();
+  TrainingEnemyInfo::SetupInfo(ValueOr(dojo->staticData->dayOfWeekDataList, dojo->dynamicData->currentDayOfWeek).Get(),
+                               nullptr);
+  EXPECT_FALSE(enemy.FinishedClose()) << "the enemy's window opens at once";
+  ASSERT_NO_FATAL_FAILURE(Close(enemy));
 
   // The rankings open in the step that has their answer and shows the panel, and end once the panel has gone.
   const struct {
