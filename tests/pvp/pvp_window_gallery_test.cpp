@@ -12,6 +12,7 @@
 #include "data/photo/data_manager_photo.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/training/data_manager_training.h"
+#include "engine/base/scope_guard.h"
 #include "engine/scene/engine_path.h"
 #include "pvp/lobby/pvp_enemies.h"
 #include "pvp/lobby/pvp_notices.h"
@@ -72,6 +73,9 @@ TEST_P(PvpWindowGallery, TheDojosWindowsFitTheScreen) {
   const int season = dojo->staticData->SeasonId();
   TrainingWindows windows;
   windows.SetupTabs(dojo->dynamicData->currentDayOfWeek);
+  // As the dojo runs it while it is shown.
+  const RoutineHandle watch = routines.Start(windows.HideWhenClosed());
+  const ScopeGuard stop([&watch] { watch.Stop(); });
   Node& system = SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM);
   const auto look = [&](Routine shown, std::string_view name) {
     routines.Start(std::move(shown));

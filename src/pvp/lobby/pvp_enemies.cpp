@@ -13,9 +13,9 @@ namespace {
 
 using Difficulty = PvpDynamicData::EnemyInfo::Difficulty;
 
-void ShowParty(const std::vector<Ref<IconCharaCtrl>>& icons, const DeckInfo& deck) {
+void ShowParty(const std::vector<Ref<IconCharaCtrl>>& icons, const DeckInfo& deck, int eventId, bool special) {
   for (int i = 0; i < Count(icons); ++i) {
-    icons.at(i)->Setup(i < Count(deck.deckData) ? deck.deckData.at(i) : nullptr, IconCharaCtrl::SortType::LEVEL);
+    ShowMember(*icons.at(i), HasIndex(deck.deckData, i) ? deck.deckData.at(i) : nullptr, eventId, special);
   }
 }
 
@@ -81,12 +81,22 @@ std::optional<int> PointOddsOf(const PvpStaticData& season, Difficulty difficult
   return std::nullopt;
 }
 
+void ShowMember(IconCharaCtrl& icon, const Shared<CharaPackData>& chara, int eventId, bool special) {
+  icon.Setup(chara, IconCharaCtrl::SortType::LEVEL, false, nullptr, special ? eventId : 0, -1, 0);
+  if (!special) icon.DispMarkEvent(false, false);
+}
+
+void ShowOwnMember(IconCharaCtrl& icon, const Shared<CharaPackData>& chara, int eventId, bool special) {
+  ShowMember(icon, chara, eventId, special);
+  icon.DispPhotoPocketLevel(true);
+}
+
 GUIEnemy::GUIEnemy(Node& item) : view_(item), difficulty_(view_.Difficulty) {}
 
 void GUIEnemy::Update(const PvpDynamicData::EnemyInfo& enemy, const PvpPackData& pack,
                       const std::vector<BonusCharaData>& bonusCharas) {
   const bool special = pack.staticData->type == PvpStaticData::Type::SPECIAL;
-  ShowParty(view_.iconCharaList, enemy.deckInfo);
+  ShowParty(view_.iconCharaList, enemy.deckInfo, pack.staticData->spEventId, special);
   const EnemyStrength strength = StrengthOf(enemy, bonusCharas);
   view_.Mark_TotalAttack->SetParams(AmountText(strength.total));
   view_.Mark_TotalPlasm->GetNode().SetActive(special);
@@ -112,8 +122,7 @@ void GUIEnemyWindow::ShowParty(const DeckInfo& deck, int eventId, bool special) 
   for (int i = 0; i < Count(slots_.Slots()); ++i) {
     const TrainingPartySlots::Slot& slot = slots_.Slots()[i];
     const Shared<CharaPackData> chara = HasIndex(deck.deckData, i) ? deck.deckData[i] : nullptr;
-    slot.chara->Setup(chara, IconCharaCtrl::SortType::LEVEL, false, nullptr, eventId, -1, 0);
-    if (!special) slot.chara->DispMarkEvent(false, false);
+    ShowMember(*slot.chara, chara, eventId, special);
     const std::vector<CharaDynamicData::PPParam> steps =
         chara && chara->dynamicData ? chara->dynamicData->PhotoPocket() : std::vector<CharaDynamicData::PPParam>{};
     for (int k = 0; k < Count(slot.pockets); ++k) {

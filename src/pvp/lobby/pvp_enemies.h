@@ -41,6 +41,12 @@ struct EnemyStrength {
 };
 EnemyStrength StrengthOf(const PvpDynamicData::EnemyInfo& enemy, const std::vector<BonusCharaData>& bonusCharas);
 
+// A party member's icon in the lobby, with her level: a special season's event marks her as its bonus character, and a
+// normal season shows no event marks at all.
+void ShowMember(IconCharaCtrl& icon, const Shared<CharaPackData>& chara, int eventId, bool special);
+// The player's own: her photo pockets' level shows too.
+void ShowOwnMember(IconCharaCtrl& icon, const Shared<CharaPackData>& chara, int eventId, bool special);
+
 // The player's own party's strength: its characters with their photos, and the own board's bonus of each one's
 // attribute.
 int OwnPartyStrength(const UserDeckData& deck);

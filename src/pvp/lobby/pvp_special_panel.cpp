@@ -149,8 +149,7 @@ void PvpSpecialPanel::ShowParty(const PvpPackData& pack) {
   for (int i = 0; i < Count(view_.iconCharaList); ++i) {
     const int charaId = deck && i < Count(deck->charaIdList) ? deck->charaIdList.at(i) : 0;
     const Shared<CharaPackData> chara = charaId > 0 ? DataManager::DmChara().GetUserCharaData(charaId) : nullptr;
-    // The event's marks show on its bonus friends.
-    view_.iconCharaList.at(i)->Setup(chara, IconCharaCtrl::SortType::LEVEL, false, nullptr, pack.staticData->spEventId);
+    ShowOwnMember(*view_.iconCharaList.at(i), chara, pack.staticData->spEventId, true);
   }
   const EventPhotoEffects effects =
       EventPhotoEffectsOf(deck ? EventEffectPhotos(*deck) : DataManagerPhoto::PhotoList{}, pack.staticData->spEventId);

@@ -8,6 +8,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_pvp_args.h"
 #include "data/scene_args/scene_scenario_args.h"
+#include "engine/base/waits.h"
 
 namespace {
 
@@ -62,5 +63,11 @@ Routine ScenePvp::LoadVoices() { co_await SoundManager::LoadCueSheetWithDownload
 
 void ScenePvp::OnLeave() {
   controller().Disable();
+  Conclude(ReleaseVoices());
+}
+
+// The lobby's sequence has stopped; the options that its leaving sent are answered before its voices go.
+Routine ScenePvp::ReleaseVoices() {
+  co_await RequestsAnswered();
   SoundManager::UnloadCueSheet(voiceSheet);
 }

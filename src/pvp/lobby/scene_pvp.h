@@ -17,4 +17,5 @@ class ScenePvp final : public PanelSceneOf<SelPvpCtrl> {
   void OnClickReturnButton() override { controller().OnClickReturnButton(); }
   bool HoldsMenu() const override { return controller().IsBusy(); }
   Routine LoadVoices();
+  Routine ReleaseVoices();
 };

@@ -563,7 +563,7 @@ void SelPvpCtrl::ShowNormal(const PvpPackData& pack, DateTime now) {
   for (int i = 0; i < Count(normal.iconCharaList); ++i) {
     const int charaId = deck && i < Count(deck->charaIdList) ? deck->charaIdList.at(i) : 0;
     const Shared<CharaPackData> chara = charaId > 0 ? DataManager::DmChara().GetUserCharaData(charaId) : nullptr;
-    normal.iconCharaList.at(i)->Setup(chara, IconCharaCtrl::SortType::LEVEL);
+    pvp::ShowOwnMember(*normal.iconCharaList.at(i), chara, 0, false);
   }
   normal.Num_TotalAttack->SetParams(AmountText(deck ? pvp::OwnPartyStrength(*deck) : 0));
 

@@ -126,7 +126,7 @@ Routine SelRankingCtrl::SeasonDisp() {
   }
   Node& panel = **trainingRankingWindowBaseObj;
   panel.SetActive(true);
-  trainingRankingWindow->Win().Open();
+  trainingRankingWindow->Win().ForceOpen();
   trainingRankingWindow->SeasonListDisp(trainingRankingWindow->SelectedTab());
   co_await NextFrame();
   co_await Until([this] { return trainingRankingWindow->Win().FinishedClose(); });

@@ -62,6 +62,7 @@ void SceneTraining::OnCreatePanel(Node& panel) {
 void SceneTraining::OnEnter(const Shared<SceneArgs>& args) {
   sta_ = args.As<SceneTrainingArgs>();
   dayOfWeekData_ = nullptr;
+  routines_.Start(windowsWatch_, windows_->HideWhenClosed());
   const bool tutorial = sta_ && sta_->tutorial;
   if (!DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.TrainigFirst && !tutorial) {
     // The first visit: the masters' story first, which comes back here with `tutorial`.

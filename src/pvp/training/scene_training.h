@@ -61,5 +61,6 @@ class SceneTraining : public PanelScene {
   RoutineHandle ienum_;
   RoutineHandle voice_;
   RoutineHandle editorWatch_;
+  RoutineHandle windowsWatch_;
   RoutineHost routines_;
 };

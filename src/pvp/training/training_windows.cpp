@@ -47,18 +47,23 @@ void TrainingWindows::SetupTabs(DayOfWeek today) {
   winSeason_.SetupTab();
 }
 
+Routine TrainingWindows::HideWhenClosed() {
+  while (true) {
+    co_await Until([this] { return IsShown() && AllClosed(); });
+    panel_->SetActive(false);
+  }
+}
+
 Routine TrainingWindows::WhileShown() {
-  co_await NextFrame();
-  co_await Until([this] { return AllClosed(); });
-  panel_->SetActive(false);
+  co_await While([this] { return IsShown(); });
 }
 
 Routine TrainingWindows::ItemDisp(std::vector<Shared<TrainingStaticData::RewardData>> tiers) {
   rewardList_ = std::move(tiers);
   panel_->SetActive(true);
-  winItem_.win->Open();
+  winItem_.win->ForceOpen();
   winItem_.scroll.Show(Count(rewardList_));
-  co_await WhileShown();
+  co_await NextFrame();
 }
 
 // After a refused request nothing is held: the window shows its empty state rather than an earlier answer.
@@ -68,7 +73,7 @@ Routine TrainingWindows::RankDisp(int seasonId) {
   const bool answered = co_await RequestsAnswered();
   winRank_.Hold(answered ? trainings.GetTrainingRankingData() : nullptr);
   panel_->SetActive(true);
-  winRank_.Win().Open();
+  winRank_.Win().ForceOpen();
   winRank_.RankListDisp(winRank_.SelectedTab());
   co_await WhileShown();
 }
@@ -79,7 +84,7 @@ Routine TrainingWindows::ScoreDisp(int seasonId) {
   const bool answered = co_await RequestsAnswered();
   winScore_.Hold(answered ? trainings.GetTrainingMineHistory() : nullptr);
   panel_->SetActive(true);
-  winScore_.Win().Open();
+  winScore_.Win().ForceOpen();
   winScore_.ScoreDeckDisp(winScore_.SelectedTab());
   co_await WhileShown();
 }
@@ -88,7 +93,7 @@ Routine TrainingWindows::SeasonDisp(int seasonId) {
   DataManager::DmTraining().RequestGetSeasonTrainingRanking(seasonId);
   co_await RequestsAnswered();
   panel_->SetActive(true);
-  winSeason_.Win().Open();
+  winSeason_.Win().ForceOpen();
   winSeason_.SeasonListDisp(winSeason_.SelectedTab());
   co_await WhileShown();
 }

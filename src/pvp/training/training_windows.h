@@ -64,7 +64,10 @@ class TrainingWindows : public Tracked {
   // The weekday tabs on today's, the season tabs on the current season. Choosing a tab calls nothing.
   void SetupTabs(DayOfWeek today);
 
-  // Each opens its window over the dojo and ends once the panel has gone.
+  // Runs while the dojo is shown: hides the panel once every window of it has finished closing.
+  Routine HideWhenClosed();
+  // Each opens its window over the dojo at once. The reward tiers end on the next frame, the window staying open; the
+  // others end once the panel has gone.
   Routine ItemDisp(std::vector<Shared<TrainingStaticData::RewardData>> tiers);
   Routine RankDisp(int seasonId);
   Routine ScoreDisp(int seasonId);

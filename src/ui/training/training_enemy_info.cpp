@@ -87,7 +87,7 @@ void SetupInfo(const TrainingStaticData::DayOfWeekData* dowd, CguiOpenWindowCtrl
   gui.hint->SetText(dowd ? dowd->captureInfoText() : "");
   // Its title is the template's own.
   window.Setup(std::nullopt, std::nullopt, std::nullopt, true, std::move(cb));
-  window.Open();
+  window.ForceOpen();
 }
 
 void PlayBGM() { SoundManager::PlayBGM(std::string(kMusic)); }
