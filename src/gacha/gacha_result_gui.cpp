@@ -8,6 +8,7 @@
 #include "data/item/item_def.h"
 #include "engine/templates/template.h"
 #include "engine/ui/layout_group.h"
+#include "gacha/windows/gacha_prize_list.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -21,10 +22,14 @@ constexpr float kTwoReplaceScale = 0.7F;
 constexpr Vec2 kBoardMargin{80, 48};
 constexpr float kAloneScale = 1.4F;
 
+// A long press tells what a drawn or given item is, without the count that the player holds of it.
+const IconItemCtrl::SetupParam kItemLook{.useInfo = true, .viewItemCount = false};
+const IconItemCtrl::SetupParam kPhotoLook{.useInfo = true, .useMaxDetail = true, .viewItemCount = false};
+
 IconItemCtrl& MakeIcon(Node& parent, const ItemData& item, int count, bool isNew,
-                       std::vector<Ref<Node>>& resultIconObjList, bool atItsBest = false) {
+                       std::vector<Ref<Node>>& resultIconObjList, const IconItemCtrl::SetupParam& look = kItemLook) {
   IconItemCtrl& icon = IconItemCtrl::Create(parent);
-  icon.Setup(item.staticData, count, {.useInfo = true, .useMaxDetail = atItsBest, .viewItemCount = count > 0});
+  icon.Setup(item.staticData, count, look);
   icon.DispNew(isNew);
   resultIconObjList.emplace_back(icon.GetNode());
   return icon;
@@ -91,8 +96,17 @@ void GachaResultGUI::ShowResult(const PlayResult& result, std::vector<Ref<Node>>
     }
     // What was converted shows without its count, and lets touches through to its replacement.
     const bool isPhoto = kind == ItemDef::Kind::PHOTO;
+    const bool isFurniture = kind == ItemDef::Kind::TREEHOUSE_FURNITURE;
     const int count = isPhoto || entry.replaced ? 0 : entry.itemNum;
-    IconItemCtrl& icon = MakeIcon(*slot.IconBaseTr, drawn, count, false, resultIconObjList, isPhoto);
+    IconItemCtrl& icon = MakeIcon(*slot.IconBaseTr, drawn, count, false, resultIconObjList,
+                                  isPhoto       ? kPhotoLook
+                                  : isFurniture ? IconItemCtrl::SetupParam{}
+                                                : kItemLook);
+    // A piece of furniture opens its own window, with its picture and size.
+    if (isFurniture) {
+      icon.AddOnLongClickListener(
+          Unowned([id = entry.itemId](IconItemCtrl&) { GachaPrizeList::OpenTreeHouseFurnitureWindow(id); }));
+    }
     icon.SetRaycastTargetIconItem(!entry.replaced);
     if (!isPhoto) {
       slot.Base->SetActive(true);

@@ -51,7 +51,7 @@ class GachaResultGUI {
   void Show() const { view.baseObj->SetActive(true); }
   void Hide() const { view.baseObj->SetActive(false); }
   bool IsShown() const { return view.baseObj && view.baseObj->IsActive(); }
-  // Fills the slots from the drawn entries; `onLongPressFurniture` opens a furniture's window.
+  // Fills the slots from the drawn entries; a long press on a piece of furniture opens its window.
   void ShowResult(const PlayResult& result, std::vector<Ref<Node>>& resultIconObjList) const;
 
   GachaResultView view;

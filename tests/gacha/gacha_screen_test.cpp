@@ -10,6 +10,7 @@
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/gacha/data_manager_gacha.h"
+#include "data/gacha/play_result.h"
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
 #include "data/mst/mst_gacha.h"
@@ -39,6 +40,7 @@
 #include "tests/support/ui/window_look.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_item_ctrl.h"
+#include "ui/item_windows/item_detail_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/movie/movie_player.h"
 #include "ui/shell/feature_windows.h"
@@ -905,6 +907,45 @@ TEST_F(IconTest, TheResultsBoardHoldsTheSlotsShownAndNoMore) {
       view.ResultIconBaseList.at(static_cast<std::size_t>(i)).baseObj->SetActive(i < c.shown);
     }
     EXPECT_EQ(ResultBoardSize(view.ResultAllObj->Require<ui::GridLayout>()), c.board);
+  }
+}
+
+// A long press on a slot of the result tells what it holds: a drawn item, or what was given in place of a duplicate, in
+// the balloon without the count that the player holds; a piece of furniture in its own window instead.
+TEST_F(IconTest, ALongPressOnAResultSlotTellsWhatItHolds) {
+  constexpr int kFurniture = 600003;
+  constexpr int kAcorn = 14001;
+  constexpr int kShell = 14002;
+  GachaResultGUI result(GachaResultView(Resources::Instantiate(GachaResultView::kPlaces[0].templatePath, panel)));
+  PlayResult pull;
+  pull.gachaResult = {{.itemId = kAcorn, .itemNum = 3},
+                      {.itemId = kShell, .itemNum = 1, .replaced = true, .replaceItem = ItemData(kAcorn, 5)},
+                      {.itemId = kFurniture, .itemNum = 1}};
+  std::vector<Ref<Node>> made;
+  result.Show();
+  result.ShowResult(pull, made);
+  WaitForPictures();
+  const auto& slots = result.view.ResultIconBaseList;
+  Node& balloon = CanvasManager::HdlItemDetailCtrl().GetNode();
+  struct Case {
+    std::string_view slot;
+    Ref<IconItemCtrl> icon;
+    bool inItsWindow;
+  };
+  // The furniture last, as its window stays open over the others.
+  const Case cases[] = {
+      {"a drawn item", slots.at(0).IconBaseTr->GetInChildren<IconItemCtrl>(), false},
+      {"a duplicate's replacement", slots.at(1).IconReplaceTr->GetNode().GetInChildren<IconItemCtrl>(), false},
+      {"a piece of furniture", slots.at(2).IconBaseTr->GetInChildren<IconItemCtrl>(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    ASSERT_TRUE(c.icon);
+    Hold(c.icon->GetNode());
+    EXPECT_EQ(balloon.IsActive(), !c.inItsWindow);
+    if (balloon.IsActive()) EXPECT_FALSE(balloon.FindDescendant("OwnInfo"_path)->IsActiveInHierarchy());
+    EXPECT_EQ(CanvasManager::Windows().IsOpen(WindowId::TreeHouseFurniture), c.inItsWindow);
+    Release();
   }
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "chara/grow/grow_flow.h"
 #include "chara/photo/photo_icon_rows.h"
 #include "chara/photo_grow/photo_grow_auth.h"
 #include "chara/photo_grow/rebirth_marks.h"
 #include "chara/photo_grow/sel_photo_grow_gui.h"
 #include "chara/photo_list/photo_list_sizes.h"
-#include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
 #include "data/campaign/data_manager_campaign.h"
@@ -35,14 +35,6 @@ constexpr const char* kWindows = "SceneCharaEdit/GUI/Prefab/GUI_PhotoGrow_Window
 constexpr const char* kSelectWindow = "SceneCharaEdit/GUI/Prefab/GUI_FilterWindow_PhotoGrow";
 constexpr std::string_view kBaseSubInfo = "請選擇要作為強化基底的相片";
 constexpr std::string_view kMaterialSubInfo = "請選擇強化使用的相片素材";
-
-// The windows go on the SYSTEM canvas, under the shell's system panel.
-Node& SystemWindow(const char* templatePath) {
-  Node& windows = Resources::Instantiate(templatePath, CanvasManager::SystemPanel());
-  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, windows, true);
-  windows.SetParent(CanvasManager::SystemPanel());
-  return windows;
-}
 
 }  // namespace
 
@@ -74,7 +66,9 @@ void SelPhotoGrowCtrl::Init() {
   LatestPhotoLevelList.clear();
   LatestPhotoTypeList.clear();
   Node& screen = Resources::Instantiate(kScreen, GetNode());
-  guiData = std::make_unique<GUI>(screen, SystemWindow(kWindows), SystemWindow(kSelectWindow));
+  // The windows go on the SYSTEM canvas just below the common touch mask, so that shared windows open above them.
+  guiData = std::make_unique<GUI>(screen, chara_grow::MakeTabWindowsBelowMask(kWindows),
+                                  chara_grow::MakeTabWindowsBelowMask(kSelectWindow));
   guiData->photoGrowSelectWindow.SetCloseStatusCallback({this, &SelPhotoGrowCtrl::WindowCloseStatusCallBack});
   guiData->photoGrowTop.root->SetActive(false);
   guiData->photoGrowMain.root->SetActive(false);
