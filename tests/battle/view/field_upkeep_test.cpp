@@ -128,6 +128,9 @@ TEST_F(FieldUpkeepTest, PlaysTheRulesEffectsOnTheFightersUnderTheEffectRoot) {
   EXPECT_EQ(atPart->Parent().Get(), upkeep.effect.Get());
   EXPECT_EQ(atPart->Position(), Vec3(1, 2, 3));
   EXPECT_EQ(atPart->Layer(), GameLayer::kFieldEnemy);
+  // The rules' own effects keep their size, and play at once.
+  EXPECT_EQ(atPart->LocalScale(), Vec3(1));
+  EXPECT_TRUE(atPart->IsActive());
   ASSERT_TRUE(RunUntil([this] {
     upkeep.UpdateEffect();
     return upkeep.effectData.empty();
