@@ -1,5 +1,8 @@
 // The field's upkeep over the authored party's battle on the stepped clock: the effects that it tracks, flies and
 // swaps, the parts of an enemy that break and come back, and the motions of a fall and a revival.
+#include "battle/flow/command/battle_input.h"
+#include "battle/flow/endings/pause_overlays.h"
+#include "battle/view/hud/battle_hud.h"
 #include "render/layers/game_layers.h"
 #include "tests/support/battle/field_world.h"
 #include "ui/ae/cgui_ae_ctrl.h"
@@ -135,6 +138,32 @@ TEST_F(FieldUpkeepTest, PlaysTheRulesEffectsOnTheFightersUnderTheEffectRoot) {
     upkeep.UpdateEffect();
     return upkeep.effectData.empty();
   }));
+}
+
+// The effects that tactics queue play in the paused frame before the step: the revival where the fighter stands, for
+// the field to track; any other under the effect root, carried by the fighter's model and not turned with it.
+TEST_F(FieldUpkeepTest, TheQueuedTacticsEffectsPlayOnTheirFightersUnderTheEffectRoot) {
+  BattleHud hud{state, setup, camera};
+  hud.OnEnableScene();
+  BattleInput input{state};
+  PauseOverlays pauses{state, hud, input, upkeep};
+  Friends& member = *b().player.front();
+  Enemy& enemy = *b().emyWave.front();
+  Node& model = ModelOf(enemy).GetNode();
+  model.SetLocalEuler({0, 90, 0});
+  const std::size_t before = upkeep.effect->Children().size();
+  b().tacticsEff = {{&enemy, "Ef_buff_heal"}, {&member, "Ef_info_revival"}};
+  EXPECT_TRUE(pauses.Tactics());
+  EXPECT_THAT(b().tacticsEff, IsEmpty());
+  ASSERT_EQ(upkeep.effect->Children().size(), before + 2);
+  EXPECT_THAT(Names(upkeep.effectData), ::testing::ElementsAre("Ef_info_revival"));
+  EXPECT_EQ(upkeep.effectData.front()->effectObject->LocalPosition(), ModelOf(member).GetNode().LocalPosition());
+  const Ref<Node> onEnemy = upkeep.effect->Children().at(before);
+  EXPECT_EQ(onEnemy->Layer(), ModelOf(enemy).GetLayer());
+  RunFrames();
+  EXPECT_NEAR(onEnemy->Position().x, ModelOf(enemy).GetHaraPos().x, 1e-4);
+  EXPECT_NEAR(onEnemy->Position().z, ModelOf(enemy).GetHaraPos().z, 1e-4);
+  EXPECT_EQ(onEnemy->Rotation(), Quat());
 }
 
 TEST(HealEffectScaleTest, GrowsWithTheFightersWidth) {
