@@ -31,7 +31,8 @@ class CampaignInfo : public View<CampaignInfo>, public Tracked {
   static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/GUI_CharaDeck", "DeckSelect/Campaign"}};
   using View::View;
 
-  // Shown only with a message and a time line; a running cycle goes on with the lists it started with.
+  // Shown only with a message and a time line; a running cycle goes on, no second one starts, and it goes through the
+  // lists given last, so that a chapter changed mid-cycle never brings back the lines of the one before.
   void DispCampaign(std::vector<std::string> msgList, std::vector<std::string> timeList);
   // The campaign lines of the category's chapter, with their times.
   void DispCampaignOf(Category category, int chapterId);

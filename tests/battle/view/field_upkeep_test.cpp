@@ -1,5 +1,9 @@
 // The field's upkeep over the authored party's battle on the stepped clock: the effects that it tracks, flies and
 // swaps, the parts of an enemy that break and come back, and the motions of a fall and a revival.
+#include "battle/flow/command/battle_input.h"
+#include "battle/flow/endings/pause_overlays.h"
+#include "battle/view/hud/battle_hud.h"
+#include "render/layers/game_layers.h"
 #include "tests/support/battle/field_world.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/ae/clip_script.h"
@@ -78,23 +82,96 @@ TEST_F(FieldUpkeepTest, TracksTheAppearEffectOfAReturningPartUntilItHasFinished)
 }
 
 // The rules' tales of an effect reach the field through the scene's view: a heal with its effect plays it on the
-// healed member's model, one without plays none, and a part without a model shows an effect where the part is.
-TEST_F(FieldUpkeepTest, PlaysTheRulesEffectsOnTheFightersAndTracksThem) {
+// healed member, one without plays none, and a part without a model shows an effect where the part is. An effect on a
+// fighter stands under the battle's effect root on the model's layer and is carried by the model, neither turned nor
+// scaled with it: an enemy faces the other way, and its effects would show turned round.
+TEST_F(FieldUpkeepTest, PlaysTheRulesEffectsOnTheFightersUnderTheEffectRoot) {
   Friends& member = *b().player.front();
+  Enemy& enemy = *b().emyWave.front();
+  member.width = 1;
+  enemy.width = 3;
+  enemy.hugeX = 0.5F;
+  enemy.offZ = 0.25F;
+  const std::size_t before = upkeep.effect->Children().size();
   state.view.ShowHeal(member, 120, false);
-  EXPECT_THAT(upkeep.effectData, IsEmpty());
-  state.view.ShowHeal(member, 120, true);
-  ASSERT_THAT(Names(upkeep.effectData), ::testing::ElementsAre("Ef_buff_heal"));
-  EXPECT_EQ(upkeep.effectData.front()->effectObject->Parent().Get(), &ModelOf(member).GetNode());
+  EXPECT_EQ(upkeep.effect->Children().size(), before);
+
+  const struct {
+    Chara* chr;
+    float scale;
+    Vec3 offset;
+  } cases[] = {{&member, 0.6F, Vec3(0)}, {&enemy, 1.5F, Vec3(0.5F, 0, 0.25F)}};
+  for (const auto& [chr, scale, offset] : cases) {
+    SCOPED_TRACE(chr->charaId);
+    Node& model = ModelOf(*chr).GetNode();
+    model.SetLocalEuler({0, 90, 0});
+    model.SetLocalScale(Vec3(2));
+    state.view.ShowHeal(*chr, 120, true);
+    ASSERT_EQ(upkeep.effect->Children().size(), before + 1);
+    const Ref<Node> heal = upkeep.effect->Children().back();
+    EXPECT_EQ(heal->Layer(), ModelOf(*chr).GetLayer());
+    EXPECT_EQ(heal->LocalScale(), Vec3(scale));
+    // It follows the model, by its offset from the model's place.
+    model.SetPosition(model.Position() + Vec3(1, 0, 0));
+    RunFrames();
+    const Vec3 hara = ModelOf(*chr).GetHaraPos();
+    EXPECT_NEAR(heal->Position().x, hara.x + offset.x, 1e-4);
+    EXPECT_NEAR(heal->Position().y, model.Position().y, 1e-4);
+    EXPECT_NEAR(heal->Position().z, hara.z + offset.z, 1e-4);
+    EXPECT_EQ(heal->Rotation(), Quat());
+    // The model holds it until it has played; the field tracks none.
+    EXPECT_THAT(upkeep.effectData, IsEmpty());
+    ASSERT_TRUE(RunUntil([&heal] { return !heal; }));
+  }
 
   Enemy& part = AddPart();
   state.view.ShowEffect(part, "Ef_buff_heal");
-  ASSERT_EQ(upkeep.effectData.size(), 2U);
-  EXPECT_EQ(upkeep.effectData.back()->effectObject->Parent().Get(), ViewOf(part).parts.Get());
+  ASSERT_EQ(upkeep.effectData.size(), 1U);
+  const Ref<Node> atPart = upkeep.effectData.back()->effectObject;
+  EXPECT_EQ(atPart->Parent().Get(), upkeep.effect.Get());
+  EXPECT_EQ(atPart->Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(atPart->Layer(), GameLayer::kFieldEnemy);
+  // The rules' own effects keep their size, and play at once.
+  EXPECT_EQ(atPart->LocalScale(), Vec3(1));
+  EXPECT_TRUE(atPart->IsActive());
   ASSERT_TRUE(RunUntil([this] {
     upkeep.UpdateEffect();
     return upkeep.effectData.empty();
   }));
+}
+
+// The effects that tactics queue play in the paused frame before the step: the revival where the fighter stands, for
+// the field to track; any other under the effect root, carried by the fighter's model and not turned with it.
+TEST_F(FieldUpkeepTest, TheQueuedTacticsEffectsPlayOnTheirFightersUnderTheEffectRoot) {
+  BattleHud hud{state, setup, camera};
+  hud.OnEnableScene();
+  BattleInput input{state};
+  PauseOverlays pauses{state, hud, input, upkeep};
+  Friends& member = *b().player.front();
+  Enemy& enemy = *b().emyWave.front();
+  Node& model = ModelOf(enemy).GetNode();
+  model.SetLocalEuler({0, 90, 0});
+  const std::size_t before = upkeep.effect->Children().size();
+  b().tacticsEff = {{&enemy, "Ef_buff_heal"}, {&member, "Ef_info_revival"}};
+  EXPECT_TRUE(pauses.Tactics());
+  EXPECT_THAT(b().tacticsEff, IsEmpty());
+  ASSERT_EQ(upkeep.effect->Children().size(), before + 2);
+  EXPECT_THAT(Names(upkeep.effectData), ::testing::ElementsAre("Ef_info_revival"));
+  EXPECT_EQ(upkeep.effectData.front()->effectObject->LocalPosition(), ModelOf(member).GetNode().LocalPosition());
+  const Ref<Node> onEnemy = upkeep.effect->Children().at(before);
+  EXPECT_EQ(onEnemy->Layer(), ModelOf(enemy).GetLayer());
+  RunFrames();
+  EXPECT_NEAR(onEnemy->Position().x, ModelOf(enemy).GetHaraPos().x, 1e-4);
+  EXPECT_NEAR(onEnemy->Position().z, ModelOf(enemy).GetHaraPos().z, 1e-4);
+  EXPECT_EQ(onEnemy->Rotation(), Quat());
+}
+
+TEST(HealEffectScaleTest, GrowsWithTheFightersWidth) {
+  const struct {
+    float width;
+    float scale;
+  } cases[] = {{0, 0.6F}, {1.49F, 0.6F}, {1.5F, 1}, {2.99F, 1}, {3, 1.5F}, {5, 1.5F}};
+  for (const auto& [width, scale] : cases) EXPECT_EQ(HealEffectScaleOf(width), scale) << width;
 }
 
 TEST_F(FieldUpkeepTest, LeavesAPartOfAnotherKindBroken) {

@@ -14,7 +14,6 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/numbers.h"
 #include "engine/platform/screen.h"
-#include "render/effects/effect_manager.h"
 #include "ui/ae/ae_image.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -220,13 +219,10 @@ bool PauseOverlays::Tactics() {
     }
     const FighterView* view = state_.fighters.Find(*chr);
     if (!view || !view->model) continue;
-    const int layer = view->model->GetNode().Layer();
     if (name == FieldUpkeep::kRevival) {
-      upkeep_.PlayTracked(std::string(name), view->model->GetNode().LocalPosition(), layer);
-    } else if (const Shared<EffectData> eff =
-                   EffectManager::InstantiateEffect(std::string(name), view->model->GetNode(), layer)) {
-      eff->PlayEffect();
-      view->model->SetEffect(eff);
+      upkeep_.PlayTracked(std::string(name), view->model->GetNode().LocalPosition(), view->model->GetNode().Layer());
+    } else {
+      upkeep_.ShowEffect(*chr, name);
     }
     state_.view.ShowStatus(*chr);
     if (const Friends* member = chr->AsFriends(); member && chr->IsPlayerSide()) hud_.DispWaitAction(*member);

@@ -157,19 +157,44 @@ Shared<EffectData> FieldUpkeep::PlayTracked(const std::string& name, Vec3 pos, i
   return eff;
 }
 
-void FieldUpkeep::ShowEffect(const Chara& chr, std::string_view name) {
+Shared<EffectData> FieldUpkeep::PlayOnFighter(const Chara& chr, const std::string& name, Vec3 offset, float scale,
+                                              int partLayer) {
   const FighterView* view = state_.fighters.Find(chr);
-  if (!view) return;
-  const Ref<Node> at = view->model ? Ref<Node>(&view->model->GetNode()) : view->parts;
-  if (!at) return;
-  if (Shared<EffectData> eff = EffectManager::InstantiateEffect(std::string(name), at, at->Layer())) {
+  if (!view || (!view->model && !view->parts)) return nullptr;
+  const int layer = view->model ? view->model->GetLayer() : partLayer;
+  Shared<EffectData> eff = EffectManager::InstantiateEffect(name, effect, layer);
+  if (!eff) return nullptr;
+  Node& node = *eff->effectObject;
+  if (scale != 1) node.SetLocalScale(Vec3(scale));
+  if (view->model) {
+    // The model carries it from its place by the offset, neither turned nor scaled with it.
+    node.SetLocalPosition(offset);
     eff->PlayEffect();
-    TrackEffect(std::move(eff));
+    view->model->SetEffect(eff);
+  } else {
+    node.SetPosition(view->parts->Position() + offset);
+    eff->PlayEffect();
+    TrackEffect(eff);
   }
+  return eff;
+}
+
+void FieldUpkeep::ShowEffect(const Chara& chr, std::string_view name) {
+  PlayOnFighter(chr, std::string(name), Vec3(0), 1, GameLayer::kFieldEnemy);
+}
+
+float HealEffectScaleOf(float width) {
+  constexpr float kNarrow = 1.5F;
+  constexpr float kWide = 3.0F;
+  if (width < kNarrow) return 0.6F;
+  return width >= kWide ? 1.5F : 1;
 }
 
 void FieldUpkeep::ShowHeal(const Chara& chr, int /*heal*/, bool withEffect) {
-  if (withEffect) ShowEffect(chr, kHeal);
+  if (!withEffect) return;
+  const Enemy* enemy = chr.AsEnemy();
+  PlayOnFighter(chr, kHeal, enemy ? Vec3(enemy->hugeX, 0, enemy->offZ) : Vec3(0), HealEffectScaleOf(chr.width),
+                GameLayer::kFieldEffect);
 }
 
 // The huge enemy's legs count only while its body stands.

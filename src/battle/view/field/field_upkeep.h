@@ -44,6 +44,9 @@ struct CombiVoice {
   std::string voice;
 };
 
+// The heal effect's scale by the healed fighter's width: small on a narrow one, large on a wide one.
+float HealEffectScaleOf(float width);
+
 class FieldUpkeep final : public ScenePart, public Presenter {
  public:
   // Effects of the ailments, barriers and appearances.
@@ -95,8 +98,13 @@ class FieldUpkeep final : public ScenePart, public Presenter {
   Shared<EffectData> PlayTracked(const std::string& name, Vec3 pos, int layer, float scale = 1);
   // Tracks an effect made elsewhere until it has finished.
   void TrackEffect(Shared<EffectData> eff);
-  // The rules' one-shot effects on a fighter: on its model, or where a part without one is; tracked until finished.
+  // A one-shot effect on a fighter: under the effect root on its model's layer, played and held by the model, which
+  // carries it at `offset` from its place until it has finished; for a part without a model, on `partLayer` where the
+  // part is, by `offset`, tracked until finished. None when the effect is not loaded.
+  Shared<EffectData> PlayOnFighter(const Chara& chr, const std::string& name, Vec3 offset, float scale, int partLayer);
+  // The rules' one-shot effects, on the fighter as PlayOnFighter puts them; a part's on the enemy layer.
   void ShowEffect(const Chara& chr, std::string_view name) override;
+  // The heal's effect, scaled by the fighter's width and off an enemy by its own offsets; a part's on the effect layer.
   void ShowHeal(const Chara& chr, int heal, bool withEffect) override;
   // A missile of `chr` is still flying.
   bool HasMissile(const Chara& chr) const;
