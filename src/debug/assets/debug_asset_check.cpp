@@ -1,5 +1,7 @@
 #include "debug/assets/debug_asset_check.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "assets/ab/manager.h"
@@ -205,8 +207,8 @@ Routine DebugAssetCheck::StartCheck() {
   ResetCheckLog();
   progressCount = 0;
   errorCount = 0;
-  sliceStart_ = LocalTicks();
   if (!TablesBuilt()) co_await Upcall<AssetCheckSources>::Get().InitializeActionAfterTitle();
+  sliceStart_ = LocalTicks();
 }
 
 void DebugAssetCheck::Progress(int total) {
@@ -304,28 +306,37 @@ void DebugAssetCheck::ScenarioCheck(const std::string& scenarioIdPath) {
   for (const std::string& effect : script->effects) EffectManager::ReqLoadEffect(effect, OWNER::Scenario);
 }
 
-std::vector<std::string> DebugAssetCheck::ModelPaths(ModelCheckTarget checkTarget) {
+Task<std::vector<std::string>> DebugAssetCheck::ModelPaths(ModelCheckTarget checkTarget) {
   const std::vector<std::string> catalogue = CatalogueNames();
   std::vector<std::string> paths;
   const MstManager& mst = *MstManager::Instance();
   switch (checkTarget) {
     case ModelCheckTarget::AssetListChara:
-      return CharaModelPaths(catalogue, 4);
+      co_return CharaModelPaths(catalogue, 4);
     case ModelCheckTarget::AssetListEnemy:
-      return CharaModelPaths(catalogue, 5);
-    case ModelCheckTarget::QuestOneEnemy:
+      co_return CharaModelPaths(catalogue, 5);
+    case ModelCheckTarget::QuestOneEnemy: {
+      // The quests' enemies, each once, in the order in which the table first names them.
+      std::vector<int> ids;
+      std::set<int> seen;
       for (const auto& row : mst.GetMst<MstQuestEnemyData>()) {
         const int id = row->enemyCharaId;
-        if (ItemDef::Id2Kind(id) != ItemDef::Kind::ENEMY_CHARA || questEnemyPrefabList.contains(id)) continue;
+        if (ItemDef::Id2Kind(id) == ItemDef::Kind::ENEMY_CHARA && seen.insert(id).second) ids.push_back(id);
+        if (SliceSpent()) co_await NextFrame();
+      }
+      for (const int id : ids) {
+        if (questEnemyPrefabList.contains(id)) continue;
         const std::vector<std::string> found = EnemyModelPaths(catalogue, id);
-        questEnemyPrefabList[id] = found;
         if (found.empty()) {
           AddCheckLog(fmt::format("enemyPrefab is not Registered in AssetList. enemyId:{}", id), CheckLogStatus::Error);
           ++errorCount;
+          continue;
         }
+        questEnemyPrefabList[id] = found;
         Append(paths, found);
       }
-      return paths;
+      co_return paths;
+    }
     case ModelCheckTarget::CharaClothes:
       for (const auto& row : mst.GetMst<MstCharaClothesData>()) {
         const std::string model = CostumeModelName(row->clothesPresetId, row->imgId);
@@ -335,18 +346,22 @@ std::vector<std::string> DebugAssetCheck::ModelPaths(ModelCheckTarget checkTarge
           ++errorCount;
         }
         Append(paths, found);
+        // A large table is built over several frames, each of which tells how many paths it has given so far.
+        if (SliceSpent()) {
+          ProgressText->SetText(fmt::format("0 / {}", paths.size()));
+          co_await NextFrame();
+        }
       }
-      return paths;
+      co_return paths;
   }
-  return paths;
+  co_return paths;
 }
 
 Routine DebugAssetCheck::ModelCheck(ModelCheckTarget checkTarget) {
   co_await StartCheck();
   AddCheckLog("Model Check Target:" + std::string(EnumName(checkTarget)), CheckLogStatus::Info);
   questEnemyPrefabList.clear();
-  const std::vector<std::string> paths = ModelPaths(checkTarget);
-  ProgressText->SetText(fmt::format("0 / {}", paths.size()));
+  const std::vector<std::string> paths = co_await ModelPaths(checkTarget);
   AddCheckLog(fmt::format("target count:{}", paths.size()), CheckLogStatus::Info);
   for (const std::string& path : paths) {
     AssetManager::LoadAssetData(path, OWNER::CharaModel);

@@ -63,7 +63,8 @@ class DebugAssetCheck final : public Component {
   Routine ModelCheck(ModelCheckTarget checkTarget);
   Routine CVCheck();
   void ScenarioCheck(const std::string& scenarioIdPath);
-  std::vector<std::string> ModelPaths(ModelCheckTarget checkTarget);
+  // Pauses by the time slice while it reads the quests' enemies and the costumes.
+  Task<std::vector<std::string>> ModelPaths(ModelCheckTarget checkTarget);
 
   // The frame of every check.
   Routine StartCheck();
