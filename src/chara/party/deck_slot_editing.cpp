@@ -148,7 +148,8 @@ void DeckSlotEditing::ApplySort() {
 void DeckSlotEditing::RefreshCharaList() {
   const int count = Count(editor_.dispCharaPackList);
   editor_.guiData->charaDeck.ResizeScrollView(count - 1);
-  reserveGrid_.Resize(count);
+  // Sorted again, the list starts again from its top.
+  reserveGrid_.Show(count, 0);
 }
 
 Shared<DetailParamSetting> DeckSlotEditing::DetailOf(DetailParamSetting::Preset preset) const {

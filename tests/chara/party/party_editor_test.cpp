@@ -785,3 +785,39 @@ TEST_F(PartyEditorListTest, TheEmptyListTextShowsOnlyWhenTheFilterLeavesNobody) 
     Keep(fmt::format("party-list-filtered-{}", c.listed.size() - 1));
   }
 }
+
+// The owned list scrolled down, then sorted again, as turning the sort order and placing a character both do: it
+// starts again from its top, where the remove entry shows.
+TEST_F(PartyEditorListTest, TheOwnedListSortedAgainStartsFromItsTop) {
+  OwnMore(20);
+  struct Case {
+    const char* name;
+    std::function<void(SelCharaDeckCtrl&)> sortAgain;
+  };
+  for (const Case& c : {
+           Case{"the sort order turned",
+                [this](SelCharaDeckCtrl& editor) { Tap(editor.guiData->charaDeck.Btn_SortUpDown->GetNode()); }},
+           Case{"a character placed",
+                [this](SelCharaDeckCtrl& editor) {
+                  const std::vector<int> seen = ListedIds(editor, true);
+                  TapListed(Listed(editor, seen.at(seen.size() / 2)));
+                  ASSERT_EQ(editor.currentDeckClone->charaIdList.at(2), seen.at(seen.size() / 2));
+                }},
+       }) {
+    SCOPED_TRACE(c.name);
+    SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+    TapSlot(editor, 2);
+    ASSERT_EQ(editor.currentMode, Mode::DECK_EDIT);
+    ReuseScroll& list = editor.guiData->charaDeck.ScrollView->Require<ReuseScroll>();
+    list.Focus(5);
+    RunFrames(15);
+    ASSERT_GE(list.CalcCurrentFocusIndex(), 4);
+    ASSERT_FALSE(Contains(ListedIds(editor, true), 0)) << "scrolled past the remove entry";
+    c.sortAgain(editor);
+    RunFrames(15);
+    EXPECT_EQ(list.CalcCurrentFocusIndex(), 0);
+    EXPECT_TRUE(Contains(ListedIds(editor, true), 0));
+    editor.SetActive(false, true);
+    RunFrames(15);
+  }
+}
