@@ -50,6 +50,7 @@ void DeckSlotEditing::Init() {
   CharaDeckGUI::CharaDeck& deck = editor_.guiData->charaDeck;
   if (deck.DeckTab) deck.DeckTab->Setup(0, {this, &DeckSlotEditing::OnSelectDeckTab});
   reserveGrid_.onCreate = {this, &DeckSlotEditing::OnStartItemChara};
+  reserveGrid_.spareRow = true;
   reserveGrid_.Attach(*deck.ScrollView, {this, &DeckSlotEditing::OnUpdateItemChara});
   for (int i = 0; i < Count(deck.iconCharaPacks); ++i) {
     deck.iconCharaPacks[i].iconChara->Setup({.cbTouchCharaIcon = {this,

@@ -605,13 +605,14 @@ class PartyEditorListTest : public PartyEditorTest {
 
 // The owned list in rows of two, its remove entry first: with the last row half full, exactly full, and one past it,
 // each character shows once and no cell shows what is not there, so that a cell never takes the next row's first
-// character nor a row one past the list's end.
+// character nor shows one past the list's end. The list keeps one row more than its full rows, empty when the last
+// full row ends the list.
 TEST_F(PartyEditorListTest, TheOwnedListShowsEveryCharacterOnceInRowsOfTwoAtEachEdge) {
   struct Case {
     int more;
     int rows;
   };
-  for (const Case c : {Case{0, 3}, Case{1, 3}, Case{2, 4}}) {
+  for (const Case c : {Case{0, 3}, Case{1, 4}, Case{2, 4}}) {
     SCOPED_TRACE(c.more);
     OwnMore(c.more);
     SelCharaDeckCtrl& editor = Editor({});
