@@ -7,6 +7,7 @@
 #include "Modules/Framework/Loggers/engine_logger.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
+#include "engine/base/scope_guard.h"
 #include "tests/support/Modules/captured_log.h"
 #include "tests/support/problems.h"
 #include "tests/support/temporary_folder.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace HX::Foundation::Loggers;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 
 TEST(Loggers, CombineAndPartByIdentity) {
@@ -89,6 +91,34 @@ TEST_F(TimedLoggers, AFileRollsAtMidnight) {
               MatchesRegex(".*59.007 .UTC[-+][0-9]{2}.. .WARN.* - late\n"));
   EXPECT_THAT(*ReadFile(folder / "logs/game.log"), MatchesRegex(".2026-06-11[^\n]* - early\n"));
   EXPECT_EQ(FileLogger(folder / "logs/game.log/below").Level(), LogLevel::Off);
+}
+
+// A zone with summer time, in summer: each line names the zone by its standard offset.
+TEST_F(TimedLoggers, AFileNamesItsZoneByItsStandardOffset) {
+  const char* const kept = std::getenv("TZ");
+  const std::optional<std::string> before = kept ? std::optional<std::string>(kept) : std::nullopt;
+  const ScopeGuard restore([&] {
+    if (before) {
+      setenv("TZ", before->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  });
+  const std::pair<const char*, const char*> cases[] = {
+      {"CET-1CEST,M3.5.0,M10.5.0/3", "(UTC+01)"}, {"EST5EDT,M3.2.0,M11.1.0", "(UTC-05)"}, {"UTC0", "(UTC+00)"}};
+  int files = 0;
+  for (const auto& [zone, named] : cases) {
+    setenv("TZ", zone, 1);
+    tzset();
+    const std::string name = "zone-" + std::to_string(files++);
+    FileLogger logger(folder / name, TextEncoding::Utf8WithoutMark());
+    logger.Info("summer");
+    logger.Dispose();
+    EXPECT_THAT(*ReadFile(folder / (name + ".log")),
+                HasSubstr("[2026-06-10 23:59:59.007 " + std::string(named) + "] [INFO]"))
+        << zone;
+  }
 }
 
 TEST_F(TimedLoggers, ADayKeepsItsLastHundredFiles) {

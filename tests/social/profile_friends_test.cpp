@@ -17,6 +17,7 @@
 #include "social/profile/sel_profile_ctrl.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/icons/icon_chara_ctrl.h"
+#include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -134,6 +135,14 @@ TEST_F(ProfileFriendsScreen, ASlotListsItsAttributeAndTheChosenFriendIsSentOnOK)
   Back();
   ASSERT_TRUE(RunUntil([this] { return screen->currentMode() == Mode::TOP; }));
   EXPECT_EQ(server.Requests<MyHelperChangeCmd>().size(), 1U);
+}
+
+// The blue slot's list holds its remove entry and the one blue friend: one full row, and the row more that the
+// candidate list keeps past its full rows.
+TEST_F(ProfileFriendsScreen, TheCandidateListKeepsOneRowMoreThanItsFullRows) {
+  OpenEditing();
+  Tap(Deck().At("DeckWindow/Icon_Chara04"_path).Child(0).At("Base_CharaBlank"_path));
+  EXPECT_EQ(Deck().At("CharaAll/ScrollView"_path).Require<ReuseScroll>().ItemNum(), 2);
 }
 
 TEST_F(ProfileFriendsScreen, AShortcutWithChangesAsksAndDiscardingMovesWithoutSending) {

@@ -74,6 +74,7 @@ void LoanEditing::InitByHelperDeck() {
                                                  CguiButtonCtrl::SoundType::DISIDE);
 
   reserveGrid_.onCreate = {this, &LoanEditing::OnStartItemChara};
+  reserveGrid_.spareRow = true;
   reserveGrid_.Attach(*charaDeck_.ScrollView, {this, &LoanEditing::OnUpdateItemChara});
 
   for (int slot = 0; slot < Count(charaDeck_.iconCharaPacks); ++slot) {

@@ -50,6 +50,7 @@ void DeckSlotEditing::Init() {
   CharaDeckGUI::CharaDeck& deck = editor_.guiData->charaDeck;
   if (deck.DeckTab) deck.DeckTab->Setup(0, {this, &DeckSlotEditing::OnSelectDeckTab});
   reserveGrid_.onCreate = {this, &DeckSlotEditing::OnStartItemChara};
+  reserveGrid_.spareRow = true;
   reserveGrid_.Attach(*deck.ScrollView, {this, &DeckSlotEditing::OnUpdateItemChara});
   for (int i = 0; i < Count(deck.iconCharaPacks); ++i) {
     deck.iconCharaPacks[i].iconChara->Setup({.cbTouchCharaIcon = {this,
@@ -148,7 +149,8 @@ void DeckSlotEditing::ApplySort() {
 void DeckSlotEditing::RefreshCharaList() {
   const int count = Count(editor_.dispCharaPackList);
   editor_.guiData->charaDeck.ResizeScrollView(count - 1);
-  reserveGrid_.Resize(count);
+  // Sorted again, the list starts again from its top.
+  reserveGrid_.Show(count, 0);
 }
 
 Shared<DetailParamSetting> DeckSlotEditing::DetailOf(DetailParamSetting::Preset preset) const {

@@ -21,7 +21,7 @@ int GridBase::SetCount(int count) {
   if (rows_.empty()) Build();
   count_ = count;
   for (Slot& slot : slots_) slot.index.reset();
-  return (count + columns_ - 1) / columns_;
+  return spareRow ? count / columns_ + 1 : (count + columns_ - 1) / columns_;
 }
 
 std::optional<int> GridBase::IndexOf(const Node& node) const {

@@ -44,6 +44,9 @@ class GridBase : public Tracked {
 
   // Told the entry whose cell was tapped, for cells whose root is a button.
   Callback<void(int)> onTap;
+  // A list that keeps one row more than its entries fill whole: entries / columns + 1 rows, the last of them empty
+  // when the last full row ends the list.
+  bool spareRow = false;
 
  protected:
   struct Slot {

@@ -605,13 +605,14 @@ class PartyEditorListTest : public PartyEditorTest {
 
 // The owned list in rows of two, its remove entry first: with the last row half full, exactly full, and one past it,
 // each character shows once and no cell shows what is not there, so that a cell never takes the next row's first
-// character nor a row one past the list's end.
+// character nor shows one past the list's end. The list keeps one row more than its full rows, empty when the last
+// full row ends the list.
 TEST_F(PartyEditorListTest, TheOwnedListShowsEveryCharacterOnceInRowsOfTwoAtEachEdge) {
   struct Case {
     int more;
     int rows;
   };
-  for (const Case c : {Case{0, 3}, Case{1, 3}, Case{2, 4}}) {
+  for (const Case c : {Case{0, 3}, Case{1, 4}, Case{2, 4}}) {
     SCOPED_TRACE(c.more);
     OwnMore(c.more);
     SelCharaDeckCtrl& editor = Editor({});
@@ -783,5 +784,41 @@ TEST_F(PartyEditorListTest, TheEmptyListTextShowsOnlyWhenTheFilterLeavesNobody) 
     EXPECT_EQ(ListedIds(editor, true), c.listed);
     EXPECT_EQ(Shows(editor.guiData->charaDeck.Txt_None), c.none);
     Keep(fmt::format("party-list-filtered-{}", c.listed.size() - 1));
+  }
+}
+
+// The owned list scrolled down, then sorted again, as turning the sort order and placing a character both do: it
+// starts again from its top, where the remove entry shows.
+TEST_F(PartyEditorListTest, TheOwnedListSortedAgainStartsFromItsTop) {
+  OwnMore(20);
+  struct Case {
+    const char* name;
+    std::function<void(SelCharaDeckCtrl&)> sortAgain;
+  };
+  for (const Case& c : {
+           Case{"the sort order turned",
+                [this](SelCharaDeckCtrl& editor) { Tap(editor.guiData->charaDeck.Btn_SortUpDown->GetNode()); }},
+           Case{"a character placed",
+                [this](SelCharaDeckCtrl& editor) {
+                  const std::vector<int> seen = ListedIds(editor, true);
+                  TapListed(Listed(editor, seen.at(seen.size() / 2)));
+                  ASSERT_EQ(editor.currentDeckClone->charaIdList.at(2), seen.at(seen.size() / 2));
+                }},
+       }) {
+    SCOPED_TRACE(c.name);
+    SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+    TapSlot(editor, 2);
+    ASSERT_EQ(editor.currentMode, Mode::DECK_EDIT);
+    ReuseScroll& list = editor.guiData->charaDeck.ScrollView->Require<ReuseScroll>();
+    list.Focus(5);
+    RunFrames(15);
+    ASSERT_GE(list.CalcCurrentFocusIndex(), 4);
+    ASSERT_FALSE(Contains(ListedIds(editor, true), 0)) << "scrolled past the remove entry";
+    c.sortAgain(editor);
+    RunFrames(15);
+    EXPECT_EQ(list.CalcCurrentFocusIndex(), 0);
+    EXPECT_TRUE(Contains(ListedIds(editor, true), 0));
+    editor.SetActive(false, true);
+    RunFrames(15);
   }
 }

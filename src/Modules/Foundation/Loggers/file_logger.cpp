@@ -1,13 +1,14 @@
 #include "Modules/Foundation/Loggers/file_logger.h"
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 
 #include "Modules/Foundation/Loggers/console_logger.h"
 #include "Modules/Foundation/Loggers/logger_extension.h"
 #include "Modules/Foundation/Loggers/rolling_file.h"
 #include "Modules/Foundation/Utilities/accurate_timer.h"
-#include "Modules/Foundation/Utilities/time_x.h"
+#include "engine/base/date_time.h"
 
 namespace HX::Foundation::Loggers {
 namespace {
@@ -17,6 +18,12 @@ constexpr int kFlushDelay = 1000;
 std::string DefaultPath() {
   const std::string program = program_invocation_short_name;
   return "logs/" + (program.empty() ? "Application" : program);
+}
+
+// The zone's standard offset: a line written in summer names the same zone as one written in winter.
+std::string ZoneText() {
+  tzset();
+  return fmt::format(" (UTC{:+03})", TimeSpan::FromSeconds(-timezone).Hours());
 }
 
 }  // namespace
@@ -37,7 +44,7 @@ struct FileLogger::Output : std::enable_shared_from_this<Output> {
     });
   }
 
-  const std::string offset = fmt::format(" (UTC{:+03})", TimeX::OffsetNow().offset.Hours());
+  const std::string offset = ZoneText();
   LogScheduler scheduler{"FileLogger"};
   RollingFile file;
   bool needFlush = false;
