@@ -7,7 +7,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
+#include "render/camera/distortion_effects.h"
 #include "render/camera/field_camera_scaler.h"
+#include "render/camera/multiple_gaussian_bloom.h"
 #include "render/layers/game_layers.h"
 #include "render/production/auth_camera.h"
 #include "render/production/auth_player.h"
@@ -45,6 +47,11 @@ void BattleCamera::Setup(Ref<gfx::Camera> fieldCamera) {
     // shows, and the scene is kept for the next battle, whose field would go on being drawn there, unseen.
     camera->SetCullingMask(kFieldLayers);
     camera->target = nullptr;
+    // It shows the fighters that fade and those camouflaged, and what glows; no blur is left over from a result.
+    if (const Ref<Blur> blur = camera->GetNode().Get<Blur>()) blur->SetEnabled(false);
+    auto& bloom = camera->GetNode().GetOrAdd<MultipleGaussianBloom>();
+    bloom.SetEnabled(true);
+    bloom.camouflageEnable = true;
   }
 }
 
