@@ -18,6 +18,8 @@ namespace battle {
 namespace {
 
 constexpr float kFadeTime = 0.25F;
+constexpr float kBlurSpread = 0.2F;
+constexpr int kBlurIterations = 2;
 
 // What the field camera draws at the start of a battle: the stage, both sides with their shadows, and the effects.
 constexpr LayerMask kFieldLayers = MaskOfLayer(GameLayer::kFieldStage) | MaskOfLayer(GameLayer::kFieldPlayer) |
@@ -47,11 +49,15 @@ void BattleCamera::Setup(Ref<gfx::Camera> fieldCamera) {
     // shows, and the scene is kept for the next battle, whose field would go on being drawn there, unseen.
     camera->SetCullingMask(kFieldLayers);
     camera->target = nullptr;
-    // It shows the fighters that fade and those camouflaged, and what glows; no blur is left over from a result.
-    if (const Ref<Blur> blur = camera->GetNode().Get<Blur>()) blur->SetEnabled(false);
+    // It shows the fighters that fade and those camouflaged, and what glows. The blur that follows the bloom blurs the
+    // last view of a won battle behind its result, and is off until then.
     auto& bloom = camera->GetNode().GetOrAdd<MultipleGaussianBloom>();
     bloom.SetEnabled(true);
     bloom.camouflageEnable = true;
+    auto& blur = camera->GetNode().GetOrAdd<Blur>();
+    blur.blurSpread = kBlurSpread;
+    blur.iterations = kBlurIterations;
+    blur.SetEnabled(false);
   }
 }
 
