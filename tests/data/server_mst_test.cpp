@@ -25,14 +25,17 @@ TEST_F(ServerMstTest, LevelsHoldTheStepsOfTheReleasedRows) {
   AddRows<MstLevelData>({{3, 250, 0, 22}, {1, 0, 0, 20}, {2, 100, 0, 21}});
   AddRows<MstCharaLevelData>({{1, 1, 0}, {1, 2, 10, later}, {1, 3, 35}, {2, 1, 0}, {2, 2, 7}});
   AddRows<MstPhotoLevelData>({{5, 1, 0}, {5, 2, 1}, {5, 3, 3}, {5, 4, 9}});
-  AddRows<MstCharaKizunaLevelData>({{8, 1, 0}, {8, 2, 40}});
+  // The bond table reaches further than the others: the levels run to its highest.
+  AddRows<MstCharaKizunaLevelData>({{8, 1, 0}, {8, 2, 40}, {8, 3, 100}, {8, 4, 180}, {8, 5, 300}});
   const auto& levels = Build().gameLevelInfoList;
-  EXPECT_THAT(Select(levels, &GameLevelInfo::userLevelExp), ElementsAre(0, 100, 150, 0));
+  EXPECT_THAT(Select(levels, &GameLevelInfo::userLevelExp), ElementsAre(0, 100, 150, 0, 0));
   EXPECT_EQ(levels.at(2).staminaLimit, 22);
   EXPECT_THAT(levels.at(1).charaLevelExp, ElementsAre(Pair(2, 7)));
   EXPECT_THAT(levels.at(2).charaLevelExp, ElementsAre(Pair(1, 25)));
   EXPECT_THAT(levels.at(3).photoLevelExp, ElementsAre(Pair(5, 6)));
   EXPECT_THAT(levels.at(1).kizunaLevelExp, ElementsAre(Pair(8, 40)));
+  EXPECT_THAT(levels.at(4).kizunaLevelExp, ElementsAre(Pair(8, 120)));
+  EXPECT_THAT(levels.at(4).photoLevelExp, testing::IsEmpty());
 }
 
 TEST_F(ServerMstTest, BrokenLevelRowsAreReportedAndLeftOut) {

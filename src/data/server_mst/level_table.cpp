@@ -80,6 +80,7 @@ std::vector<GameLevelInfo> BuildLevelTable(const MstManager& mst, DateTime now) 
   builder.GrowFor<MstPhotoLevelData>();
   builder.GrowFor<MstCharaLevelData>();
   builder.GrowFor<MstLevelData>();
+  builder.GrowFor<MstCharaKizunaLevelData>();
 
   builder.Fill(&MstLevelData::playerExp, &MstLevelData::playerReleaseDatetime,
                [](GameLevelInfo& info, const MstLevelData& row, std::int64_t exp) {

@@ -1,5 +1,7 @@
 #include "data/user/tree_house_stamina_bonus_data.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "data/user/data_manager_user_info.h"
 
@@ -9,7 +11,7 @@ TreeHouseStaminaBonusData::TreeHouseStaminaBonusData(int fiveStarCount, const Ms
   if (reached >= 0) staminaBonus = tiers.at(reached)->bonusPoint;
   if (reached > 0) {
     const MstMasterRoomStaminaBonus& next = *tiers.at(reached - 1);
-    nextStaminaFurnitureCount = next.count - fiveStarCount;
+    nextStaminaFurnitureCount = std::max(next.count - fiveStarCount, 0);
     nextUpStaminaBonus = std::max(next.bonusPoint - staminaBonus, 0);
   }
   if (const Shared<StaminaInfo> stamina = DataManager::DmUserInfo().staminaInfo) stamina->limitBonus = staminaBonus;

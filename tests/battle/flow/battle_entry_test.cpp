@@ -4,6 +4,7 @@
 #include "engine/base/json.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/battle/field_world.h"
 #include "tests/support/engine/audio/silent_sheet.h"
@@ -95,6 +96,43 @@ TEST_F(BattleEntryTest, MeasuresTheWalkInBeforeItIsReadyAndWalksThePartyIn) {
     EXPECT_EQ(ViewOf(*member).obj->LocalPosition(), member->pos) << member->charaName;
     EXPECT_TRUE(ModelOf(*member).IsCurrentAnimation(ActKey::ENTRY_EN));
   }
+}
+
+// How far apart two colours are, in the channel that differs most.
+float Apart(Color one, Color other) {
+  return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+}
+
+// A member who fades, as the others do while the camera closes in on one fighter's skill, stays in sight at half her
+// strength, and one camouflaged shows as a ghost over the field behind her: neither leaves the field.
+TEST_F(BattleEntryTest, TheFieldCameraShowsAFadingMemberAndACamouflagedOne) {
+  constexpr Vec2Int kScreen{320, 180};
+  gfx::Display::Get().SetTarget(kScreen);
+  Open();
+  ASSERT_TRUE(WalkIn());
+  gfx::Camera& eye = *camera.camera;
+  eye.SetEnabled(true);
+  CharaModelHandle& model = ModelOf(*b().player[2]);
+  eye.GetNode().SetPosition({-4, 2, -6});
+  eye.GetNode().LookAt(model.GetHaraPos());
+  // Her waist, in the middle of the picture, seen from behind the party.
+  const Vec3 waist = eye.WorldToViewport(model.GetHaraPos());
+  const int x = static_cast<int>(waist.x * static_cast<float>(kScreen.x));
+  const int y = static_cast<int>((1 - waist.y) * static_cast<float>(kScreen.y));
+  const auto drawn = [&](float alpha, bool camouflaged) {
+    model.SetAlpha(alpha);
+    model.camouflage = camouflaged;
+    RunFrames(camouflaged ? 40 : 2);
+    return gfx::Display::Get().ReadPicture().At(x, y);
+  };
+  const Color gone = drawn(0, false);
+  const Color shown = drawn(1, false);
+  ASSERT_GT(Apart(shown, gone), 0.2F) << "she stands in sight";
+  const Color half = drawn(0.5F, false);
+  const Color ghost = drawn(1, true);
+  EXPECT_GT(Apart(half, gone), 0.2F * Apart(shown, gone));
+  EXPECT_GT(Apart(half, shown), 0.2F * Apart(shown, gone));
+  EXPECT_GT(Apart(ghost, gone), 0.02F);
 }
 
 TEST_F(BattleEntryTest, OpensAWaveWithoutABossFromTheGameStartsPose) {

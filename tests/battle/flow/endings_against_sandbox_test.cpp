@@ -36,7 +36,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine_path.h"
+#include "render/camera/distortion_effects.h"
 #include "render/camera/field_camera_scaler.h"
+#include "render/camera/multiple_gaussian_bloom.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/battle/dojo_start.h"
 #include "tests/support/battle/rules/battle_driver.h"
@@ -217,8 +219,8 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   const int stamina = Stamina();
   Battle& b = Enable(StartQuest());
   EXPECT_LT(Stamina(), stamina);
-  // The field's camera, whose last view the result shows.
-  parts->camera.camera = Node::Create("Field Camera").Add<gfx::Camera>();
+  // The field's camera, whose last view the result shows, with the battle's effects.
+  parts->camera.Setup(Node::Create("Field Camera").Add<gfx::Camera>());
   ASSERT_EQ(BattleDriver(b).PlayOut(60), BattleEnd::kWon);
   ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
   EXPECT_EQ(state.requestNextScene, SceneName::SceneBattleResult);
@@ -234,6 +236,12 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   // The last view is drawn for the result, here where no frame of the screen is.
   const gfx::Picture last = state.resultArgs->resultRT->ReadPixels();
   EXPECT_TRUE(std::ranges::any_of(last.bytes, [](std::uint8_t byte) { return byte != 0; })) << "an empty last view";
+  // Blurred whole as the result's camera flew in, and drawn without the bloom.
+  const Node& fieldCamera = parts->camera.camera->GetNode();
+  ASSERT_TRUE(fieldCamera.Get<Blur>());
+  EXPECT_TRUE(fieldCamera.Get<Blur>()->IsEnabled());
+  EXPECT_FLOAT_EQ(fieldCamera.Get<Blur>()->amount, 1);
+  EXPECT_FALSE(fieldCamera.Get<MultipleGaussianBloom>()->IsEnabled());
   const Ref<Node> field = state.resultArgs->resultField;
   // The end is in the snapshot until the report has been answered.
   ASSERT_TRUE(GetRestart());

@@ -360,6 +360,25 @@ TEST_F(HitMoments, AnActionEndsOnlyOnceEveryHitHasLandedAndTheThrownAreDown) {
   EXPECT_EQ(target.nowHp, 850);
 }
 
+// Thrown up at 1.7981667 units a second (along a direction tilted 30 degrees up), the target is 0.0005 above the
+// ground in the tenth frame of its flight: landed, though not quite down. The hit lands in the next frame and the
+// action ends in the one after; the blow-away leaves nothing in the air, or the action would wait for a height that no
+// longer falls.
+TEST_F(HitMoments, ATargetThatLandsJustAboveTheGroundLetsTheActionEnd) {
+  Enemy& target = *field.b().emyWave[0];
+  const Written action(*field.b().player[0], target, Blow(1, Targets::DEFAULT, 1, 0, 3.5963333F), {{0, 0, 100}});
+  field.timeline.Start(action.act);
+  int frames = 0;
+  while (frames < 120 && field.timeline.StepOf(*action.act) != CMDSTEP::End) {
+    RunFrames();
+    field.timeline.UpdateAction(action.act, true);
+    ++frames;
+  }
+  EXPECT_EQ(field.timeline.StepOf(*action.act), CMDSTEP::End);
+  EXPECT_EQ(frames, 12);
+  EXPECT_EQ(target.nowHp, 900);
+}
+
 TEST_F(HitMoments, TheReflectionLandsAfterTheAttackAndARangedOneFollowedByTheCameraLater) {
   struct Case {
     const char* name;

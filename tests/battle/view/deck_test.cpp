@@ -10,6 +10,7 @@
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/command/command_view.h"
 #include "battle/flow/deck_on_field.h"
+#include "battle/rules/hits/landing.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_views.h"
 #include "battle/view/deck/field_gauges.h"
@@ -646,6 +647,25 @@ TEST_F(DeckTest, AnImmuneTargetsGaugeShowsItsMarkerUntilItsClipEnds) {
   for (int i = 0; i < 90 && view.AEImage_EnemyReflect->IsActive(); ++i) RunFrames(1);
   EXPECT_FALSE(view.AEImage_EnemyReflect->IsActive());
   EXPECT_FALSE(gauges.HpGageStat(enemy, CameraType::Battle));
+}
+
+// The reflecting targets send back what they send: all of it cancelled, the actor's gauge shows the marker, as over
+// one that a buff could not touch; a reflection that hurts shows none.
+TEST_F(DeckTest, AReflectionCancelledWholeMarksTheActorsGauge) {
+  Friends& reflector = Member(1);
+  Enemy& spared = FirstEnemy(b(), 1000);
+  Enemy& hurt = FirstEnemy(b(), 1000);
+  hurt.number = 2;
+  gauges.CreateWaveGauges(b());
+  for (const auto& [actor, sent, marked] : {std::tuple{&spared, 0, true}, {&hurt, 40, false}}) {
+    SCOPED_TRACE(sent);
+    Action act;
+    act.chara = actor;
+    act.actParam = Share(CharaStaticAction{});
+    act.reflect[&reflector] = sent;
+    LandReflection(b(), act);
+    EXPECT_EQ(FieldGaugeView(*gauges.GaugeOf(*actor)).AEImage_EnemyReflect->IsActive(), marked);
+  }
 }
 
 TEST_F(DeckTest, PopUpsShowTheLineForTheMomentOneAfterAnother) {

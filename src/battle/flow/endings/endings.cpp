@@ -28,6 +28,7 @@
 #include "engine/render/render_texture.h"
 #include "render/camera/distortion_effects.h"
 #include "render/camera/field_camera_scaler.h"
+#include "render/camera/multiple_gaussian_bloom.h"
 #include "render/layers/game_layers.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "ui/ae/ae_image.h"
@@ -437,6 +438,7 @@ void Endings::FinishResultField() {
   if (main) {
     main->viewport = {0, 0, 1, 1};
     main->target = texture;
+    if (const Ref<MultipleGaussianBloom> bloom = main->GetNode().Get<MultipleGaussianBloom>()) bloom->SetEnabled(false);
     // The result shows this last view after the battle's camera has gone.
     gfx::Display::Get().DrawSoon(*main);
   }

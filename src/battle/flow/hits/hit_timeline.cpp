@@ -426,7 +426,13 @@ void HitTimeline::UpdateBlowAway(ActionView& view, float dt) {
     const FighterView* fighter = state_.fighters.Find(*chr);
     if (fighter && fighter->obj) fighter->obj->SetLocalPosition(ModelPlaceOf(*chr, chr->pos + view.blwPos));
   }
-  if (view.blwPos.y < kLanded && view.blwTim <= 0) view.blwChr->clear();
+  // Landed, perhaps a hair above the ground: nothing is left in the air for the action's end to wait on.
+  if (view.blwPos.y < kLanded && view.blwTim <= 0) {
+    view.blwChr->clear();
+    view.blwTim = 0;
+    view.blwSpd = {};
+    view.blwPos = {};
+  }
 }
 
 void HitTimeline::UpdateAct(const Shared<Action>& act, bool finKp) {

@@ -184,6 +184,8 @@ void CommandDeck::OnEnableScene() {
   cardsMade_ = false;
   chainCount_ = 0;
   state_.deckPosY = 0;
+  // A battle left with its deck open left its slot cameras drawing.
+  for (const Ref<Node>& camera : charaCamera_) camera->SetActive(false);
 }
 
 void CommandDeck::OnDisableScene() {

@@ -745,6 +745,10 @@ void FieldGauges::ShowImmune(const Chara& chr) {
                                                                              }});
 }
 
+void FieldGauges::ShowReflected(const Action& act, int damage) {
+  if (damage <= 0 && act.chara) ShowImmune(*act.chara);
+}
+
 // ----- Numbers.
 
 std::string FieldGauges::GetDmgName(const Node& gage) {

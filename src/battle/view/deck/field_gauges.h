@@ -97,6 +97,8 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   void ShowStat(const Chara& chr, const InfoBuff& info, bool good) override;
   // The marker over the gauge of one that a buff could not touch.
   void ShowImmune(const Chara& chr) override;
+  // A reflection that its targets cancelled whole puts the same marker over the actor's gauge.
+  void ShowReflected(const Action& act, int damage) override;
 
   // ----- For the other parts.
 

@@ -7,7 +7,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
+#include "render/camera/distortion_effects.h"
 #include "render/camera/field_camera_scaler.h"
+#include "render/camera/multiple_gaussian_bloom.h"
 #include "render/layers/game_layers.h"
 #include "render/production/auth_camera.h"
 #include "render/production/auth_player.h"
@@ -16,6 +18,8 @@ namespace battle {
 namespace {
 
 constexpr float kFadeTime = 0.25F;
+constexpr float kBlurSpread = 0.2F;
+constexpr int kBlurIterations = 2;
 
 // What the field camera draws at the start of a battle: the stage, both sides with their shadows, and the effects.
 constexpr LayerMask kFieldLayers = MaskOfLayer(GameLayer::kFieldStage) | MaskOfLayer(GameLayer::kFieldPlayer) |
@@ -45,6 +49,15 @@ void BattleCamera::Setup(Ref<gfx::Camera> fieldCamera) {
     // shows, and the scene is kept for the next battle, whose field would go on being drawn there, unseen.
     camera->SetCullingMask(kFieldLayers);
     camera->target = nullptr;
+    // It shows the fighters that fade and those camouflaged, and what glows. The blur that follows the bloom blurs the
+    // last view of a won battle behind its result, and is off until then.
+    auto& bloom = camera->GetNode().GetOrAdd<MultipleGaussianBloom>();
+    bloom.SetEnabled(true);
+    bloom.camouflageEnable = true;
+    auto& blur = camera->GetNode().GetOrAdd<Blur>();
+    blur.blurSpread = kBlurSpread;
+    blur.iterations = kBlurIterations;
+    blur.SetEnabled(false);
   }
 }
 

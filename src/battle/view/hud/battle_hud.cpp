@@ -415,7 +415,8 @@ void BattleHud::ShowSwitches(const BattleSetup& setup) {
   const bool switches = sequence == TutorialUtil::Sequence::INVALID || sequence == TutorialUtil::Sequence::BATTLE_03;
   Show(gui.bar.BtnAuto, switches);
   Show(gui.bar.BtnFast, switches);
-  Show(gui.bar.BtnMenu, !Shown(tutorialPanel));
+  // Every tutorial battle shows the tutorial's panel, which comes up with the fade; the menu stays away behind it.
+  Show(gui.bar.BtnMenu, sequence == TutorialUtil::Sequence::INVALID && !Shown(tutorialPanel));
 }
 
 void BattleHud::HideHugeFade() { Show(guiData_->banners.HugeFadeAE, false); }

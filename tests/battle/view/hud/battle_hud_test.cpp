@@ -871,14 +871,18 @@ TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
   EXPECT_EQ(gui().bar.numTurn->Text(), "回合 1/10");
   EXPECT_EQ(gui().actGauge.NumUseAfter.text->Text(), "0");
 
-  // A tutorial lesson before the last one offers no switches.
+  // A tutorial lesson before the last one offers no switches, and no tutorial battle the menu, which its panel keeps
+  // away from the fade on.
+  EXPECT_TRUE(gui().bar.BtnMenu->GetNode().IsActive());
   setup.battleArgs->tutorialSequence = TutorialUtil::Sequence::BATTLE_01;
   hud->ShowSwitches(setup);
   EXPECT_FALSE(gui().bar.BtnAuto->GetNode().IsActive());
   EXPECT_FALSE(gui().bar.BtnFast->GetNode().IsActive());
+  EXPECT_FALSE(gui().bar.BtnMenu->GetNode().IsActive());
   setup.battleArgs->tutorialSequence = TutorialUtil::Sequence::BATTLE_03;
   hud->ShowSwitches(setup);
   EXPECT_TRUE(gui().bar.BtnAuto->GetNode().IsActive());
+  EXPECT_FALSE(gui().bar.BtnMenu->GetNode().IsActive());
 }
 
 // The auto button's text shows its colour entry: the plain one while the button answers, the locked one while the lock
