@@ -363,6 +363,33 @@ TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
                             Plate{.rainbow = true, .comment = "超值", .enabled = true, .nameOutline = "C98A10FF"}));
 }
 
+// A product's contents offer its buy and cancel buttons and no purchase terms, whether the window opens first for the
+// product or after it has shown an item set.
+TEST_F(PaidCurrencyWindow, AProductsContentsOfferNoPurchaseTerms) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ItemPresetWindowCtrl& contents = CanvasManager::HdlItemPresetWindowCtrl();
+  Node& frame = CanvasManager::Windows().GetNode(WindowId::SetItemDetail);
+  for (const bool afterASet : {false, true}) {
+    SCOPED_TRACE(afterASet ? "after an item set" : "first");
+    if (afterASet) {
+      contents.OpenByItem(ItemData(kTravelBag, 1));
+      ASSERT_TRUE(RunUntil([&] { return contents.IsOpen(); }));
+      RunFrames(30);
+      Tap(frame.At("Base/Window/BtnClose"_path));
+      ASSERT_TRUE(RunUntil([&] { return !contents.IsOpen(); }));
+    }
+    window->OnClickProductButton(Product(kDailyPack));
+    ASSERT_TRUE(RunUntil([&] { return contents.IsOpen(); }));
+    RunFrames(30);
+    EXPECT_TRUE(Showing("購買"));
+    EXPECT_TRUE(Showing("取消"));
+    EXPECT_FALSE(Showing("購買須知"));
+    EXPECT_FALSE(frame.At("Base/Window/PurchaseConfirmButton"_path).IsActiveInHierarchy());
+    Tap(*Showing("取消"));
+    ASSERT_TRUE(RunUntil([&] { return !contents.IsOpen(); }));
+  }
+}
+
 // A pack sold as its main item alone shows that item's text and count on its plate, in place of the stones and the
 // set that a pack shows.
 TEST_F(PaidCurrencyWindow, APackOfItsMainItemAloneShowsThatItemOnItsPlate) {
