@@ -62,6 +62,16 @@ class ShopWindows : public ShopWorld {
     const std::vector<Ref<Node>> roots = World::Current().Roots();
     return std::ranges::any_of(roots, [text](const Ref<Node>& root) { return static_cast<bool>(Shown(*root, text)); });
   }
+  // The end window of an exchange while it shows, or none.
+  static Ref<CguiOpenWindowCtrl> EndWindow() {
+    const std::vector<Ref<CguiOpenWindowCtrl>> windows =
+        CanvasManager::SystemMiddleArea().GetAllInChildren<CguiOpenWindowCtrl>();
+    const Ref<CguiOpenWindowCtrl>* found = FindWhere(windows, [](const Ref<CguiOpenWindowCtrl>& window) {
+      return window->GetNode().IsActiveInHierarchy() && window->m_MassageText &&
+             window->m_MassageText->Text() == "已兌換。";
+    });
+    return found ? *found : nullptr;
+  }
   // The shown label whose whole text is this, or none.
   static Ref<Node> Showing(std::string_view text) {
     for (const Ref<Node>& top : World::Current().Roots()) {
@@ -161,6 +171,48 @@ TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWer
   EXPECT_EQ(Owned(kCoin), coins);
 }
 
+// The end window of an exchange and the warning over clothes whose friend has not come yet close by their close mark
+// alone: neither shows a button of its own.
+TEST_F(ShopWindows, TheEndWindowAndTheClothesWarningCloseByTheirCloseMarkAlone) {
+  constexpr int kClothes = 71022;
+  const auto closesByItsMarkAlone = [](const CguiOpenWindowCtrl& window) {
+    return window.m_BtnCloseObj->IsActiveInHierarchy() &&
+           std::ranges::none_of(window.m_BtnChoiceObj, [](const Ref<CguiButtonCtrl>& button) {
+             return button->GetNode().IsActiveInHierarchy();
+           });
+  };
+  // The clothes are made a friend's who has not come yet.
+  DataManagerChara& charas = DataManager::DmChara();
+  const std::vector<Shared<CharaStaticData>> everyone = charas.CharaStaticDataList();
+  const Shared<CharaStaticData>* absent = FindWhere(
+      everyone, [&](const Shared<CharaStaticData>& chara) { return !charas.GetUserCharaData(chara->GetId()); });
+  ASSERT_TRUE(absent);
+  charas.GetCharaClothesStaticData(kClothes)->CharaId = (*absent)->GetId();
+  SelShopCtrl& dressing = OpenConfirmation(kGeneralStore, kClothes);
+  CguiOpenWindowCtrl& warning = CanvasManager::HdlOpenWindowBasic();
+  ASSERT_TRUE(RunUntil([&] { return warning.FinishedOpen(); }));
+  EXPECT_EQ(warning.m_MassageText->Text(), "<color=red>可穿著該服裝的朋友尚未加入</color>");
+  EXPECT_TRUE(closesByItsMarkAlone(warning));
+  EXPECT_FALSE(Showing("關閉"));
+  Tap(*warning.m_BtnCloseObj);
+  ASSERT_TRUE(RunUntil([&] { return warning.FinishedClose(); }));
+  RunFrames(10);
+  EXPECT_EQ(dressing.currentStatus, SelShopCtrl::State::SHOP_BUY_CHECK) << "the confirmation stays";
+  dressing.GetNode().Destroy();
+  RunFrames(2);
+
+  SelShopCtrl& screen = OpenConfirmation(kGeneralStore, kBigBun);
+  Tap(*Showing("決定"));
+  ASSERT_TRUE(RunUntil([&] { return Showing("已兌換。"); }));
+  RunFrames(30);
+  const Ref<CguiOpenWindowCtrl> end = EndWindow();
+  ASSERT_TRUE(end);
+  EXPECT_TRUE(closesByItsMarkAlone(*end));
+  EXPECT_FALSE(Showing("關閉"));
+  Tap(*end->m_BtnCloseObj);
+  ASSERT_TRUE(RunUntil([&] { return screen.currentStatus == SelShopCtrl::State::SHOP && end->FinishedClose(); }));
+}
+
 // The growth item's window lists the friends who need it, each icon with her photo pockets' level badge.
 TEST_F(ShopWindows, TheFriendsWhoNeedAGrowthItemShowTheirPhotoPocketLevel) {
   constexpr int kPvpShop = 40;
@@ -210,7 +262,7 @@ TEST_F(ShopWindows, AShopInNameOrderStaysInItAfterAPurchaseWithWhatSoldOutLast) 
   Tap(*Showing("決定"));
   ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("已兌換。"); })) << "the end window";
   RunFrames(30);
-  Tap(*Showing("關閉"));
+  Tap(*EndWindow()->m_BtnCloseObj);
   ASSERT_TRUE(RunUntil([&] { return screen.currentStatus == SelShopCtrl::State::SHOP; }));
   RunFrames(30);
   EXPECT_EQ(ShownGoods(screen), expected);
@@ -361,6 +413,33 @@ TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
   ShowTab(4);
   EXPECT_THAT(Plates(), testing::ElementsAre(
                             Plate{.rainbow = true, .comment = "超值", .enabled = true, .nameOutline = "C98A10FF"}));
+}
+
+// A product's contents offer its buy and cancel buttons and no purchase terms, whether the window opens first for the
+// product or after it has shown an item set.
+TEST_F(PaidCurrencyWindow, AProductsContentsOfferNoPurchaseTerms) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ItemPresetWindowCtrl& contents = CanvasManager::HdlItemPresetWindowCtrl();
+  Node& frame = CanvasManager::Windows().GetNode(WindowId::SetItemDetail);
+  for (const bool afterASet : {false, true}) {
+    SCOPED_TRACE(afterASet ? "after an item set" : "first");
+    if (afterASet) {
+      contents.OpenByItem(ItemData(kTravelBag, 1));
+      ASSERT_TRUE(RunUntil([&] { return contents.IsOpen(); }));
+      RunFrames(30);
+      Tap(frame.At("Base/Window/BtnClose"_path));
+      ASSERT_TRUE(RunUntil([&] { return !contents.IsOpen(); }));
+    }
+    window->OnClickProductButton(Product(kDailyPack));
+    ASSERT_TRUE(RunUntil([&] { return contents.IsOpen(); }));
+    RunFrames(30);
+    EXPECT_TRUE(Showing("購買"));
+    EXPECT_TRUE(Showing("取消"));
+    EXPECT_FALSE(Showing("購買須知"));
+    EXPECT_FALSE(frame.At("Base/Window/PurchaseConfirmButton"_path).IsActiveInHierarchy());
+    Tap(*Showing("取消"));
+    ASSERT_TRUE(RunUntil([&] { return !contents.IsOpen(); }));
+  }
 }
 
 // A pack sold as its main item alone shows that item's text and count on its plate, in place of the stones and the

@@ -265,7 +265,7 @@ Routine ShopBuyFlow::RequestWindowBuyCheck() {
 
 Routine ShopBuyFlow::WarnOfMissingChara() {
   co_await Until([this] { return Current().owCtrl->FinishedOpen(); });
-  co_await Tell("確認", "<color=red>可穿著該服裝的朋友尚未加入</color>");
+  co_await Ask("確認", "<color=red>可穿著該服裝的朋友尚未加入</color>", CguiOpenWindowCtrl::ButtonList{});
   isDispWarning = false;
 }
 
@@ -363,8 +363,8 @@ Routine ShopBuyFlow::RequestWindowBuyEnd() {
   }
   owner_.SortCurrentShop();
   WindowBuyEnd& end = *windowBuyEnd;
-  end.owCtrl->Setup(PrjUtil::MakeMessage("兌換完畢"), PrjUtil::MakeMessage("已兌換。"), PresetType::CLOSE, true,
-                    {this, &ShopBuyFlow::OnClickOwButton});
+  end.owCtrl->Setup(PrjUtil::MakeMessage("兌換完畢"), PrjUtil::MakeMessage("已兌換。"),
+                    CguiOpenWindowCtrl::ButtonList{}, true, {this, &ShopBuyFlow::OnClickOwButton});
   const BuyInfoView& view = Current().info;
   end.Txt_ItemName->SetText(view.Txt_BuyItemName->Text());
   for (const auto& [to, from] : {std::pair{end.counts.Txt_BuyItemType, view.counts.Txt_BuyItemType},

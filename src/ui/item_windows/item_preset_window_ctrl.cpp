@@ -4,7 +4,6 @@
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
 #include "engine/base/text.h"
-#include "ui/item_windows/purchase_confirm_window.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
 #include "ui/text/amount_text.h"
@@ -32,7 +31,6 @@ void ItemPresetWindowCtrl::Init(Node& baseTr) {
   guiData->owCtrl->Setup("", "", CguiOpenWindowCtrl::ButtonList{}, true);
   cells_.Attach(*guiData->ScrollView, {this, &ItemPresetWindowCtrl::OnUpdateItem});
   guiData->cancelButton->AddOnClickListener({this, [this] { guiData->owCtrl->ForceClose(); }});
-  guiData->purchaseConfirmButton->AddOnClickListener({this, &ItemPresetWindowCtrl::OnClickPurchaseConfirmButton});
 }
 
 bool ItemPresetWindowCtrl::ChkDispItemSetting(const PurchaseProductOne& product) {
@@ -55,7 +53,6 @@ void ItemPresetWindowCtrl::OpenByItem(const ItemData& itemData) {
   }
   guiData->closeButton->SetActive(true);
   isOpenByPurchase = false;
-  shownProduct_ = nullptr;
   SetupInternal();
   guiData->presetIconItem->Setup(itemData);
   const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(itemData.id);
@@ -71,7 +68,6 @@ void ItemPresetWindowCtrl::OpenByPurchase(const Shared<PurchaseProductOne>& purc
   isOpenByPurchase = true;
   guiData->buyButton->GetNode().SetActive(true);
   guiData->cancelButton->GetNode().SetActive(true);
-  guiData->purchaseConfirmButton->GetNode().SetActive(true);
   guiData->closeButton->SetActive(false);
 
   const bool byMainItem = ChkDispItemSetting(product);
@@ -79,7 +75,6 @@ void ItemPresetWindowCtrl::OpenByPurchase(const Shared<PurchaseProductOne>& purc
   const std::string picture = byMainItem ? product.MainItemIconOptionPath : product.iconPath;
   if (byMainItem && !IsItemSet(shown->id)) return;
 
-  shownProduct_ = purchaseProductOne;
   SetupInternal();
   guiData->purchaseIcon->SetRawImage(picture);
   guiData->presetItemName->SetText(OneLine(product.bonusItemTitle));
@@ -132,8 +127,4 @@ void ItemPresetWindowCtrl::OnUpdateItem(GUIParts& cell, int index) {
   cell.Num_Txt->SetText(AmountText(entry.itemData.num));
   cell.Info_Txt->SetText(OneLine(entry.itemData.staticData->GetName()));
   cell.Mark_Omake->SetActive(isOpenByPurchase && entry.dispType != ItemPresetData::DispType::Hidden);
-}
-
-void ItemPresetWindowCtrl::OnClickPurchaseConfirmButton() {
-  if (shownProduct_) CanvasManager::HdlPurchaseConfirmWindow().Initialize(*shownProduct_);
 }

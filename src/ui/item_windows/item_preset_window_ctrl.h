@@ -42,6 +42,7 @@ class ItemPresetWindowCtrl : public Component {
     // What the buy button costs, on a product's window.
     Ref<CguiTextCtrl> buyPrice = Bind<CguiTextCtrl>("Base/Window/BtnOk/Price/Num_Txt");
     Ref<CguiButtonCtrl> cancelButton = Bind<CguiButtonCtrl>("Base/Window/BtnCancel");
+    // Kept hidden: this window offers no purchase terms.
     Ref<CguiButtonCtrl> purchaseConfirmButton = Bind<CguiButtonCtrl>("Base/Window/PurchaseConfirmButton");
     Ref<Node> closeButton = Bind("Base/Window/BtnClose");
     Ref<Node> ScrollView = Bind("Base/Window/Base_SetInfo/InBase/ScrollView");
@@ -77,12 +78,10 @@ class ItemPresetWindowCtrl : public Component {
   void SetupInternal();
   void ShowEntries(const std::optional<ItemData>& set);
   void OnUpdateItem(GUIParts& cell, int index);
-  void OnClickPurchaseConfirmButton();
 
   std::optional<GUI> guiData;
   std::vector<PartsData> currentPartsDataList;
   bool isOpenByPurchase = false;
   TypedGrid<GUIParts> cells_;
-  Shared<PurchaseProductOne> shownProduct_;
   Callback<> onClickOK_;
 };

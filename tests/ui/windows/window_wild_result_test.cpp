@@ -6,6 +6,7 @@
 #include "data/chara/stat_formulas.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/text/amount_text.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ TEST_F(WindowWildResultTest, TheShopsPreviewShowsHerWithTheSlotFilled) {
   const PrjUtil::ParamPreset now = PrjUtil::CalcParamByChara(dd, dd.level, dd.rank);
   const WindowWildResult::GUI& gui = window.Gui();
   EXPECT_EQ(TextAt(window.GetNode(), "Base/Window/Title/Text"), "強化後數值");
+  // It closes by its close mark alone.
+  EXPECT_TRUE(window.Window().m_BtnCloseObj->IsActiveInHierarchy());
+  for (const Ref<CguiButtonCtrl>& button : window.Window().m_BtnChoiceObj) {
+    EXPECT_FALSE(button->GetNode().IsActiveInHierarchy()) << button->GetNode().Name();
+  }
   EXPECT_EQ(gui.Txt_Num->GetNode().Require<ui::Label>().Text(), "2/4");
   EXPECT_EQ(gui.ParamAll.at(1)->GetNode().Require<ui::Label>().Text(),
             fmt::format("{}(+216)", AmountText(now.hp + 216)));

@@ -76,7 +76,7 @@ void WindowWildResult::OpenPreview(const Shared<CharaPackData>& chara, int promo
   const CharaDynamicData& dd = *chara->dynamicData;
   std::vector<bool> flags = dd.promoteFlag;
   if (HasIndex(flags, promoteIndex)) flags.at(promoteIndex) = true;
-  Window().Setup("強化後數值", "", CguiOpenWindowCtrl::PresetType::CLOSE, true);
+  Window().Setup("強化後數值", "", CguiOpenWindowCtrl::ButtonList{}, true);
   SetupChara(chara);
   SetWindowParam(WildParamValues(PrjUtil::CalcParamByChara(dd, dd.level, dd.rank)),
                  WildParamValues(PrjUtil::CalcParamByChara(dd, dd.level, dd.rank, dd.promoteNum, flags)));
