@@ -156,7 +156,8 @@ void SelBattleHelperCtrl::OnUpdateItemFriend(int index, Node& go) {
     detail->selectEventId = eventId;
     detail->selectQuestOneId = selectQuestOneId_;
   }
-  chip->iconCharaCtrl->SetupHelper(set.helpChara, helper, IconCharaCtrl::SortType::LEVEL, false, detail);
+  chip->iconCharaCtrl->SetupHelper(set.helpChara, helper, IconCharaCtrl::SortType::LEVEL, false, detail, false,
+                                   selectQuestOneId_);
   chip->iconCharaCtrl->DispAttributeMark(enemyAttribute_);
   chip->iconCharaCtrl->DispPhotoPocketLevel(true);
 

@@ -10,6 +10,7 @@
 #include "data/helper/data_manager_helper.h"
 #include "data/item/data_manager_item.h"
 #include "data/mst/mst_campaign.h"
+#include "data/mst/mst_event.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_quest.h"
 #include "data/photo/data_manager_photo.h"
@@ -54,6 +55,9 @@ class SelBattleHelperCtrlTest : public CharaWorld {
                                     .stamina = kCost,
                                     .useItemId = kSlip,
                                     .useItemNum = 3}});
+    // The hero is a bonus character of an event that is not this quest's; the partner one of every event.
+    AddRows<MstEventBonusCharaData>({{.eventId = 2, .charaId = kHero, .endTime = TimeInDays(5)},
+                                     {.eventId = 0, .charaId = kPartner, .endTime = TimeInDays(5)}});
     BuildTables();
     InstallShell();
     for (const int id : {kPartner, kHero}) Own({.chara_id = id, .level = 10});
@@ -268,6 +272,13 @@ TEST_F(SelBattleHelperCtrlTest, ARowReadsAsItsHelperAndTheQuestsOwnHelperIsMarke
   EXPECT_FALSE(guide.At("BaseImage/Num_Rank"_path).IsActive());
   EXPECT_FALSE(guide.At("BaseImage/Txt_LastLogin"_path).IsActive());
   EXPECT_FALSE(guide.At("BaseImage/Mark_Friend"_path).IsActive()) << "no follow either way";
+
+  // The event mark tells the bonuses of this quest's event only.
+  const auto eventMark = [](Node& row) {
+    return row.At("BaseImage/Icon_Chara/Icon_Chara/Face/Mark_Event"_path).IsActiveInHierarchy();
+  };
+  EXPECT_FALSE(eventMark(player)) << "a bonus character of another event";
+  EXPECT_TRUE(eventMark(guide)) << "a bonus character of every event";
 }
 
 // A row's photo panel tells what the lent photos add to this quest's drops: each item that a running photo bonus raises
