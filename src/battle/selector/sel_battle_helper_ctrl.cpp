@@ -8,6 +8,7 @@
 #include "data/item/data_manager_item.h"
 #include "data/mst/mst_manager.h"
 #include "data/photo/data_manager_photo.h"
+#include "data/photo/photo_util.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
 #include "engine/base/waits.h"
@@ -155,11 +156,14 @@ void SelBattleHelperCtrl::OnUpdateItemFriend(int index, Node& go) {
     detail->selectEventId = eventId;
     detail->selectQuestOneId = selectQuestOneId_;
   }
-  chip->iconCharaCtrl->SetupHelper(set.helpChara, helper, IconCharaCtrl::SortType::LEVEL, false, detail);
+  chip->iconCharaCtrl->SetupHelper(set.helpChara, helper, IconCharaCtrl::SortType::LEVEL, false, detail, false,
+                                   selectQuestOneId_);
   chip->iconCharaCtrl->DispAttributeMark(enemyAttribute_);
   chip->iconCharaCtrl->DispPhotoPocketLevel(true);
 
   const DataManagerPhoto::PhotoList counted = selector::CountedPhotos(set);
+  // The extra draws count only the photos whose drop effect a helper's photo earns too.
+  DataManagerPhoto::PhotoList dropEffectPhotos;
   for (std::size_t k = 0; k < chip->iconPhotoList.size(); ++k) {
     const Ref<IconPhotoCtrl>& icon = chip->iconPhotoList[k];
     const Shared<PhotoPackData> photo = k < set.helpPhotoList.size() ? set.helpPhotoList[k] : nullptr;
@@ -167,14 +171,9 @@ void SelBattleHelperCtrl::OnUpdateItemFriend(int index, Node& go) {
     icon->SetupNoEquipIcon(photo);
     icon->DispImgDisable(photo && !selector::PhotoCounts(set, k));
   }
-  std::vector<DataManagerPhoto::CalcPhotoBonusResult> bonus;
-  if (quest) {
-    const OrderedSet<int> drops = quest->questOne->DropItemList();
-    for (const auto& result : DataManager::DmPhoto().CalcPhotoBonus(counted, TimeManager::Now(), set.helpChara)) {
-      if (drops.contains(result.targetItemId)) bonus.push_back(result);
-    }
-  }
-  chip->Info_PhotoItemEffect->Setup(bonus, counted);
+  for (const Shared<PhotoPackData>& photo : counted)
+    PhotoUtil::RefDropItemEffectPhotoList(dropEffectPhotos, photo, true);
+  chip->Info_PhotoItemEffect->Setup(PhotoUtil::GetCalcPhotoBonusResultDeck(quest.Get(), counted), dropEffectPhotos);
 
   chip->Num_FriendPont->SetParams(helper->addPoint);
   const std::optional<int> mark = selector::FriendMark(*helper);

@@ -105,10 +105,11 @@ void IconCharaCtrl::SetupHelper(const Shared<HelperPackData>& hpd, SortType sort
 }
 
 void IconCharaCtrl::SetupHelper(Shared<CharaPackData> cpd, const Shared<HelperPackData>& hpd, SortType sortType,
-                                bool isEnableMask, Shared<DetailParamSetting> detaiParam, bool isSendView) {
+                                bool isEnableMask, Shared<DetailParamSetting> detaiParam, bool isSendView,
+                                int bonusQuest) {
   isHelper_ = true;
   const ScopeGuard done([this] { isHelper_ = false; });
-  Setup(std::move(cpd), sortType, isEnableMask, std::move(detaiParam));
+  Setup(std::move(cpd), sortType, isEnableMask, std::move(detaiParam), 0, -1, bonusQuest);
   if (!hpd) return;
   if (sortType == SortType::USER_RANK) SetText(Gui().textLevel, fmt::format("Rank.{}", hpd->level));
   if (sortType == SortType::NEW) {

@@ -96,8 +96,10 @@ class IconCharaCtrl : public Component {
   // For another player's character; the first shows their favourite.
   void SetupHelper(const Shared<HelperPackData>& hpd, SortType sortType, bool isEnableMask = false,
                    Shared<DetailParamSetting> detailParam = nullptr, bool isSendView = false);
+  // `bonusQuest` marks the character by the bonuses of that quest's event.
   void SetupHelper(Shared<CharaPackData> cpd, const Shared<HelperPackData>& hpd, SortType sortType,
-                   bool isEnableMask = false, Shared<DetailParamSetting> detaiParam = nullptr, bool isSendView = false);
+                   bool isEnableMask = false, Shared<DetailParamSetting> detaiParam = nullptr, bool isSendView = false,
+                   int bonusQuest = 0);
   void SetupLevel(int lv) const;
   void SetupStoryInfo(const CharaPackData& chara, bool isHave) const;
 

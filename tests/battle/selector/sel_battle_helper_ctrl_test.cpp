@@ -10,8 +10,10 @@
 #include "data/helper/data_manager_helper.h"
 #include "data/item/data_manager_item.h"
 #include "data/mst/mst_campaign.h"
+#include "data/mst/mst_event.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_quest.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
@@ -22,6 +24,7 @@
 #include "tests/support/battle/selector_quests.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/icons/info_photo_item_effect_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 
 namespace {
@@ -52,6 +55,9 @@ class SelBattleHelperCtrlTest : public CharaWorld {
                                     .stamina = kCost,
                                     .useItemId = kSlip,
                                     .useItemNum = 3}});
+    // The hero is a bonus character of an event that is not this quest's; the partner one of every event.
+    AddRows<MstEventBonusCharaData>({{.eventId = 2, .charaId = kHero, .endTime = TimeInDays(5)},
+                                     {.eventId = 0, .charaId = kPartner, .endTime = TimeInDays(5)}});
     BuildTables();
     InstallShell();
     for (const int id : {kPartner, kHero}) Own({.chara_id = id, .level = 10});
@@ -266,6 +272,61 @@ TEST_F(SelBattleHelperCtrlTest, ARowReadsAsItsHelperAndTheQuestsOwnHelperIsMarke
   EXPECT_FALSE(guide.At("BaseImage/Num_Rank"_path).IsActive());
   EXPECT_FALSE(guide.At("BaseImage/Txt_LastLogin"_path).IsActive());
   EXPECT_FALSE(guide.At("BaseImage/Mark_Friend"_path).IsActive()) << "no follow either way";
+
+  // The event mark tells the bonuses of this quest's event only.
+  const auto eventMark = [](Node& row) {
+    return row.At("BaseImage/Icon_Chara/Icon_Chara/Face/Mark_Event"_path).IsActiveInHierarchy();
+  };
+  EXPECT_FALSE(eventMark(player)) << "a bonus character of another event";
+  EXPECT_TRUE(eventMark(guide)) << "a bonus character of every event";
+}
+
+// A row's photo panel tells what the lent photos add to this quest's drops: each item that a running photo bonus raises
+// has its share, nought for one that none of these photos raise; the extra draws count only where a helper's photo
+// earns them too.
+TEST_F(SelBattleHelperCtrlTest, ARowsPhotoPanelCountsTheExtraDrawsOnlyWhereAHelperEarnsThem) {
+  constexpr int kRaised = 14001;
+  constexpr int kOtherwiseRaised = 14002;
+  const struct {
+    const char* what;
+    int helperFlag;
+    int draws;
+  } cases[] = {{"a drop effect for the player's own photos", 0, 0}, {"one that a helper earns too", 1, 2}};
+  for (const auto& [what, helperFlag, draws] : cases) {
+    SCOPED_TRACE(what);
+    mst.cacheMst(MstTable(std::vector<MstItemBonusData>{
+        {.id = 1, .increaseItemId = kRaised, .bonusPhotoId = kPhoto, .bonusRatio = 150, .endDatetime = TimeInDays(1)},
+        {.id = 2,
+         .increaseItemId = kOtherwiseRaised,
+         .bonusPhotoId = kHeroBondPhoto,
+         .bonusRatio = 100,
+         .endDatetime = TimeInDays(1)}}));
+    mst.cacheMst(MstTable(std::vector<MstQuestPhotoDropItemData>{{.category = 1,
+                                                                  .photoId = kPhoto,
+                                                                  .photoLimitOverNum = 2,
+                                                                  .endDatetime = TimeInDays(1),
+                                                                  .bonusDrawNum = 2,
+                                                                  .targetHelperFlg = helperFlag}}));
+    DataManager::DmPhoto().InitializeMstData(mst);
+    const Shared<QuestOnePackData> quest = DataManager::DmQuest().GetQuestOnePackData(kQuest);
+    ASSERT_TRUE(quest);
+    quest->questOne->EnemyDropItemList = {kRaised, kOtherwiseRaised};
+
+    const Protocol::Chara lent{.chara_id = kHero,
+                               .level = 30,
+                               .rank = 1,
+                               .photo_frame_step = 1,
+                               .photo_list = {{.photo_id = 51, .item_id = kPhoto, .level = 1, .limit_over_num = 2}}};
+    DataManager::DmHelper().GetRentalHelperList() = {MakeShared<HelperPackData>(
+        Share(Protocol::Helper{.friend_id = kLender, .user_name = "小溪", .help_charas = {lent}}))};
+    ASSERT_NO_FATAL_FAILURE(Open(kQuest));
+
+    const auto& effect = RowOf("小溪").At("BaseImage/Info_PhotoItemEffect"_path).Require<InfoPhotoItemEffectCtrl>();
+    EXPECT_EQ(effect.bonusDrawNum, draws);
+    std::vector<std::pair<int, int>> shares;
+    for (const auto& bonus : effect.PhotoBonusResults) shares.emplace_back(bonus.targetItemId, bonus.ratio);
+    EXPECT_THAT(shares, testing::UnorderedElementsAre(std::pair{kRaised, 3 * 150}, std::pair{kOtherwiseRaised, 0}));
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/templates/zip_archive.h"
 #include "engine/ui/canvas.h"
 #include "net/protocol/gacha.h"
+#include "net/protocol/player.h"
 #include "quest/hub/quest_hub.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
@@ -489,6 +490,45 @@ TEST_F(SceneQuestTest, TheGuideFirstSpeaksOverTheQuestTop) {
   EXPECT_NEAR(hole.Center().y, button.Center().y, 8);
   EXPECT_NEAR(hole.Size().x, button.Size().x, 8);
   EXPECT_FALSE(Hub().State().gotoNextStepByTutorial) << "the first sequence consumed the page's end";
+}
+
+// The guide's last step, after the hand-off of the chosen quest, runs before the visit ends: the tutorial steps on to
+// its end and the mask is gone on the party selection.
+TEST_F(SceneQuestTest, TheGuidesQuestChoiceMovesTheTutorialOnAsTheHubIsLeft) {
+  server.AlwaysAnswer<PlayerInfoChangeCmd>();
+  auto args = MakeShared<SceneQuestArgs>();
+  args->tutorialSequence = TutorialUtil::Sequence::QUEST_GUIDE;
+  ASSERT_NO_FATAL_FAILURE(EnterHub(args));
+  TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
+  // This hub has no main story map: the guide's light falls on the main story's button all through.
+  const Ref<Node> target = Hub().State().guiData->questTop.storyQuestParts.Btn_StoryQuest->GetNode();
+  const auto onTarget = [target] { return target; };
+  Hub().Guide().SetTargets({.storyQuestButton = Unowned(onTarget),
+                            .firstMapPoint = Unowned(onTarget),
+                            .firstQuestButton = Unowned(onTarget)});
+  Hub().Guide().StartTutorialQuest2();
+  const auto turnPage = [&] {
+    RunFrames(TimeManager::DEF_FRAME_RATE + 1);
+    Tap(mask.GetNode().At("Mask"_path));
+  };
+  turnPage();
+  turnPage();
+  RunFrames(2);
+  Hub().State().gotoNextStepByTutorial = true;  // The map point's tap.
+  RunFrames(2);
+  turnPage();
+  turnPage();
+  RunFrames(2);
+  ASSERT_TRUE(mask.GetNode().IsActive());
+  ASSERT_TRUE(server.Requests<PlayerInfoChangeCmd>().empty());
+
+  Hub().Flow().QuestButtonCallback(kBattleQuest);
+  ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
+  EXPECT_FALSE(mask.GetNode().IsActive());
+  ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
+  const auto saved = server.Requests<PlayerInfoChangeCmd>();
+  ASSERT_EQ(saved.size(), 1U);
+  EXPECT_EQ(saved.at(0).playerInfo.tutorial_step, ToInt(TutorialUtil::Sequence::END));
 }
 
 }  // namespace
