@@ -21,6 +21,7 @@ class PhotoAllScreen final : public CharaEditScreen {
 
  private:
   void OpenAlbum();
+  void ReopenCharaWindows(const SceneCharaEditArgs& args) const;
 
   CharaEditHost* host_ = nullptr;
   Ref<Node> panel_;
