@@ -308,7 +308,7 @@ TEST_F(SceneCharaEditTest, BackToTheAllListAFriendsWindowOpensAgainOnHerOnce) {
       {"her dress-up window", false, true},
       {"neither, from her view at home", false, false},
   };
-  // The all-list keeps its sorts there.
+  // The all-list and the accessory screens keep their sorts there.
   Node::Create("SortFilter").Add<SortFilterManager>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -337,6 +337,16 @@ TEST_F(SceneCharaEditTest, BackToTheAllListAFriendsWindowOpensAgainOnHerOnce) {
     ASSERT_EQ(Scene().CurrentMode(), Mode::DECK);
     EXPECT_TRUE(Scene().Gui().baseObj->IsActive()) << "the top menu plays its closing";
   }
+}
+
+TEST_F(SceneCharaEditTest, AnAccessoryRecordIsUsedOnce) {
+  Node::Create("SortFilter").Add<SortFilterManager>();
+  auto args = MakeShared<SceneCharaEditArgs>();
+  args->growAccessoryId = 999999;
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
+  RunFrames(30);
+  EXPECT_EQ(Scene().CurrentMode(), Mode::ACCESSORY_GROW);
+  EXPECT_EQ(args->growAccessoryId, 0);
 }
 
 }  // namespace
