@@ -18,12 +18,12 @@ void PhotoAllScreen::Init(Node& basePanel, CharaEditHost& host) {
   panel_ = panel;
   ctrl_ = panel.Add<SelCharaPhotoAllCtrl>();
   ctrl_->Init();
-  ctrl_->PhotoAlbumButtonCallBack = {ctrl_.Get(), [this] { OpenAlbum(); }};
+  ctrl_->PhotoAlbumButtonCallBack = {ctrl_.Get(), [this] { MovePhotoAlubum(); }};
   panel.SetActive(false);
 }
 
 // The album's return comes back to this list.
-void PhotoAllScreen::OpenAlbum() {
+void PhotoAllScreen::MovePhotoAlubum() {
   auto back = MakeShared<SceneCharaEditArgs>();
   back->requestMode = CharaEditMode::CHARA_PHOTO_ALL;
   host_->RequestScene(SceneName::ScenePhotoAlbum, MakeShared<PhotoAlbumOpenParam>(SceneName::SceneCharaEdit, back));
