@@ -3,14 +3,12 @@
 #include "chara/photo_list/sel_chara_photo_all_ctrl.h"
 #include "chara/window/dress_up_window_ctrl.h"
 #include "core/upcall.h"
-#include "data/chara/detail_param_setting.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_photo_album_args.h"
 #include "engine/base/collections.h"
 #include "engine/scene/node.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
-#include "ui/windows/chara/chara_window_ctrl.h"
 
 void PhotoAllScreen::Init(Node& basePanel, CharaEditHost& host) {
   host_ = &host;
@@ -50,10 +48,7 @@ void PhotoAllScreen::ReopenCharaWindows(const SceneCharaEditArgs& args) const {
   const SelCharaPhotoAllCtrl::CharaList& list = ctrl_->OriginalDispCharaPackList();
   const auto* chara = FindWhere(list, [&args](const auto& cpd) { return cpd->id == args.detailCharaId; });
   if (!chara) return;
-  if (args.openDetailWindow) {
-    CanvasManager::HdlCharaWindowCtrl().Open(
-        *chara, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_DETAIL, list));
-  }
+  if (args.openDetailWindow) ctrl_->OpenCharaDetail(*chara);
   if (args.openDressWindow) {
     CanvasManager::HdlDressUpWindowCtrl().Open(*chara, {DressUpWindowCtrl::Preset::DEFAULT, list});
   }
