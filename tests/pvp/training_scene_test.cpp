@@ -448,6 +448,34 @@ TEST_F(TrainingSceneTest, ABattleStartAfterTheSeasonsEndSaysSoAndGoesHomeWithout
   EXPECT_FALSE(editor.IsActiveInHierarchy());
 }
 
+// A start that the dojo gives up at once, before anything is asked, hands the editor back to the player: its
+// buttons answer again, as after a declined confirmation.
+TEST_F(TrainingSceneTest, ABattleStartGivenUpAtOnceLeavesThePartyEditorToThePlayer) {
+  struct Case {
+    const char* name;
+    int dayOfWeek;
+  };
+  const Case cases[] = {
+      {"today's quest is unknown", 3},
+      {"today has no training", 4},
+  };
+  Visited(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.AlwaysAnswer<TrainingInfoCmd>({.season_id = kSeason, .dayofweek = c.dayOfWeek});
+    ASSERT_TRUE(ReachTheEditor());
+    auto& editor = dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck());
+    ASSERT_EQ(editor.currentMode, SelCharaDeckCtrl::Mode::DECK_TOP);
+    const Ref<Node> toBattle = ToBattle();
+    ASSERT_TRUE(toBattle && toBattle->IsActiveInHierarchy());
+    Tap(*toBattle);
+    RunFrames(5);
+    EXPECT_EQ(editor.currentMode, SelCharaDeckCtrl::Mode::DECK_TOP);
+    EXPECT_TRUE(editor.IsTopMode());
+    EXPECT_TRUE(server.Requests<TrainingStartCmd>().empty());
+  }
+}
+
 }  // namespace
 
 namespace {

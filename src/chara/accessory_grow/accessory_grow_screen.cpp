@@ -1,5 +1,7 @@
 #include "chara/accessory_grow/accessory_grow_screen.h"
 
+#include <utility>
+
 #include "chara/accessory_grow/sel_accessory_grow_ctrl.h"
 #include "engine/scene/node.h"
 
@@ -15,7 +17,9 @@ void AccessoryGrowScreen::Init(Node& basePanel, CharaEditHost& host) {
 void AccessoryGrowScreen::Enter(const CharaEditEntry& entry) {
   panel_->SetActive(true);
   ctrl_->Setup({.onReturnSceneNameCB = {ctrl_.Get(), [this](int page) { return host_->OnReturnSceneName(page); }}});
-  if (entry.args && entry.args->growAccessoryId != 0) ctrl_->SetupBySceneForce(entry.args->growAccessoryId);
+  // The accessory is opened once: the next visit to this screen starts from its own selection.
+  if (entry.args && entry.args->growAccessoryId != 0)
+    ctrl_->SetupBySceneForce(std::exchange(entry.args->growAccessoryId, 0));
 }
 
 void AccessoryGrowScreen::Leave() {

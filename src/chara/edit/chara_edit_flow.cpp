@@ -199,9 +199,6 @@ void CharaEditFlow::OnClickButton(CguiButtonCtrl& button) {
   }
 }
 
-// The album's record, which brings the player back to the overview, comes with the album.
-void CharaEditFlow::MovePhotoAlubum() { RequestScene(SceneName::ScenePhotoAlbum, nullptr); }
-
 void CharaEditFlow::OnClickButtonMenuRetrun() {
   CharaEditScreen* screen = ScreenOf(state_.currentMode);
   const int subMode = screen ? screen->CurrentMode() : 0;

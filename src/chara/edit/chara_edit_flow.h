@@ -31,8 +31,6 @@ class CharaEditFlow final : public ScenePart, public CharaEditHost {
 
   // The top menu's buttons.
   void OnClickButton(CguiButtonCtrl& button);
-  // The overview's album button.
-  void MovePhotoAlubum();
   void OnClickButtonMenuRetrun();
   bool OnClickMoveSequenceButton(SceneName sceneName, const Shared<SceneArgs>& sceneArgs);
 

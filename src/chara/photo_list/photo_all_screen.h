@@ -20,7 +20,9 @@ class PhotoAllScreen final : public CharaEditScreen {
   SelCharaPhotoAllCtrl& Ctrl() const { return *ctrl_; }
 
  private:
-  void OpenAlbum();
+  // The album button: the album's return comes back to this list.
+  void MovePhotoAlubum();
+  void ReopenCharaWindows(const SceneCharaEditArgs& args) const;
 
   CharaEditHost* host_ = nullptr;
   Ref<Node> panel_;

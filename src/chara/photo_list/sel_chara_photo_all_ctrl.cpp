@@ -273,7 +273,10 @@ void SelCharaPhotoAllCtrl::OnUpdateChara(int index, Node& row) {
 }
 
 void SelCharaPhotoAllCtrl::OnClickCharaButton(const Shared<CharaPackData>& chara) {
-  if (chara->IsInvalid()) return;
+  if (!chara->IsInvalid()) OpenCharaDetail(chara);
+}
+
+void SelCharaPhotoAllCtrl::OpenCharaDetail(const Shared<CharaPackData>& chara) {
   CanvasManager::HdlCharaWindowCtrl().Open(
       chara, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_DETAIL, originalDispCharaPackList_),
       {this, [this] { guiData->charaScrollView->Refresh(); }});

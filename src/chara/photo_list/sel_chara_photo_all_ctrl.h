@@ -81,6 +81,8 @@ class SelCharaPhotoAllCtrl : public Component {
   void ChangeMode(Mode mode, bool sw);
 
   Callback<> PhotoAlbumButtonCallBack;
+  // The friend's detail window, paging through the whole list, which is refreshed when the window closes.
+  void OpenCharaDetail(const Shared<CharaPackData>& chara);
 
   Mode CurrentMode() const { return currentMode; }
   const CharaList& DispCharaPackList() const { return dispCharaPackList_; }

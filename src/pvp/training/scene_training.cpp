@@ -308,10 +308,20 @@ Routine SceneTraining::DeckClose() {
   co_await NextFrame();
 }
 
+// The editor enters its to-battle mode once this callback has returned; only then can a start give up, so both the
+// refusal here and the start's own checks hand the editor back a frame later.
 bool SceneTraining::OnClickBattleButton() {
-  if (Busy() || !dayOfWeekData_) return false;
+  if (Busy() || !dayOfWeekData_) {
+    routines_.Start(GiveUpBattleStart());
+    return false;
+  }
   routines_.Start(ienum_, BattleStart());
   return true;
+}
+
+Routine SceneTraining::GiveUpBattleStart() {
+  co_await NextFrame();
+  CanvasManager::HdlSelCharaDeck().CancelBattleStart();
 }
 
 // A season that ended while the player stayed in the dojo sends her home, before anything is spent or sent.
@@ -328,6 +338,7 @@ Task<bool> SceneTraining::SeasonEnded() {
 }
 
 Routine SceneTraining::BattleStart() {
+  co_await NextFrame();
   if (co_await SeasonEnded()) co_return;
   PartyEditor& editor = CanvasManager::HdlSelCharaDeck();
   const int deckId = editor.GetEditResultData().currentDeckId;

@@ -48,6 +48,7 @@ class SceneTraining : public PanelScene {
   Routine PlayRecover();
   Task<bool> SeasonEnded();
   Routine BattleStart();
+  Routine GiveUpBattleStart();
   Routine InfoDisp();
   Routine MissionDisp();
 

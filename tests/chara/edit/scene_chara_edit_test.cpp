@@ -2,12 +2,14 @@
 #include "chara/edit/scene_chara_edit.h"
 
 #include "chara/party/sel_chara_deck_ctrl.h"
+#include "chara/window/dress_up_window_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_home_args.h"
+#include "data/sort_filter/sort_filter_manager.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/scene/engine_path.h"
 #include "net/protocol/gacha.h"
@@ -19,6 +21,7 @@
 #include "tests/support/ui/chara_shell.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 
 namespace {
 
@@ -289,6 +292,61 @@ TEST_F(SceneCharaEditTest, ARecordThatStandsForTheBattleSelectorTakesTheReturnRe
   EXPECT_EQ(received->detailCharaId, kHero);
   EXPECT_EQ(received->detailPhotoId, 77);
   EXPECT_EQ(received->recordCameSceneName, SceneName::SceneCharaEdit);
+}
+
+// Back from where a friend's window on the all-list led (a quest, the dress-up's way elsewhere): the list comes up at
+// once with that window open again on her. She is shown once: the rest of the visit is the player's own, and the top
+// menu's next screen comes after its closing.
+TEST_F(SceneCharaEditTest, BackToTheAllListAFriendsWindowOpensAgainOnHerOnce) {
+  struct Case {
+    const char* name;
+    bool detail;
+    bool dress;
+  };
+  const Case cases[] = {
+      {"her detail window", true, false},
+      {"her dress-up window", false, true},
+      {"neither, from her view at home", false, false},
+  };
+  // The all-list and the accessory screens keep their sorts there.
+  Node::Create("SortFilter").Add<SortFilterManager>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Go(SceneName::SceneHome));
+    auto args = MakeShared<SceneCharaEditArgs>();
+    args->detailCharaId = kHero;
+    args->openDetailWindow = c.detail;
+    args->openDressWindow = c.dress;
+    ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
+    RunFrames(30);
+    EXPECT_EQ(Scene().CurrentMode(), Mode::CHARA_PHOTO_ALL);
+    CharaWindowCtrl& detail = CanvasManager::HdlCharaWindowCtrl();
+    DressUpWindowCtrl& dress = CanvasManager::HdlDressUpWindowCtrl();
+    // The friend that each window shows, 0 for a window that is closed.
+    const auto on = [](bool open, const Shared<CharaPackData>& chara) { return open && chara ? chara->id : 0; };
+    EXPECT_EQ(on(detail.IsActive(), detail.CurrentChara()), c.detail ? kHero : 0);
+    EXPECT_EQ(on(dress.IsActive(), dress.CurrentChara()), c.dress ? kHero : 0);
+    EXPECT_EQ(args->detailCharaId, 0);
+    if (detail.IsActive()) detail.Close();
+    if (dress.IsActive()) dress.Close();
+    RunFrames(30);
+    TapReturn();
+    ASSERT_TRUE(RunUntil([] { return Scene().CurrentMode() == Mode::TOP; }));
+    RunFrames(30);
+    CharaShell::Tap(Scene().Gui().Btn_CharaDeck->GetNode(), 1);
+    ASSERT_EQ(Scene().CurrentMode(), Mode::DECK);
+    EXPECT_TRUE(Scene().Gui().baseObj->IsActive()) << "the top menu plays its closing";
+  }
+}
+
+TEST_F(SceneCharaEditTest, AnAccessoryRecordIsUsedOnce) {
+  Node::Create("SortFilter").Add<SortFilterManager>();
+  auto args = MakeShared<SceneCharaEditArgs>();
+  args->growAccessoryId = 999999;
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
+  RunFrames(30);
+  EXPECT_EQ(Scene().CurrentMode(), Mode::ACCESSORY_GROW);
+  EXPECT_EQ(args->growAccessoryId, 0);
 }
 
 }  // namespace
