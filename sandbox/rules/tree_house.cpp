@@ -36,6 +36,18 @@ void Remember(std::vector<RoomVisit>& visits, int friendId, std::int64_t time) {
   known->time = time;
 }
 
+// The visitors whom a room keeps: as many of the latest as its owner's passing list shows, the only list in which
+// they stand.
+std::size_t KeptVisitors(Call& call) { return static_cast<std::size_t>(std::max(0, RoomConfig(call).passingDispNum)); }
+
+void RememberVisitor(Call& call, TreeHouseState& room, int friendId, std::int64_t time) {
+  Remember(room.visitors, friendId, time);
+  const std::size_t kept = KeptVisitors(call);
+  if (room.visitors.size() <= kept) return;
+  SortByDescending(room.visitors, &RoomVisit::time);
+  room.visitors.resize(kept);
+}
+
 }  // namespace
 
 RoomFollow FollowBetween(Call& call, int me, int other) {
@@ -111,8 +123,10 @@ void RecordSent(Call& call, Account& sender, const Account& owner, const RoomSta
 }
 
 // What a visit or a stamp leaves in the owner's room, kept beside the owner's account until a call opens it, so that
-// neither waits for the owner's own calls: a visit when it names no stamp.
+// neither waits for the owner's own calls: a visit when it names no stamp. A stamp is left once a day by each sender;
+// a visit takes the place of the visitor's visit before it, and the room keeps the latest visits that it shows.
 constexpr std::string_view kRoomNote = "tree_house";
+constexpr std::string_view kVisitNote = "tree_house_visit";
 struct RoomNote {
   RoomStamp stamp;
   RECORD(stamp);
@@ -121,29 +135,52 @@ struct RoomNote {
 void TakeRoomNote(Call& call, Account& owner, std::string_view document) {
   const RoomStamp stamp = FromJson<RoomNote>(document).stamp;
   if (stamp.stamp_id == 0) {
-    Remember(owner.tree_house.visitors, stamp.friend_id, stamp.time);
+    RememberVisitor(call, owner.tree_house, stamp.friend_id, stamp.time);
   } else {
     Receive(owner.tree_house, stamp, call.now);
   }
 }
 [[maybe_unused]] const bool kTakesRoomNotes = AddNoteReader(kRoomNote, &TakeRoomNote);
+[[maybe_unused]] const bool kTakesVisitNotes = AddNoteReader(kVisitNote, &TakeRoomNote);
 
 void LeaveRoomNote(Call& call, const Account& owner, const RoomStamp& stamp) {
-  call.LeaveNote(owner.identity.account_id, kRoomNote, ToJson(RoomNote{stamp}));
+  const bool isVisit = stamp.stamp_id == 0;
+  call.LeaveNote(
+      owner.identity.account_id, isVisit ? kVisitNote : kRoomNote, ToJson(RoomNote{stamp}),
+      isVisit ? NoteKeeping{.key = std::to_string(stamp.friend_id), .most = KeptVisitors(call)} : NoteKeeping{});
+}
+
+// The pool's players look at their rooms at once: what they have received is never waited for as unread.
+void ReceiveInThePool(Call& call, Account& owner, const RoomStamp& stamp) {
+  Receive(owner.tree_house, stamp, call.now);
+  owner.tree_house.unread_stamps = 0;
+  Prune(owner.tree_house, call.now);
 }
 
 }  // namespace
 
-void LeaveStamp(Call& call, Account& sender, Account& owner, int stampId, std::int64_t time) {
-  const RoomStamp stamp = StampFor(call, sender, owner, stampId, time);
-  Receive(owner.tree_house, stamp, time);
+void SendStamp(Call& call, Account& sender, const Account& owner, int stampId) {
+  const RoomStamp stamp = StampFor(call, sender, owner, stampId, call.now);
+  // No call of the pool's ever takes a note in: its room, which none of its own calls holds, takes the stamp now.
+  if (IsPoolAccountId(owner.identity.account_id)) {
+    ReceiveInThePool(call, *OpenPoolPlayer(call, owner.holdings.player.friend_id), stamp);
+  } else {
+    LeaveRoomNote(call, owner, stamp);
+  }
   RecordSent(call, sender, owner, stamp);
 }
 
-void SendStamp(Call& call, Account& sender, const Account& owner, int stampId) {
-  const RoomStamp stamp = StampFor(call, sender, owner, stampId, call.now);
-  LeaveRoomNote(call, owner, stamp);
-  RecordSent(call, sender, owner, stamp);
+void ReceiveStamp(Call& call, const Account& sender, Account& owner, int stampId, std::int64_t time) {
+  const RoomStamp stamp = StampFor(call, sender, owner, stampId, time);
+  if (IsPoolAccountId(owner.identity.account_id)) {
+    ReceiveInThePool(call, owner, stamp);
+  } else {
+    Receive(owner.tree_house, stamp, time);
+  }
+}
+
+void RecordStampSent(Call& call, Account& sender, const Account& owner, int stampId, std::int64_t time) {
+  RecordSent(call, sender, owner, StampFor(call, sender, owner, stampId, time));
 }
 
 std::vector<MasterRoomStampPoint> StampPointsOf(const TreeHouseState& room, std::int64_t now) {
@@ -173,13 +210,15 @@ std::int64_t WeeklyPoints(const TreeHouseState& room, std::int64_t now) {
 
 void RecordVisit(Call& call, Account& visitor, const Account& owner) {
   Remember(visitor.tree_house.visited, owner.holdings.player.friend_id, call.now);
+  // The pool's players are never in the caller's place: who looked into their rooms is seen nowhere.
+  if (IsPoolAccountId(owner.identity.account_id)) return;
   LeaveRoomNote(call, owner, {.friend_id = visitor.holdings.player.friend_id, .time = call.now});
 }
 
 std::int64_t WeeklyPointsOf(Call& call, const Account& owner) {
   TreeHouseState room = owner.tree_house;
-  for (const AccountStore::Note& note : call.server.accounts.NotesFor(owner.identity.account_id)) {
-    if (note.kind != kRoomNote) continue;
+  // The stamps alone: a visit counts no points.
+  for (const AccountStore::Note& note : call.server.accounts.NotesFor(owner.identity.account_id, kRoomNote)) {
     const RoomStamp stamp = FromJson<RoomNote>(note.document).stamp;
     if (stamp.stamp_id != 0) Receive(room, stamp, call.now);
   }
