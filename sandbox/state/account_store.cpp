@@ -6,6 +6,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "sandbox/state/refusal.h"
 
 namespace sandbox {
 namespace {
@@ -283,15 +284,20 @@ void AccountStore::RefuseWritesToAMovedFile() const {
         "accounts",
         database_.File().string()));
   }
-  Fail("the accounts' file has been removed or replaced while the sandbox runs");
+  RefuseWritesToAMovedStore();
 }
 
 AccountStore::~AccountStore() {
-  if (hasMoved_ || database_.HasMoved()) {
+  // A file put back in its place is the one opened, with all that this run acknowledged: the run stops as any other.
+  if (database_.HasMoved() || (hasMoved_ && !std::filesystem::exists(database_.File()))) {
     LogLine(fmt::format(
         "sandbox: {} was removed or replaced while the sandbox ran: what this run stored is not in the state folder",
         database_.File().string()));
     return;
+  }
+  if (hasMoved_) {
+    LogLine(fmt::format("sandbox: {} is back in its place, with every write that this run acknowledged",
+                        database_.File().string()));
   }
   try {
     MarkRunning(database_, false);
