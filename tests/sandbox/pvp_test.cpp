@@ -424,6 +424,47 @@ TEST_F(PvpTest, AnEndWaitsForNoneOfTheDefendersCalls) {
   }
 }
 
+// By hand, for the figures: ten ends of battles against a player whose calls hold her account two seconds each, as slow
+// writes would; it prints how long each end took.
+//   test-sandbox --gtest_also_run_disabled_tests --gtest_filter='PvpTest.DISABLED_*'
+TEST_F(PvpTest, DISABLED_EndsAgainstADefenderHeldBySlowWritesAreAnsweredPromptly) {
+  constexpr int kEnds = 10;
+  const Account first = ChampionBeforeAnother();
+  std::vector<double> times;
+  for (int end = 0; end < kEnds; ++end) {
+    const OppUser champion = Season().opp_user_list.front();
+    ASSERT_EQ(champion.friend_id, first.holdings.player.friend_id);
+    const PvPStartResponse started = Send<PvPStartDescriptor>(
+        {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .opp_friend_id = champion.friend_id, .pvp_use_stamina = 1});
+    std::promise<void> held;
+    std::thread slow([&] {
+      Call call(*server);
+      call.OpenOther(first.identity.account_id);
+      held.set_value();
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      call.Commit();
+    });
+    held.get_future().wait();
+    const auto start = std::chrono::steady_clock::now();
+    Send<PvPEndDescriptor>({.type_id = 1,
+                            .season_id = kSeason,
+                            .pvp_id = 1,
+                            .hash_id = started.hash_id,
+                            .turn_num = 3,
+                            .battle_result = 2});
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    slow.join();
+    Apply([&](Call& call) {
+      for (PvpSeason& stand : call.GetAccount().pvp.seasons) {
+        if (stand.season_id == kSeason) stand.challenges = 5;
+      }
+    });
+  }
+  std::ranges::sort(times);
+  fmt::print("{} ends against a defender held two seconds: p50 {:.1f} ms, max {:.1f} ms\n", kEnds, times.at(kEnds / 2),
+             times.back());
+}
+
 // Those who stand in a season are known from the first offer on: one who comes to stand later is met as well.
 TEST_F(PvpTest, APlayerWhoStandsAfterTheFirstOfferIsMetToo) {
   Season();
