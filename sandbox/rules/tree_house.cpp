@@ -217,7 +217,9 @@ void RecordVisit(Call& call, Account& visitor, const Account& owner) {
 
 std::int64_t WeeklyPointsOf(Call& call, const Account& owner) {
   TreeHouseState room = owner.tree_house;
-  // The stamps alone: a visit counts no points.
+  // The stamps alone: a visit counts no points. A room of the pool has taken its stamps in (a store of an older sandbox
+  // may keep visits to it beside it, which its next stamp takes in).
+  if (IsPoolAccountId(owner.identity.account_id)) return WeeklyPoints(room, call.now);
   for (const AccountStore::Note& note : call.server.accounts.NotesFor(owner.identity.account_id, kRoomNote)) {
     const RoomStamp stamp = FromJson<RoomNote>(note.document).stamp;
     if (stamp.stamp_id != 0) Receive(room, stamp, call.now);
