@@ -18,11 +18,14 @@ bool Follows(const std::vector<Follow>& follows, int follower, int followed) {
   return FindWhere(follows, [=](const Follow& f) { return f.follower == follower && f.followed == followed; });
 }
 
-// Drops what the weekly counts no longer need; a received stamp not yet looked at stays.
-void Prune(TreeHouseState& room, std::int64_t now) {
+// Drops what the weekly counts no longer need; of the received stamps not yet looked at, the latest that the window
+// of received stamps shows stay (the count of them is kept apart).
+void Prune(Call& call, TreeHouseState& room, std::int64_t now) {
   const std::int64_t oldest = StartOfDay(now) - kStampDaysKept * kMillisecondsPerDay;
   std::erase_if(room.sent, [=](const RoomStamp& s) { return s.time < oldest; });
-  const std::size_t read = room.received.size() - std::min(room.received.size(), std::size_t(room.unread_stamps));
+  const std::size_t shown = std::min(std::size_t(std::max<std::int64_t>(0, room.unread_stamps)),
+                                     std::size_t(std::max(0, RoomConfig(call).stampLogDispNum)));
+  const std::size_t read = room.received.size() - std::min(room.received.size(), shown);
   std::vector<RoomStamp> kept;
   for (std::size_t i = 0; i < room.received.size(); ++i) {
     if (i >= read || room.received[i].time >= oldest) kept.push_back(room.received[i]);
@@ -105,21 +108,21 @@ RoomStamp StampFor(Call& call, const Account& sender, const Account& owner, int 
   return {sender.holdings.player.friend_id, stampId, time, StampPoints(RoomConfig(call), status), int(status)};
 }
 
-void Receive(TreeHouseState& room, const RoomStamp& stamp, std::int64_t now) {
+void Receive(Call& call, TreeHouseState& room, const RoomStamp& stamp, std::int64_t now) {
   room.received.push_back(stamp);
   ++room.unread_stamps;
   MasterRoomStampPoint* total =
       FindWhere(room.totals, [&](const MasterRoomStampPoint& p) { return p.stamp_id == stamp.stamp_id; });
   if (!total) total = &room.totals.emplace_back(MasterRoomStampPoint{.stamp_id = stamp.stamp_id});
   total->total_point += stamp.point;
-  Prune(room, now);
+  Prune(call, room, now);
 }
 
 void RecordSent(Call& call, Account& sender, const Account& owner, const RoomStamp& stamp) {
   const int ownerId = owner.holdings.player.friend_id;
   const RoomFollow seen = FollowBetween(call, stamp.friend_id, ownerId);
   sender.tree_house.sent.push_back({ownerId, stamp.stamp_id, stamp.time, stamp.point, static_cast<int>(seen)});
-  Prune(sender.tree_house, stamp.time);
+  Prune(call, sender.tree_house, stamp.time);
 }
 
 // What a visit or a stamp leaves in the owner's room, kept beside the owner's account until a call opens it, so that
@@ -137,7 +140,7 @@ void TakeRoomNote(Call& call, Account& owner, std::string_view document) {
   if (stamp.stamp_id == 0) {
     RememberVisitor(call, owner.tree_house, stamp.friend_id, stamp.time);
   } else {
-    Receive(owner.tree_house, stamp, call.now);
+    Receive(call, owner.tree_house, stamp, call.now);
   }
 }
 [[maybe_unused]] const bool kTakesRoomNotes = AddNoteReader(kRoomNote, &TakeRoomNote);
@@ -152,9 +155,9 @@ void LeaveRoomNote(Call& call, const Account& owner, const RoomStamp& stamp) {
 
 // The pool's players look at their rooms at once: what they have received is never waited for as unread.
 void ReceiveInThePool(Call& call, Account& owner, const RoomStamp& stamp) {
-  Receive(owner.tree_house, stamp, call.now);
+  Receive(call, owner.tree_house, stamp, call.now);
   owner.tree_house.unread_stamps = 0;
-  Prune(owner.tree_house, call.now);
+  Prune(call, owner.tree_house, call.now);
 }
 
 }  // namespace
@@ -175,7 +178,7 @@ void ReceiveStamp(Call& call, const Account& sender, Account& owner, int stampId
   if (IsPoolAccountId(owner.identity.account_id)) {
     ReceiveInThePool(call, owner, stamp);
   } else {
-    Receive(owner.tree_house, stamp, time);
+    Receive(call, owner.tree_house, stamp, time);
   }
 }
 
@@ -222,7 +225,7 @@ std::int64_t WeeklyPointsOf(Call& call, const Account& owner) {
   if (IsPoolAccountId(owner.identity.account_id)) return WeeklyPoints(room, call.now);
   for (const AccountStore::Note& note : call.server.accounts.NotesFor(owner.identity.account_id, kRoomNote)) {
     const RoomStamp stamp = FromJson<RoomNote>(note.document).stamp;
-    if (stamp.stamp_id != 0) Receive(room, stamp, call.now);
+    if (stamp.stamp_id != 0) Receive(call, room, stamp, call.now);
   }
   return WeeklyPoints(room, call.now);
 }

@@ -295,6 +295,21 @@ TEST_F(TreeHouseTest, AnotherVeteranStoresNoneOfThePoolAgain) {
   EXPECT_EQ(Stored().tree_house.received.size(), 25U);
 }
 
+// An owner away keeps, of the stamps that she has not looked at, those of the weekly counts and the latest that her
+// window of received stamps shows, and the count of all of them.
+TEST_F(TreeHouseTest, AnOwnerAwayKeepsTheUnreadStampsThatHerWindowShows) {
+  const int owner = NewOwner();
+  const int unread = Other(owner).tree_house.unread_stamps;
+  const int shown = server->master.At(&MstMasterRoomConfigData::id, 1).stampLogDispNum;
+  ASSERT_GT(unread, shown);
+  Pass(TimeSpan::FromDays(9));
+  EXPECT_EQ(Stamp(owner, 2).send_stamp_time, server->Now());
+  const TreeHouseState room = Other(owner).tree_house;
+  EXPECT_EQ(room.unread_stamps, unread + 1);
+  EXPECT_EQ(room.received.size(), static_cast<std::size_t>(shown));
+  EXPECT_EQ(room.received.back().friend_id, MyId());
+}
+
 // What one visitor leaves beside an owner is one visit, however often she comes, and the owner keeps the latest of her
 // visitors, as many as her passing list shows; the lists of other players read none of the visits.
 TEST_F(TreeHouseTest, AVisitorLeavesOneVisitAndAnOwnerKeepsTheLatestOfThem) {
