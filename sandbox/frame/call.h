@@ -68,9 +68,9 @@ class Call {
   void Commit(const std::optional<Exchange>& exchange = std::nullopt);
 
   // Leaves a note for another player's account without opening it, which the next call that opens the account takes
-  // in (`AddNoteReader`), within this call's transaction.
-  void LeaveNote(const std::string& accountId, std::string_view kind, std::string document) {
-    server.accounts.LeaveNote(accountId, kind, std::move(document));
+  // in (`AddNoteReader`), within this call's transaction; `keeping` bounds what the notes of its kind come to.
+  void LeaveNote(const std::string& accountId, std::string_view kind, std::string document, NoteKeeping keeping = {}) {
+    server.accounts.LeaveNote(accountId, kind, std::move(document), std::move(keeping));
   }
 
   // Whether the caller's account has been opened.

@@ -274,20 +274,41 @@ void SettleSeason(Call& call, const MstPvpSeasonData& season, PvpSeason& stand, 
   info.pvp_defense_result = std::exchange(stand.defences, {});
 }
 
-void RecordDefence(Call& call, int defenderFriendId, const MstPvpSeasonData& season, bool defenderWon) {
-  const std::optional<Account> stored = call.server.accounts.FindByFriendId(defenderFriendId);
-  if (!stored) return;
-  Account* defender = call.OpenOther(stored->identity.account_id);
-  if (defender == nullptr) return;
-  std::vector<PvpSeason>& seasons = defender->pvp.seasons;
-  PvpSeason* stand = FindWhere(seasons, [&](const PvpSeason& s) { return s.season_id == season.seasonId; });
-  if (stand == nullptr) stand = &seasons.emplace_back(PvpSeason{.season_id = season.seasonId, .deck_id = kPvpDeckId});
-  stand->defences.push_back(
-      {.pvp_id = season.pvpId, .battle_datetime = call.now, .decision = defenderWon ? kDefenderWon : kDefenderLost});
+namespace {
+
+// A defence as the defender's next call takes it in: the attacker waits for none of the defender's calls.
+constexpr std::string_view kDefenceNote = "pvp_defence";
+struct DefenceNote {
+  int season_id = 0;
+  PvPDefenseResult battle;
+  RECORD(season_id, battle);
+};
+
+void TakeDefenceNote(Call&, Account& defender, std::string_view document) {
+  const DefenceNote note = FromJson<DefenceNote>(document);
+  std::vector<PvpSeason>& seasons = defender.pvp.seasons;
+  PvpSeason* stand = FindWhere(seasons, [&](const PvpSeason& s) { return s.season_id == note.season_id; });
+  if (stand == nullptr) stand = &seasons.emplace_back(PvpSeason{.season_id = note.season_id, .deck_id = kPvpDeckId});
+  stand->defences.push_back(note.battle);
   // A player who stays away keeps the latest only.
   if (Count(stand->defences) > kMostKeptDefences) {
     stand->defences.erase(stand->defences.begin(), stand->defences.end() - kMostKeptDefences);
   }
+}
+[[maybe_unused]] const bool kTakesDefenceNotes = AddNoteReader(kDefenceNote, &TakeDefenceNote);
+
+}  // namespace
+
+void RecordDefence(Call& call, int defenderFriendId, const MstPvpSeasonData& season, bool defenderWon) {
+  const Account* defender = ReadByFriendId(call, defenderFriendId);
+  // The pool's players hear of nothing: they never come to be told.
+  if (defender == nullptr || IsPoolAccountId(defender->identity.account_id)) return;
+  const DefenceNote note{
+      .season_id = season.seasonId,
+      .battle = {
+          .pvp_id = season.pvpId, .battle_datetime = call.now, .decision = defenderWon ? kDefenderWon : kDefenderLost}};
+  call.LeaveNote(defender->identity.account_id, kDefenceNote, ToJson(note),
+                 {.most = static_cast<std::size_t>(kMostKeptDefences)});
 }
 
 std::vector<int> ReleaseSpecials(Call& call, const PvpSeason& stand) {

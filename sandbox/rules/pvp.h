@@ -59,7 +59,9 @@ PvpSeason& PvpSeasonOf(Call& call, const MstPvpSeasonData& season);
 // rewards are given now.
 void SettleSeason(Call& call, const MstPvpSeasonData& season, PvpSeason& stand, PvPInfo& info);
 
-// A defence of another player's party in the season: kept for her next settlement, in the caller's transaction.
+// A defence of another player's party in the season: left beside her account in the caller's transaction, without
+// waiting for her calls, for her next call to take in and her next settlement to tell; the latest fifty stay. A
+// player of the pool hears of none.
 void RecordDefence(Call& call, int defenderFriendId, const MstPvpSeasonData& season, bool defenderWon);
 
 // The special effects that the season's battles and wins reach now and that were not released before; they are

@@ -18,11 +18,14 @@ bool Follows(const std::vector<Follow>& follows, int follower, int followed) {
   return FindWhere(follows, [=](const Follow& f) { return f.follower == follower && f.followed == followed; });
 }
 
-// Drops what the weekly counts no longer need; a received stamp not yet looked at stays.
-void Prune(TreeHouseState& room, std::int64_t now) {
+// Drops what the weekly counts no longer need; of the received stamps not yet looked at, the latest that the window
+// of received stamps shows stay (the count of them is kept apart).
+void Prune(Call& call, TreeHouseState& room, std::int64_t now) {
   const std::int64_t oldest = StartOfDay(now) - kStampDaysKept * kMillisecondsPerDay;
   std::erase_if(room.sent, [=](const RoomStamp& s) { return s.time < oldest; });
-  const std::size_t read = room.received.size() - std::min(room.received.size(), std::size_t(room.unread_stamps));
+  const std::size_t shown = std::min(std::size_t(std::max<std::int64_t>(0, room.unread_stamps)),
+                                     std::size_t(std::max(0, RoomConfig(call).stampLogDispNum)));
+  const std::size_t read = room.received.size() - std::min(room.received.size(), shown);
   std::vector<RoomStamp> kept;
   for (std::size_t i = 0; i < room.received.size(); ++i) {
     if (i >= read || room.received[i].time >= oldest) kept.push_back(room.received[i]);
@@ -34,6 +37,18 @@ void Remember(std::vector<RoomVisit>& visits, int friendId, std::int64_t time) {
   RoomVisit* known = FindWhere(visits, [=](const RoomVisit& v) { return v.friend_id == friendId; });
   if (!known) known = &visits.emplace_back(RoomVisit{.friend_id = friendId});
   known->time = time;
+}
+
+// The visitors whom a room keeps: as many of the latest as its owner's passing list shows, the only list in which
+// they stand.
+std::size_t KeptVisitors(Call& call) { return static_cast<std::size_t>(std::max(0, RoomConfig(call).passingDispNum)); }
+
+void RememberVisitor(Call& call, TreeHouseState& room, int friendId, std::int64_t time) {
+  Remember(room.visitors, friendId, time);
+  const std::size_t kept = KeptVisitors(call);
+  if (room.visitors.size() <= kept) return;
+  SortByDescending(room.visitors, &RoomVisit::time);
+  room.visitors.resize(kept);
 }
 
 }  // namespace
@@ -93,26 +108,28 @@ RoomStamp StampFor(Call& call, const Account& sender, const Account& owner, int 
   return {sender.holdings.player.friend_id, stampId, time, StampPoints(RoomConfig(call), status), int(status)};
 }
 
-void Receive(TreeHouseState& room, const RoomStamp& stamp, std::int64_t now) {
+void Receive(Call& call, TreeHouseState& room, const RoomStamp& stamp, std::int64_t now) {
   room.received.push_back(stamp);
   ++room.unread_stamps;
   MasterRoomStampPoint* total =
       FindWhere(room.totals, [&](const MasterRoomStampPoint& p) { return p.stamp_id == stamp.stamp_id; });
   if (!total) total = &room.totals.emplace_back(MasterRoomStampPoint{.stamp_id = stamp.stamp_id});
   total->total_point += stamp.point;
-  Prune(room, now);
+  Prune(call, room, now);
 }
 
 void RecordSent(Call& call, Account& sender, const Account& owner, const RoomStamp& stamp) {
   const int ownerId = owner.holdings.player.friend_id;
   const RoomFollow seen = FollowBetween(call, stamp.friend_id, ownerId);
   sender.tree_house.sent.push_back({ownerId, stamp.stamp_id, stamp.time, stamp.point, static_cast<int>(seen)});
-  Prune(sender.tree_house, stamp.time);
+  Prune(call, sender.tree_house, stamp.time);
 }
 
 // What a visit or a stamp leaves in the owner's room, kept beside the owner's account until a call opens it, so that
-// neither waits for the owner's own calls: a visit when it names no stamp.
+// neither waits for the owner's own calls: a visit when it names no stamp. A stamp is left once a day by each sender;
+// a visit takes the place of the visitor's visit before it, and the room keeps the latest visits that it shows.
 constexpr std::string_view kRoomNote = "tree_house";
+constexpr std::string_view kVisitNote = "tree_house_visit";
 struct RoomNote {
   RoomStamp stamp;
   RECORD(stamp);
@@ -121,29 +138,52 @@ struct RoomNote {
 void TakeRoomNote(Call& call, Account& owner, std::string_view document) {
   const RoomStamp stamp = FromJson<RoomNote>(document).stamp;
   if (stamp.stamp_id == 0) {
-    Remember(owner.tree_house.visitors, stamp.friend_id, stamp.time);
+    RememberVisitor(call, owner.tree_house, stamp.friend_id, stamp.time);
   } else {
-    Receive(owner.tree_house, stamp, call.now);
+    Receive(call, owner.tree_house, stamp, call.now);
   }
 }
 [[maybe_unused]] const bool kTakesRoomNotes = AddNoteReader(kRoomNote, &TakeRoomNote);
+[[maybe_unused]] const bool kTakesVisitNotes = AddNoteReader(kVisitNote, &TakeRoomNote);
 
 void LeaveRoomNote(Call& call, const Account& owner, const RoomStamp& stamp) {
-  call.LeaveNote(owner.identity.account_id, kRoomNote, ToJson(RoomNote{stamp}));
+  const bool isVisit = stamp.stamp_id == 0;
+  call.LeaveNote(
+      owner.identity.account_id, isVisit ? kVisitNote : kRoomNote, ToJson(RoomNote{stamp}),
+      isVisit ? NoteKeeping{.key = std::to_string(stamp.friend_id), .most = KeptVisitors(call)} : NoteKeeping{});
+}
+
+// The pool's players look at their rooms at once: what they have received is never waited for as unread.
+void ReceiveInThePool(Call& call, Account& owner, const RoomStamp& stamp) {
+  Receive(call, owner.tree_house, stamp, call.now);
+  owner.tree_house.unread_stamps = 0;
+  Prune(call, owner.tree_house, call.now);
 }
 
 }  // namespace
 
-void LeaveStamp(Call& call, Account& sender, Account& owner, int stampId, std::int64_t time) {
-  const RoomStamp stamp = StampFor(call, sender, owner, stampId, time);
-  Receive(owner.tree_house, stamp, time);
+void SendStamp(Call& call, Account& sender, const Account& owner, int stampId) {
+  const RoomStamp stamp = StampFor(call, sender, owner, stampId, call.now);
+  // No call of the pool's ever takes a note in: its room, which none of its own calls holds, takes the stamp now.
+  if (IsPoolAccountId(owner.identity.account_id)) {
+    ReceiveInThePool(call, *OpenPoolPlayer(call, owner.holdings.player.friend_id), stamp);
+  } else {
+    LeaveRoomNote(call, owner, stamp);
+  }
   RecordSent(call, sender, owner, stamp);
 }
 
-void SendStamp(Call& call, Account& sender, const Account& owner, int stampId) {
-  const RoomStamp stamp = StampFor(call, sender, owner, stampId, call.now);
-  LeaveRoomNote(call, owner, stamp);
-  RecordSent(call, sender, owner, stamp);
+void ReceiveStamp(Call& call, const Account& sender, Account& owner, int stampId, std::int64_t time) {
+  const RoomStamp stamp = StampFor(call, sender, owner, stampId, time);
+  if (IsPoolAccountId(owner.identity.account_id)) {
+    ReceiveInThePool(call, owner, stamp);
+  } else {
+    Receive(call, owner.tree_house, stamp, time);
+  }
+}
+
+void RecordStampSent(Call& call, Account& sender, const Account& owner, int stampId, std::int64_t time) {
+  RecordSent(call, sender, owner, StampFor(call, sender, owner, stampId, time));
 }
 
 std::vector<MasterRoomStampPoint> StampPointsOf(const TreeHouseState& room, std::int64_t now) {
@@ -173,15 +213,19 @@ std::int64_t WeeklyPoints(const TreeHouseState& room, std::int64_t now) {
 
 void RecordVisit(Call& call, Account& visitor, const Account& owner) {
   Remember(visitor.tree_house.visited, owner.holdings.player.friend_id, call.now);
+  // The pool's players are never in the caller's place: who looked into their rooms is seen nowhere.
+  if (IsPoolAccountId(owner.identity.account_id)) return;
   LeaveRoomNote(call, owner, {.friend_id = visitor.holdings.player.friend_id, .time = call.now});
 }
 
 std::int64_t WeeklyPointsOf(Call& call, const Account& owner) {
   TreeHouseState room = owner.tree_house;
-  for (const AccountStore::Note& note : call.server.accounts.NotesFor(owner.identity.account_id)) {
-    if (note.kind != kRoomNote) continue;
+  // The stamps alone: a visit counts no points. A room of the pool has taken its stamps in (a store of an older sandbox
+  // may keep visits to it beside it, which its next stamp takes in).
+  if (IsPoolAccountId(owner.identity.account_id)) return WeeklyPoints(room, call.now);
+  for (const AccountStore::Note& note : call.server.accounts.NotesFor(owner.identity.account_id, kRoomNote)) {
     const RoomStamp stamp = FromJson<RoomNote>(note.document).stamp;
-    if (stamp.stamp_id != 0) Receive(room, stamp, call.now);
+    if (stamp.stamp_id != 0) Receive(call, room, stamp, call.now);
   }
   return WeeklyPoints(room, call.now);
 }

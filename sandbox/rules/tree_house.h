@@ -32,11 +32,14 @@ MasterRoomPublicInfo PublicInfoOf(const Account& owner);
 // The time of the stamp that `sender` left today in the room of `ownerFriendId`, or 0.
 std::int64_t StampSentToday(const Account& sender, int ownerFriendId, std::int64_t now);
 
-// Records a stamp on both sides: the owner's log, unread count and points, and the sender's sent list.
-void LeaveStamp(Call& call, Account& sender, Account& owner, int stampId, std::int64_t time);
-// The same, now, without opening the owner: the owner's side is kept beside the owner's account, and taken in by the
-// next call that opens it.
+// Records a stamp on both sides, now, without opening the owner: the sender's sent list, and the owner's log, unread
+// count and points, kept beside the owner's account and taken in by the next call that opens it; a room of the pool,
+// whose calls never come, takes it in at once.
 void SendStamp(Call& call, Account& sender, const Account& owner, int stampId);
+// One side of a stamp alone, as the sample world lays it: what the owner receives (the pool's, looked at at once), and
+// what the sender keeps of it.
+void ReceiveStamp(Call& call, const Account& sender, Account& owner, int stampId, std::int64_t time);
+void RecordStampSent(Call& call, Account& sender, const Account& owner, int stampId, std::int64_t time);
 
 // Each stamp's points: since the room began, in the seven days before today, and today.
 std::vector<MasterRoomStampPoint> StampPointsOf(const TreeHouseState& room, std::int64_t now);

@@ -131,31 +131,38 @@ void FurnishVeteranRoom(Call& call) {
   room.machine_checked_at = call.now;
   room.machine_progress = machine.empty() ? 0 : machine.front().getItemTime * kMinute - 10 * kMinute;
 
-  // Those of the pool who keep rooms.
-  std::vector<Account*> pool;
-  for (Account* member : OpenHelperPool(call)) {
+  // Those of the pool who keep rooms, read: a registration stores none of them again but for the stamps below.
+  std::vector<const Account*> pool;
+  for (const Account* member : ReadHelperPool(call)) {
     const PoolPlayer* player = PoolPlayerOf(call, member->holdings.player.friend_id);
     if (player && player->room) pool.push_back(member);
   }
   // The oldest first: a stamp k of the week came on the day k / 5 before today, from one of five senders of that day.
+  // Their side of them is seen nowhere.
   for (int k = kVeteranStamps - 1; k >= 0; --k) {
     const int day = k / kSendersADay;
     const int rota = k % kSendersADay;
-    Account& sender = *pool.at((rota + day) % pool.size());
+    const Account& sender = *pool.at((rota + day) % pool.size());
     const std::int64_t time = call.now - day * kMillisecondsPerDay - (rota + 1) * 37 * kMinute;
-    LeaveStamp(call, sender, me, 1 + k % kStampKinds, time);
+    ReceiveStamp(call, sender, me, 1 + k % kStampKinds, time);
   }
-  // The veteran left one today at the seventh of the pool, whom she follows.
-  LeaveStamp(call, me, *pool.at(6), 2, call.now - 20 * kMinute);
-  // The pool stamped one another's rooms in the days before, so that the week's ranking has places, two of them tied.
+  // The veteran left one today at the seventh of the pool, whom she follows, as her own log and the room's mark show.
+  RecordStampSent(call, me, *pool.at(6), 2, call.now - 20 * kMinute);
+  // The pool stamped one another's rooms in the days before, so that the week's ranking has places, two of them tied:
+  // each room a stamp of the pool on each of its days, laid by the first veteran whose week lacks it.
   for (std::size_t i = 0; i < pool.size(); ++i) {
     const int days = int(pool.size() - i) % kRankingSpread + 1;
+    Account* owner = nullptr;
     for (int day = 1; day <= days; ++day) {
-      Account& sender = *pool.at((i + std::size_t(day)) % pool.size());
-      LeaveStamp(call, sender, *pool.at(i), 1 + (int(i) + day) % kStampKinds, call.now - day * kMillisecondsPerDay);
+      const std::int64_t time = call.now - day * kMillisecondsPerDay;
+      const bool isLaid = FindWhere(pool.at(i)->tree_house.received, [&](const RoomStamp& stamp) {
+        return StartOfDay(stamp.time) == StartOfDay(time) && PoolPlayerOf(call, stamp.friend_id) != nullptr;
+      });
+      if (isLaid) continue;
+      if (!owner) owner = OpenPoolPlayer(call, pool.at(i)->holdings.player.friend_id);
+      const Account& sender = *pool.at((i + std::size_t(day)) % pool.size());
+      ReceiveStamp(call, sender, *owner, 1 + (int(i) + day) % kStampKinds, time);
     }
-    // Their owners have looked at them.
-    pool.at(i)->tree_house.unread_stamps = 0;
   }
 }
 

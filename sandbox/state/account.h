@@ -249,7 +249,8 @@ struct TreeHouseState {
   // When the room last changed, which followers see as new.
   std::int64_t update_time = 0;
   std::vector<SavedLayout> mysets;
-  // Oldest first: those of the last eight days, and every one not yet looked at.
+  // Oldest first: those of the last eight days, and of those not yet looked at, the latest that the window of received
+  // stamps shows.
   std::vector<RoomStamp> received;
   std::int64_t unread_stamps = 0;
   // By stamp id, since the room began.

@@ -6,6 +6,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "sandbox/state/refusal.h"
 
 namespace sandbox {
 namespace {
@@ -47,9 +48,11 @@ CREATE TABLE IF NOT EXISTS notes (
   note_id INTEGER PRIMARY KEY,
   account_id TEXT NOT NULL,
   kind TEXT NOT NULL,
-  document TEXT NOT NULL
+  document TEXT NOT NULL,
+  key TEXT NOT NULL DEFAULT ''
 ) STRICT;
 CREATE INDEX IF NOT EXISTS notes_by_account ON notes (account_id);
+CREATE INDEX IF NOT EXISTS notes_by_kind ON notes (account_id, kind, key);
 CREATE TABLE IF NOT EXISTS runs (
   only INTEGER PRIMARY KEY CHECK (only = 1),
   running INTEGER NOT NULL
@@ -71,6 +74,10 @@ struct AccountFile : Account {
 }
 
 constexpr Sql kAddSender = "ALTER TABLE exchanges ADD COLUMN sender TEXT NOT NULL DEFAULT ''";
+
+// The notes of an older sandbox's database, made before a note could take the place of another, get the key, empty in
+// each of them; an older sandbox still reads and leaves notes beside it.
+constexpr Sql kAddNoteKey = "ALTER TABLE notes ADD COLUMN key TEXT NOT NULL DEFAULT ''";
 
 // The signs that the folder has held the store, beside a file that holds no tables or none at all: the first start
 // makes the file and its tables before the server's id, every run leaves a log until it stops, and a carry-over keeps
@@ -206,9 +213,9 @@ std::optional<std::string> FirstText(Statement& find) {
 // The request's transaction of each thread, with the store that it belongs to.
 thread_local AccountStore::Transaction* openTransaction = nullptr;
 
-bool HasSenders(const Database& database) {
-  Statement column = database.Prepare("SELECT 1 FROM pragma_table_info('exchanges') WHERE name = 'sender'");
-  return column.Step();
+bool HasColumn(const Database& database, std::string_view table, std::string_view name) {
+  Statement column = database.Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+  return column.Bind(table, name).Step();
 }
 
 // What every account's document holds of each kind of the index: the value (or its field) of each entry of a list.
@@ -252,7 +259,8 @@ AccountIndex ReadIndex(const Database& database) {
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_(OpenIn(stateFolder)) {
-  if (database_.HasTable("exchanges") && !HasSenders(database_)) database_.Execute(kAddSender);
+  if (database_.HasTable("exchanges") && !HasColumn(database_, "exchanges", "sender")) database_.Execute(kAddSender);
+  if (database_.HasTable("notes") && !HasColumn(database_, "notes", "key")) database_.Execute(kAddNoteKey);
   database_.Execute(kSchema);
   TellWhatTheLogLost(database_, WasRunning(database_));
   // Into the file at once, so that a log lost before the next checkpoint is known for lost.
@@ -276,15 +284,20 @@ void AccountStore::RefuseWritesToAMovedFile() const {
         "accounts",
         database_.File().string()));
   }
-  Fail("the accounts' file has been removed or replaced while the sandbox runs");
+  RefuseWritesToAMovedStore();
 }
 
 AccountStore::~AccountStore() {
-  if (hasMoved_ || database_.HasMoved()) {
+  // A file put back in its place is the one opened, with all that this run acknowledged: the run stops as any other.
+  if (database_.HasMoved() || (hasMoved_ && !std::filesystem::exists(database_.File()))) {
     LogLine(fmt::format(
         "sandbox: {} was removed or replaced while the sandbox ran: what this run stored is not in the state folder",
         database_.File().string()));
     return;
+  }
+  if (hasMoved_) {
+    LogLine(fmt::format("sandbox: {} is back in its place, with every write that this run acknowledged",
+                        database_.File().string()));
   }
   try {
     MarkRunning(database_, false);
@@ -354,7 +367,7 @@ void AccountStore::PutCoopEvent(int eventId, std::string_view document) {
   OpenTransaction().coopEvents_[eventId] = std::string(document);
 }
 
-std::vector<AccountStore::Note> AccountStore::NotesFor(std::string_view accountId) const {
+std::vector<AccountStore::Note> AccountStore::NotesFor(std::string_view accountId, std::string_view kind) const {
   std::vector<Note> notes;
   {
     // Every call that opens an account asks, and few accounts have any.
@@ -362,16 +375,19 @@ std::vector<AccountStore::Note> AccountStore::NotesFor(std::string_view accountI
     if (!noted_.contains(accountId)) return notes;
   }
   const std::scoped_lock lock(mutex_);
-  Statement rows =
-      database_.Prepare("SELECT note_id, kind, document FROM notes WHERE account_id = ?1 ORDER BY note_id");
-  rows.Bind(accountId);
+  Statement rows = database_.Prepare(
+      "SELECT note_id, kind, document FROM notes WHERE account_id = ?1 AND (?2 = '' OR kind = ?2) ORDER BY note_id");
+  rows.Bind(accountId, kind);
   while (rows.Step()) notes.push_back({.id = rows.Integer(0), .kind = rows.Text(1), .document = rows.Text(2)});
   return notes;
 }
 
-void AccountStore::LeaveNote(std::string_view accountId, std::string_view kind, std::string document) {
-  OpenTransaction().notesLeft_.push_back(
-      {.account_id = std::string(accountId), .kind = std::string(kind), .document = std::move(document)});
+void AccountStore::LeaveNote(std::string_view accountId, std::string_view kind, std::string document,
+                             NoteKeeping keeping) {
+  OpenTransaction().notesLeft_.push_back({.account_id = std::string(accountId),
+                                          .kind = std::string(kind),
+                                          .document = std::move(document),
+                                          .keeping = std::move(keeping)});
 }
 
 void AccountStore::TakeNote(std::string_view accountId, std::int64_t noteId) {
@@ -576,21 +592,47 @@ void AccountStore::Transaction::Commit(std::vector<Account> accounts, const Exch
         .Bind(eventId, document)
         .Run();
   }
-  for (const LeftNote& note : notesLeft_) {
-    database.Prepare("INSERT INTO notes (account_id, kind, document) VALUES (?1, ?2, ?3)")
-        .Bind(note.account_id, note.kind, note.document)
-        .Run();
-  }
+  std::set<std::string> noted;
   for (const auto& [accountId, noteId] : notesTaken_) {
     database.Prepare("DELETE FROM notes WHERE note_id = ?1").Bind(noteId).Run();
+    noted.insert(accountId);
+  }
+  for (const LeftNote& note : notesLeft_) {
+    const NoteKeeping& keeping = note.keeping;
+    if (!keeping.key.empty()) {
+      database.Prepare("DELETE FROM notes WHERE account_id = ?1 AND kind = ?2 AND key = ?3")
+          .Bind(note.account_id, note.kind, keeping.key)
+          .Run();
+    }
+    database.Prepare("INSERT INTO notes (account_id, kind, key, document) VALUES (?1, ?2, ?3, ?4)")
+        .Bind(note.account_id, note.kind, keeping.key, note.document)
+        .Run();
+    if (keeping.most > 0) {
+      database
+          .Prepare(
+              "DELETE FROM notes WHERE account_id = ?1 AND kind = ?2 AND note_id NOT IN "
+              "(SELECT note_id FROM notes WHERE account_id = ?1 AND kind = ?2 ORDER BY note_id DESC LIMIT ?3)")
+          .Bind(note.account_id, note.kind, static_cast<std::int64_t>(keeping.most))
+          .Run();
+    }
+    noted.insert(note.account_id);
+  }
+  // As the rows stand now: a note taken in may have been put out of its place by another left meanwhile.
+  std::map<std::string, std::size_t> counts;
+  for (const std::string& accountId : noted) {
+    Statement count = database.Prepare("SELECT count(*) FROM notes WHERE account_id = ?1");
+    count.Bind(accountId).Step();
+    counts[accountId] = static_cast<std::size_t>(count.Integer(0));
   }
   transaction.Commit();
-  if (!notesLeft_.empty() || !notesTaken_.empty()) {
+  if (!counts.empty()) {
     const std::scoped_lock counting(store_.notedMutex_);
-    for (const LeftNote& note : notesLeft_) ++store_.noted_[note.account_id];
-    for (const auto& [accountId, noteId] : notesTaken_) {
-      const auto noted = store_.noted_.find(accountId);
-      if (noted != store_.noted_.end() && --noted->second == 0) store_.noted_.erase(noted);
+    for (const auto& [accountId, count] : counts) {
+      if (count == 0) {
+        store_.noted_.erase(accountId);
+      } else {
+        store_.noted_[accountId] = count;
+      }
     }
   }
   // Still within the database's lock, so that what is kept follows the commits in their order.

@@ -57,6 +57,14 @@ struct Follow {
   RECORD(follower, followed, since);
 };
 
+// How a note (AccountStore::LeaveNote) stands among the account's others of its kind: one with a key takes the place
+// of the note of its kind and key left before it, and of a kind kept to `most`, only the latest so many stay. So what
+// one player's calls leave beside another is bounded by what the rule that reads them counts.
+struct NoteKeeping {
+  std::string key;
+  std::size_t most = 0;
+};
+
 class AccountStore {
  public:
   // The database's name in the state folder.
@@ -125,10 +133,10 @@ class AccountStore {
     std::string kind;
     std::string document;
   };
-  // The notes stored for the account, oldest first.
-  std::vector<Note> NotesFor(std::string_view accountId) const;
+  // The notes stored for the account, oldest first: all of them, or those of one kind.
+  std::vector<Note> NotesFor(std::string_view accountId, std::string_view kind = {}) const;
   // Within the open request's transaction.
-  void LeaveNote(std::string_view accountId, std::string_view kind, std::string document);
+  void LeaveNote(std::string_view accountId, std::string_view kind, std::string document, NoteKeeping keeping = {});
   // Within the open request's transaction: the note is removed as the account that took it in is stored.
   void TakeNote(std::string_view accountId, std::int64_t noteId);
 
@@ -161,6 +169,7 @@ class AccountStore {
       std::string account_id;
       std::string kind;
       std::string document;
+      NoteKeeping keeping;
     };
     std::vector<LeftNote> notesLeft_;
     // By the account that took it in.

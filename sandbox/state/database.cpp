@@ -63,7 +63,9 @@ std::string Statement::Text(int column) const {
 std::int64_t Statement::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
 void Statement::BindAt(int index, std::string_view text) {
-  Check(database_, sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+  // An empty text without a buffer is still a text: SQLite would take a null pointer for NULL.
+  const char* bytes = text.data() != nullptr ? text.data() : "";
+  Check(database_, sqlite3_bind_text64(statement_, index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
         sql_.Text());
 }
 

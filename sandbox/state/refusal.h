@@ -88,4 +88,18 @@ inline void Require(bool holds, const char* message) {
                 .title = "找不到帳號"};
 }
 
+// For every request once the store's file has been removed or replaced while the sandbox runs: every call stores what
+// it answered, so that none is served until the sandbox starts again. The game closes, as the player is asked to,
+// rather than ask again and meet the same refusal.
+[[noreturn]] inline void RefuseWritesToAMovedStore() {
+  throw Refusal{.message =
+                    "伺服器的帳號資料檔在執行中被移走或換掉了，\n"
+                    "伺服器已停止接受任何變更。\n"
+                    "請關閉遊戲，把伺服器停止後再重新啟動，\n"
+                    "然後再開啟遊戲。",
+                .id = ErrorId::kServerFault,
+                .action = ActionTypeMask::SHUTDOWN,
+                .title = "伺服器需要重新啟動"};
+}
+
 }  // namespace sandbox

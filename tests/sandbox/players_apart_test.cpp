@@ -4,6 +4,7 @@
 //
 // The crowd at the size of the issue that it mends, by hand:
 //   test-sandbox --gtest_also_run_disabled_tests --gtest_filter='PlayersApartTest.DISABLED_*'
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <functional>
@@ -21,6 +22,8 @@
 #include "net/protocol/home.h"
 #include "net/protocol/tree_house.h"
 #include "sandbox/process.h"
+#include "sandbox/state/account_store.h"
+#include "sandbox/state/database.h"
 #include "tests/sandbox/sandbox_test.h"
 #include "tests/support/memory_bound.h"
 #include "tests/support/sandbox_client.h"
@@ -407,6 +410,181 @@ TEST(PlayersApartTest, AnIdleCrowdOpenedAgainAsItIsDroppedKeepsNoNewPlayerOut) {
 
 TEST(PlayersApartTest, DISABLED_AThousandIdleConnectionsOpenedAgainAsTheyAreDroppedKeepNoNewPlayerOut) {
   NewPlayersBesideAnIdleCrowd(1000, 100);
+}
+
+// What a player's requests cost beside what the others did, by hand, against a release build, for the figures: each
+// prints the spread of a new player's tree house lists (followed, passing by, the ranking) and home check beside the
+// visits, defences and registrations of the others, and what they left in the store.
+struct Spread {
+  Clock::duration middle{};
+  Clock::duration p99{};
+  Clock::duration most{};
+};
+
+Spread SpreadOf(std::vector<Clock::duration> times) {
+  if (times.empty()) return {};
+  std::ranges::sort(times);
+  const auto at = [&](double share) {
+    return times.at(std::min(times.size() - 1, static_cast<std::size_t>(share * static_cast<double>(times.size()))));
+  };
+  return {at(0.5), at(0.99), times.back()};
+}
+
+std::string Shown(const Spread& spread) {
+  const auto ms = [](Clock::duration time) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(time).count() / 1000.0;
+  };
+  return fmt::format("p50 {:.1f} ms, p99 {:.1f} ms, max {:.1f} ms", ms(spread.middle), ms(spread.p99), ms(spread.most));
+}
+
+// A new player, who has met nobody, asks for the tree house's lists and checks the home, again and again; `visit`, when
+// not 0, is a room that the player looks into first, and so knows.
+void PrintNewPlayersCosts(std::string_view when, const Process& sandbox, int visit = 0) {
+  constexpr int kAsks = 60;
+  const Secrets secrets = ReadSecrets();
+  SandboxClient player(sandbox.RootUrl(), secrets, kPatience);
+  if (!Register(player) || !Login(player).IsAnswered()) return ADD_FAILURE() << "no new player";
+  if (visit != 0) player.Send<MasterRoomVisitDescriptor>({.friend_id = visit});
+  std::vector<Clock::duration> lists;
+  std::vector<Clock::duration> homes;
+  for (int ask = 0; ask < kAsks; ++ask) {
+    const auto listed =
+        player.Send<MasterRoomGetDataDescriptor>({.get_follow_flg = 1, .get_passing_flg = 1, .get_ranking_flg = 1});
+    const auto home = player.Send<HomeCheckDescriptor>();
+    EXPECT_TRUE(listed.IsAnswered() && home.IsAnswered()) << listed.failure << home.failure;
+    lists.push_back(listed.time);
+    homes.push_back(home.time);
+  }
+  fmt::print("{}: a new player's lists {}; home check {}\n", when, Shown(SpreadOf(lists)), Shown(SpreadOf(homes)));
+}
+
+// The rows and bytes of the store's notes, and its largest documents of the pool.
+void PrintStore(std::string_view when, const std::filesystem::path& stateFolder) {
+  const Database accounts(stateFolder / AccountStore::kFileName, Database::Access::kReadOnly);
+  Statement notes = accounts.Prepare("SELECT count(*), coalesce(sum(length(document)), 0) FROM notes");
+  notes.Step();
+  Statement pool = accounts.Prepare(
+      "SELECT count(*), coalesce(sum(length(document)), 0), coalesce(max(length(document)), 0) FROM accounts "
+      "WHERE account_id LIKE 'helper-pool-%'");
+  pool.Step();
+  fmt::print("{}: {} notes of {} KB; the pool's {} documents {} KB, the largest {} KB\n", when, notes.Integer(0),
+             notes.Integer(1) / 1000, pool.Integer(0), pool.Integer(1) / 1000, pool.Integer(2) / 1000);
+}
+
+// `visits` visits to the room of `friendId`, shared among `visitors` new players, of whom sixteen at a time visit side
+// by side.
+void Visit(const Process& sandbox, int friendId, int visitors, int visits) {
+  constexpr int kAtOnce = 16;
+  const Secrets secrets = ReadSecrets();
+  std::vector<std::thread> crowd;
+  std::atomic<int> refused = 0;
+  for (int first = 0; first < kAtOnce; ++first) {
+    crowd.emplace_back([&, first] {
+      for (int k = first; k < visitors; k += kAtOnce) {
+        SandboxClient visitor(sandbox.RootUrl(), secrets, kPatience);
+        if (!Register(visitor) || !Login(visitor).IsAnswered()) return ++refused, void();
+        for (int visit = k; visit < visits; visit += visitors) {
+          const auto sent = visitor.Send<MasterRoomVisitDescriptor>({.friend_id = friendId});
+          if (!sent.IsAnswered() || sent.response.error_type != 0) ++refused;
+        }
+      }
+    });
+  }
+  for (std::thread& visitor : crowd) visitor.join();
+  EXPECT_EQ(refused, 0);
+}
+
+constexpr int kFirstPoolRoom = 20'000'001;
+constexpr int kVisitors = 16;
+
+TEST(PlayersApartTest, DISABLED_ANewPlayersListsAndHomeCheckCostTheSameAfterManyVisitsToOneRoom) {
+  const TemporaryFolder state;
+  Process sandbox(state.Path(), {});
+  PrintNewPlayersCosts("an empty world", sandbox);
+  Visit(sandbox, kFirstPoolRoom, kVisitors, 40'000);
+  PrintStore("after 40,000 visits to a room of the pool", state.Path());
+  PrintNewPlayersCosts("after 40,000 visits to a room of the pool", sandbox);
+  Visit(sandbox, kFirstPoolRoom, kVisitors, 120'000);
+  PrintStore("after 160,000 visits to a room of the pool", state.Path());
+  PrintNewPlayersCosts("after 160,000 visits to a room of the pool", sandbox);
+  ASSERT_TRUE(sandbox.Stop());
+  sandbox.StartAgain();
+  PrintNewPlayersCosts("after 160,000 visits, and a restart", sandbox);
+
+  // An owner who makes no call meanwhile, whose room the new player has looked into.
+  SandboxClient owner(sandbox.RootUrl(), ReadSecrets(), kPatience);
+  ASSERT_TRUE(Register(owner));
+  const Sent<LoginResponse> login = Login(owner);
+  ASSERT_TRUE(login.IsAnswered() && login.response.assets.player_info);
+  const int ownerId = login.response.assets.player_info->friend_id;
+  Visit(sandbox, ownerId, kVisitors, 64'000);
+  PrintStore("after 64,000 visits to an owner away", state.Path());
+  PrintNewPlayersCosts("after 64,000 visits to an owner away, whose room the player knows", sandbox, ownerId);
+}
+
+TEST(PlayersApartTest, DISABLED_WhatOneVisitorLeavesAndWhatAnOwnersVisitorsCostAreBounded) {
+  const TemporaryFolder state;
+  const Process sandbox(state.Path(), {});
+  const Secrets secrets = ReadSecrets();
+  SandboxClient owner(sandbox.RootUrl(), secrets, kPatience);
+  ASSERT_TRUE(Register(owner));
+  const Sent<LoginResponse> login = Login(owner);
+  ASSERT_TRUE(login.IsAnswered() && login.response.assets.player_info);
+  const int ownerId = login.response.assets.player_info->friend_id;
+  Visit(sandbox, ownerId, 1, 6'000);
+  PrintStore("after one visitor's 6,000 visits to one room", state.Path());
+  const std::size_t before = sandbox.ResidentBytes();
+  constexpr int kCrowd = 5'000;
+  Visit(sandbox, ownerId, kCrowd, kCrowd);
+  PrintStore("after 5,000 visitors' visits to that room", state.Path());
+  std::vector<Clock::duration> times;
+  for (int ask = 0; ask < 5; ++ask) {
+    const auto listed = owner.Send<MasterRoomGetDataDescriptor>(
+        {.get_follow_flg = 1, .get_passing_flg = 1, .get_ranking_flg = 1, .get_stamp_log_flg = 1});
+    EXPECT_TRUE(listed.IsAnswered()) << listed.failure;
+    times.push_back(listed.time);
+  }
+  const Database accounts(state.Path() / AccountStore::kFileName, Database::Access::kReadOnly);
+  Statement document = accounts.Prepare("SELECT length(document) FROM accounts WHERE friend_id = ?1");
+  document.Bind(ownerId);
+  document.Step();
+  fmt::print(
+      "the owner's lists, the first of them taking the visits in: the first {} ms, then {}; her document {} "
+      "KB; the sandbox {} MB before the crowd, {} MB after\n",
+      std::chrono::duration_cast<milliseconds>(times.front()).count(),
+      Shown(SpreadOf({times.begin() + 1, times.end()})), document.Integer(0) / 1000, before >> 20,
+      sandbox.ResidentBytes() >> 20);
+}
+
+TEST(PlayersApartTest, DISABLED_VeteranRegistrationsLeaveThePoolAsItWas) {
+  constexpr int kVeterans = 300;
+  const TemporaryFolder state;
+  const Process sandbox(state.Path(), {"--player", "veteran"});
+  const Secrets secrets = ReadSecrets();
+  std::vector<Clock::duration> registrations;
+  std::vector<Clock::duration> logins;
+  for (int k = 0; k < kVeterans; ++k) {
+    SandboxClient veteran(sandbox.RootUrl(), secrets, kPatience);
+    const Sent<RegistAccountResponse> registered = veteran.Send<RegistAccountDescriptor>();
+    ASSERT_TRUE(registered.IsAnswered()) << registered.failure;
+    const Sent<LoginResponse> login = Login(veteran);
+    ASSERT_TRUE(login.IsAnswered()) << login.failure;
+    registrations.push_back(registered.time);
+    logins.push_back(login.time);
+    if (k == 0) {
+      PrintStore("after the first veteran", state.Path());
+      PrintNewPlayersCosts("after the first veteran", sandbox);
+    }
+    if (k == 9) {
+      fmt::print("the first 10 veterans: registration {}, login {}\n", Shown(SpreadOf(registrations)),
+                 Shown(SpreadOf(logins)));
+    }
+  }
+  fmt::print("{} veterans: registration {}, login {}\n", kVeterans,
+             Shown(SpreadOf({registrations.end() - 10, registrations.end()})),
+             Shown(SpreadOf({logins.end() - 10, logins.end()})));
+  PrintStore(fmt::format("after {} veterans", kVeterans), state.Path());
+  PrintNewPlayersCosts(fmt::format("after {} veterans", kVeterans), sandbox);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "sandbox/rules/pvp.h"
 
+#include <future>
 #include <map>
+#include <thread>
 
 #include "net/protocol/pvp.h"
 #include "net/protocol/quest.h"
@@ -125,6 +127,20 @@ class PvpTest : public SandboxTest {
     }
     ADD_FAILURE() << "no season " << seasonId;
     return {};
+  }
+
+  // The player stands in the season with its most points, and another player registers, who sends from then on; gives
+  // the first as she stands.
+  Account ChampionBeforeAnother() {
+    Season();
+    const Account first = Stored();
+    Apply([&](Call& call) {
+      for (PvpSeason& stand : call.GetAccount().pvp.seasons) {
+        if (stand.season_id == kSeason) stand.points = 9000;
+      }
+    });
+    Register();
+    return first;
   }
 
   const PvpSeason* StandIn(const Account& account, int seasonId) const {
@@ -319,7 +335,8 @@ TEST_F(PvpTest, TheDefencesOfTheDaysPassedAreToldOnceWithTheirTiersRewards) {
   EXPECT_EQ(Held(kCoin), coins + expected);
 }
 
-TEST_F(PvpTest, ABattleAgainstAPoolPlayersPartyIsHerDefenceInTheSameTransaction) {
+// The pool's players never come to hear of their defences: the battle leaves nothing on their side.
+TEST_F(PvpTest, ABattleAgainstAPoolPlayersPartyLeavesHerAsShe) {
   const PvPInfo season = Season();
   const OppUser* player = FindWhere(season.opp_user_list, [](const OppUser& o) { return o.npc_flag == 0; });
   ASSERT_NE(player, nullptr);
@@ -330,23 +347,13 @@ TEST_F(PvpTest, ABattleAgainstAPoolPlayersPartyIsHerDefenceInTheSameTransaction)
   const std::optional<Account> defender = server->accounts.FindByFriendId(player->friend_id);
   ASSERT_TRUE(defender.has_value());
   const PvpSeason* stand = StandIn(*defender, kSeason);
-  ASSERT_NE(stand, nullptr);
-  ASSERT_EQ(stand->defences.size(), 1u);
-  // The attacker lost: the defender won.
-  EXPECT_EQ(stand->defences.front().decision, 1);
-  EXPECT_EQ(stand->defences.front().battle_datetime, server->Now());
+  EXPECT_TRUE(stand == nullptr || stand->defences.empty());
+  EXPECT_TRUE(server->accounts.NotesFor(defender->identity.account_id).empty());
 }
 
 TEST_F(PvpTest, AnotherPlayerOfTheSandboxInTheSeasonIsMetWithHerPartyAndHearsOfTheBattle) {
-  Season();
-  const Account first = Stored();
   // With the season's most points she stands first among the champions.
-  Apply([&](Call& call) {
-    for (PvpSeason& stand : call.GetAccount().pvp.seasons) {
-      if (stand.season_id == kSeason) stand.points = 9000;
-    }
-  });
-  Register();
+  const Account first = ChampionBeforeAnother();
   const PvPInfo season = Season();
   ASSERT_FALSE(season.opp_user_list.empty());
   const OppUser& champion = season.opp_user_list.front();
@@ -362,11 +369,100 @@ TEST_F(PvpTest, AnotherPlayerOfTheSandboxInTheSeasonIsMetWithHerPartyAndHearsOfT
       {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .opp_friend_id = champion.friend_id, .pvp_use_stamina = 1});
   Send<PvPEndDescriptor>(
       {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .hash_id = started.hash_id, .turn_num = 3, .battle_result = 1});
-  const Account defender = server->accounts.Find(first.identity.account_id).value();
+  // Left beside her account, which her next call takes in.
+  EXPECT_EQ(server->accounts.NotesFor(first.identity.account_id).size(), 1U);
+  Call call(*server);
+  const Account defender = *call.OpenOther(first.identity.account_id);
+  call.Commit();
   const PvpSeason* stand = StandIn(defender, kSeason);
   ASSERT_NE(stand, nullptr);
   ASSERT_EQ(stand->defences.size(), 1u);
   EXPECT_EQ(stand->defences.front().decision, 2) << "the attacker won: her party lost";
+  EXPECT_EQ(stand->defences.front().battle_datetime, server->Now());
+  EXPECT_TRUE(server->accounts.NotesFor(first.identity.account_id).empty());
+}
+
+// An end against another player's party leaves her defence beside her account: it is answered while a call of hers
+// holds the account (and stores it as it opened it), and her next call takes the defence in, once.
+TEST_F(PvpTest, AnEndWaitsForNoneOfTheDefendersCalls) {
+  const Account first = ChampionBeforeAnother();
+  const OppUser champion = Season().opp_user_list.front();
+  ASSERT_EQ(champion.friend_id, first.holdings.player.friend_id);
+  const PvPStartResponse started = Send<PvPStartDescriptor>(
+      {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .opp_friend_id = champion.friend_id, .pvp_use_stamina = 1});
+  std::promise<void> held;
+  std::promise<void> release;
+  std::thread slow([&] {
+    Call call(*server);
+    call.OpenOther(first.identity.account_id);
+    held.set_value();
+    release.get_future().wait();
+    call.Commit();
+  });
+  held.get_future().wait();
+  auto ended = std::async(std::launch::async, [&] {
+    return Send<PvPEndDescriptor>({.type_id = 1,
+                                   .season_id = kSeason,
+                                   .pvp_id = 1,
+                                   .hash_id = started.hash_id,
+                                   .turn_num = 3,
+                                   .battle_result = 2});
+  });
+  const bool isAnswered = ended.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  release.set_value();
+  slow.join();
+  ASSERT_TRUE(isAnswered) << "the end waited for the defender's call";
+  EXPECT_FALSE(ended.get().IsError());
+  for (const int call : {1, 2}) {
+    Call next(*server);
+    const Account defender = *next.OpenOther(first.identity.account_id);
+    next.Commit();
+    const PvpSeason* stand = StandIn(defender, kSeason);
+    ASSERT_NE(stand, nullptr);
+    ASSERT_EQ(stand->defences.size(), 1u) << "once, at call " << call;
+    EXPECT_EQ(stand->defences.front().decision, 1) << "the attacker lost: her party won";
+  }
+}
+
+// By hand, for the figures: ten ends of battles against a player whose calls hold her account two seconds each, as slow
+// writes would; it prints how long each end took.
+//   test-sandbox --gtest_also_run_disabled_tests --gtest_filter='PvpTest.DISABLED_*'
+TEST_F(PvpTest, DISABLED_EndsAgainstADefenderHeldBySlowWritesAreAnsweredPromptly) {
+  constexpr int kEnds = 10;
+  const Account first = ChampionBeforeAnother();
+  std::vector<double> times;
+  for (int end = 0; end < kEnds; ++end) {
+    const OppUser champion = Season().opp_user_list.front();
+    ASSERT_EQ(champion.friend_id, first.holdings.player.friend_id);
+    const PvPStartResponse started = Send<PvPStartDescriptor>(
+        {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .opp_friend_id = champion.friend_id, .pvp_use_stamina = 1});
+    std::promise<void> held;
+    std::thread slow([&] {
+      Call call(*server);
+      call.OpenOther(first.identity.account_id);
+      held.set_value();
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      call.Commit();
+    });
+    held.get_future().wait();
+    const auto start = std::chrono::steady_clock::now();
+    Send<PvPEndDescriptor>({.type_id = 1,
+                            .season_id = kSeason,
+                            .pvp_id = 1,
+                            .hash_id = started.hash_id,
+                            .turn_num = 3,
+                            .battle_result = 2});
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    slow.join();
+    Apply([&](Call& call) {
+      for (PvpSeason& stand : call.GetAccount().pvp.seasons) {
+        if (stand.season_id == kSeason) stand.challenges = 5;
+      }
+    });
+  }
+  std::ranges::sort(times);
+  fmt::print("{} ends against a defender held two seconds: p50 {:.1f} ms, max {:.1f} ms\n", kEnds, times.at(kEnds / 2),
+             times.back());
 }
 
 // Those who stand in a season are known from the first offer on: one who comes to stand later is met as well.

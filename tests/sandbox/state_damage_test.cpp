@@ -276,6 +276,10 @@ TEST_F(StateDamageTest, AStoreRemovedOrReplacedWhileItRunsAcknowledgesNoWrite) {
     for (const Response* answer : {&home, &registration}) {
       ASSERT_TRUE(answer->IsError());
       EXPECT_EQ(answer->error_code->id, ToInt(ErrorId::kServerFault));
+      // The game closes on it, where a reload of the scene would ask again and meet the same refusal.
+      EXPECT_EQ(answer->error_code->typ, ToInt(ActionTypeMask::SHUTDOWN));
+      EXPECT_EQ(answer->error_code->tit, "伺服器需要重新啟動");
+      EXPECT_THAT(answer->error_code->msg, testing::HasSubstr("把伺服器停止後再重新啟動"));
     }
     EXPECT_THAT(log, testing::HasSubstr("is no longer the file that the sandbox opened"));
     EXPECT_THAT(log, testing::HasSubstr("acknowledges no write"));
@@ -286,6 +290,29 @@ TEST_F(StateDamageTest, AStoreRemovedOrReplacedWhileItRunsAcknowledgesNoWrite) {
       fs::copy_file(aside, file);
     }
   }
+}
+
+// The store moved aside while the sandbox runs and put back before it stops: what the run acknowledged is all in it, so
+// that the run stops as any other, and the next start tells of no loss.
+TEST_F(StateDamageTest, AStoreMovedAsideAndBackStopsAsAnyOtherRun) {
+  const fs::path file = state / AccountStore::kFileName;
+  const fs::path aside = copies / "aside.db";
+  ASSERT_TRUE(StartsOn(state.Path()));
+  Register();
+  ASSERT_FALSE(Deliver(Compose<HomeCheckDescriptor>()).IsError());
+  fs::rename(file, aside);
+  EXPECT_TRUE(Deliver(Compose<HomeCheckDescriptor>()).IsError()) << "refused while it is away";
+  fs::rename(aside, file);
+  SetLogEnabled(true);
+  testing::internal::CaptureStderr();
+  server.reset();
+  const std::string stopLog = testing::internal::GetCapturedStderr();
+  SetLogEnabled(false);
+  EXPECT_THAT(stopLog, testing::HasSubstr("is back in its place"));
+  EXPECT_THAT(stopLog, testing::Not(testing::HasSubstr("not in the state folder")));
+  ASSERT_TRUE(StartsOn(state.Path())) << refusal;
+  EXPECT_THAT(startLog, testing::Not(testing::HasSubstr("lost"))) << startLog;
+  EXPECT_FALSE(Deliver(Compose<HomeCheckDescriptor>()).IsError()) << "the player plays on";
 }
 
 TEST_F(StateDamageTest, ALostOrDamagedLogIsToldAtTheStart) {

@@ -74,6 +74,19 @@ class TreeHouseTest : public SandboxTest {
     return Send<MasterRoomSendStampDescriptor>({.friend_id = friendId, .stamp_id = stampId});
   }
   void Pass(TimeSpan span) { clock.Advance(span); }
+  // Another player of the sandbox, whose public room the player may look into; the player sends on as before.
+  int NewOwner() {
+    const RegistAccountResponse mine = me;
+    Register();
+    const int owner = MyId();
+    me = mine;
+    return owner;
+  }
+  // The stamps that the player left in a room, as its owner holds them.
+  int StampsFromMe(const TreeHouseState& room) {
+    const int mine = MyId();
+    return static_cast<int>(std::ranges::count(room.received, mine, &RoomStamp::friend_id));
+  }
 };
 
 TEST_F(TreeHouseTest, OnlyWhatIsAskedForIsAnsweredAndTheMachineAlways) {
@@ -242,10 +255,86 @@ TEST_F(TreeHouseTest, AVisitIsRefusedWhereTheOwnerLetsNobodyInAndRecordedOnBothS
     EXPECT_FALSE(visit.room_name.empty()) << room;
     EXPECT_EQ(visit.follow_flg, friendId == Pool(3) ? 0 : 1) << room;
     EXPECT_EQ(visit.send_stamp_time, 0) << room;
-    EXPECT_THAT(Select(Other(friendId).tree_house.visitors, &RoomVisit::friend_id), ElementsAre(MyId())) << room;
+    // The pool's players never look at who came: their side of a visit is kept nowhere.
+    EXPECT_TRUE(server->accounts.NotesFor(AccountIdOf(friendId)).empty()) << room;
+    EXPECT_TRUE(Other(friendId).tree_house.visitors.empty()) << room;
   }
   EXPECT_THAT(Select(Stored().tree_house.visited, &RoomVisit::friend_id), ElementsAre(Pool(0), Pool(2), Pool(3)));
-  EXPECT_TRUE(Other(Pool(1)).tree_house.visitors.empty());
+
+  // Another player's room keeps the visit on her side too.
+  const int owner = NewOwner();
+  EXPECT_EQ(Visit(owner).error_type, 0);
+  EXPECT_THAT(Select(Other(owner).tree_house.visitors, &RoomVisit::friend_id), ElementsAre(MyId()));
+  EXPECT_THAT(Select(Stored().tree_house.visited, &RoomVisit::friend_id), testing::Contains(owner));
+}
+
+// The pool's rooms have their week of stamps from one another once: another veteran of the same day stores none of the
+// pool again, and her sample stamps from the pool are hers alone.
+TEST_F(TreeHouseTest, AnotherVeteranStoresNoneOfThePoolAgain) {
+  const auto documents = [&] {
+    std::vector<std::string> pool;
+    for (int index = 0; index < 30; ++index) {
+      pool.push_back(
+          ToJson(server->accounts.Find(std::string(kPoolAccountPrefix) + std::to_string(index + 1)).value()));
+    }
+    return pool;
+  };
+  const std::vector<std::string> before = documents();
+  const MasterRoomGetDataResponse first = Send<MasterRoomGetDataDescriptor>(Everything());
+  Pass(TimeSpan::FromHours(2));
+  Register();
+  EXPECT_EQ(documents(), before);
+  const MasterRoomGetDataResponse second = Send<MasterRoomGetDataDescriptor>(Everything());
+  const auto places = [](const MasterRoomGetDataResponse& social) {
+    std::vector<std::tuple<int, std::int64_t, int>> list;
+    for (const MasterRoomRanking& room : *social.ranking_list)
+      list.emplace_back(room.friend_id, room.stamp_point, room.rank);
+    return list;
+  };
+  EXPECT_EQ(places(second), places(first)) << "the same week's places";
+  EXPECT_EQ(Stored().tree_house.received.size(), 25U);
+}
+
+// An owner away keeps, of the stamps that she has not looked at, those of the weekly counts and the latest that her
+// window of received stamps shows, and the count of all of them.
+TEST_F(TreeHouseTest, AnOwnerAwayKeepsTheUnreadStampsThatHerWindowShows) {
+  const int owner = NewOwner();
+  const int unread = Other(owner).tree_house.unread_stamps;
+  const int shown = server->master.At(&MstMasterRoomConfigData::id, 1).stampLogDispNum;
+  ASSERT_GT(unread, shown);
+  Pass(TimeSpan::FromDays(9));
+  EXPECT_EQ(Stamp(owner, 2).send_stamp_time, server->Now());
+  const TreeHouseState room = Other(owner).tree_house;
+  EXPECT_EQ(room.unread_stamps, unread + 1);
+  EXPECT_EQ(room.received.size(), static_cast<std::size_t>(shown));
+  EXPECT_EQ(room.received.back().friend_id, MyId());
+}
+
+// What one visitor leaves beside an owner is one visit, however often she comes, and the owner keeps the latest of her
+// visitors, as many as her passing list shows; the lists of other players read none of the visits.
+TEST_F(TreeHouseTest, AVisitorLeavesOneVisitAndAnOwnerKeepsTheLatestOfThem) {
+  const int owner = NewOwner();
+  const std::string ownerAccount = AccountIdOf(owner);
+  for (int visit = 0; visit < 5; ++visit) {
+    EXPECT_EQ(Visit(owner).error_type, 0);
+    Pass(TimeSpan::FromMinutes(1));
+  }
+  const auto notes = server->accounts.NotesFor(ownerAccount);
+  ASSERT_EQ(notes.size(), 1U) << "one visit of one visitor";
+  EXPECT_THAT(notes.front().document, testing::HasSubstr(std::to_string(MyId())));
+  const int shown = server->master.At(&MstMasterRoomConfigData::id, 1).passingDispNum;
+  std::vector<int> visitors{MyId()};
+  for (int other = 0; other < shown + 2; ++other) {
+    Register();
+    visitors.push_back(MyId());
+    EXPECT_EQ(Visit(owner).error_type, 0);
+    Pass(TimeSpan::FromMinutes(1));
+  }
+  EXPECT_EQ(server->accounts.NotesFor(ownerAccount).size(), static_cast<std::size_t>(shown))
+      << "the latest visits that the owner shows";
+  const TreeHouseState room = Other(owner).tree_house;
+  EXPECT_THAT(Select(room.visitors, &RoomVisit::friend_id),
+              testing::UnorderedElementsAreArray(std::vector(visitors.end() - shown, visitors.end())));
 }
 
 TEST_F(TreeHouseTest, AStampEarnsByHowTheOwnerStandsToTheSenderOncePerRoomADay) {
@@ -260,10 +349,11 @@ TEST_F(TreeHouseTest, AStampEarnsByHowTheOwnerStandsToTheSenderOncePerRoomADay) 
       {"one who follows her", Pool(7), 2},
   };
   for (const auto& [owner, friendId, points] : kCases) {
-    const Account before = Other(friendId);
     EXPECT_EQ(Stamp(friendId, 4).send_stamp_time, server->Now()) << owner;
+    // A room of the pool takes the stamp in at once, and its owner has looked at it.
+    EXPECT_TRUE(server->accounts.NotesFor(AccountIdOf(friendId)).empty()) << owner;
     const TreeHouseState after = Other(friendId).tree_house;
-    EXPECT_EQ(after.unread_stamps, before.tree_house.unread_stamps + 1) << owner;
+    EXPECT_EQ(after.unread_stamps, 0) << owner;
     ASSERT_FALSE(after.received.empty());
     EXPECT_EQ(after.received.back().friend_id, MyId()) << owner;
     EXPECT_EQ(after.received.back().point, points) << owner;
@@ -285,18 +375,28 @@ TEST_F(TreeHouseTest, AStampEarnsByHowTheOwnerStandsToTheSenderOncePerRoomADay) 
   for (const auto& [why, friendId, stampId] : kRefused) {
     EXPECT_TRUE(IsRefused<MasterRoomSendStampDescriptor>({.friend_id = friendId, .stamp_id = stampId})) << why;
   }
-  EXPECT_EQ(Other(Pool(5)).tree_house.unread_stamps, 0);
+  EXPECT_EQ(StampsFromMe(Other(Pool(5)).tree_house), 0);
 
   Pass(TimeSpan::FromDays(1));
   Stamp(Pool(3), 5);
-  EXPECT_EQ(Other(Pool(3)).tree_house.unread_stamps, 2) << "a new day, a new stamp";
+  EXPECT_EQ(StampsFromMe(Other(Pool(3)).tree_house), 2) << "a new day, a new stamp";
+
+  // Another player's room keeps the stamp beside it, unread, until her next call.
+  const int other = NewOwner();
+  const int unread = Other(other).tree_house.unread_stamps;
+  EXPECT_EQ(Stamp(other, 4).send_stamp_time, server->Now());
+  EXPECT_EQ(server->accounts.NotesFor(AccountIdOf(other)).size(), 1U);
+  const TreeHouseState room = Other(other).tree_house;
+  EXPECT_EQ(room.unread_stamps, unread + 1);
+  EXPECT_EQ(StampsFromMe(room), 1);
 }
 
 // A visit and a stamp read the owner's account and leave the owner's side of them beside it: both are answered while a
 // call of the owner's holds the account, which stores it as it opened it, and the owner's next call takes them in once.
 TEST_F(TreeHouseTest, AVisitAndAStampWaitForNoneOfTheOwnersCalls) {
-  const std::string owner = AccountIdOf(Pool(0));
-  const int unread = Other(Pool(0)).tree_house.unread_stamps;
+  const int ownerId = NewOwner();
+  const std::string owner = AccountIdOf(ownerId);
+  const int unread = Other(ownerId).tree_house.unread_stamps;
   std::promise<void> held;
   std::promise<void> release;
   std::thread slow([&] {
@@ -307,7 +407,7 @@ TEST_F(TreeHouseTest, AVisitAndAStampWaitForNoneOfTheOwnersCalls) {
     call.Commit();
   });
   held.get_future().wait();
-  auto answers = std::async(std::launch::async, [&] { return std::pair(Visit(Pool(0)), Stamp(Pool(0), 3)); });
+  auto answers = std::async(std::launch::async, [&] { return std::pair(Visit(ownerId), Stamp(ownerId, 3)); });
   const bool isAnswered = answers.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   release.set_value();
   slow.join();
@@ -315,23 +415,24 @@ TEST_F(TreeHouseTest, AVisitAndAStampWaitForNoneOfTheOwnersCalls) {
   const auto [visit, stamp] = answers.get();
   EXPECT_EQ(visit.error_type, 0);
   EXPECT_EQ(stamp.send_stamp_time, server->Now());
-  EXPECT_EQ(Stored().tree_house.sent.back().friend_id, Pool(0));
+  EXPECT_EQ(Stored().tree_house.sent.back().friend_id, ownerId);
 
   EXPECT_EQ(server->accounts.NotesFor(owner).size(), 2U);
-  const TreeHouseState room = Other(Pool(0)).tree_house;
+  const TreeHouseState room = Other(ownerId).tree_house;
   EXPECT_TRUE(server->accounts.NotesFor(owner).empty()) << "taken in as the owner's account was stored";
   EXPECT_EQ(room.unread_stamps, unread + 1);
   EXPECT_EQ(room.received.back().friend_id, MyId());
   EXPECT_EQ(room.received.back().stamp_id, 3);
   EXPECT_THAT(Select(room.visitors, &RoomVisit::friend_id), testing::Contains(MyId()));
-  EXPECT_EQ(Other(Pool(0)).tree_house.unread_stamps, unread + 1) << "once";
+  EXPECT_EQ(Other(ownerId).tree_house.unread_stamps, unread + 1) << "once";
 }
 
 // A note left while the owner's call takes in those before it waits for the owner's next call.
 TEST_F(TreeHouseTest, ANoteLeftWhileTheOwnerTakesInOthersWaitsForTheNextCall) {
-  const std::string owner = AccountIdOf(Pool(0));
-  const int unread = Other(Pool(0)).tree_house.unread_stamps;
-  ASSERT_EQ(Visit(Pool(0)).error_type, 0);
+  const int ownerId = NewOwner();
+  const std::string owner = AccountIdOf(ownerId);
+  const int unread = Other(ownerId).tree_house.unread_stamps;
+  ASSERT_EQ(Visit(ownerId).error_type, 0);
   std::promise<void> taken;
   std::promise<void> release;
   std::thread taking([&] {
@@ -342,11 +443,11 @@ TEST_F(TreeHouseTest, ANoteLeftWhileTheOwnerTakesInOthersWaitsForTheNextCall) {
     call.Commit();
   });
   taken.get_future().wait();
-  EXPECT_EQ(Stamp(Pool(0), 6).send_stamp_time, server->Now());
+  EXPECT_EQ(Stamp(ownerId, 6).send_stamp_time, server->Now());
   release.set_value();
   taking.join();
   ASSERT_EQ(server->accounts.NotesFor(owner).size(), 1U) << "the stamp's";
-  const TreeHouseState room = Other(Pool(0)).tree_house;
+  const TreeHouseState room = Other(ownerId).tree_house;
   EXPECT_EQ(room.unread_stamps, unread + 1);
   EXPECT_EQ(room.received.back().stamp_id, 6);
   EXPECT_TRUE(server->accounts.NotesFor(owner).empty());
@@ -360,7 +461,7 @@ TEST_F(TreeHouseTest, AStampSentAgainAfterALostAnswerIsLeftOnce) {
   const auto retry = Deliver<MasterRoomSendStampResponse>(message);
   EXPECT_FALSE(retry.IsError());
   EXPECT_EQ(retry.send_stamp_time, first.send_stamp_time);
-  EXPECT_EQ(Other(Pool(5)).tree_house.unread_stamps, 1);
+  EXPECT_EQ(StampsFromMe(Other(Pool(5)).tree_house), 1);
   EXPECT_EQ(Stored().tree_house.sent.size(), 2U) << "the sample one and this one";
 }
 
