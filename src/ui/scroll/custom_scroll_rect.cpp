@@ -18,6 +18,7 @@ void CustomScrollRect::Initialize(int itemnum) {
   nowHeadIndex_ = nowFocusedIndex_ = -1;
   itemNum_ = std::max(itemnum, 0);
 
+  MakeMargin("startMargin", ScrollMargin.start, ScrollMargin.start / 2);
   const int inView = TruncateToInt(Axis().LengthOf(View().Viewport())) / itemSize;
   items_.assign(std::min(inView == 0 ? 1 : inView + 2, itemNum_), nullptr);
   shownIndices_.assign(items_.size(), 0);
@@ -27,6 +28,7 @@ void CustomScrollRect::Initialize(int itemnum) {
     Place(i, i);
     onStartItem(i, *items_[i]);
   }
+  endMargin_ = MakeMargin("endMargin", ScrollMargin.end, SlotStart(itemNum_) + ScrollMargin.end / 2);
   Axis().SizeContent(content, SlotStart(itemNum_) + ScrollMargin.end);
   autoMove_.reset();
   ChangeFocusItem(0, true);
@@ -48,6 +50,16 @@ void CustomScrollRect::Update() {
   UpdateView();
   UpdateFocus();
   if (!autoMove_ && isAutoSnap) Snap();
+}
+
+Node& CustomScrollRect::MakeMargin(std::string name, float length, float centre) {
+  Node& margin = Node::Create(std::move(name), View().content);
+  Vec2 size(0);
+  size[Axis().Along()] = length;
+  margin.AddRect().SetSizeDelta(size);
+  Axis().Hang(margin, length, 0.5F);
+  Axis().Place(margin, centre);
+  return margin;
 }
 
 void CustomScrollRect::Place(int item, int index) {
@@ -85,7 +97,8 @@ void CustomScrollRect::UpdateFocus() {
   const int focus = Clamp(nearest, 0, itemNum_ - 1);
   if (std::exchange(nowFocusedIndex_, focus) == focus) return;
   Node& item = *items_[focus % Count(items_)];
-  if (targetMoveFront) item.SetAsLastSibling();
+  // Drawn over the other items, which all lie between the two margins.
+  if (targetMoveFront && endMargin_) item.SetSiblingIndex(endMargin_->SiblingIndex() - 1);
   onChangeFocusItem(focus, item);
 }
 

@@ -163,6 +163,8 @@ TEST_F(ListTest, AFocusListGlidesAndSnapsEitherWay) {
   AddView();
   auto& focus = list.Add<CustomScrollRect>();
   focus.itemTemplate = item;
+  focus.ScrollMargin.end = 20;
+  focus.targetMoveFront = true;
   focus.onChangeFocusItem.Add(Recorder());
   for (const Direction direction : {Direction::Vertical, Direction::Horizontal}) {
     const ScrollAxis axis = focus.direction = direction;
@@ -172,6 +174,12 @@ TEST_F(ListTest, AFocusListGlidesAndSnapsEitherWay) {
     focus.Initialize(20);
     RunFrames();
     EXPECT_EQ(Count(focus.ItemObjectList()), 6);
+    // The margins hold the room around the items, and the focused item is drawn over the others.
+    const std::vector<Ref<Node>> children = content.Children();
+    EXPECT_EQ(children.front()->Name(), "startMargin");
+    EXPECT_EQ(children.back()->Name(), "endMargin");
+    EXPECT_EQ(children.back()->GetRect().AnchoredPosition(), axis.Forward() * 2010.0F);
+    EXPECT_EQ(children.at(children.size() - 2).Get(), focus.ItemObjectList()[0].Get());
     focus.ChangeFocusItem(20, true);
     focus.ChangeFocusItem(9, false);
     ASSERT_TRUE(RunUntil([&] { return !focus.IsMoving(); }));
