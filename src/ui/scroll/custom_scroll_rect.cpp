@@ -45,9 +45,8 @@ void CustomScrollRect::ChangeFocusItem(int index, bool force) {
 
 void CustomScrollRect::Update() {
   if (!isInit_ || items_.empty()) return;
-  // Moving comes first, so that the focus never names an item that still shows another index.
-  if (autoMove_) UpdateAutoMove();
   UpdateView();
+  if (autoMove_) UpdateAutoMove();
   UpdateFocus();
   if (!autoMove_ && isAutoSnap) Snap();
 }
@@ -103,7 +102,10 @@ void CustomScrollRect::UpdateFocus() {
 }
 
 void CustomScrollRect::Snap() {
-  const bool touched = !platform::Input::Current().Touches().empty();
+  // The left mouse button is a touch.
+  const platform::Input& input = platform::Input::Current();
+  const bool touched =
+      !input.Touches().empty() || input.IsHeld(platform::Key::MiddleButton) || input.IsHeld(platform::Key::RightButton);
   if (nowFocusedIndex_ < 0 || touched || std::abs(View().velocity[Axis().Along()]) > lowLimitVelocity) return;
   View().StopMovement();
   const float target = FocusTarget(nowFocusedIndex_);

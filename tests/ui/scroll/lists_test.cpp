@@ -185,6 +185,11 @@ TEST_F(ListTest, AFocusListGlidesAndSnapsEitherWay) {
     ASSERT_TRUE(RunUntil([&] { return !focus.IsMoving(); }));
     EXPECT_EQ(focus.ItemObjectList()[3]->GetRect().AnchoredPosition(), axis.Forward() * 950.0F);
     axis.SetScrolled(content, 360);
+    // Not while a mouse button is held.
+    platform::Input::Current().PressKey(platform::Key::RightButton);
+    RunFrames(10);
+    EXPECT_EQ(axis.Scrolled(content), 360);
+    platform::Input::Current().ReleaseKey(platform::Key::RightButton);
     RunFrames(10);
     EXPECT_EQ(axis.Scrolled(content), 400);
     EXPECT_THAT(Told(), ElementsAre(0, 9, 4));
