@@ -8,7 +8,18 @@
 
 REGISTER_COMPONENT(CustomScrollRect);
 
-void CustomScrollRect::OnCreate() { Axis().Configure(View(), static_cast<float>(itemSize), isLoop); }
+void CustomScrollRect::OnCreate() {
+  Axis().Configure(View(), static_cast<float>(itemSize), isLoop);
+  if (!View().content) return;
+  // The content hangs from the leading edge and spans the list across.
+  RectLayout layout = View().content->GetRect().Layout();
+  const int across = 1 - Axis().Along();
+  layout.anchorMin[Axis().Along()] = layout.anchorMax[Axis().Along()] = Axis().Lead()[Axis().Along()];
+  layout.anchorMin[across] = 0;
+  layout.anchorMax[across] = 1;
+  layout.anchoredPosition[Axis().Along()] = 0;
+  View().content->GetRect().SetLayout(layout);
+}
 
 void CustomScrollRect::Initialize(int itemnum) {
   if (itemSize < 1) Fail("{} needs an item size", Describe());

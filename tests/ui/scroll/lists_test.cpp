@@ -168,6 +168,7 @@ TEST_F(ListTest, AFocusListGlidesAndSnapsEitherWay) {
   focus.onChangeFocusItem.Add(Recorder());
   for (const Direction direction : {Direction::Vertical, Direction::Horizontal}) {
     const ScrollAxis axis = focus.direction = direction;
+    content.GetRect().SetLayout({});
     focus.OnCreate();
     focus.Initialize(0);
     RunFrames();
@@ -180,6 +181,8 @@ TEST_F(ListTest, AFocusListGlidesAndSnapsEitherWay) {
     EXPECT_EQ(children.back()->Name(), "endMargin");
     EXPECT_EQ(children.back()->GetRect().AnchoredPosition(), axis.Forward() * 2010.0F);
     EXPECT_EQ(children.at(children.size() - 2).Get(), focus.ItemObjectList()[0].Get());
+    EXPECT_EQ(content.GetRect().AnchorMin()[1 - axis.Along()], 0) << "the content spans the list across";
+    EXPECT_EQ(content.GetRect().AnchorMax()[1 - axis.Along()], 1);
     focus.ChangeFocusItem(20, true);
     focus.ChangeFocusItem(9, false);
     ASSERT_TRUE(RunUntil([&] { return !focus.IsMoving(); }));
