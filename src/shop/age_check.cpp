@@ -58,5 +58,6 @@ Routine RequestSolutionAgeAuthentic() {
   if (!co_await RequestsAnswered()) co_return;
   // Its answer brings the allowance for that age.
   DataManager::DmPurchase().RequestGetPurchaseInternalList();
-  if (co_await RequestsAnswered()) co_await Tell("驗證完成", "已完成您的年齡確認");
+  // The confirmation closes by its 關閉 button alone; the notices before it offer the close mark too.
+  if (co_await RequestsAnswered()) co_await Tell("驗證完成", "已完成您的年齡確認", PresetType::CLOSE, false);
 }

@@ -35,6 +35,8 @@ class AgeCheck : public ShellTest {
     EXPECT_FALSE(gui.baseObj);
   }
 
+  static bool CloseMarkShown() { return CanvasManager::HdlOpenWindowBasic().m_BtnCloseObj->IsActiveInHierarchy(); }
+
   Tracked life;
   Routine check;
 };
@@ -43,8 +45,10 @@ TEST_F(AgeCheck, SendsTheMonthAndThenFetchesTheAllowance) {
   server.Answer<PlayerInfoChangeCmd>();
   server.Answer<PurchaseInfoCmd>();
   Type("1999", "4", "ButtonC");
-  Choose("ButtonC");
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "已完成您的年齡確認");
+  EXPECT_FALSE(CloseMarkShown()) << "the confirmation closes by its 關閉 alone";
+  Choose("ButtonC");
   EXPECT_EQ(server.Requests<PlayerInfoChangeCmd>().at(0).playerInfo.birthday, ServerTime(DateTime::Of(1999, 4, 1)));
   EXPECT_EQ(server.All().size(), 2U);
   EXPECT_FALSE(check);
@@ -77,8 +81,10 @@ TEST_F(AgeCheck, ClosingTheWindowReadsNothing) {
 
 TEST_F(AgeCheck, AnEmptyFieldIsAnInvalidDate) {
   Type("1999", "", "ButtonC");
-  Choose("ButtonC");
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "無效的日期\n請輸入正確的日期");
+  EXPECT_TRUE(CloseMarkShown()) << "the invalid date offers the close mark beside 關閉";
+  Choose("ButtonC");
   EXPECT_FALSE(check);
 }
 

@@ -119,7 +119,13 @@ void Manager::UnloadAll() {
 // Also a good moment to sweep away what a write cut short by a crash left, since none of ours is running.
 void Manager::ReadHashList() {
   for (const std::string& folder : {std::string(), Data().path}) RemoveUnfinishedWrites(AssetPath() + folder);
-  Own().writtenHashList = ReadFile(AssetPath().append(HASH_FILE)).value_or("");
+  const std::string path = AssetPath().append(HASH_FILE);
+  if (!IsFile(path)) {
+    // A first start: the cache root is made now, before any file is fetched into it.
+    std::error_code unmade;
+    fs::create_directories(AssetPath(), unmade);
+  }
+  Own().writtenHashList = ReadFile(path).value_or("");
   PackData().ReadHashList(Own().writtenHashList);
 }
 

@@ -8,7 +8,18 @@
 
 REGISTER_COMPONENT(CustomScrollRect);
 
-void CustomScrollRect::OnCreate() { Axis().Configure(View(), static_cast<float>(itemSize), isLoop); }
+void CustomScrollRect::OnCreate() {
+  Axis().Configure(View(), static_cast<float>(itemSize), isLoop);
+  if (!View().content) return;
+  // The content hangs from the leading edge and spans the list across.
+  RectLayout layout = View().content->GetRect().Layout();
+  const int across = 1 - Axis().Along();
+  layout.anchorMin[Axis().Along()] = layout.anchorMax[Axis().Along()] = Axis().Lead()[Axis().Along()];
+  layout.anchorMin[across] = 0;
+  layout.anchorMax[across] = 1;
+  layout.anchoredPosition[Axis().Along()] = 0;
+  View().content->GetRect().SetLayout(layout);
+}
 
 void CustomScrollRect::Initialize(int itemnum) {
   if (itemSize < 1) Fail("{} needs an item size", Describe());
@@ -18,6 +29,7 @@ void CustomScrollRect::Initialize(int itemnum) {
   nowHeadIndex_ = nowFocusedIndex_ = -1;
   itemNum_ = std::max(itemnum, 0);
 
+  MakeMargin("startMargin", ScrollMargin.start, ScrollMargin.start / 2);
   const int inView = TruncateToInt(Axis().LengthOf(View().Viewport())) / itemSize;
   items_.assign(std::min(inView == 0 ? 1 : inView + 2, itemNum_), nullptr);
   shownIndices_.assign(items_.size(), 0);
@@ -27,6 +39,7 @@ void CustomScrollRect::Initialize(int itemnum) {
     Place(i, i);
     onStartItem(i, *items_[i]);
   }
+  endMargin_ = MakeMargin("endMargin", ScrollMargin.end, SlotStart(itemNum_) + ScrollMargin.end / 2);
   Axis().SizeContent(content, SlotStart(itemNum_) + ScrollMargin.end);
   autoMove_.reset();
   ChangeFocusItem(0, true);
@@ -43,11 +56,20 @@ void CustomScrollRect::ChangeFocusItem(int index, bool force) {
 
 void CustomScrollRect::Update() {
   if (!isInit_ || items_.empty()) return;
-  // Moving comes first, so that the focus never names an item that still shows another index.
-  if (autoMove_) UpdateAutoMove();
   UpdateView();
+  if (autoMove_) UpdateAutoMove();
   UpdateFocus();
   if (!autoMove_ && isAutoSnap) Snap();
+}
+
+Node& CustomScrollRect::MakeMargin(std::string name, float length, float centre) {
+  Node& margin = Node::Create(std::move(name), View().content);
+  Vec2 size(0);
+  size[Axis().Along()] = length;
+  margin.AddRect().SetSizeDelta(size);
+  Axis().Hang(margin, length, 0.5F);
+  Axis().Place(margin, centre);
+  return margin;
 }
 
 void CustomScrollRect::Place(int item, int index) {
@@ -85,12 +107,16 @@ void CustomScrollRect::UpdateFocus() {
   const int focus = Clamp(nearest, 0, itemNum_ - 1);
   if (std::exchange(nowFocusedIndex_, focus) == focus) return;
   Node& item = *items_[focus % Count(items_)];
-  if (targetMoveFront) item.SetAsLastSibling();
+  // Drawn over the other items, which all lie between the two margins.
+  if (targetMoveFront && endMargin_) item.SetSiblingIndex(endMargin_->SiblingIndex() - 1);
   onChangeFocusItem(focus, item);
 }
 
 void CustomScrollRect::Snap() {
-  const bool touched = !platform::Input::Current().Touches().empty();
+  // The left mouse button is a touch.
+  const platform::Input& input = platform::Input::Current();
+  const bool touched =
+      !input.Touches().empty() || input.IsHeld(platform::Key::MiddleButton) || input.IsHeld(platform::Key::RightButton);
   if (nowFocusedIndex_ < 0 || touched || std::abs(View().velocity[Axis().Along()]) > lowLimitVelocity) return;
   View().StopMovement();
   const float target = FocusTarget(nowFocusedIndex_);

@@ -66,6 +66,8 @@ class CustomScrollRect : public Component {
   void ScrollTo(float distance) const { Axis().SetScrolled(*View().content, distance); }
   float SlotStart(int index) const { return ScrollMargin.start + static_cast<float>(index * itemSize); }
   float FocusTarget(int index) const { return SlotStart(index) - static_cast<float>(focusOffset); }
+  // An empty node that holds the room before the first item or after the last, its centre that far along.
+  Node& MakeMargin(std::string name, float length, float centre);
   void Place(int item, int index);
   void UpdateView();
   void UpdateAutoMove();
@@ -73,6 +75,7 @@ class CustomScrollRect : public Component {
   void Snap();
 
   std::vector<Ref<Node>> items_;
+  Ref<Node> endMargin_;
   std::vector<int> shownIndices_;
   std::optional<AutoMove> autoMove_;
   int itemNum_ = 0;

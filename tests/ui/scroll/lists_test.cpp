@@ -163,20 +163,36 @@ TEST_F(ListTest, AFocusListGlidesAndSnapsEitherWay) {
   AddView();
   auto& focus = list.Add<CustomScrollRect>();
   focus.itemTemplate = item;
+  focus.ScrollMargin.end = 20;
+  focus.targetMoveFront = true;
   focus.onChangeFocusItem.Add(Recorder());
   for (const Direction direction : {Direction::Vertical, Direction::Horizontal}) {
     const ScrollAxis axis = focus.direction = direction;
+    content.GetRect().SetLayout({});
     focus.OnCreate();
     focus.Initialize(0);
     RunFrames();
     focus.Initialize(20);
     RunFrames();
     EXPECT_EQ(Count(focus.ItemObjectList()), 6);
+    // The margins hold the room around the items, and the focused item is drawn over the others.
+    const std::vector<Ref<Node>> children = content.Children();
+    EXPECT_EQ(children.front()->Name(), "startMargin");
+    EXPECT_EQ(children.back()->Name(), "endMargin");
+    EXPECT_EQ(children.back()->GetRect().AnchoredPosition(), axis.Forward() * 2010.0F);
+    EXPECT_EQ(children.at(children.size() - 2).Get(), focus.ItemObjectList()[0].Get());
+    EXPECT_EQ(content.GetRect().AnchorMin()[1 - axis.Along()], 0) << "the content spans the list across";
+    EXPECT_EQ(content.GetRect().AnchorMax()[1 - axis.Along()], 1);
     focus.ChangeFocusItem(20, true);
     focus.ChangeFocusItem(9, false);
     ASSERT_TRUE(RunUntil([&] { return !focus.IsMoving(); }));
     EXPECT_EQ(focus.ItemObjectList()[3]->GetRect().AnchoredPosition(), axis.Forward() * 950.0F);
     axis.SetScrolled(content, 360);
+    // Not while a mouse button is held.
+    platform::Input::Current().PressKey(platform::Key::RightButton);
+    RunFrames(10);
+    EXPECT_EQ(axis.Scrolled(content), 360);
+    platform::Input::Current().ReleaseKey(platform::Key::RightButton);
     RunFrames(10);
     EXPECT_EQ(axis.Scrolled(content), 400);
     EXPECT_THAT(Told(), ElementsAre(0, 9, 4));
