@@ -181,10 +181,15 @@ TEST_F(Snapshot, IsNeverStoredForATutorial) {
   EXPECT_NE(args.getHash(), 0);
 }
 
+// Text that is no record, and a record without the start record of its battle, hold no battle to resume: the start-up
+// would otherwise ask the server about a session that the record's defaults make up.
 TEST_F(Snapshot, ForgetsTextThatIsNoSnapshot) {
-  platform::Preferences::Current().SetString(std::string(battleRestartKey), "{not json");
-  EXPECT_FALSE(GetRestart());
-  EXPECT_FALSE(IsRestart());
+  for (const std::string text : {"{not json", "{}", R"({"battleArgs":null,"version":7})", R"({"turn":3})"}) {
+    SCOPED_TRACE(text);
+    platform::Preferences::Current().SetString(std::string(battleRestartKey), text);
+    EXPECT_FALSE(GetRestart());
+    EXPECT_FALSE(IsRestart());
+  }
 }
 
 }  // namespace

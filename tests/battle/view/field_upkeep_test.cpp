@@ -82,7 +82,8 @@ TEST_F(FieldUpkeepTest, TracksTheAppearEffectOfAReturningPartUntilItHasFinished)
 }
 
 // The rules' tales of an effect reach the field through the scene's view: a heal with its effect plays it on the
-// healed member, one without plays none, and a part without a model shows an effect where the part is. An effect on a
+// healed member, one without plays none, nor one on a member while the deck shows, and a part without a model shows an
+// effect where the part is. An effect on a
 // fighter stands under the battle's effect root on the model's layer and is carried by the model, neither turned nor
 // scaled with it: an enemy faces the other way, and its effects would show turned round.
 TEST_F(FieldUpkeepTest, PlaysTheRulesEffectsOnTheFightersUnderTheEffectRoot) {
@@ -138,6 +139,27 @@ TEST_F(FieldUpkeepTest, PlaysTheRulesEffectsOnTheFightersUnderTheEffectRoot) {
     upkeep.UpdateEffect();
     return upkeep.effectData.empty();
   }));
+
+  // A part's heal stands where the part is, whatever depth its data gives the model it has not got.
+  part.offZ = 0.75F;
+  state.view.ShowHeal(part, 120, true);
+  ASSERT_EQ(upkeep.effectData.size(), 1U);
+  EXPECT_EQ(upkeep.effectData.back()->effectObject->Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(upkeep.effectData.back()->effectObject->Layer(), GameLayer::kFieldEffect);
+  ASSERT_TRUE(RunUntil([this] {
+    upkeep.UpdateEffect();
+    return upkeep.effectData.empty();
+  }));
+
+  // While the deck shows, a member's heal shows nothing on the field, as its gauge shows no number; an enemy's does.
+  const Ref<Node> deck = Node::Create("DeckAll");
+  camera.backDeckAll = deck;
+  const std::size_t shown = upkeep.effect->Children().size();
+  state.view.ShowHeal(member, 120, true);
+  EXPECT_EQ(upkeep.effect->Children().size(), shown);
+  state.view.ShowHeal(enemy, 120, true);
+  EXPECT_EQ(upkeep.effect->Children().size(), shown + 1);
+  camera.backDeckAll = nullptr;
 }
 
 // The effects that tactics queue play in the paused frame before the step: the revival where the fighter stands, for

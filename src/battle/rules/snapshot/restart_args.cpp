@@ -6,6 +6,12 @@
 namespace battle {
 namespace {
 
+// Whether a stored text holds the start record of its battle.
+struct StartRecordProbe {
+  Shared<SceneBattleArgs> battleArgs;
+  RECORD(battleArgs);
+};
+
 // Fixed for the build: it keeps a check value from being recomputed by hand.
 constexpr std::uint64_t restartHash = 0x5a17'c0de'9e37'79b9;
 
@@ -255,11 +261,13 @@ std::optional<SceneBattleRestartArgs> GetRestart() {
   const std::string key(battleRestartKey);
   if (!store.HasKey(key)) return std::nullopt;
   try {
-    return FromJson<SceneBattleRestartArgs>(store.GetString(key));
+    const std::string text = store.GetString(key);
+    // Without the battle's start record, a record holds no battle to resume.
+    if (FromJson<StartRecordProbe>(text).battleArgs) return FromJson<SceneBattleRestartArgs>(text);
   } catch (const std::exception&) {
-    store.DeleteKey(key);
-    return std::nullopt;
   }
+  store.DeleteKey(key);
+  return std::nullopt;
 }
 
 bool IsRestart() { return platform::Preferences::Current().HasKey(std::string(battleRestartKey)); }

@@ -217,7 +217,7 @@ bool BattleCamera::FollowProduction() {
 }
 
 void BattleCamera::Orbit(float dt) {
-  const bool deckShown = backDeckAll && backDeckAll->IsActive();
+  const bool deckShown = DeckShown();
   if (IsOrbitType(cameraType)) {
     if (deckShown) {
       state_.cameraRatio = 0;

@@ -106,6 +106,7 @@ class BattleCamera final : public ScenePart, public CameraConst {
   Ref<Node> result;
   // The command deck's overlay: while it shows, a battle type holds its start pose.
   Ref<Node> backDeckAll;
+  bool DeckShown() const { return backDeckAll && backDeckAll->IsActive(); }
   // Switched off at the end of every frame step.
   Ref<Node> mapBoxObject;
   // The back canvas's camera and the clearing that it had before the battle.

@@ -191,8 +191,8 @@ float HealEffectScaleOf(float width) {
 }
 
 void FieldUpkeep::ShowHeal(const Chara& chr, int /*heal*/, bool withEffect) {
-  if (!withEffect) return;
-  const Enemy* enemy = chr.AsEnemy();
+  if (!withEffect || (chr.IsPlayerSide() && camera_.DeckShown())) return;
+  const Enemy* enemy = chr.hasModel ? chr.AsEnemy() : nullptr;
   PlayOnFighter(chr, kHeal, enemy ? Vec3(enemy->hugeX, 0, enemy->offZ) : Vec3(0), HealEffectScaleOf(chr.width),
                 GameLayer::kFieldEffect);
 }

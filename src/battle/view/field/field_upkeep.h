@@ -104,7 +104,8 @@ class FieldUpkeep final : public ScenePart, public Presenter {
   Shared<EffectData> PlayOnFighter(const Chara& chr, const std::string& name, Vec3 offset, float scale, int partLayer);
   // The rules' one-shot effects, on the fighter as PlayOnFighter puts them; a part's on the enemy layer.
   void ShowEffect(const Chara& chr, std::string_view name) override;
-  // The heal's effect, scaled by the fighter's width and off an enemy by its own offsets; a part's on the effect layer.
+  // The heal's effect, scaled by the fighter's width and off an enemy's model by its own offsets; a part's on the
+  // effect layer where the part is. None for a member while the deck shows, as the gauges then show no number.
   void ShowHeal(const Chara& chr, int heal, bool withEffect) override;
   // A missile of `chr` is still flying.
   bool HasMissile(const Chara& chr) const;
