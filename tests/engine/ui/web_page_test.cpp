@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "engine/base/utf16.h"
 #include "engine/render/picture.h"
@@ -593,6 +594,51 @@ TEST(PageOrderTest, AnOrderCarriesItsBytesAsTheyAreWithinItsBound) {
   const std::string cases[] = {"", "\x05", std::string("\x09\0\0\0\0\0\0\0layout", 14),
                                std::string("\x07\0\0\0\0\0\0\0nothing", 15)};
   for (const std::string& text : cases) EXPECT_THROW(AnswerOrder(text), Error) << text.size();
+}
+
+// A layout's answer is read as it comes: however it is cut into pieces it reads the same, and once it is past what the
+// view takes no more of it is read, so that the game never holds an answer's bulk.
+TEST(PageAnswerTest, AnAnswerIsReadAsItComesAndNoFurtherThanTheViewTakes) {
+  LaidOutPage page{.outcome = ReadPage::Outcome::kWhole, .askedPictures = {"http://127.0.0.1/p.png"}};
+  page.layout.height = 90;
+  for (int i = 0; i < 40; ++i) {
+    page.layout.scrolled.push_back({.kind = PagePaint::Kind::kText,
+                                    .box = {i, 2 * i, 8, 16},
+                                    .color = Color::Black(),
+                                    .text = "字",
+                                    .font = {.size = 16, .underline = i % 2 == 0}});
+  }
+  page.layout.fixed.push_back({.box = {0, 0, 10, 10}, .color = Color::White()});
+  page.layout.links.push_back({.box = {1, 2, 3, 4}, .url = "http://127.0.0.1/next"});
+  page.layout.places.push_back({.id = "end", .top = 80});
+  const std::string answer = WriteAnswer(page);
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{64}, answer.size()}) {
+    PageAnswerReader reader;
+    for (std::size_t at = 0; at < answer.size(); at += piece)
+      ASSERT_TRUE(reader.Take(std::string_view(answer).substr(at, piece))) << piece;
+    const LaidOutPage read = reader.Finish();
+    ASSERT_FALSE(read.fault) << *read.fault;
+    EXPECT_EQ(ToJson(read), ToJson(page)) << piece;
+  }
+
+  // Past the view's bounds, the answer is refused at the line that passes them, whatever would follow.
+  const PageLayoutBounds bounds;
+  const std::string head = answer.substr(0, answer.find('\n') + 1);
+  const std::string paint = answer.substr(head.size(), answer.find('\n', head.size()) + 1 - head.size());
+  const std::string link = "l" + ToJson(page.layout.links.front()) + "\n";
+  const std::tuple<std::string, std::string, int> cases[] = {
+      {"paints", paint, bounds.paints}, {"links", link, bounds.links}, {"a line without end", "s{", (1 << 20) / 2}};
+  for (const auto& [name, line, most] : cases) {
+    PageAnswerReader reader;
+    ASSERT_TRUE(reader.Take(head)) << name;
+    int taken = 0;
+    while (taken <= most && reader.Take(line)) ++taken;
+    EXPECT_EQ(taken, most) << name;
+    EXPECT_FALSE(reader.Take(line)) << name;
+    EXPECT_TRUE(reader.Finish().fault) << name;
+  }
+  const std::string notAnswers[] = {"", "\n", "s{}\n", head + head, head + "x{}\n", head.substr(0, head.size() - 1)};
+  for (const std::string& text : notAnswers) EXPECT_TRUE(ReadAnswer(text).fault) << text;
 }
 
 TEST(PagePictureTest, APictureIsDecodedInItsProcessWithinThePixelsAllowed) {

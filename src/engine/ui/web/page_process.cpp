@@ -61,22 +61,16 @@ struct Socket {
   int fd;
 };
 
-// Up to the most, and one byte more, which tells an answer past it.
-std::string ReceiveAll(int fd, std::size_t most) {
-  std::string bytes;
+// Hands what comes to `take` a chunk at a time until the end, or until `take` wants no more.
+bool ReceiveAll(int fd, const std::function<bool(std::string_view)>& take) {
   constexpr std::size_t kChunk = std::size_t{64} << 10;
-  while (bytes.size() <= most) {
-    const std::size_t had = bytes.size();
-    bytes.resize(had + kChunk);
-    const ssize_t got = ::recv(fd, bytes.data() + had, kChunk, 0);
-    if (got < 0 && errno == EINTR) {
-      bytes.resize(had);
-      continue;
-    }
-    bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-    if (got <= 0) break;
+  std::string chunk(kChunk, '\0');
+  while (true) {
+    const ssize_t got = ::recv(fd, chunk.data(), kChunk, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return true;
+    if (!take(std::string_view(chunk.data(), static_cast<std::size_t>(got)))) return false;
   }
-  return bytes;
 }
 
 // Sent at most this much at a time, so that an order given up stops soon.
@@ -104,8 +98,19 @@ bool PageProcess::SendAll(int fd, std::string_view bytes) {
 }
 
 std::optional<std::string> PageProcess::Run(std::span<const std::string_view> order, std::size_t longestAnswer) {
+  std::string answer;
+  // Up to the most, and one byte more, which tells an answer past it.
+  const bool isWell = Run(order, [&](std::string_view bytes) {
+    answer.append(bytes.substr(0, longestAnswer + 1 - answer.size()));
+    return answer.size() <= longestAnswer;
+  });
+  if (!isWell) return std::nullopt;
+  return answer;
+}
+
+bool PageProcess::Run(std::span<const std::string_view> order, const std::function<bool(std::string_view)>& take) {
   int ends[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return std::nullopt;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
   Socket game(ends[0]);
   Socket program(ends[1]);
 
@@ -134,7 +139,7 @@ std::optional<std::string> PageProcess::Run(std::span<const std::string_view> or
         LogLine(fmt::format("Cannot start {}: {}", path, std::strerror(failed)));
         couldNotStart_ = true;
       }
-      return std::nullopt;
+      return false;
     }
     pid_ = pid;
     ++running;
@@ -143,8 +148,8 @@ std::optional<std::string> PageProcess::Run(std::span<const std::string_view> or
 
   const bool isSent = std::ranges::all_of(order, [&](std::string_view piece) { return SendAll(game.fd, piece); });
   ::shutdown(game.fd, SHUT_WR);
-  std::string answer = isSent ? ReceiveAll(game.fd, longestAnswer) : "";
-  if (!isSent || answer.size() > longestAnswer) End();
+  const bool isTaken = isSent && ReceiveAll(game.fd, take);
+  if (!isTaken) End();
   game.Close();
 
   // Waited for without taking its number back, so that End never signals a process that has taken the number since.
@@ -160,8 +165,7 @@ std::optional<std::string> PageProcess::Run(std::span<const std::string_view> or
   }
   --running;
   const bool isWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  if (!isWell || !isSent || answer.size() > longestAnswer) return std::nullopt;
-  return answer;
+  return isWell && isTaken;
 }
 
 void PageProcess::End() {

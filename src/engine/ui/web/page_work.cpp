@@ -138,7 +138,7 @@ std::string AnswerLayOut(PageOrderReader& order) {
     ReadPage read = ReadPageWithin(html);
     page.outcome = read.outcome;
     if (read.outcome == ReadPage::Outcome::kTooHeavy || read.outcome == ReadPage::Outcome::kNotAPage) {
-      return ToJson(page);
+      return WriteAnswer(page);
     }
     html = read.html;
     page.read = std::move(read);
@@ -155,7 +155,7 @@ std::string AnswerLayOut(PageOrderReader& order) {
     into->assign(asked->begin(),
                  std::next(asked->begin(), static_cast<std::ptrdiff_t>(std::min(asked->size(), kMostAsked))));
   }
-  return ToJson(page);
+  return WriteAnswer(page);
 }
 
 // The picture's width, height and pixels, as the frame takes them; or nothing at all when it is none.
@@ -185,24 +185,134 @@ std::string AnswerOrder(std::string_view text) {
   Fail("an order of no kind");
 }
 
-LaidOutPage ReadAnswer(std::string_view answer) {
-  LaidOutPage page;
-  try {
-    ReadJson(answer, Value::Of(page), UnknownKeys::kFail);
-  } catch (const Error& error) {
-    return {.fault = fmt::format("its process answered what is not a page's layout: {}", error.what())};
+namespace {
+
+// What each line of an answer holds, by its first letter.
+constexpr char kHead = 'h';
+constexpr char kScrolled = 's';
+constexpr char kFixed = 'f';
+constexpr char kLink = 'l';
+constexpr char kPlace = 'p';
+// A line longer than this is none of an answer's: a paint's text is a word at most, escaped. The head, which holds the
+// page as read, is bounded by the answer's own bound alone.
+constexpr std::size_t kLongestLine = std::size_t{1} << 20;
+
+template <class T>
+void AddLine(std::string& answer, char kind, const T& item) {
+  answer += kind;
+  answer += ToJson(item);
+  answer += '\n';
+}
+
+}  // namespace
+
+std::string WriteAnswer(const LaidOutPage& page) {
+  LaidOutPage head = page;
+  head.layout = {.height = page.layout.height};
+  std::string answer;
+  AddLine(answer, kHead, head);
+  for (const PagePaint& paint : page.layout.scrolled) AddLine(answer, kScrolled, paint);
+  for (const PagePaint& paint : page.layout.fixed) AddLine(answer, kFixed, paint);
+  for (const PageLink& link : page.layout.links) AddLine(answer, kLink, link);
+  for (const PagePlace& place : page.layout.places) AddLine(answer, kPlace, place);
+  return answer;
+}
+
+bool PageAnswerReader::Take(std::string_view bytes) {
+  if (fault_) return false;
+  taken_ += bytes.size();
+  if (taken_ > kLongestAnswer) {
+    fault_ = "an answer past the longest";
+    return false;
   }
-  if (std::optional<std::string> fault = FaultOfAnswer(page)) return {.fault = std::move(fault)};
-  return page;
+  for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos; bytes.remove_prefix(end + 1)) {
+    const bool isTaken = pending_.empty() ? TakeLine(bytes.substr(0, end)) : [&] {
+      pending_.append(bytes.substr(0, end));
+      const bool taken = TakeLine(pending_);
+      pending_.clear();
+      return taken;
+    }();
+    if (!isTaken) return false;
+  }
+  if (hasHead_ && pending_.size() + bytes.size() > kLongestLine) {
+    fault_ = "a line past the longest";
+    return false;
+  }
+  pending_.append(bytes);
+  return true;
+}
+
+bool PageAnswerReader::TakeLine(std::string_view line) {
+  PageLayout& layout = page_.layout;
+  try {
+    if (line.empty()) Fail("an empty line");
+    const char kind = line.front();
+    line.remove_prefix(1);
+    if (!hasHead_ || kind == kHead) {
+      if (hasHead_ || kind != kHead) Fail("an answer whose first line is not its head, or has two");
+      ReadJson(line, Value::Of(page_), UnknownKeys::kFail);
+      hasHead_ = true;
+      if (!layout.scrolled.empty() || !layout.fixed.empty() || !layout.links.empty() || !layout.places.empty()) {
+        Fail("a head with paints");
+      }
+      return true;
+    }
+    // Each list is read no further than the view takes, so that no answer holds more.
+    const auto more = [](auto& list, int most) -> auto& {
+      if (list.size() >= static_cast<std::size_t>(most)) Fail("more than the view takes");
+      return list.emplace_back();
+    };
+    const std::size_t paints = layout.scrolled.size() + layout.fixed.size();
+    if ((kind == kScrolled || kind == kFixed) && paints >= static_cast<std::size_t>(bounds_.paints)) {
+      Fail("{} paints and more", paints);
+    }
+    switch (kind) {
+      case kScrolled:
+        ReadJson(line, Value::Of(layout.scrolled.emplace_back()), UnknownKeys::kFail);
+        break;
+      case kFixed:
+        ReadJson(line, Value::Of(layout.fixed.emplace_back()), UnknownKeys::kFail);
+        break;
+      case kLink:
+        ReadJson(line, Value::Of(more(layout.links, bounds_.links)), UnknownKeys::kFail);
+        break;
+      case kPlace:
+        ReadJson(line, Value::Of(more(layout.places, bounds_.places)), UnknownKeys::kFail);
+        break;
+      default:
+        Fail("a line of no kind");
+    }
+  } catch (const Error& error) {
+    fault_ = fmt::format("its process answered what is not a page's layout: {}", error.what());
+    return false;
+  }
+  return true;
+}
+
+LaidOutPage PageAnswerReader::Finish() {
+  if (!fault_ && !pending_.empty()) fault_ = "its process answered what is not a page's layout: a line without its end";
+  if (!fault_ && !hasHead_) fault_ = "its process answered what is not a page's layout: no head";
+  if (fault_) return {.fault = std::move(fault_)};
+  if (std::optional<std::string> fault = FaultOfAnswer(page_)) return {.fault = std::move(fault)};
+  return std::move(page_);
+}
+
+LaidOutPage ReadAnswer(std::string_view answer) {
+  PageAnswerReader reader;
+  reader.Take(answer);
+  return reader.Finish();
 }
 
 LaidOutPage LayOutPage(const PageWork& work, PageProcess& process) {
   const Underway underway;
   const std::optional<PageOrderWriter> order = OrderOf(work);
   if (!order) return {.fault = "its order would be past the largest"};
-  const std::optional<std::string> answer = process.Run(order->Pieces());
-  if (!answer) return {.fault = "its process ended before it answered", .couldNotStart = process.CouldNotStart()};
-  return ReadAnswer(*answer);
+  PageAnswerReader reader;
+  const bool isWell = process.Run(order->Pieces(), [&](std::string_view bytes) { return reader.Take(bytes); });
+  LaidOutPage page = reader.Finish();
+  if (!isWell && !page.fault) page.fault = "its process ended before it answered";
+  if (!isWell) page = {.fault = std::move(page.fault), .couldNotStart = process.CouldNotStart()};
+  return page;
 }
 
 LaidOutPage LayOutHere(const PageWork& work) {
