@@ -230,6 +230,32 @@ TEST_F(WebPageTest, APictureThatIsMissingShowsItsWords) {
   EXPECT_EQ(asked["/gone.png"], 1);
 }
 
+// Pictures within the pixels allowed whose side is past what the device draws are drawn shrunk within it, at the size
+// that the page gives them, rather than as black boxes.
+TEST_F(WebPageTest, APicturePastTheLargestSideIsDrawnShrunkAtItsOwnSize) {
+  // The tall one last, so that all three begin within what is drawn around the view.
+  const Vec2Int sizes[] = {{65536, 64}, {16400, 255}, {64, 65536}};
+  std::string page;
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    pages[fmt::format("/p{}.png", i)] = {PictureFile(sizes[i])};
+    page += fmt::format("<img src=p{}.png alt=alt{}><br>", i, i);
+  }
+  pages["/page"] = {"<body style='margin:0'>" + page};
+  Open("/page");
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    const PagePaints paints = Painted();
+    const auto found = std::ranges::find_if(paints, [&](const PagePaint& paint) {
+      return paint.kind == PagePaint::Kind::kPicture && paint.source.ends_with(fmt::format("/p{}.png", i));
+    });
+    ASSERT_NE(found, paints.end()) << sizes[i].x << "x" << sizes[i].y << " is not drawn";
+    EXPECT_EQ(Vec2Int(found->box.width, found->box.height), sizes[i]);
+    const Vec2Int drawn = found->picture->Size();
+    EXPECT_LE(std::max(drawn.x, drawn.y), gfx::kLargestTextureSide);
+    EXPECT_NEAR(static_cast<double>(drawn.x) / drawn.y, static_cast<double>(sizes[i].x) / sizes[i].y,
+                static_cast<double>(sizes[i].x) / sizes[i].y * 0.01);
+  }
+}
+
 TEST_F(WebPageTest, PicturesFromElsewhereAreNotFetched) {
   pages["/page"] = {"<body><img src='http://example.test/banner.png'><p>after</p></body>"};
   view.Load(server.Url("/page"));

@@ -300,9 +300,14 @@ void PageView::StartDecodes() {
     picturesMemoryLeft_ -= fetched.memoryKept;
     fetched.decoder = std::make_shared<PageProcess>(pageProgram);
     fetched.decodeEnd = std::chrono::steady_clock::now() + kLongestDecode;
-    fetched.decoding = std::async(std::launch::async, [file, mostPixels, decoder = fetched.decoder] {
-      return DecodePicture(file, mostPixels, *decoder);
-    });
+    fetched.decoding =
+        std::async(std::launch::async, [file, mostPixels, decoder = fetched.decoder]() -> std::optional<Decoded> {
+          std::optional<gfx::Picture> picture = DecodePicture(file, mostPixels, *decoder);
+          if (!picture) return std::nullopt;
+          // Shrunk here, beside the frame, when a side is past what the device draws.
+          const Vec2Int size = picture->size;
+          return Decoded{.size = size, .picture = std::move(*picture).Within(gfx::kLargestTextureSide)};
+        });
     ++underway;
   }
 }
@@ -310,7 +315,7 @@ void PageView::StartDecodes() {
 void PageView::TakeDecoded(Fetched& fetched) {
   if (!fetched.decoding.valid()) return;
   if (&Clock::Current() != &Clock::Machine()) fetched.decoding.wait_until(fetched.decodeEnd);
-  std::optional<gfx::Picture> picture;
+  std::optional<Decoded> picture;
   if (fetched.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     picture = fetched.decoding.get();
   } else if (std::chrono::steady_clock::now() >= fetched.decodeEnd) {
@@ -322,11 +327,12 @@ void PageView::TakeDecoded(Fetched& fetched) {
     return;
   }
   fetched.decoder = nullptr;
-  const std::size_t memory = picture ? MemoryOf(picture->size) : 0;
+  const std::size_t memory = picture ? MemoryOf(picture->picture.size) : 0;
   picturesMemoryLeft_ += fetched.memoryKept - std::min(memory, fetched.memoryKept);
   fetched.memoryKept = 0;
   if (picture) {
-    fetched.picture = MakeShared<gfx::Texture>(std::move(*picture));
+    fetched.size = picture->size;
+    fetched.picture = MakeShared<gfx::Texture>(std::move(picture->picture));
   } else {
     fetched.isMissing = true;
   }
@@ -412,9 +418,7 @@ void PageView::StartWork(Vec2Int viewSize) {
       work.sheets.emplace(url, fetched.text ? fetched.text : kNoSheet);
     } else {
       work.pictures.emplace(
-          url, PictureKnown{
-                   .size = fetched.picture ? Vec2Int(fetched.picture->Width(), fetched.picture->Height()) : Vec2Int{},
-                   .isMissing = fetched.isMissing});
+          url, PictureKnown{.size = fetched.picture ? fetched.size : Vec2Int{}, .isMissing = fetched.isMissing});
     }
   }
   process_ = std::make_shared<PageProcess>(pageProgram);
