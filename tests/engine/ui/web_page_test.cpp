@@ -795,6 +795,59 @@ TEST_F(WebPageTest, APagesLettersAreMadeForWhatShowsInAnAtlasOfTheirOwn) {
   EXPECT_TRUE(TextPaint("after"));
 }
 
+// More distinct letters around the view than the page's atlas holds at once are all drawn, frame after frame: none as a
+// block of their colour where the atlas had no room for it.
+TEST_F(WebPageTest, LettersPastTheRoomOfThePagesAtlasAreDrawnAllTheSame) {
+  std::u32string letters;
+  for (char32_t code = 0x4E00; code < 0x4E00 + 20000; ++code) letters += code;
+  pages["/page"] = {"<body style='margin:0'><p style='font-size:5px;line-height:5px;margin:0'>" +
+                    FromCodePoints(letters) + "</p>"};
+  Open("/page");
+  for (int frame = 0; frame < 40; ++frame) {
+    int letterQuads = 0;
+    int blocks = 0;
+    std::vector<const Mesh*> meshes;
+    for (const Ref<PageLayer>& layer : host.GetAllInChildren<PageLayer>()) meshes.push_back(&layer->GetMesh());
+    for (const Ref<PageLetterSheet>& sheet : host.GetAllInChildren<PageLetterSheet>()) {
+      meshes.push_back(&sheet->GetMesh());
+    }
+    for (const Mesh* mesh : meshes) {
+      const std::vector<Vertex>& vertices = mesh->vertices;
+      for (std::size_t at = 0; at + 3 < vertices.size(); at += 4) {
+        const bool isBlock = vertices[at].uv == Vec2(0, 0) && vertices[at + 2].uv == Vec2(0, 0);
+        blocks += isBlock ? 1 : 0;
+        letterQuads += isBlock || vertices[at].uv != vertices[at + 2].uv ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(blocks, 0) << "frame " << frame << " of " << letterQuads << " letters";
+    // The view's 120 letters across, 80 lines of them, and as many again below.
+    ASSERT_GT(letterQuads, 120 * 80) << "frame " << frame;
+    RunFrames();
+  }
+
+  // Letters past every page: those without room are left out until the pages start over, and none is a block.
+  PageLayer& layer = AddBox(root, kHost, "Layer").Add<PageLayer>();
+  PagePaints paints;
+  for (const float size : {12.0F, 13.0F, 14.0F, 15.0F}) {
+    for (std::size_t at = 0; at < letters.size(); at += 100) {
+      paints.push_back({.kind = PagePaint::Kind::kText,
+                        .box = {0, 0, 100000, 20},
+                        .clip = {0, 0, 100000, 20},
+                        .color = Color::Black(),
+                        .text = FromCodePoints(letters.substr(at, 100)),
+                        .font = {.size = size, .baseline = 16}});
+    }
+  }
+  layer.SetPaints(paints);
+  const std::vector<Vertex>& vertices = layer.GetMesh().vertices;
+  int blocks = 0;
+  for (std::size_t at = 0; at + 3 < vertices.size(); at += 4) {
+    blocks += vertices[at].uv == Vec2(0, 0) && vertices[at + 2].uv == Vec2(0, 0) ? 1 : 0;
+  }
+  EXPECT_EQ(blocks, 0);
+  EXPECT_EQ(layer.GetNode().GetAllInChildren<PageLetterSheet>().size(), kMostLetterPages - 1);
+}
+
 TEST_F(WebPageTest, BoxesNestedToTheirBoundsShowAndDeeperOnesAreLeftOut) {
   const auto nested = [](std::initializer_list<std::pair<std::string_view, int>> boxes) {
     std::string page = "<p>top</p>";

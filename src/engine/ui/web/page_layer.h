@@ -2,7 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "engine/base/ref.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
@@ -10,9 +13,12 @@
 
 namespace ui {
 
-// A page's letters, in an atlas of their own, so that however many a page asks for, the game's own letters keep their
-// room: it holds 16 MB at most, and once full starts over no more often than it may.
+// A page's letters, in atlases of their own, so that however many a page asks for, the game's own letters keep their
+// room. A letter that finds no room in the first page goes into the next, and a page of the largest side is added
+// while there are fewer than kMostLetterPages, so that every letter around the view is drawn: 36 MB at most. Once the
+// last is full they all start over together, no more often than the last one's atlas may.
 inline constexpr AtlasBounds kPageAtlasBounds{.firstSide = 1024, .largestSide = 2048, .waitsWhenFull = true};
+inline constexpr std::size_t kMostLetterPages = 3;
 
 struct PageLetters {
   // With the game's typeface, which it has open already.
@@ -20,8 +26,50 @@ struct PageLetters {
   PageLetters(const PageLetters&) = delete;
   PageLetters& operator=(const PageLetters&) = delete;
 
-  Atlas atlas{kPageAtlasBounds};
-  Font font;
+  // A letter in the first page that has room for it: the page's number and the letter's place there. Nothing when
+  // every page is full, and the letter waits for them to start over.
+  struct Placed {
+    std::size_t page = 0;
+    Glyph glyph;
+  };
+  std::optional<Placed> Rasterise(char32_t code, GlyphStyle style);
+  const Shared<gfx::Texture>& Texture(std::size_t page) const { return pages_.at(page)->atlas.GetTexture(); }
+  Vec2 WhiteUv() const { return pages_.front()->atlas.WhiteUv(); }
+  // If the device lost a page, or the last is full and may start over, starts them all over and answers true.
+  bool MakeRoom();
+
+  // Of the first page, which measures the page's words too.
+  Font& font() { return pages_.front()->font; }
+
+ private:
+  struct Page {
+    Page(const AtlasBounds& bounds, const Font& faces) : atlas(bounds), font(atlas, faces) {}
+    Atlas atlas;
+    Font font;
+  };
+  void AddPage(const AtlasBounds& bounds);
+
+  const Font& faces_;
+  std::vector<std::unique_ptr<Page>> pages_;
+};
+
+struct LetterQuad {
+  Rect rect;
+  Rect uv;
+  Color color;
+};
+
+// Draws the letters of a layer that went into one of the pages after the first, over the layer.
+class PageLetterSheet : public Graphic {
+ public:
+  void SetLetters(std::vector<LetterQuad> letters, Shared<gfx::Texture> texture);
+
+ protected:
+  void BuildMesh(Mesh& mesh) override;
+
+ private:
+  std::vector<LetterQuad> letters_;
+  Shared<gfx::Texture> texture_;
 };
 
 // Its node's origin is the top left corner of the page, so paints need not move as the page scrolls.
@@ -37,12 +85,16 @@ class PageLayer : public Graphic {
   void BuildMesh(Mesh& mesh) override;
 
  private:
+  void AddPaints(Mesh& mesh);
   void AddFill(Mesh& mesh, const PagePaint& paint) const;
-  void AddText(Mesh& mesh, const PagePaint& paint) const;
+  void AddText(Mesh& mesh, const PagePaint& paint);
   void AddPicture(Mesh& mesh, const PagePaint& paint) const;
 
   PagePaints paints_;
   std::shared_ptr<PageLetters> letters_;
+  // Letters of the pages after the first, each page's drawn by a graphic of its own on a node below this one.
+  std::vector<std::vector<LetterQuad>> moreLetters_;
+  std::vector<Ref<PageLetterSheet>> sheets_;
   std::optional<PageBox> shown_;
   Vec2 whiteUv_;
 };

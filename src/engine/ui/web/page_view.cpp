@@ -360,7 +360,7 @@ void PageView::PlaceViewport() {
 void PageView::Step() {
   // Letters that found no room were left out of the frame before: once the atlas may start over, the layers make them
   // again.
-  if (letters_->atlas.MakeRoom()) {
+  if (letters_->MakeRoom()) {
     for (const std::vector<Ref<PageLayer>>* layers : {&layers_, &fixedLayers_}) {
       for (const Ref<PageLayer>& layer : *layers) {
         if (layer) layer->MarkDirty();
