@@ -17,6 +17,7 @@
 #include "engine/scene/engine_path.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/font.h"
+#include "engine/ui/web/page_encoding.h"
 #include "engine/ui/web/page_layer.h"
 #include "engine/ui/web/page_text.h"
 #include "engine/ui/web/page_view.h"
@@ -254,6 +255,22 @@ TEST_F(WebPageTest, APicturePastTheLargestSideIsDrawnShrunkAtItsOwnSize) {
     EXPECT_NEAR(static_cast<double>(drawn.x) / drawn.y, static_cast<double>(sizes[i].x) / sizes[i].y,
                 static_cast<double>(sizes[i].x) / sizes[i].y * 0.01);
   }
+}
+
+// Pages not in UTF-8 show their words: one in Latin-1 that names no encoding, as a manual shipped with a library is,
+// and one in Big5 whose answer names it.
+TEST_F(WebPageTest, APageInAnotherEncodingShowsItsWords) {
+  std::string manual = "<html><head><title>Fran\xE7ois</title></head><body><p>caf\xE9</p>";
+  for (int i = 0; i < 100; ++i) manual += "<p>The XSLT C library.</p>";
+  pages["/manual"] = {manual + "</body></html>"};
+  pages["/notice"] = {.body = "<title>\xA4\xBD\xA7\x69</title><p>\xBA\xF4\xAD\xB6\xAA\xBA\xA4\xBA\xAE\x65</p>",
+                      .headers = {{"Content-Type", "text/html; charset=big5"}}};
+  Open("/manual");
+  EXPECT_TRUE(TextPaint("café")) << AllText().substr(0, 200);
+  EXPECT_EQ(view.Title(), "François");
+  Open("/notice");
+  EXPECT_THAT(AllText(), testing::HasSubstr("網頁的內容"));
+  EXPECT_EQ(view.Title(), "公告");
 }
 
 TEST_F(WebPageTest, PicturesFromElsewhereAreNotFetched) {
@@ -1292,6 +1309,72 @@ TEST(WebPageAddressTest, AddressesResolveAgainstThePage) {
 }
 
 // The bounds hold on the tree as the parser builds it, whatever the markup looks like.
+// A page in any encoding that pages are written in reads as a browser reads it: by its byte-order mark, else the
+// encoding that its answer names, else a meta tag in its first bytes, else what its bytes look like, else Big5.
+TEST(PageEncodingTest, APageReadsInTheEncodingItCameIn) {
+  using namespace std::string_view_literals;
+  const std::string big5 = "\xBA\xF4\xAD\xB6\xAA\xBA\xA4\xBA\xAE\x65";
+  const std::string big5Long =
+      "\xAC\x50\xC5\x53\xB8\xA8\xA4\x55\xAA\xBA\xA9\x5D\xB8\xCC\xA1\x41\xA4\x70\xC2\xED\xAA\xBA\xBF\x4F\xA4\x40\xB7"
+      "\xF8\xA4\x40\xB7\xF8\xAB\x47\xB0\x5F\xA8\xD3\xA1\x41\xAE\xC8\xA4\x48\xA6\x62\xBE\xF4\xC3\xE4\xB0\xB1\xA4\x55"
+      "\xB8\x7D\xA8\x42\xA1\x43";
+  const std::string latin1Manual = "<html><body><h1>libxslt</h1>" + Repeated("<p>The XSLT C library.</p>", 200) +
+                                   "<p>Daniel V\xE9illard, Bj\xF6rn, na\xEFve, Fran\xE7ois</p></body></html>";
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::string contentType;
+    std::string encoding;
+    EncodingSource source;
+    std::string text;
+  } cases[] = {
+      {"utf-8 as it is", "<p>網頁</p>", "text/html", "UTF-8", EncodingSource::kSniffed, "<p>網頁</p>"},
+      {"latin-1 naming nothing", latin1Manual, "text/html", "windows-1252", EncodingSource::kSniffed,
+       "Daniel Véillard, Björn, naïve, François"},
+      {"big5 named by its answer", "<p>" + big5 + "</p>", "text/html; charset=big5", "Big5-HKSCS",
+       EncodingSource::kContentType, "<p>網頁的內容</p>"},
+      {"big5 named quoted, in capitals", "<p>" + big5 + "</p>", "text/html;Charset=\"BIG5\"", "Big5-HKSCS",
+       EncodingSource::kContentType, "網頁的內容"},
+      {"big5 named by a meta tag", "<!-- <meta charset=utf-8> --><meta charset=big5><p>" + big5, "text/html",
+       "Big5-HKSCS", EncodingSource::kMetaTag, "網頁的內容"},
+      {"big5 naming nothing", "<p>" + big5Long + big5Long + big5Long + "</p>", "", "Big5-HKSCS",
+       EncodingSource::kSniffed, "小鎮的燈一盞一盞亮起來"},
+      {"windows-1252 by an old meta tag",
+       "<meta http-equiv='Content-Type' content='text/html; charset=windows-1252'><p>\x93quoted\x94 caf\xE9",
+       "text/html", "windows-1252", EncodingSource::kMetaTag, "“quoted” café"},
+      {"latin-1 named reads as windows-1252", "<p>\x93quoted\x94", "text/html; charset=ISO-8859-1", "windows-1252",
+       EncodingSource::kContentType, "“quoted”"},
+      {"shift-jis", "<meta charset=\"Shift_JIS\"><p>\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x79\x81\x5B\x83\x57",
+       "text/html", "windows-31j", EncodingSource::kMetaTag, "日本語のページ"},
+      {"gb18030 named gb2312", "<p>\xD6\xD0\xCE\xC4\xCD\xF8\xD2\xB3", "text/html; charset=gb2312", "GB18030",
+       EncodingSource::kContentType, "中文网页"},
+      {"the answer before a meta tag", "<meta charset=big5><p>\xD6\xD0\xCE\xC4", "text/html; charset=gbk", "GB18030",
+       EncodingSource::kContentType, "中文"},
+      {"utf-16le by its mark", std::string("\xFF\xFE\xB2\x7D\x01\x98\x20\x00\x70\x00\x61\x00\x67\x00\x65\x00"sv),
+       "text/html; charset=big5", "UTF-16LE", EncodingSource::kByteOrderMark, "網頁 page"},
+      {"utf-16be by its mark", std::string("\xFE\xFF\x7D\xB2\x98\x01\x00\x20\x00\x70\x00\x61\x00\x67\x00\x65"sv), "",
+       "UTF-16BE", EncodingSource::kByteOrderMark, "網頁 page"},
+      {"utf-8 by its mark", "\xEF\xBB\xBF<p>網頁", "text/html; charset=big5", "UTF-8", EncodingSource::kByteOrderMark,
+       "<p>網頁"},
+      {"a meta tag that names utf-16 is read as utf-8", "<meta charset=utf-16><p>網頁", "", "UTF-8",
+       EncodingSource::kMetaTag, "網頁"},
+      {"a label of nothing is passed over", "<meta charset=nothing-at-all><p>網頁", "text/html; charset=\"\"", "UTF-8",
+       EncodingSource::kSniffed, "網頁"},
+  };
+  for (const auto& each : cases) {
+    const PageEncoding encoding = EncodingOfPage(each.bytes, each.contentType);
+    EXPECT_EQ(encoding.name, each.encoding) << each.name;
+    EXPECT_EQ(encoding.source, each.source) << each.name;
+    const std::optional<std::string> text = PageAsUtf8(each.bytes, each.contentType);
+    ASSERT_TRUE(text) << each.name;
+    EXPECT_THAT(*text, testing::HasSubstr(each.text)) << each.name;
+    EXPECT_FALSE(text->starts_with("\xEF\xBB\xBF")) << each.name;
+  }
+  // Bytes that are no text in any encoding are no page.
+  EXPECT_FALSE(PageAsUtf8(PictureFile({4, 4}), "text/html"));
+  EXPECT_FALSE(PageAsUtf8(std::string("<p>a\0b</p>"sv), "text/html; charset=big5"));
+}
+
 TEST(WebPageReaderTest, APageIsCutWhereItsTreeIsPastTheBounds) {
   const PageBounds bounds{.depth = 4, .elements = 12, .words = 8};
   using enum ReadPage::Outcome;

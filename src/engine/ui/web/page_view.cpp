@@ -247,6 +247,7 @@ void PageView::TakePage(platform::HttpTransfer& page) {
     // The parser's work grows with what it reads, so it reads in the page's process, with the layout, which also tells
     // what is not a page: the frame reads none of it.
     html_ = MakeShared<const std::string>(page.TakeBody());
+    contentType_ = page.ContentType();
     isRead_ = false;
     isMessage_ = false;
     needsWork_ = true;
@@ -400,7 +401,11 @@ void PageView::Step() {
 void PageView::StartWork(Vec2Int viewSize) {
   needsWork_ = false;
   layoutSize_ = viewSize;
-  PageWork work{.address = address_, .html = html_, .isRead = isRead_, .viewSize = viewSize};
+  PageWork work{.address = address_,
+                .html = html_,
+                .contentType = isRead_ ? "" : contentType_,
+                .isRead = isRead_,
+                .viewSize = viewSize};
   // The view's own words are laid out here, as the game's own, with nothing of the page's.
   if (isMessage_) {
     process_ = nullptr;

@@ -165,6 +165,8 @@ class PageView final : public platform::WebView, public Tracked {
   std::string address_;
   // The page as it came, until it is read; then the page as read, or the view's own message, which work lays out.
   Shared<const std::string> html_;
+  // Of the page's answer, until it is read.
+  std::string contentType_;
   bool isRead_ = false;
   bool isMessage_ = false;
   std::string title_;

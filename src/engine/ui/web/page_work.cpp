@@ -8,6 +8,7 @@
 #include "engine/base/utf16.h"
 #include "engine/platform/url.h"
 #include "engine/ui/font.h"
+#include "engine/ui/web/page_encoding.h"
 #include "engine/ui/web/page_process.h"
 
 namespace ui {
@@ -81,7 +82,8 @@ bool PageResourcesAsOf::IsMissingPicture(const std::string& url) {
 
 std::optional<PageOrderWriter> OrderOf(const PageWork& work) {
   // Its length is known from the work's, before anything is made.
-  std::size_t size = FieldSize(kLayOut.size()) + FieldSize(work.address.size()) + FieldSize(work.html->size());
+  std::size_t size = FieldSize(kLayOut.size()) + FieldSize(work.address.size()) + FieldSize(work.html->size()) +
+                     FieldSize(work.contentType.size());
   for (const auto& [url, text] : work.sheets) size += FieldSize(url.size()) + FieldSize(text->size());
   for (const auto& [url, known] : work.pictures) size += FieldSize(url.size());
   // Each number is short; these are the fields of them.
@@ -92,6 +94,7 @@ std::optional<PageOrderWriter> OrderOf(const PageWork& work) {
   order.Add(kLayOut);
   order.Add(work.address);
   order.Add(*work.html);
+  order.Add(work.contentType);
   order.AddNumber(work.isRead ? 1 : 0);
   order.AddNumber(work.viewSize.x);
   order.AddNumber(work.viewSize.y);
@@ -115,6 +118,7 @@ namespace {
 std::string AnswerLayOut(PageOrderReader& order) {
   const std::string address(order.Next());
   std::string html(order.Next());
+  const std::string_view contentType = order.Next();
   const bool isRead = order.Number(0, 1) == 1;
   const Vec2Int viewSize(static_cast<int>(order.Number(1, kLongestSide)),
                          static_cast<int>(order.Number(1, kLongestSide)));
@@ -135,7 +139,9 @@ std::string AnswerLayOut(PageOrderReader& order) {
 
   LaidOutPage page;
   if (!isRead) {
-    ReadPage read = ReadPageWithin(html);
+    // Read as text in whichever encoding it came.
+    const std::optional<std::string> text = PageAsUtf8(html, contentType);
+    ReadPage read = text ? ReadPageWithin(*text) : ReadPage{.outcome = ReadPage::Outcome::kNotAPage};
     page.outcome = read.outcome;
     if (read.outcome == ReadPage::Outcome::kTooHeavy || read.outcome == ReadPage::Outcome::kNotAPage) {
       return WriteAnswer(page);

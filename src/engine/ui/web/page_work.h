@@ -39,6 +39,8 @@ struct PageWork {
   std::string address;
   // The page as it came, to be read; or, when `isRead`, as a reading wrote it (or the view's own message).
   Shared<const std::string> html;
+  // Of the page's answer, which may name the encoding that its bytes are in.
+  std::string contentType;
   bool isRead = false;
   Vec2Int viewSize{};
   std::map<std::string, Shared<const std::string>, std::less<>> sheets;
