@@ -5,6 +5,7 @@
 #include <future>
 #include <mutex>
 #include <numbers>
+#include <set>
 #include <thread>
 
 #include <unistd.h>
@@ -588,6 +589,58 @@ TEST(PageProcessTest, AWorkEndedPartWayLeavesNoProcessWithinASecond) {
   EXPECT_TRUE(laidOut.get().fault);
   EXPECT_EQ(PageProcessesRunning(), 0);
   EXPECT_TRUE(PagePrograms().empty());
+}
+
+// The page program has nothing of the game's: no environment, no file or socket but its pipes, and a standard error
+// that is the game's to read and log; it is shut in, so that whatever else it asks of the kernel ends it.
+TEST(PageProcessTest, ThePageProgramHasNothingButItsPipes) {
+  ASSERT_EQ(setenv("QUORREL_TEST_SECRET", "not the page's", 1), 0);
+  PageWork work{.address = "http://127.0.0.1/page",
+                .html = MakeShared<const std::string>(BusyPage()),
+                .viewSize = {600, 400},
+                .sheets = {{"http://127.0.0.1/s.css", MakeShared<const std::string>(BusySheet())}}};
+  PageProcess process;
+  std::future<LaidOutPage> laidOut = std::async(std::launch::async, [&] { return LayOutPage(work, process); });
+  const auto started = std::chrono::steady_clock::now();
+  while (PagePrograms().empty() && std::chrono::steady_clock::now() < started + std::chrono::seconds(10)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // Once it has read its order, it is shut in.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(PagePrograms().size(), 1);
+  const std::filesystem::path proc = fmt::format("/proc/{}", PagePrograms().front());
+  std::ifstream environFile(proc / "environ");
+  const std::string environment{std::istreambuf_iterator<char>(environFile), {}};
+  EXPECT_EQ(environment.find("QUORREL_TEST_SECRET"), std::string::npos);
+  if (!kIsUnderAddressSanitizer) EXPECT_EQ(environment, "");
+  std::ifstream statusFile(proc / "status");
+  std::string line;
+  std::string seccomp;
+  while (std::getline(statusFile, line)) {
+    if (line.starts_with("Seccomp:")) seccomp = std::string(Trim(line.substr(8)));
+  }
+  if (!kIsUnderAddressSanitizer) EXPECT_EQ(seccomp, "2") << "not shut in";
+  std::set<std::string> fds;
+  for (const auto& entry : std::filesystem::directory_iterator(proc / "fd")) fds.insert(entry.path().filename());
+  EXPECT_EQ(fds, (std::set<std::string>{"0", "1", "2"}));
+  const std::string error = std::filesystem::read_symlink(proc / "fd/2").string();
+  EXPECT_TRUE(error.starts_with("pipe:")) << error;
+  EXPECT_NE(error, std::filesystem::read_symlink("/proc/self/fd/2").string());
+  process.End();
+  EXPECT_TRUE(laidOut.get().fault);
+  unsetenv("QUORREL_TEST_SECRET");
+
+  // What a program says on its standard error comes to the game's log as one line.
+  const std::filesystem::path program =
+      std::filesystem::temp_directory_path() / fmt::format("quorrel-page-saying-{}", getpid());
+  std::ofstream(program) << "#!/bin/sh\necho 'a parser fault' >&2\necho 'at line 2' >&2\nexit 1\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  PageProcess saying(program.string());
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(LayOutPage(work, saying).fault);
+  const std::string logged = testing::internal::GetCapturedStderr();
+  std::filesystem::remove(program);
+  EXPECT_THAT(logged, testing::HasSubstr("quorrel-page said: a parser fault at line 2"));
 }
 
 TEST(PageProcessTest, AnOrderGivenUpIsSentNoFurther) {

@@ -66,6 +66,12 @@ class PageProcess {
 // game that started it.
 void HoldToPageLimits();
 
+// The page program's own side, once it has opened what it reads letters with and before it reads anything: from then on
+// it may only read its order, write its answer and what it says, and take memory, as a browser's page renderer may. No
+// file, socket or program of its own: whatever else it asks for ends it. Under AddressSanitizer, whose own reports
+// read and write files, it is not shut in.
+void ShutInPageProgram();
+
 // Page programs running now, of this process.
 int PageProcessesRunning();
 

@@ -115,6 +115,12 @@ std::optional<PageOrderWriter> OrderOf(const PageWork& work) {
 
 namespace {
 
+// One for all the layouts of the process, opened once.
+Font& PageFonts() {
+  static Font* const fonts = new Font();
+  return *fonts;
+}
+
 std::string AnswerLayOut(PageOrderReader& order) {
   const std::string address(order.Next());
   std::string html(order.Next());
@@ -149,8 +155,7 @@ std::string AnswerLayOut(PageOrderReader& order) {
     html = read.html;
     page.read = std::move(read);
   }
-  Font letters;
-  PageDocument document(resources, letters);
+  PageDocument document(resources, PageFonts());
   document.SetAddress(address);
   page.isLeftOut = document.Read(html);
   document.LayOut(viewSize.x, viewSize.y);
@@ -182,6 +187,10 @@ std::string AnswerDecode(PageOrderReader& order) {
 }
 
 }  // namespace
+
+void OpenPageFonts() {
+  for (const bool bold : {false, true}) PageFonts().Advance(U'字', bold);
+}
 
 std::string AnswerOrder(std::string_view text) {
   PageOrderReader order(text);

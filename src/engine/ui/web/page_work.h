@@ -85,6 +85,9 @@ class PageResourcesAsOf final : public PageResources {
 // The work as its process is given it, whose large fields view the work's own; nothing when it would be longer than
 // kLargestOrder, which is known before any of it is made.
 std::optional<PageOrderWriter> OrderOf(const PageWork& work);
+// Opens the typeface's files, which every layout in this process measures its letters with: the page program does so
+// before it is shut in.
+void OpenPageFonts();
 // What the page's program does with an order, of a layout or of a picture, and answers.
 std::string AnswerOrder(std::string_view order);
 
