@@ -133,6 +133,57 @@ TEST_F(WebPageTest, TextTakesThePagesSizeWeightColourAndAlignment) {
   EXPECT_EQ(AllText().find("ran"), std::string::npos) << "a script ran";
 }
 
+// What a page shows is told in words, in its order and with its look, as the journeys' records keep it: the view's own
+// message over the address it could not show, and a page's heading, its words and its underlined link.
+TEST_F(WebPageTest, APageIsToldWordByWordInItsOrderAndLook) {
+  const auto described = [&] {
+    std::vector<std::string> runs;
+    for (const Ref<PageLayer>& layer : host.GetAllInChildren<PageLayer>()) {
+      for (std::string& run : layer->Described()) runs.push_back(std::move(run));
+    }
+    return runs;
+  };
+  Open("/missing");
+  EXPECT_THAT(described(), testing::ElementsAre("\"找不到這個網頁。\" 24px bold #1F6F78FF",
+                                                fmt::format("\"{}\" 18px #3B2F2AFF", server.Url("/missing"))));
+
+  pages["/page"] = {
+      "<body style='margin:0'><h1 style='font-size:30px;color:#102030'>公告</h1>"
+      "<p style='font-size:16px;color:#000000'>請看<a href='/next' style='color:#0000ee'>here</a>"
+      "<s>old</s><img src=pic.png></p>"};
+  pages["/pic.png"] = {PictureFile({40, 20})};
+  Open("/page");
+  EXPECT_THAT(described(), testing::ElementsAre("\"公告\" 30px bold #102030FF", "\"請看\" 16px #000000FF",
+                                                "\"here\" 16px underline #0000EEFF",
+                                                "\"old\" 16px line-through #000000FF", "[picture pic.png]"));
+  // And drawn so: a line of the link's colour under the link's word, and one through the struck word, as wide.
+  for (const auto& [word, isUnder] : {std::pair{"here", true}, std::pair{"old", false}}) {
+    const std::optional<PagePaint> paint = TextPaint(word);
+    ASSERT_TRUE(paint) << word;
+    const float baseline = -static_cast<float>(paint->box.y + paint->font.baseline);
+    bool isDrawn = false;
+    for (const Ref<PageLayer>& layer : host.GetAllInChildren<PageLayer>()) {
+      const std::vector<Vertex>& vertices = layer->GetMesh().vertices;
+      for (std::size_t at = 0; at + 3 < vertices.size(); at += 4) {
+        Vec2 min(vertices[at].position);
+        Vec2 max = min;
+        for (std::size_t corner = 1; corner < 4; ++corner) {
+          min = glm::min(min, Vec2(vertices[at + corner].position));
+          max = glm::max(max, Vec2(vertices[at + corner].position));
+        }
+        const Rect line = Rect::Between(min, max);
+        const bool isFlat = vertices[at].uv == vertices[at + 2].uv;
+        const bool isPlaced = isUnder ? line.Max().y <= baseline : line.y > baseline;
+        isDrawn = isDrawn ||
+                  (isFlat && isPlaced && line.height > 0 && line.height <= 3 &&
+                   std::abs(line.width - static_cast<float>(paint->box.width)) <= 2 &&
+                   line.x == static_cast<float>(paint->box.x) && line.y > baseline - 8 && line.Max().y < baseline + 12);
+      }
+    }
+    EXPECT_TRUE(isDrawn) << word << " is drawn without its line";
+  }
+}
+
 TEST_F(WebPageTest, ChineseTextWrapsWithinTheView) {
   std::string paragraph;
   for (int i = 0; i < 40; ++i) paragraph += "星露落下的夜裡，";

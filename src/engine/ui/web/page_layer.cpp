@@ -101,6 +101,34 @@ void PageLayer::SetPaints(PagePaints paints, std::shared_ptr<PageLetters> letter
   MarkDirty();
 }
 
+std::vector<std::string> PageLayer::Described() const {
+  std::vector<std::string> runs;
+  std::string text;
+  std::string look;
+  const auto endRun = [&] {
+    if (!text.empty()) runs.push_back(fmt::format("\"{}\" {}", text, look));
+    text.clear();
+  };
+  for (const PagePaint& paint : paints_) {
+    if (paint.kind == PagePaint::Kind::kPicture) {
+      endRun();
+      const std::string_view source = std::string_view(paint.source).substr(0, paint.source.find_first_of("?#"));
+      runs.push_back(fmt::format("[picture {}]", source.substr(source.rfind('/') + 1)));
+      continue;
+    }
+    if (paint.kind != PagePaint::Kind::kText) continue;
+    const PageFontStyle& font = paint.font;
+    std::string its =
+        fmt::format("{:g}px{}{}{}{} #{}", font.size, font.bold ? " bold" : "", font.italic ? " italic" : "",
+                    font.underline ? " underline" : "", font.lineThrough ? " line-through" : "", paint.color.ToHex());
+    if (its != look) endRun();
+    look = std::move(its);
+    text += paint.text;
+  }
+  endRun();
+  return runs;
+}
+
 void PageLayer::BuildMesh(Mesh& mesh) {
   for (std::vector<LetterQuad>& letters : moreLetters_) letters.clear();
   if (!paints_.empty()) AddPaints(mesh);

@@ -80,6 +80,9 @@ class PageLayer : public Graphic {
   void SetPaints(PagePaints paints, std::shared_ptr<PageLetters> letters = nullptr,
                  std::optional<PageBox> shown = std::nullopt);
   const PagePaints& Paints() const { return paints_; }
+  // What it draws, in words, in the page's order: its texts, run by run of one look, each with its look
+  // ("\"聯絡我們\" 24px bold #1F6F78FF", "underline" and "line-through" among it), and each picture by its file's name.
+  std::vector<std::string> Described() const;
 
  protected:
   void BuildMesh(Mesh& mesh) override;
