@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include <malloc.h>
 #include <utf8.h>
 
 #include "engine/base/clock.h"
@@ -52,6 +53,17 @@ platform::HttpRequest RequestOf(const std::string& url, std::chrono::millisecond
 template <class T>
 void LetEnd(std::future<T>&& work) {
   if (work.valid()) std::thread([work = std::move(work)] { work.wait(); }).detach();
+}
+
+// A page's layout that is no longer shown is let go beside the frame, however many its paints, and the memory that it
+// held is given back to the system rather than kept for the next page: a heavy page's layout is tens of MB in many
+// small pieces, on the threads that read it.
+void LetGo(std::optional<PageLayout> layout) {
+  if (!layout) return;
+  std::thread([layout = std::move(layout)]() mutable {
+    layout.reset();
+    ::malloc_trim(0);
+  }).detach();
 }
 
 // Of a picture once decoded.
@@ -129,6 +141,7 @@ PageView::PageView(Node& host) : letters_(std::make_shared<PageLetters>()) {
 
 PageView::~PageView() {
   ForgetWork();
+  LetGo(std::exchange(layout_, std::nullopt));
   if (!viewport_) return;
   viewport_->Require<PageViewport>().view_ = nullptr;
   viewport_->SetActive(false);
@@ -439,7 +452,7 @@ void PageView::TakeWork() {
     LogLine(fmt::format("The page {} could not be read and laid out: {}", address_, *page.fault));
     // The view's own words could not be laid out either: there is nothing to show, and no use in trying again.
     if (isMessage_) {
-      layout_.reset();
+      LetGo(std::exchange(layout_, std::nullopt));
       ShowAround();
       return;
     }
@@ -465,7 +478,7 @@ void PageView::TakeWork() {
   // What the page named and had not come is fetched now, and laid out once it comes.
   for (const std::string& url : page.askedSheets) Fetch(url, Wanted::kSheet);
   for (const std::string& url : page.askedPictures) Fetch(url, Wanted::kPicture);
-  layout_ = std::move(page.layout);
+  LetGo(std::exchange(layout_, std::move(page.layout)));
   scroller_->GetRect().SetSizeDelta({static_cast<float>(layoutSize_.x), static_cast<float>(PageHeight())});
   ScrollToPlace();
   ShowAround();
