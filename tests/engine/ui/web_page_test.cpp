@@ -924,8 +924,9 @@ TEST_F(WebPageTest, LettersPastTheRoomOfThePagesAtlasAreDrawnAllTheSame) {
   pages["/page"] = {"<body style='margin:0'><p style='font-size:5px;line-height:5px;margin:0'>" +
                     FromCodePoints(letters) + "</p>"};
   Open("/page");
+  int letterQuads = 0;
   for (int frame = 0; frame < 40; ++frame) {
-    int letterQuads = 0;
+    letterQuads = 0;
     int blocks = 0;
     std::vector<const Mesh*> meshes;
     for (const Ref<PageLayer>& layer : host.GetAllInChildren<PageLayer>()) meshes.push_back(&layer->GetMesh());
@@ -941,10 +942,10 @@ TEST_F(WebPageTest, LettersPastTheRoomOfThePagesAtlasAreDrawnAllTheSame) {
       }
     }
     EXPECT_EQ(blocks, 0) << "frame " << frame << " of " << letterQuads << " letters";
-    // The view's 120 letters across, 80 lines of them, and as many again below.
-    ASSERT_GT(letterQuads, 120 * 80) << "frame " << frame;
     RunFrames();
   }
+  // Made over a few frames: the view's 120 letters across, 80 lines of them, and as many again below.
+  EXPECT_GT(letterQuads, 120 * 80);
 
   // Letters past every page: those without room are left out until the pages start over, and none is a block.
   PageLayer& layer = AddBox(root, kHost, "Layer").Add<PageLayer>();
@@ -959,7 +960,16 @@ TEST_F(WebPageTest, LettersPastTheRoomOfThePagesAtlasAreDrawnAllTheSame) {
                         .font = {.size = size, .baseline = 16}});
     }
   }
-  layer.SetPaints(paints);
+  const auto own = std::make_shared<PageLetters>();
+  layer.SetPaints(paints, own);
+  // They are made over several frames, none of which makes them for long.
+  layer.GetMesh();
+  for (int frame = 0; frame < 1000 && own->HasWaiting(); ++frame) {
+    RunFrames();
+    layer.MarkDirty();
+    layer.GetMesh();
+  }
+  EXPECT_FALSE(own->HasWaiting());
   const std::vector<Vertex>& vertices = layer.GetMesh().vertices;
   int blocks = 0;
   for (std::size_t at = 0; at + 3 < vertices.size(); at += 4) {

@@ -4,6 +4,7 @@
 
 #include <utf8.h>
 
+#include "engine/base/frame_time.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 
@@ -59,6 +60,33 @@ PageLetters::PageLetters() : faces_(World::System<Font>()) { AddPage(kPageAtlasB
 void PageLetters::AddPage(const AtlasBounds& bounds) { pages_.push_back(std::make_unique<Page>(bounds, faces_)); }
 
 std::optional<PageLetters::Placed> PageLetters::Rasterise(char32_t code, GlyphStyle style) {
+  if (const std::int64_t frame = FrameTime::Frame(); frame != frame_) {
+    frame_ = frame;
+    making_ = {};
+    hasWaiting_ = false;
+  }
+  const bool isMade = IsMade(code, style);
+  if (!isMade && making_ >= kMostMakingInAFrame) {
+    hasWaiting_ = true;
+    return std::nullopt;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const std::optional<Placed> placed = Place(code, style);
+  if (!isMade) making_ += std::chrono::steady_clock::now() - start;
+  return placed;
+}
+
+bool PageLetters::IsMade(char32_t code, GlyphStyle style) {
+  for (const auto& page : pages_) {
+    if (!page->font.IsRasterised(code, style)) return false;
+    const Glyph& glyph = page->font.Rasterise(code, style);
+    if (glyph.pixels.width <= 0 || glyph.uv.width > 0) return true;
+  }
+  // No page had room, and none is added.
+  return pages_.size() >= kMostLetterPages;
+}
+
+std::optional<PageLetters::Placed> PageLetters::Place(char32_t code, GlyphStyle style) {
   for (std::size_t at = 0;; ++at) {
     if (at == pages_.size()) {
       if (pages_.size() >= kMostLetterPages) return std::nullopt;

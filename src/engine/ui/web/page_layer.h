@@ -1,6 +1,7 @@
 // PageLayer: draws a run of a web page's paints that share one texture, the page's letters' atlas or a picture.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,6 +20,7 @@ namespace ui {
 // last is full they all start over together, no more often than the last one's atlas may.
 inline constexpr AtlasBounds kPageAtlasBounds{.firstSide = 1024, .largestSide = 2048, .waitsWhenFull = true};
 inline constexpr std::size_t kMostLetterPages = 3;
+inline constexpr std::chrono::milliseconds kMostMakingInAFrame{12};
 
 struct PageLetters {
   // With the game's typeface, which it has open already.
@@ -33,6 +35,9 @@ struct PageLetters {
     Glyph glyph;
   };
   std::optional<Placed> Rasterise(char32_t code, GlyphStyle style);
+  // Letters not made yet wait for a later frame once this frame has made letters for so long, so that a page of many
+  // thousands of them shows over several frames rather than holding one: whether some wait now.
+  bool HasWaiting() const { return hasWaiting_; }
   const Shared<gfx::Texture>& Texture(std::size_t page) const { return pages_.at(page)->atlas.GetTexture(); }
   Vec2 WhiteUv() const { return pages_.front()->atlas.WhiteUv(); }
   // If the device lost a page, or the last is full and may start over, starts them all over and answers true.
@@ -48,9 +53,15 @@ struct PageLetters {
     Font font;
   };
   void AddPage(const AtlasBounds& bounds);
+  std::optional<Placed> Place(char32_t code, GlyphStyle style);
+  // Placed already, or known to find no room: answered at once.
+  bool IsMade(char32_t code, GlyphStyle style);
 
   const Font& faces_;
   std::vector<std::unique_ptr<Page>> pages_;
+  std::int64_t frame_ = -1;
+  std::chrono::steady_clock::duration making_{};
+  bool hasWaiting_ = false;
 };
 
 struct LetterQuad {

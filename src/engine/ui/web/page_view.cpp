@@ -373,8 +373,8 @@ void PageView::PlaceViewport() {
 
 void PageView::Step() {
   // Letters that found no room were left out of the frame before: once the atlas may start over, the layers make them
-  // again.
-  if (letters_->MakeRoom()) {
+  // again; and so they do while letters wait for their turn to be made.
+  if (letters_->MakeRoom() || letters_->HasWaiting()) {
     for (const std::vector<Ref<PageLayer>>* layers : {&layers_, &fixedLayers_}) {
       for (const Ref<PageLayer>& layer : *layers) {
         if (layer) layer->MarkDirty();
