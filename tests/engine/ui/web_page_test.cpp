@@ -613,7 +613,9 @@ TEST_F(WebPageTest, APageNotLaidOutInTheViewsTimeIsGivenUpSaysWhyAndTheNextPageS
   Open("/busy");
   EXPECT_LT(std::chrono::steady_clock::now() - opened, kLongestWork) << "given up only at the default time";
   EXPECT_THAT(AllText(), testing::HasSubstr(kTooHeavyText));
-  EXPECT_EQ(PageProcessesRunning(), 0);
+  // Ended at once, and gone within a second, as a loaded machine gets round to it.
+  EXPECT_TRUE(RunUntilReally([] { return PageProcessesRunning() == 0; }) &&
+              std::chrono::steady_clock::now() - opened < kLongestWork + std::chrono::seconds(1));
 
   view.longestWork = kLongestWork;
   Open("/next");

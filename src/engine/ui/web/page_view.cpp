@@ -59,7 +59,9 @@ void LetEnd(std::future<T>&& work) {
 // held is given back to the system rather than kept for the next page: a heavy page's layout is tens of MB in many
 // small pieces, on the threads that read it.
 void LetGo(std::optional<PageLayout> layout) {
-  if (!layout) return;
+  // An ordinary page's is small, and the allocator's own keeping is what serves the next best.
+  constexpr std::size_t kHeavy = 10000;
+  if (!layout || layout->scrolled.size() + layout->fixed.size() + layout->links.size() < kHeavy) return;
   std::thread([layout = std::move(layout)]() mutable {
     layout.reset();
     ::malloc_trim(0);
@@ -346,7 +348,8 @@ void PageView::TakeDecoded(Fetched& fetched) {
   fetched.memoryKept = 0;
   if (picture) {
     fetched.size = picture->size;
-    fetched.picture = MakeShared<gfx::Texture>(std::move(picture->picture));
+    // Held by the device alone once it is drawn: a page's pictures take their memory once.
+    fetched.picture = gfx::Texture::OnTheDevice(std::move(picture->picture));
   } else {
     fetched.isMissing = true;
   }
@@ -380,6 +383,14 @@ void PageView::Step() {
         if (layer) layer->MarkDirty();
       }
     }
+  }
+  // A picture that the device lost, with its context, comes and is decoded again.
+  for (auto& [url, fetched] : fetched_) {
+    if (!fetched.picture || !fetched.picture->LostItsPaint()) continue;
+    picturesMemoryLeft_ += MemoryOf(fetched.picture->Size());
+    fetched.picture = nullptr;
+    fetched.isQueued = true;
+    needsWork_ = true;
   }
   TakeArrivals();
   PlaceViewport();

@@ -323,11 +323,14 @@ LaidOutPage LayOutPage(const PageWork& work, PageProcess& process) {
   const std::optional<PageOrderWriter> order = OrderOf(work);
   if (!order) return {.fault = "its order would be past the largest"};
   PageAnswerReader reader;
-  const bool isWell = process.Run(order->Pieces(), [&](std::string_view bytes) { return reader.Take(bytes); });
-  LaidOutPage page = reader.Finish();
-  if (!isWell && !page.fault) page.fault = "its process ended before it answered";
-  if (!isWell) page = {.fault = std::move(page.fault), .couldNotStart = process.CouldNotStart()};
-  return page;
+  bool isRefused = false;
+  const bool isWell = process.Run(order->Pieces(), [&](std::string_view bytes) {
+    isRefused = !reader.Take(bytes);
+    return !isRefused;
+  });
+  if (isRefused) return reader.Finish();
+  if (!isWell) return {.fault = "its process ended before it answered", .couldNotStart = process.CouldNotStart()};
+  return reader.Finish();
 }
 
 LaidOutPage LayOutHere(const PageWork& work) {
