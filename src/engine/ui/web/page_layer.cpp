@@ -4,6 +4,7 @@
 
 #include <utf8.h>
 
+#include "engine/base/clock.h"
 #include "engine/base/frame_time.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -65,7 +66,8 @@ std::optional<PageLetters::Placed> PageLetters::Rasterise(char32_t code, GlyphSt
     making_ = {};
     hasWaiting_ = false;
   }
-  const bool isMade = IsMade(code, style);
+  // On a stepped clock, whose frames wait for the page's work, every letter is made in the frame that shows it.
+  const bool isMade = &Clock::Current() != &Clock::Machine() || IsMade(code, style);
   if (!isMade && making_ >= kMostMakingInAFrame) {
     hasWaiting_ = true;
     return std::nullopt;

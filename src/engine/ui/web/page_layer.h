@@ -36,7 +36,8 @@ struct PageLetters {
   };
   std::optional<Placed> Rasterise(char32_t code, GlyphStyle style);
   // Letters not made yet wait for a later frame once this frame has made letters for so long, so that a page of many
-  // thousands of them shows over several frames rather than holding one: whether some wait now.
+  // thousands of them shows over several frames rather than holding one (on the machine's clock; a stepped clock's
+  // frames wait for the page): whether some wait now.
   bool HasWaiting() const { return hasWaiting_; }
   const Shared<gfx::Texture>& Texture(std::size_t page) const { return pages_.at(page)->atlas.GetTexture(); }
   Vec2 WhiteUv() const { return pages_.front()->atlas.WhiteUv(); }
