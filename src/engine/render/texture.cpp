@@ -78,16 +78,6 @@ Shared<Texture> Texture::OnTheDevice(Vec2Int size) {
   return texture;
 }
 
-Shared<Texture> Texture::OnTheDevice(Picture picture) {
-  if (picture.channels != Picture::kRgba) Fail("only a picture of four channels is held by the device alone");
-  picture = std::move(picture).Within(kLargestSide);
-  const Vec2Int size = picture.size;
-  Shared<Texture> texture = OnTheDevice(size);
-  texture->MayHaveChanged();
-  texture->painted_.emplace_back(PixelRect{.min = {}, .size = size}, std::move(picture));
-  return texture;
-}
-
 Picture& Texture::Paint(const PixelRect& area) {
   if (!onDevice_) Fail("only a texture on the device is painted on");
   if (!area.IsEmpty() && area.Within({{}, Size()}) != area)

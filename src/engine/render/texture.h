@@ -33,9 +33,6 @@ class Texture : public Asset {
   // A transparent one that only the device holds once it is drawn: what is painted on it waits in main memory only
   // until then. One that is only ever added to, as an atlas, is so held once rather than twice.
   static Shared<Texture> OnTheDevice(Vec2Int size);
-  // A picture of four channels that only the device holds once it is drawn, rather than main memory and the device
-  // both, as a web page's pictures are; should the device lose it, LostItsPaint says so.
-  static Shared<Texture> OnTheDevice(Picture picture);
 
   Vec2Int Size() const { return picture_.size; }
   int Width() const { return Size().x; }

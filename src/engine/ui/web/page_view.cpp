@@ -348,8 +348,7 @@ void PageView::TakeDecoded(Fetched& fetched) {
   fetched.memoryKept = 0;
   if (picture) {
     fetched.size = picture->size;
-    // Held by the device alone once it is drawn: a page's pictures take their memory once.
-    fetched.picture = gfx::Texture::OnTheDevice(std::move(picture->picture));
+    fetched.picture = MakeShared<gfx::Texture>(std::move(picture->picture));
   } else {
     fetched.isMissing = true;
   }
@@ -383,14 +382,6 @@ void PageView::Step() {
         if (layer) layer->MarkDirty();
       }
     }
-  }
-  // A picture that the device lost, with its context, comes and is decoded again.
-  for (auto& [url, fetched] : fetched_) {
-    if (!fetched.picture || !fetched.picture->LostItsPaint()) continue;
-    picturesMemoryLeft_ += MemoryOf(fetched.picture->Size());
-    fetched.picture = nullptr;
-    fetched.isQueued = true;
-    needsWork_ = true;
   }
   TakeArrivals();
   PlaceViewport();
