@@ -59,9 +59,7 @@ void LetEnd(std::future<T>&& work) {
 // held is given back to the system rather than kept for the next page: a heavy page's layout is tens of MB in many
 // small pieces, on the threads that read it.
 void LetGo(std::optional<PageLayout> layout) {
-  // An ordinary page's is small, and the allocator's own keeping is what serves the next best.
-  constexpr std::size_t kHeavy = 10000;
-  if (!layout || layout->scrolled.size() + layout->fixed.size() + layout->links.size() < kHeavy) return;
+  if (!layout) return;
   std::thread([layout = std::move(layout)]() mutable {
     layout.reset();
     ::malloc_trim(0);
@@ -322,7 +320,10 @@ void PageView::StartDecodes() {
           if (!picture) return std::nullopt;
           // Shrunk here, beside the frame, when a side is past what the device draws.
           const Vec2Int size = picture->size;
-          return Decoded{.size = size, .picture = std::move(*picture).Within(gfx::kLargestTextureSide)};
+          Decoded decoded{.size = size, .picture = std::move(*picture).Within(gfx::kLargestTextureSide)};
+          // The answer that it came in, as large as the picture, is given back to the system, not kept.
+          ::malloc_trim(0);
+          return decoded;
         });
     ++underway;
   }
