@@ -1,6 +1,8 @@
 #include "engine/ui/web/page_work.h"
 
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <cstring>
 
 #include "engine/base/error.h"
@@ -345,40 +347,114 @@ LaidOutPage LayOutHere(const PageWork& work) {
   }
 }
 
+namespace {
+
+// Reads a picture's answer as it comes, into the picture itself: its width and height first, then its pixels, so that
+// the answer is never held whole beside the picture that it makes.
+class PictureAnswerReader {
+ public:
+  explicit PictureAnswerReader(std::int64_t mostPixels) : mostPixels_(mostPixels) {}
+
+  // False once it is none.
+  bool Take(std::string_view bytes) {
+    if (isNone_) return false;
+    if (!picture_) {
+      const std::size_t had = head_.size();
+      head_.append(bytes.substr(0, kLongestHead - std::min(had, kLongestHead)));
+      const std::optional<std::size_t> used = ReadHead();
+      if (isNone_) return false;
+      if (!used) {
+        isNone_ = head_.size() >= kLongestHead;
+        return !isNone_;
+      }
+      bytes.remove_prefix(*used - had);
+    }
+    if (bytes.size() > picture_->bytes.size() - filled_) return !(isNone_ = true);
+    std::memcpy(picture_->bytes.data() + filled_, bytes.data(), bytes.size());
+    filled_ += bytes.size();
+    return true;
+  }
+
+  std::optional<gfx::Picture> Finish() {
+    if (isNone_ || !picture_ || filled_ != picture_->bytes.size()) return std::nullopt;
+    // Premultiplied, as the frame draws it: no colour brighter than its opacity.
+    std::vector<std::uint8_t>& bytes = picture_->bytes;
+    for (std::size_t at = 0; at < bytes.size(); at += gfx::Picture::kRgba) {
+      const std::uint8_t alpha = bytes[at + 3];
+      for (std::size_t c = 0; c < 3; ++c) bytes[at + c] = std::min(bytes[at + c], alpha);
+    }
+    return std::move(picture_);
+  }
+
+ private:
+  // Two numbers and the pixels' length.
+  static constexpr std::size_t kLongestHead = 3 * kFieldHeader + 2 * 20;
+
+  // How much of the head the size and the pixels' length took, once they have all come.
+  std::optional<std::size_t> ReadHead() {
+    std::size_t at = 0;
+    const auto length = [&]() -> std::optional<std::uint64_t> {
+      if (head_.size() < at + kFieldHeader) return std::nullopt;
+      std::uint64_t value = 0;
+      for (std::size_t i = 0; i < kFieldHeader; ++i)
+        value |= std::uint64_t{static_cast<unsigned char>(head_[at + i])} << (8 * i);
+      at += kFieldHeader;
+      return value;
+    };
+    std::array<int, 2> sides{};
+    for (int& side : sides) {
+      const std::optional<std::uint64_t> digits = length();
+      if (!digits) return std::nullopt;
+      if (*digits > 20) return (isNone_ = true), std::nullopt;
+      if (head_.size() < at + *digits) return std::nullopt;
+      std::int64_t number = 0;
+      const char* first = head_.data() + at;
+      const auto [end, error] = std::from_chars(first, first + *digits, number);
+      if (error != std::errc() || end != first + *digits || number < 1 || number > kLongestSide) {
+        return (isNone_ = true), std::nullopt;
+      }
+      side = static_cast<int>(number);
+      at += *digits;
+    }
+    const std::optional<std::uint64_t> pixels = length();
+    if (!pixels) return std::nullopt;
+    const auto count = std::int64_t{sides[0]} * sides[1];
+    if (count > mostPixels_ || *pixels != static_cast<std::uint64_t>(count) * gfx::Picture::kRgba) {
+      return (isNone_ = true), std::nullopt;
+    }
+    picture_ = gfx::Picture::Blank({sides[0], sides[1]});
+    return at;
+  }
+
+  std::int64_t mostPixels_;
+  std::string head_;
+  std::optional<gfx::Picture> picture_;
+  std::size_t filled_ = 0;
+  bool isNone_ = false;
+};
+
+}  // namespace
+
 std::optional<gfx::Picture> DecodePicture(std::string_view file, std::int64_t mostPixels, PageProcess& process) {
   const Underway underway;
   PageOrderWriter order;
   order.Add(kDecode);
   order.AddNumber(mostPixels);
   order.Add(file);
-  const std::optional<std::string> answer = process.Run(
-      order.Pieces(), FieldSize(20) * 2 + FieldSize(static_cast<std::size_t>(mostPixels) * gfx::Picture::kRgba));
-  if (!answer || answer->empty()) return std::nullopt;
-  return ReadPictureAnswer(*answer, mostPixels);
+  PictureAnswerReader reader(mostPixels);
+  bool isEmpty = true;
+  const bool isWell = process.Run(order.Pieces(), [&](std::string_view bytes) {
+    isEmpty = isEmpty && bytes.empty();
+    return reader.Take(bytes);
+  });
+  if (!isWell || isEmpty) return std::nullopt;
+  return reader.Finish();
 }
 
 std::optional<gfx::Picture> ReadPictureAnswer(std::string_view answer, std::int64_t mostPixels) {
-  try {
-    PageOrderReader reader(answer);
-    const Vec2Int size(static_cast<int>(reader.Number(1, kLongestSide)),
-                       static_cast<int>(reader.Number(1, kLongestSide)));
-    const std::string_view pixels = reader.Next();
-    const auto count = std::int64_t{size.x} * size.y;
-    if (!reader.IsAtEnd() || count > mostPixels ||
-        pixels.size() != static_cast<std::size_t>(count) * gfx::Picture::kRgba) {
-      return std::nullopt;
-    }
-    gfx::Picture picture = gfx::Picture::Blank(size);
-    std::memcpy(picture.bytes.data(), pixels.data(), pixels.size());
-    // Premultiplied, as the frame draws it: no colour brighter than its opacity.
-    for (std::size_t at = 0; at < picture.bytes.size(); at += gfx::Picture::kRgba) {
-      const std::uint8_t alpha = picture.bytes[at + 3];
-      for (std::size_t c = 0; c < 3; ++c) picture.bytes[at + c] = std::min(picture.bytes[at + c], alpha);
-    }
-    return picture;
-  } catch (const Error&) {
-    return std::nullopt;
-  }
+  PictureAnswerReader reader(mostPixels);
+  if (!reader.Take(answer)) return std::nullopt;
+  return reader.Finish();
 }
 
 int PageWorksUnderway() { return worksUnderway.load(); }
