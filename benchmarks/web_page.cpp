@@ -10,7 +10,7 @@
 // its width does: the page and what it names have come, so it is the work alone, its process's start among it.
 // WebPage/Hostile/NAME draws the frames while a page made to hurt the game loads, one after another, as HeavyFrame
 // does, and the notice's frames for a measure (WebPage/Hostile/Notice): the longest frame, the most memory the
-// program held, and what of the page still ran a second after its view was gone.
+// program held, what of the page still ran a second after its view was gone, and the memory held 5 s after.
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -21,6 +21,7 @@
 #include "engine/base/utf16.h"
 #include "engine/platform/http.h"
 #include "engine/render/display.h"
+#include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/canvas.h"
@@ -65,6 +66,9 @@ std::u32string DistinctLetters(int count) {
   return letters;
 }
 
+// A page of 100 KB whose one link of a long address holds 50,000 words: its answer holds the address at each word.
+const std::string kLongAnswerPage = "<a href='/x?" + std::string(300, 'q') + "'>" + Repeated("a ", 50000) + "</a>";
+
 // Pages that once hurt the game, each at its path, and what they name.
 const std::map<std::string, LocalServer::Answer, std::less<>>& HostilePages() {
   static const auto* pages = new std::map<std::string, LocalServer::Answer, std::less<>>{
@@ -83,6 +87,18 @@ const std::map<std::string, LocalServer::Answer, std::less<>>& HostilePages() {
       {"/hostile/words", {"<p>" + Repeated("word ", 79000) + "</p>"}},
       {"/hostile/trickle", {.body = "<p>", .chunked = true, .trickle = std::chrono::milliseconds(1000)}},
       {"/hostile/loop", {.status = 302, .headers = {{"Location", "/hostile/again"}}}},
+      {"/hostile/answer", {kLongAnswerPage}},
+      {"/hostile/answer-pictures", {kLongAnswerPage + Numbered("<img src=/hostile/big.png?{}>", 64)}},
+      {"/hostile/big.png", {gfx::Picture::Filled({2048, 2048}, Color::FromBytes(255, 171, 46)).EncodePng()}},
+      {"/hostile/sides",
+       {"<img src=/hostile/wide.png alt=wide><img src=/hostile/tall.png alt=tall><img src=/hostile/odd.png alt=odd>"
+        "<p>after</p>"}},
+      {"/hostile/wide.png", {gfx::Picture::Filled({65536, 64}, Color::FromBytes(255, 171, 46)).EncodePng()}},
+      {"/hostile/tall.png", {gfx::Picture::Filled({64, 65536}, Color::FromBytes(255, 171, 46)).EncodePng()}},
+      {"/hostile/odd.png", {gfx::Picture::Filled({16400, 255}, Color::FromBytes(255, 171, 46)).EncodePng()}},
+      {"/hostile/tiny-letters",
+       {"<p style='font-size:5px;line-height:5px;margin:0'>" + FromCodePoints(DistinctLetters(20000)) + "</p>"}},
+      {"/hostile/latin1", {"<p>" + Repeated("caf\xE9 cr\xE8me ", 5000) + "</p>"}},
       {"/hostile/again", {.status = 302, .headers = {{"Location", "/hostile/loop"}}}},
   };
   return *pages;
@@ -208,6 +224,9 @@ void FramesWhileLoading(benchmark::State& state, const std::string& path, bool w
   state.counters["most_own_mb"] = mostOwn;
   state.counters["pages"] = pages;
   state.counters["left_after_1s"] = ui::PageProcessesRunning() + ui::PageWorksUnderway();
+  // And what the program holds once the window has been gone a while.
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  state.counters["after_5s_mb"] = ResidentMb();
 }
 
 void HeavyFrame(benchmark::State& state) { FramesWhileLoading(state, "/heavy"); }
@@ -254,7 +273,12 @@ void Work(benchmark::State& state) {
                                                                       {"Sheets", "/hostile/sheets"},
                                                                       {"Words", "/hostile/words"},
                                                                       {"Trickle", "/hostile/trickle"},
-                                                                      {"Loop", "/hostile/loop"}};
+                                                                      {"Loop", "/hostile/loop"},
+                                                                      {"Answer", "/hostile/answer"},
+                                                                      {"AnswerPictures", "/hostile/answer-pictures"},
+                                                                      {"Sides", "/hostile/sides"},
+                                                                      {"TinyLetters", "/hostile/tiny-letters"},
+                                                                      {"Latin1", "/hostile/latin1"}};
   for (const auto& [name, path] : kPages) {
     benchmark::RegisterBenchmark(
         fmt::format("WebPage/Hostile/{}", name).c_str(),

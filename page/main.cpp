@@ -39,6 +39,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 int main() {
   ui::HoldToPageLimits();
   try {
+    ui::OpenPageFonts();
+    ui::ShutInPageProgram();
     const std::optional<std::string> order = ReadAll(STDIN_FILENO);
     if (!order) ::_exit(1);
     const std::string answer = ui::AnswerOrder(*order);

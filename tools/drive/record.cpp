@@ -1,5 +1,6 @@
 #include "tools/drive/record.h"
 
+#include <regex>
 #include <set>
 
 #include "engine/base/text.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/web/page_layer.h"
 #include "tools/drive/sight.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -145,6 +147,14 @@ std::vector<RecordLine> RecordScreen(std::string_view scene, bool lastRows) {
     AddLists(node, lists, lines);
     AddHolder(node, drawn, holders, lines);
     if (std::string what = WordsOf(shown); !what.empty()) lines.push_back({ShownPath(node), std::move(what)});
+    // A web page's words, their order and their look, and its pictures; an address on this machine without its port,
+    // which the run does not repeat.
+    if (const auto* page = dynamic_cast<const ui::PageLayer*>(shown.graphic.Get())) {
+      static const std::regex kPort(R"(//(127\.0\.0\.1|localhost):[0-9]+)");
+      for (const std::string& what : page->Described()) {
+        lines.push_back({ShownPath(node), std::regex_replace(what, kPort, "//$1:PORT")});
+      }
+    }
   }
   if (lastRows) {
     // In the order in which they were named.

@@ -38,6 +38,7 @@ void HttpTransfer::Publish() {
   timedOut_ = job_->timedOut;
   error_ = std::move(job_->error);
   body_ = std::move(job_->body);
+  contentType_ = std::move(job_->contentType);
   job_.reset();
 }
 

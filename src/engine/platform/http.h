@@ -63,6 +63,8 @@ class HttpTransfer {
   int Status() const { return status_; }
   const std::string& Body() const { return body_; }
   std::string TakeBody() { return std::move(body_); }
+  // The answer's Content-Type as its server named it ("text/html; charset=big5"); empty when it named none.
+  const std::string& ContentType() const { return contentType_; }
 
   // Ends it now, as an error, unless it is done.
   void Cancel();
@@ -84,6 +86,7 @@ class HttpTransfer {
   bool timedOut_ = false;
   std::string error_;
   std::string body_;
+  std::string contentType_;
 };
 
 class Http : public Tracked {

@@ -141,6 +141,8 @@ class Exchange {
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     job_->status = static_cast<int>(status);
     if (status >= 400) job_->error = fmt::format("HTTP status {}", status);
+    const char* type = nullptr;
+    if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) job_->contentType = type;
   }
 
  private:

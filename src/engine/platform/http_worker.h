@@ -38,6 +38,8 @@ struct HttpJob {
   bool timedOut = false;
   std::string error;
   std::string body;
+  // Of the last answer, as its server named it; empty when it named none.
+  std::string contentType;
 };
 
 class HttpWorker {

@@ -1,5 +1,7 @@
 #include "engine/render/picture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -154,6 +156,48 @@ Picture Picture::Filled(Vec2Int size, Color color) {
   Picture picture = Blank(size);
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) picture.Set(x, y, color);
+  }
+  return picture;
+}
+
+Picture Picture::Within(int side) && {
+  const int longest = std::max(size.x, size.y);
+  // A picture of a size alone, whose pixels are still to come, is its size.
+  if (longest <= side || side <= 0 || bytes.empty()) return std::move(*this);
+  const double scale = static_cast<double>(side) / longest;
+  const Vec2Int shrunk(std::clamp(static_cast<int>(std::lround(size.x * scale)), 1, side),
+                       std::clamp(static_cast<int>(std::lround(size.y * scale)), 1, side));
+  Picture picture = Blank(shrunk, channels);
+  // Each row and column of the new picture covers a run of whole ones of this, which it averages.
+  const auto first = [](int at, int from, int to) {
+    return static_cast<int>(static_cast<std::int64_t>(at) * from / to);
+  };
+  std::vector<std::uint32_t> sums(static_cast<std::size_t>(shrunk.x) * channels);
+  for (int y = 0; y < shrunk.y; ++y) {
+    std::ranges::fill(sums, 0);
+    const int top = first(y, size.y, shrunk.y);
+    const int bottom = std::max(first(y + 1, size.y, shrunk.y), top + 1);
+    for (int row = top; row < bottom; ++row) {
+      const std::uint8_t* from = &bytes[static_cast<std::size_t>(row) * size.x * channels];
+      for (int x = 0; x < shrunk.x; ++x) {
+        const int left = first(x, size.x, shrunk.x);
+        const int right = std::max(first(x + 1, size.x, shrunk.x), left + 1);
+        for (int column = left; column < right; ++column) {
+          for (int c = 0; c < channels; ++c)
+            sums[static_cast<std::size_t>(x) * channels + c] += from[column * channels + c];
+        }
+      }
+    }
+    std::uint8_t* to = &picture.bytes[static_cast<std::size_t>(y) * shrunk.x * channels];
+    for (int x = 0; x < shrunk.x; ++x) {
+      const auto covered = static_cast<std::uint32_t>(
+          (bottom - top) *
+          (std::max(first(x + 1, size.x, shrunk.x), first(x, size.x, shrunk.x) + 1) - first(x, size.x, shrunk.x)));
+      for (int c = 0; c < channels; ++c) {
+        const std::size_t at = static_cast<std::size_t>(x) * channels + c;
+        to[at] = static_cast<std::uint8_t>((sums[at] + covered / 2) / covered);
+      }
+    }
   }
   return picture;
 }

@@ -29,6 +29,10 @@ struct Picture {
   static std::optional<Vec2Int> SizeOf(std::string_view file);
   std::string EncodePng() const;
 
+  // The picture shrunk, each pixel the mean of those it covers, so that neither side is longer than `side`, and its
+  // shape kept as nearly as whole pixels allow; itself when it is within.
+  Picture Within(int side) &&;
+
   // As stored, that is premultiplied. Throws outside the picture.
   Color At(int x, int y) const;
   // Takes a straight colour.

@@ -11,7 +11,7 @@ namespace gfx {
 namespace {
 
 constexpr std::string_view kPngStart("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
-constexpr int kLargestSide = 16384;
+constexpr int kLargestSide = kLargestTextureSide;
 // A texture on the device is made transparent so many rows at a time, which spares a whole picture of zeros.
 constexpr int kRowsWipedAtOnce = 64;
 
@@ -39,7 +39,7 @@ Shared<Asset> DecodeTexture(const AssetSource& source) {
 
 REGISTER_ASSET(Texture, "texture", &DecodeTexture);
 
-Texture::Texture(Picture picture) : picture_(std::move(picture)) {}
+Texture::Texture(Picture picture) : picture_(std::move(picture).Within(kLargestTextureSide)) {}
 
 Texture::~Texture() { Uploaded().erase(this); }
 

@@ -16,8 +16,12 @@ namespace gfx {
 NAMED_ENUM(Filter, kLinear, kNearest, kMipmapped);
 NAMED_ENUM(Wrap, kClamp, kRepeat);
 
+// No side of a texture is longer than this, which every device that the game runs on draws.
+inline constexpr int kLargestTextureSide = 16384;
+
 class Texture : public Asset {
  public:
+  // A picture with a side past the largest is shrunk to it, its shape kept, rather than drawn as nothing.
   explicit Texture(Picture picture);
   ~Texture() override;
   Texture(const Texture&) = delete;

@@ -143,11 +143,21 @@ float Font::Advance(char32_t code, bool bold) {
   return advances_[key] = static_cast<float>(units) / static_cast<float>(face->units_per_EM);
 }
 
+std::uint64_t Font::KeyOf(char32_t code, const GlyphStyle& style) {
+  std::uint64_t key = code << 2U | (style.bold ? 2U : 0U) | (style.italic ? 1U : 0U);
+  for (const float pixels : {style.size, style.outline}) key = key * (kMostSteps + 1) + Steps(pixels);
+  return key;
+}
+
+bool Font::IsRasterised(char32_t code, GlyphStyle style) {
+  const Atlas& atlas = atlas_ ? *atlas_ : World::System<Atlas>();
+  return atlasGeneration_ == atlas.Generation() && glyphs_.contains(KeyOf(code, style));
+}
+
 const Glyph& Font::Rasterise(char32_t code, GlyphStyle style) {
   Atlas& atlas = atlas_ ? *atlas_ : World::System<Atlas>();
   if (std::exchange(atlasGeneration_, atlas.Generation()) != atlas.Generation()) glyphs_.clear();
-  std::uint64_t key = code << 2U | (style.bold ? 2U : 0U) | (style.italic ? 1U : 0U);
-  for (const float pixels : {style.size, style.outline}) key = key * (kMostSteps + 1) + Steps(pixels);
+  const std::uint64_t key = KeyOf(code, style);
   if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
 
   Glyph glyph;

@@ -42,9 +42,12 @@ class Font {
   float Advance(char32_t code, bool bold);
   // Good until the next call.
   const Glyph& Rasterise(char32_t code, GlyphStyle style);
+  // Whether Rasterise has the letter already, and would answer at once.
+  bool IsRasterised(char32_t code, GlyphStyle style);
 
  private:
   class Rasteriser;
+  static std::uint64_t KeyOf(char32_t code, const GlyphStyle& style);
 
   // The game's when none.
   Atlas* atlas_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
 #include "tests/support/engine/render/picture_files.h"
 
 namespace gfx {
@@ -63,6 +64,36 @@ TEST(PictureTest, AJpegIsDecodedInItsColoursWithinItsScans) {
       EXPECT_TRUE(near(decoded->At(at.x, at.y), *colour)) << name << " at " << at.x << ", " << at.y;
     }
   }
+}
+
+// A picture with a side past what a device draws is shrunk to it, its shape kept and each pixel the mean of those it
+// covers; a texture made of one is, so that it never draws as nothing.
+TEST(PictureTest, APicturePastASideIsShrunkWithinItInItsShape) {
+  const std::tuple<Vec2Int, Vec2Int> cases[] = {
+      {{65536, 64}, {16384, 16}}, {{64, 65536}, {16, 16384}}, {{16400, 255}, {16384, 255}},
+      {{65500, 64}, {16384, 16}}, {{16384, 3}, {16384, 3}},   {{40, 20}, {40, 20}},
+  };
+  const Color orange = Color::FromBytes(255, 171, 46);
+  for (const auto& [size, shrunk] : cases) {
+    Picture picture = Picture::Filled(size, orange);
+    const Picture within = std::move(picture).Within(16384);
+    EXPECT_EQ(within.size, shrunk) << size.x << "x" << size.y;
+    EXPECT_EQ(within.bytes.size(), static_cast<std::size_t>(shrunk.x) * shrunk.y * Picture::kRgba);
+    EXPECT_EQ(within.At(shrunk.x - 1, shrunk.y - 1), orange) << size.x << "x" << size.y;
+  }
+  // Columns of red and blue, two by two, become one of each.
+  Picture stripes = Picture::Blank({8, 2});
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 2; ++y)
+      stripes.Set(x, y, x % 4 < 2 ? Color::FromBytes(255, 0, 0) : Color::FromBytes(0, 0, 255));
+  }
+  const Picture halved = std::move(stripes).Within(4);
+  ASSERT_EQ(halved.size, Vec2Int(4, 1));
+  EXPECT_EQ(halved.At(0, 0), Color::FromBytes(255, 0, 0));
+  EXPECT_EQ(halved.At(1, 0), Color::FromBytes(0, 0, 255));
+
+  const Texture texture(Picture::Filled({20000, 2}, orange));
+  EXPECT_EQ(texture.Size(), Vec2Int(kLargestTextureSide, 2));
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <future>
 #include <mutex>
 #include <numbers>
+#include <set>
 #include <thread>
 
 #include <unistd.h>
 
+#include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "engine/base/utf16.h"
 #include "engine/render/picture.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/engine_path.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/font.h"
+#include "engine/ui/web/page_encoding.h"
 #include "engine/ui/web/page_layer.h"
 #include "engine/ui/web/page_text.h"
 #include "engine/ui/web/page_view.h"
@@ -130,6 +133,57 @@ TEST_F(WebPageTest, TextTakesThePagesSizeWeightColourAndAlignment) {
   EXPECT_EQ(AllText().find("ran"), std::string::npos) << "a script ran";
 }
 
+// What a page shows is told in words, in its order and with its look, as the journeys' records keep it: the view's own
+// message over the address it could not show, and a page's heading, its words and its underlined link.
+TEST_F(WebPageTest, APageIsToldWordByWordInItsOrderAndLook) {
+  const auto described = [&] {
+    std::vector<std::string> runs;
+    for (const Ref<PageLayer>& layer : host.GetAllInChildren<PageLayer>()) {
+      for (std::string& run : layer->Described()) runs.push_back(std::move(run));
+    }
+    return runs;
+  };
+  Open("/missing");
+  EXPECT_THAT(described(), testing::ElementsAre("\"找不到這個網頁。\" 24px bold #1F6F78FF",
+                                                fmt::format("\"{}\" 18px #3B2F2AFF", server.Url("/missing"))));
+
+  pages["/page"] = {
+      "<body style='margin:0'><h1 style='font-size:30px;color:#102030'>公告</h1>"
+      "<p style='font-size:16px;color:#000000'>請看<a href='/next' style='color:#0000ee'>here</a>"
+      "<s>old</s><img src=pic.png></p>"};
+  pages["/pic.png"] = {PictureFile({40, 20})};
+  Open("/page");
+  EXPECT_THAT(described(), testing::ElementsAre("\"公告\" 30px bold #102030FF", "\"請看\" 16px #000000FF",
+                                                "\"here\" 16px underline #0000EEFF",
+                                                "\"old\" 16px line-through #000000FF", "[picture pic.png]"));
+  // And drawn so: a line of the link's colour under the link's word, and one through the struck word, as wide.
+  for (const auto& [word, isUnder] : {std::pair{"here", true}, std::pair{"old", false}}) {
+    const std::optional<PagePaint> paint = TextPaint(word);
+    ASSERT_TRUE(paint) << word;
+    const float baseline = -static_cast<float>(paint->box.y + paint->font.baseline);
+    bool isDrawn = false;
+    for (const Ref<PageLayer>& layer : host.GetAllInChildren<PageLayer>()) {
+      const std::vector<Vertex>& vertices = layer->GetMesh().vertices;
+      for (std::size_t at = 0; at + 3 < vertices.size(); at += 4) {
+        Vec2 min(vertices[at].position);
+        Vec2 max = min;
+        for (std::size_t corner = 1; corner < 4; ++corner) {
+          min = glm::min(min, Vec2(vertices[at + corner].position));
+          max = glm::max(max, Vec2(vertices[at + corner].position));
+        }
+        const Rect line = Rect::Between(min, max);
+        const bool isFlat = vertices[at].uv == vertices[at + 2].uv;
+        const bool isPlaced = isUnder ? line.Max().y <= baseline : line.y > baseline;
+        isDrawn = isDrawn ||
+                  (isFlat && isPlaced && line.height > 0 && line.height <= 3 &&
+                   std::abs(line.width - static_cast<float>(paint->box.width)) <= 2 &&
+                   line.x == static_cast<float>(paint->box.x) && line.y > baseline - 8 && line.Max().y < baseline + 12);
+      }
+    }
+    EXPECT_TRUE(isDrawn) << word << " is drawn without its line";
+  }
+}
+
 TEST_F(WebPageTest, ChineseTextWrapsWithinTheView) {
   std::string paragraph;
   for (int i = 0; i < 40; ++i) paragraph += "星露落下的夜裡，";
@@ -227,6 +281,48 @@ TEST_F(WebPageTest, APictureThatIsMissingShowsItsWords) {
       std::ranges::count_if(Painted(), [](const PagePaint& paint) { return paint.kind == PagePaint::Kind::kPicture; }),
       1);
   EXPECT_EQ(asked["/gone.png"], 1);
+}
+
+// Pictures within the pixels allowed whose side is past what the device draws are drawn shrunk within it, at the size
+// that the page gives them, rather than as black boxes.
+TEST_F(WebPageTest, APicturePastTheLargestSideIsDrawnShrunkAtItsOwnSize) {
+  // The tall one last, so that all three begin within what is drawn around the view.
+  const Vec2Int sizes[] = {{65536, 64}, {16400, 255}, {64, 65536}};
+  std::string page;
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    pages[fmt::format("/p{}.png", i)] = {PictureFile(sizes[i])};
+    page += fmt::format("<img src=p{}.png alt=alt{}><br>", i, i);
+  }
+  pages["/page"] = {"<body style='margin:0'>" + page};
+  Open("/page");
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    const PagePaints paints = Painted();
+    const auto found = std::ranges::find_if(paints, [&](const PagePaint& paint) {
+      return paint.kind == PagePaint::Kind::kPicture && paint.source.ends_with(fmt::format("/p{}.png", i));
+    });
+    ASSERT_NE(found, paints.end()) << sizes[i].x << "x" << sizes[i].y << " is not drawn";
+    EXPECT_EQ(Vec2Int(found->box.width, found->box.height), sizes[i]);
+    const Vec2Int drawn = found->picture->Size();
+    EXPECT_LE(std::max(drawn.x, drawn.y), gfx::kLargestTextureSide);
+    EXPECT_NEAR(static_cast<double>(drawn.x) / drawn.y, static_cast<double>(sizes[i].x) / sizes[i].y,
+                static_cast<double>(sizes[i].x) / sizes[i].y * 0.01);
+  }
+}
+
+// Pages not in UTF-8 show their words: one in Latin-1 that names no encoding, as a manual shipped with a library is,
+// and one in Big5 whose answer names it.
+TEST_F(WebPageTest, APageInAnotherEncodingShowsItsWords) {
+  std::string manual = "<html><head><title>Fran\xE7ois</title></head><body><p>caf\xE9</p>";
+  for (int i = 0; i < 100; ++i) manual += "<p>The XSLT C library.</p>";
+  pages["/manual"] = {manual + "</body></html>"};
+  pages["/notice"] = {.body = "<title>\xA4\xBD\xA7\x69</title><p>\xBA\xF4\xAD\xB6\xAA\xBA\xA4\xBA\xAE\x65</p>",
+                      .headers = {{"Content-Type", "text/html; charset=big5"}}};
+  Open("/manual");
+  EXPECT_TRUE(TextPaint("café")) << AllText().substr(0, 200);
+  EXPECT_EQ(view.Title(), "François");
+  Open("/notice");
+  EXPECT_THAT(AllText(), testing::HasSubstr("網頁的內容"));
+  EXPECT_EQ(view.Title(), "公告");
 }
 
 TEST_F(WebPageTest, PicturesFromElsewhereAreNotFetched) {
@@ -517,7 +613,9 @@ TEST_F(WebPageTest, APageNotLaidOutInTheViewsTimeIsGivenUpSaysWhyAndTheNextPageS
   Open("/busy");
   EXPECT_LT(std::chrono::steady_clock::now() - opened, kLongestWork) << "given up only at the default time";
   EXPECT_THAT(AllText(), testing::HasSubstr(kTooHeavyText));
-  EXPECT_EQ(PageProcessesRunning(), 0);
+  // Ended at once, and gone within a second, as a loaded machine gets round to it.
+  EXPECT_TRUE(RunUntilReally([] { return PageProcessesRunning() == 0; }) &&
+              std::chrono::steady_clock::now() - opened < kLongestWork + std::chrono::seconds(1));
 
   view.longestWork = kLongestWork;
   Open("/next");
@@ -544,6 +642,58 @@ TEST(PageProcessTest, AWorkEndedPartWayLeavesNoProcessWithinASecond) {
   EXPECT_TRUE(laidOut.get().fault);
   EXPECT_EQ(PageProcessesRunning(), 0);
   EXPECT_TRUE(PagePrograms().empty());
+}
+
+// The page program has nothing of the game's: no environment, no file or socket but its pipes, and a standard error
+// that is the game's to read and log; it is shut in, so that whatever else it asks of the kernel ends it.
+TEST(PageProcessTest, ThePageProgramHasNothingButItsPipes) {
+  ASSERT_EQ(setenv("QUORREL_TEST_SECRET", "not the page's", 1), 0);
+  PageWork work{.address = "http://127.0.0.1/page",
+                .html = MakeShared<const std::string>(BusyPage()),
+                .viewSize = {600, 400},
+                .sheets = {{"http://127.0.0.1/s.css", MakeShared<const std::string>(BusySheet())}}};
+  PageProcess process;
+  std::future<LaidOutPage> laidOut = std::async(std::launch::async, [&] { return LayOutPage(work, process); });
+  const auto started = std::chrono::steady_clock::now();
+  while (PagePrograms().empty() && std::chrono::steady_clock::now() < started + std::chrono::seconds(10)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // Once it has read its order, it is shut in.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(PagePrograms().size(), 1);
+  const std::filesystem::path proc = fmt::format("/proc/{}", PagePrograms().front());
+  std::ifstream environFile(proc / "environ");
+  const std::string environment{std::istreambuf_iterator<char>(environFile), {}};
+  EXPECT_EQ(environment.find("QUORREL_TEST_SECRET"), std::string::npos);
+  if (!kIsUnderAddressSanitizer) EXPECT_EQ(environment, "");
+  std::ifstream statusFile(proc / "status");
+  std::string line;
+  std::string seccomp;
+  while (std::getline(statusFile, line)) {
+    if (line.starts_with("Seccomp:")) seccomp = std::string(Trim(line.substr(8)));
+  }
+  if (!kIsUnderAddressSanitizer) EXPECT_EQ(seccomp, "2") << "not shut in";
+  std::set<std::string> fds;
+  for (const auto& entry : std::filesystem::directory_iterator(proc / "fd")) fds.insert(entry.path().filename());
+  EXPECT_EQ(fds, (std::set<std::string>{"0", "1", "2"}));
+  const std::string error = std::filesystem::read_symlink(proc / "fd/2").string();
+  EXPECT_TRUE(error.starts_with("pipe:")) << error;
+  EXPECT_NE(error, std::filesystem::read_symlink("/proc/self/fd/2").string());
+  process.End();
+  EXPECT_TRUE(laidOut.get().fault);
+  unsetenv("QUORREL_TEST_SECRET");
+
+  // What a program says on its standard error comes to the game's log as one line.
+  const std::filesystem::path program =
+      std::filesystem::temp_directory_path() / fmt::format("quorrel-page-saying-{}", getpid());
+  std::ofstream(program) << "#!/bin/sh\necho 'a parser fault' >&2\necho 'at line 2' >&2\nexit 1\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  PageProcess saying(program.string());
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(LayOutPage(work, saying).fault);
+  const std::string logged = testing::internal::GetCapturedStderr();
+  std::filesystem::remove(program);
+  EXPECT_THAT(logged, testing::HasSubstr("quorrel-page said: a parser fault at line 2"));
 }
 
 TEST(PageProcessTest, AnOrderGivenUpIsSentNoFurther) {
@@ -593,6 +743,51 @@ TEST(PageOrderTest, AnOrderCarriesItsBytesAsTheyAreWithinItsBound) {
   const std::string cases[] = {"", "\x05", std::string("\x09\0\0\0\0\0\0\0layout", 14),
                                std::string("\x07\0\0\0\0\0\0\0nothing", 15)};
   for (const std::string& text : cases) EXPECT_THROW(AnswerOrder(text), Error) << text.size();
+}
+
+// A layout's answer is read as it comes: however it is cut into pieces it reads the same, and once it is past what the
+// view takes no more of it is read, so that the game never holds an answer's bulk.
+TEST(PageAnswerTest, AnAnswerIsReadAsItComesAndNoFurtherThanTheViewTakes) {
+  LaidOutPage page{.outcome = ReadPage::Outcome::kWhole, .askedPictures = {"http://127.0.0.1/p.png"}};
+  page.layout.height = 90;
+  for (int i = 0; i < 40; ++i) {
+    page.layout.scrolled.push_back({.kind = PagePaint::Kind::kText,
+                                    .box = {i, 2 * i, 8, 16},
+                                    .color = Color::Black(),
+                                    .text = "字",
+                                    .font = {.size = 16, .underline = i % 2 == 0}});
+  }
+  page.layout.fixed.push_back({.box = {0, 0, 10, 10}, .color = Color::White()});
+  page.layout.links.push_back({.box = {1, 2, 3, 4}, .url = "http://127.0.0.1/next"});
+  page.layout.places.push_back({.id = "end", .top = 80});
+  const std::string answer = WriteAnswer(page);
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{64}, answer.size()}) {
+    PageAnswerReader reader;
+    for (std::size_t at = 0; at < answer.size(); at += piece)
+      ASSERT_TRUE(reader.Take(std::string_view(answer).substr(at, piece))) << piece;
+    const LaidOutPage read = reader.Finish();
+    ASSERT_FALSE(read.fault) << *read.fault;
+    EXPECT_EQ(ToJson(read), ToJson(page)) << piece;
+  }
+
+  // Past the view's bounds, the answer is refused at the line that passes them, whatever would follow.
+  const PageLayoutBounds bounds;
+  const std::string head = answer.substr(0, answer.find('\n') + 1);
+  const std::string paint = answer.substr(head.size(), answer.find('\n', head.size()) + 1 - head.size());
+  const std::string link = "l" + ToJson(page.layout.links.front()) + "\n";
+  const std::tuple<std::string, std::string, int> cases[] = {
+      {"paints", paint, bounds.paints}, {"links", link, bounds.links}, {"a line without end", "s{", (1 << 20) / 2}};
+  for (const auto& [name, line, most] : cases) {
+    PageAnswerReader reader;
+    ASSERT_TRUE(reader.Take(head)) << name;
+    int taken = 0;
+    while (taken <= most && reader.Take(line)) ++taken;
+    EXPECT_EQ(taken, most) << name;
+    EXPECT_FALSE(reader.Take(line)) << name;
+    EXPECT_TRUE(reader.Finish().fault) << name;
+  }
+  const std::string notAnswers[] = {"", "\n", "s{}\n", head + head, head + "x{}\n", head.substr(0, head.size() - 1)};
+  for (const std::string& text : notAnswers) EXPECT_TRUE(ReadAnswer(text).fault) << text;
 }
 
 TEST(PagePictureTest, APictureIsDecodedInItsProcessWithinThePixelsAllowed) {
@@ -721,6 +916,69 @@ TEST_F(WebPageTest, APagesLettersAreMadeForWhatShowsInAnAtlasOfTheirOwn) {
   EXPECT_EQ(game.Generation(), generation) << "the game's letters were put out of the atlas";
   EXPECT_EQ(gameFont.Rasterise(U'關', {.size = 24, .bold = true}).uv, button.uv);
   EXPECT_TRUE(TextPaint("after"));
+}
+
+// More distinct letters around the view than the page's atlas holds at once are all drawn, frame after frame: none as a
+// block of their colour where the atlas had no room for it.
+TEST_F(WebPageTest, LettersPastTheRoomOfThePagesAtlasAreDrawnAllTheSame) {
+  std::u32string letters;
+  for (char32_t code = 0x4E00; code < 0x4E00 + 20000; ++code) letters += code;
+  pages["/page"] = {"<body style='margin:0'><p style='font-size:5px;line-height:5px;margin:0'>" +
+                    FromCodePoints(letters) + "</p>"};
+  Open("/page");
+  int letterQuads = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    letterQuads = 0;
+    int blocks = 0;
+    std::vector<const Mesh*> meshes;
+    for (const Ref<PageLayer>& layer : host.GetAllInChildren<PageLayer>()) meshes.push_back(&layer->GetMesh());
+    for (const Ref<PageLetterSheet>& sheet : host.GetAllInChildren<PageLetterSheet>()) {
+      meshes.push_back(&sheet->GetMesh());
+    }
+    for (const Mesh* mesh : meshes) {
+      const std::vector<Vertex>& vertices = mesh->vertices;
+      for (std::size_t at = 0; at + 3 < vertices.size(); at += 4) {
+        const bool isBlock = vertices[at].uv == Vec2(0, 0) && vertices[at + 2].uv == Vec2(0, 0);
+        blocks += isBlock ? 1 : 0;
+        letterQuads += isBlock || vertices[at].uv != vertices[at + 2].uv ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(blocks, 0) << "frame " << frame << " of " << letterQuads << " letters";
+    RunFrames();
+  }
+  // Made over a few frames: the view's 120 letters across, 80 lines of them, and as many again below.
+  EXPECT_GT(letterQuads, 120 * 80);
+
+  // Letters past every page: those without room are left out until the pages start over, and none is a block.
+  PageLayer& layer = AddBox(root, kHost, "Layer").Add<PageLayer>();
+  PagePaints paints;
+  for (const float size : {12.0F, 13.0F, 14.0F, 15.0F}) {
+    for (std::size_t at = 0; at < letters.size(); at += 100) {
+      paints.push_back({.kind = PagePaint::Kind::kText,
+                        .box = {0, 0, 100000, 20},
+                        .clip = {0, 0, 100000, 20},
+                        .color = Color::Black(),
+                        .text = FromCodePoints(letters.substr(at, 100)),
+                        .font = {.size = size, .baseline = 16}});
+    }
+  }
+  const auto own = std::make_shared<PageLetters>();
+  layer.SetPaints(paints, own);
+  // They are made over several frames, none of which makes them for long.
+  layer.GetMesh();
+  for (int frame = 0; frame < 1000 && own->HasWaiting(); ++frame) {
+    RunFrames();
+    layer.MarkDirty();
+    layer.GetMesh();
+  }
+  EXPECT_FALSE(own->HasWaiting());
+  const std::vector<Vertex>& vertices = layer.GetMesh().vertices;
+  int blocks = 0;
+  for (std::size_t at = 0; at + 3 < vertices.size(); at += 4) {
+    blocks += vertices[at].uv == Vec2(0, 0) && vertices[at + 2].uv == Vec2(0, 0) ? 1 : 0;
+  }
+  EXPECT_EQ(blocks, 0);
+  EXPECT_EQ(layer.GetNode().GetAllInChildren<PageLetterSheet>().size(), kMostLetterPages - 1);
 }
 
 TEST_F(WebPageTest, BoxesNestedToTheirBoundsShowAndDeeperOnesAreLeftOut) {
@@ -1167,6 +1425,72 @@ TEST(WebPageAddressTest, AddressesResolveAgainstThePage) {
 }
 
 // The bounds hold on the tree as the parser builds it, whatever the markup looks like.
+// A page in any encoding that pages are written in reads as a browser reads it: by its byte-order mark, else the
+// encoding that its answer names, else a meta tag in its first bytes, else what its bytes look like, else Big5.
+TEST(PageEncodingTest, APageReadsInTheEncodingItCameIn) {
+  using namespace std::string_view_literals;
+  const std::string big5 = "\xBA\xF4\xAD\xB6\xAA\xBA\xA4\xBA\xAE\x65";
+  const std::string big5Long =
+      "\xAC\x50\xC5\x53\xB8\xA8\xA4\x55\xAA\xBA\xA9\x5D\xB8\xCC\xA1\x41\xA4\x70\xC2\xED\xAA\xBA\xBF\x4F\xA4\x40\xB7"
+      "\xF8\xA4\x40\xB7\xF8\xAB\x47\xB0\x5F\xA8\xD3\xA1\x41\xAE\xC8\xA4\x48\xA6\x62\xBE\xF4\xC3\xE4\xB0\xB1\xA4\x55"
+      "\xB8\x7D\xA8\x42\xA1\x43";
+  const std::string latin1Manual = "<html><body><h1>libxslt</h1>" + Repeated("<p>The XSLT C library.</p>", 200) +
+                                   "<p>Daniel V\xE9illard, Bj\xF6rn, na\xEFve, Fran\xE7ois</p></body></html>";
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::string contentType;
+    std::string encoding;
+    EncodingSource source;
+    std::string text;
+  } cases[] = {
+      {"utf-8 as it is", "<p>網頁</p>", "text/html", "UTF-8", EncodingSource::kSniffed, "<p>網頁</p>"},
+      {"latin-1 naming nothing", latin1Manual, "text/html", "windows-1252", EncodingSource::kSniffed,
+       "Daniel Véillard, Björn, naïve, François"},
+      {"big5 named by its answer", "<p>" + big5 + "</p>", "text/html; charset=big5", "Big5-HKSCS",
+       EncodingSource::kContentType, "<p>網頁的內容</p>"},
+      {"big5 named quoted, in capitals", "<p>" + big5 + "</p>", "text/html;Charset=\"BIG5\"", "Big5-HKSCS",
+       EncodingSource::kContentType, "網頁的內容"},
+      {"big5 named by a meta tag", "<!-- <meta charset=utf-8> --><meta charset=big5><p>" + big5, "text/html",
+       "Big5-HKSCS", EncodingSource::kMetaTag, "網頁的內容"},
+      {"big5 naming nothing", "<p>" + big5Long + big5Long + big5Long + "</p>", "", "Big5-HKSCS",
+       EncodingSource::kSniffed, "小鎮的燈一盞一盞亮起來"},
+      {"windows-1252 by an old meta tag",
+       "<meta http-equiv='Content-Type' content='text/html; charset=windows-1252'><p>\x93quoted\x94 caf\xE9",
+       "text/html", "windows-1252", EncodingSource::kMetaTag, "“quoted” café"},
+      {"latin-1 named reads as windows-1252", "<p>\x93quoted\x94", "text/html; charset=ISO-8859-1", "windows-1252",
+       EncodingSource::kContentType, "“quoted”"},
+      {"shift-jis", "<meta charset=\"Shift_JIS\"><p>\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x79\x81\x5B\x83\x57",
+       "text/html", "windows-31j", EncodingSource::kMetaTag, "日本語のページ"},
+      {"gb18030 named gb2312", "<p>\xD6\xD0\xCE\xC4\xCD\xF8\xD2\xB3", "text/html; charset=gb2312", "GB18030",
+       EncodingSource::kContentType, "中文网页"},
+      {"the answer before a meta tag", "<meta charset=big5><p>\xD6\xD0\xCE\xC4", "text/html; charset=gbk", "GB18030",
+       EncodingSource::kContentType, "中文"},
+      {"utf-16le by its mark", std::string("\xFF\xFE\xB2\x7D\x01\x98\x20\x00\x70\x00\x61\x00\x67\x00\x65\x00"sv),
+       "text/html; charset=big5", "UTF-16LE", EncodingSource::kByteOrderMark, "網頁 page"},
+      {"utf-16be by its mark", std::string("\xFE\xFF\x7D\xB2\x98\x01\x00\x20\x00\x70\x00\x61\x00\x67\x00\x65"sv), "",
+       "UTF-16BE", EncodingSource::kByteOrderMark, "網頁 page"},
+      {"utf-8 by its mark", "\xEF\xBB\xBF<p>網頁", "text/html; charset=big5", "UTF-8", EncodingSource::kByteOrderMark,
+       "<p>網頁"},
+      {"a meta tag that names utf-16 is read as utf-8", "<meta charset=utf-16><p>網頁", "", "UTF-8",
+       EncodingSource::kMetaTag, "網頁"},
+      {"a label of nothing is passed over", "<meta charset=nothing-at-all><p>網頁", "text/html; charset=\"\"", "UTF-8",
+       EncodingSource::kSniffed, "網頁"},
+  };
+  for (const auto& each : cases) {
+    const PageEncoding encoding = EncodingOfPage(each.bytes, each.contentType);
+    EXPECT_EQ(encoding.name, each.encoding) << each.name;
+    EXPECT_EQ(encoding.source, each.source) << each.name;
+    const std::optional<std::string> text = PageAsUtf8(each.bytes, each.contentType);
+    ASSERT_TRUE(text) << each.name;
+    EXPECT_THAT(*text, testing::HasSubstr(each.text)) << each.name;
+    EXPECT_FALSE(text->starts_with("\xEF\xBB\xBF")) << each.name;
+  }
+  // Bytes that are no text in any encoding are no page.
+  EXPECT_FALSE(PageAsUtf8(PictureFile({4, 4}), "text/html"));
+  EXPECT_FALSE(PageAsUtf8(std::string("<p>a\0b</p>"sv), "text/html; charset=big5"));
+}
+
 TEST(WebPageReaderTest, APageIsCutWhereItsTreeIsPastTheBounds) {
   const PageBounds bounds{.depth = 4, .elements = 12, .words = 8};
   using enum ReadPage::Outcome;

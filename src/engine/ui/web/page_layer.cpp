@@ -4,6 +4,8 @@
 
 #include <utf8.h>
 
+#include "engine/base/clock.h"
+#include "engine/base/frame_time.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 
@@ -54,7 +56,73 @@ void AddRounded(Mesh& mesh, const Rect& rect, float radius, Vec2 uv, Color color
 
 }  // namespace
 
-PageLetters::PageLetters() : font(atlas, World::System<Font>()) {}
+PageLetters::PageLetters() : faces_(World::System<Font>()) { AddPage(kPageAtlasBounds); }
+
+void PageLetters::AddPage(const AtlasBounds& bounds) { pages_.push_back(std::make_unique<Page>(bounds, faces_)); }
+
+std::optional<PageLetters::Placed> PageLetters::Rasterise(char32_t code, GlyphStyle style) {
+  if (const std::int64_t frame = FrameTime::Frame(); frame != frame_) {
+    frame_ = frame;
+    making_ = {};
+    hasWaiting_ = false;
+  }
+  // On a stepped clock, whose frames wait for the page's work, every letter is made in the frame that shows it.
+  const bool isMade = &Clock::Current() != &Clock::Machine() || IsMade(code, style);
+  if (!isMade && making_ >= kMostMakingInAFrame) {
+    hasWaiting_ = true;
+    return std::nullopt;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const std::optional<Placed> placed = Place(code, style);
+  if (!isMade) making_ += std::chrono::steady_clock::now() - start;
+  return placed;
+}
+
+bool PageLetters::IsMade(char32_t code, GlyphStyle style) {
+  for (const auto& page : pages_) {
+    if (!page->font.IsRasterised(code, style)) return false;
+    const Glyph& glyph = page->font.Rasterise(code, style);
+    if (glyph.pixels.width <= 0 || glyph.uv.width > 0) return true;
+  }
+  // No page had room, and none is added.
+  return pages_.size() >= kMostLetterPages;
+}
+
+std::optional<PageLetters::Placed> PageLetters::Place(char32_t code, GlyphStyle style) {
+  for (std::size_t at = 0;; ++at) {
+    if (at == pages_.size()) {
+      if (pages_.size() >= kMostLetterPages) return std::nullopt;
+      AddPage({.firstSide = kPageAtlasBounds.largestSide,
+               .largestSide = kPageAtlasBounds.largestSide,
+               .waitsWhenFull = true});
+    }
+    const Glyph& glyph = pages_[at]->font.Rasterise(code, style);
+    // A letter with ink and no place found no room there.
+    if (glyph.pixels.width <= 0 || glyph.uv.width > 0) return Placed{.page = at, .glyph = glyph};
+  }
+}
+
+bool PageLetters::MakeRoom() {
+  const bool isLost =
+      std::ranges::any_of(pages_, [](const auto& page) { return page->atlas.GetTexture()->LostItsPaint(); });
+  // While a further page may be added, a full one keeps what it holds.
+  const bool isFull = pages_.size() >= kMostLetterPages && pages_.back()->atlas.MakeRoom();
+  if (!isLost && !isFull) return false;
+  pages_.clear();
+  AddPage(kPageAtlasBounds);
+  return true;
+}
+
+void PageLetterSheet::SetLetters(std::vector<LetterQuad> letters, Shared<gfx::Texture> texture) {
+  letters_ = std::move(letters);
+  texture_ = std::move(texture);
+  MarkDirty();
+}
+
+void PageLetterSheet::BuildMesh(Mesh& mesh) {
+  mesh.texture = texture_;
+  for (const LetterQuad& letter : letters_) mesh.AddQuad(letter.rect, letter.uv, letter.color);
+}
 
 void PageLayer::SetPaints(PagePaints paints, std::shared_ptr<PageLetters> letters, std::optional<PageBox> shown) {
   paints_ = std::move(paints);
@@ -63,12 +131,57 @@ void PageLayer::SetPaints(PagePaints paints, std::shared_ptr<PageLetters> letter
   MarkDirty();
 }
 
+std::vector<std::string> PageLayer::Described() const {
+  std::vector<std::string> runs;
+  std::string text;
+  std::string look;
+  const auto endRun = [&] {
+    if (!text.empty()) runs.push_back(fmt::format("\"{}\" {}", text, look));
+    text.clear();
+  };
+  for (const PagePaint& paint : paints_) {
+    if (paint.kind == PagePaint::Kind::kPicture) {
+      endRun();
+      const std::string_view source = std::string_view(paint.source).substr(0, paint.source.find_first_of("?#"));
+      runs.push_back(fmt::format("[picture {}]", source.substr(source.rfind('/') + 1)));
+      continue;
+    }
+    if (paint.kind != PagePaint::Kind::kText) continue;
+    const PageFontStyle& font = paint.font;
+    std::string its =
+        fmt::format("{:g}px{}{}{}{} #{}", font.size, font.bold ? " bold" : "", font.italic ? " italic" : "",
+                    font.underline ? " underline" : "", font.lineThrough ? " line-through" : "", paint.color.ToHex());
+    if (its != look) endRun();
+    look = std::move(its);
+    text += paint.text;
+  }
+  endRun();
+  return runs;
+}
+
 void PageLayer::BuildMesh(Mesh& mesh) {
-  if (paints_.empty()) return;
+  for (std::vector<LetterQuad>& letters : moreLetters_) letters.clear();
+  if (!paints_.empty()) AddPaints(mesh);
+  // Over this layer, in the same place, as many sheets as it has pages of letters after the first.
+  while (sheets_.size() < moreLetters_.size()) {
+    Node& node = Node::CreatePanel(fmt::format("Letters{}", sheets_.size() + 1), &GetNode());
+    node.GetRect().SetAnchors({0, 1}, {0, 1});
+    node.GetRect().SetPivot({0, 1});
+    sheets_.push_back(&node.Add<PageLetterSheet>());
+  }
+  for (std::size_t at = 0; at < sheets_.size(); ++at) {
+    if (!sheets_[at]) continue;
+    const bool has = at < moreLetters_.size() && !moreLetters_[at].empty();
+    sheets_[at]->SetLetters(has ? std::move(moreLetters_[at]) : std::vector<LetterQuad>{},
+                            has ? letters_->Texture(at + 1) : nullptr);
+  }
+}
+
+void PageLayer::AddPaints(Mesh& mesh) {
   if (!letters_) letters_ = std::make_shared<PageLetters>();
   const bool isPicture = paints_.front().kind == PagePaint::Kind::kPicture;
-  mesh.texture = isPicture ? paints_.front().picture : letters_->atlas.GetTexture();
-  whiteUv_ = letters_->atlas.WhiteUv();
+  mesh.texture = isPicture ? paints_.front().picture : letters_->Texture(0);
+  whiteUv_ = letters_->WhiteUv();
   for (const PagePaint& paint : paints_) {
     switch (paint.kind) {
       case PagePaint::Kind::kFill:
@@ -92,11 +205,11 @@ void PageLayer::AddFill(Mesh& mesh, const PagePaint& paint) const {
   AddRounded(mesh, Placed(shown), radius, whiteUv_, paint.color);
 }
 
-void PageLayer::AddText(Mesh& mesh, const PagePaint& paint) const {
+void PageLayer::AddText(Mesh& mesh, const PagePaint& paint) {
   const PageBox visible = shown_ ? paint.clip.Within(*shown_) : paint.clip;
   if (paint.box.Within(visible).IsEmpty()) return;
   const PageFontStyle& style = paint.font;
-  Font& font = letters_->font;
+  Font& font = letters_->font();
   const float scale = std::min(PixelsPerUnit(), kLargestRaster / style.size);
   Vec2 pen(static_cast<float>(paint.box.x), -static_cast<float>(paint.box.y + style.baseline));
   const auto left = static_cast<float>(visible.x);
@@ -109,11 +222,20 @@ void PageLayer::AddText(Mesh& mesh, const PagePaint& paint) const {
       const float advance = font.Advance(code, style.bold) * style.size;
       // A letter's ink may reach a little past its advance, as italics do.
       if (pen.x + advance + style.size >= left) {
-        const Glyph& glyph = font.Rasterise(code, {style.size * scale, 0, style.bold, style.italic});
-        if (glyph.pixels.width > 0) {
+        // A letter for which no page has room is left out until they start over, never drawn without its shape.
+        const std::optional<PageLetters::Placed> placed =
+            letters_->Rasterise(code, {style.size * scale, 0, style.bold, style.italic});
+        if (placed && placed->glyph.pixels.width > 0) {
+          const Glyph& glyph = placed->glyph;
           const Vec2 snapped = glm::floor(pen * scale + 0.5F);
-          mesh.AddQuad(Rect::Between((snapped + glyph.pixels.Min()) / scale, (snapped + glyph.pixels.Max()) / scale),
-                       glyph.uv, paint.color);
+          const Rect rect =
+              Rect::Between((snapped + glyph.pixels.Min()) / scale, (snapped + glyph.pixels.Max()) / scale);
+          if (placed->page == 0) {
+            mesh.AddQuad(rect, glyph.uv, paint.color);
+          } else {
+            if (moreLetters_.size() < placed->page) moreLetters_.resize(placed->page);
+            moreLetters_[placed->page - 1].push_back({rect, glyph.uv, paint.color});
+          }
         }
       }
       pen.x += advance;

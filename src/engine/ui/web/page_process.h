@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -36,6 +37,9 @@ class PageProcess {
   // well; nothing when it could not start, died, was ended or answered past `longestAnswer`. Blocks until then: run it
   // beside the frames. Once it is ended no more of the order is sent.
   std::optional<std::string> Run(std::span<const std::string_view> order, std::size_t longestAnswer = kLongestAnswer);
+  // As Run, handing the answer to `take` as it comes rather than holding it: once `take` answers false, the program is
+  // ended and no more is read. True when the program ended well and `take` took all that it answered.
+  bool Run(std::span<const std::string_view> order, const std::function<bool(std::string_view)>& take);
   // Ends the program at once if it runs, and a run that has not started yet before it does. Any thread may call it.
   void End();
   bool IsEnded() const { return isEnded_; }
@@ -61,6 +65,12 @@ class PageProcess {
 // The page program's own side, before it reads anything: holds it to the limits, and has it end with the thread of the
 // game that started it.
 void HoldToPageLimits();
+
+// The page program's own side, once it has opened what it reads letters with and before it reads anything: from then on
+// it may only read its order, write its answer and what it says, and take memory, as a browser's page renderer may. No
+// file, socket or program of its own: whatever else it asks for ends it. Under AddressSanitizer, whose own reports
+// read and write files, it is not shut in.
+void ShutInPageProgram();
 
 // Page programs running now, of this process.
 int PageProcessesRunning();

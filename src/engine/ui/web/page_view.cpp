@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include <malloc.h>
 #include <utf8.h>
 
 #include "engine/base/clock.h"
@@ -52,6 +53,17 @@ platform::HttpRequest RequestOf(const std::string& url, std::chrono::millisecond
 template <class T>
 void LetEnd(std::future<T>&& work) {
   if (work.valid()) std::thread([work = std::move(work)] { work.wait(); }).detach();
+}
+
+// A page's layout that is no longer shown is let go beside the frame, however many its paints, and the memory that it
+// held is given back to the system rather than kept for the next page: a heavy page's layout is tens of MB in many
+// small pieces, on the threads that read it.
+void LetGo(std::optional<PageLayout> layout) {
+  if (!layout) return;
+  std::thread([layout = std::move(layout)]() mutable {
+    layout.reset();
+    ::malloc_trim(0);
+  }).detach();
 }
 
 // Of a picture once decoded.
@@ -129,6 +141,7 @@ PageView::PageView(Node& host) : letters_(std::make_shared<PageLetters>()) {
 
 PageView::~PageView() {
   ForgetWork();
+  LetGo(std::exchange(layout_, std::nullopt));
   if (!viewport_) return;
   viewport_->Require<PageViewport>().view_ = nullptr;
   viewport_->SetActive(false);
@@ -247,6 +260,7 @@ void PageView::TakePage(platform::HttpTransfer& page) {
     // The parser's work grows with what it reads, so it reads in the page's process, with the layout, which also tells
     // what is not a page: the frame reads none of it.
     html_ = MakeShared<const std::string>(page.TakeBody());
+    contentType_ = page.ContentType();
     isRead_ = false;
     isMessage_ = false;
     needsWork_ = true;
@@ -300,9 +314,17 @@ void PageView::StartDecodes() {
     picturesMemoryLeft_ -= fetched.memoryKept;
     fetched.decoder = std::make_shared<PageProcess>(pageProgram);
     fetched.decodeEnd = std::chrono::steady_clock::now() + kLongestDecode;
-    fetched.decoding = std::async(std::launch::async, [file, mostPixels, decoder = fetched.decoder] {
-      return DecodePicture(file, mostPixels, *decoder);
-    });
+    fetched.decoding =
+        std::async(std::launch::async, [file, mostPixels, decoder = fetched.decoder]() -> std::optional<Decoded> {
+          std::optional<gfx::Picture> picture = DecodePicture(file, mostPixels, *decoder);
+          if (!picture) return std::nullopt;
+          // Shrunk here, beside the frame, when a side is past what the device draws.
+          const Vec2Int size = picture->size;
+          Decoded decoded{.size = size, .picture = std::move(*picture).Within(gfx::kLargestTextureSide)};
+          // The answer that it came in, as large as the picture, is given back to the system, not kept.
+          ::malloc_trim(0);
+          return decoded;
+        });
     ++underway;
   }
 }
@@ -310,7 +332,7 @@ void PageView::StartDecodes() {
 void PageView::TakeDecoded(Fetched& fetched) {
   if (!fetched.decoding.valid()) return;
   if (&Clock::Current() != &Clock::Machine()) fetched.decoding.wait_until(fetched.decodeEnd);
-  std::optional<gfx::Picture> picture;
+  std::optional<Decoded> picture;
   if (fetched.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     picture = fetched.decoding.get();
   } else if (std::chrono::steady_clock::now() >= fetched.decodeEnd) {
@@ -322,11 +344,12 @@ void PageView::TakeDecoded(Fetched& fetched) {
     return;
   }
   fetched.decoder = nullptr;
-  const std::size_t memory = picture ? MemoryOf(picture->size) : 0;
+  const std::size_t memory = picture ? MemoryOf(picture->picture.size) : 0;
   picturesMemoryLeft_ += fetched.memoryKept - std::min(memory, fetched.memoryKept);
   fetched.memoryKept = 0;
   if (picture) {
-    fetched.picture = MakeShared<gfx::Texture>(std::move(*picture));
+    fetched.size = picture->size;
+    fetched.picture = MakeShared<gfx::Texture>(std::move(picture->picture));
   } else {
     fetched.isMissing = true;
   }
@@ -353,8 +376,8 @@ void PageView::PlaceViewport() {
 
 void PageView::Step() {
   // Letters that found no room were left out of the frame before: once the atlas may start over, the layers make them
-  // again.
-  if (letters_->atlas.MakeRoom()) {
+  // again; and so they do while letters wait for their turn to be made.
+  if (letters_->MakeRoom() || letters_->HasWaiting()) {
     for (const std::vector<Ref<PageLayer>>* layers : {&layers_, &fixedLayers_}) {
       for (const Ref<PageLayer>& layer : *layers) {
         if (layer) layer->MarkDirty();
@@ -394,7 +417,11 @@ void PageView::Step() {
 void PageView::StartWork(Vec2Int viewSize) {
   needsWork_ = false;
   layoutSize_ = viewSize;
-  PageWork work{.address = address_, .html = html_, .isRead = isRead_, .viewSize = viewSize};
+  PageWork work{.address = address_,
+                .html = html_,
+                .contentType = isRead_ ? "" : contentType_,
+                .isRead = isRead_,
+                .viewSize = viewSize};
   // The view's own words are laid out here, as the game's own, with nothing of the page's.
   if (isMessage_) {
     process_ = nullptr;
@@ -412,9 +439,7 @@ void PageView::StartWork(Vec2Int viewSize) {
       work.sheets.emplace(url, fetched.text ? fetched.text : kNoSheet);
     } else {
       work.pictures.emplace(
-          url, PictureKnown{
-                   .size = fetched.picture ? Vec2Int(fetched.picture->Width(), fetched.picture->Height()) : Vec2Int{},
-                   .isMissing = fetched.isMissing});
+          url, PictureKnown{.size = fetched.picture ? fetched.size : Vec2Int{}, .isMissing = fetched.isMissing});
     }
   }
   process_ = std::make_shared<PageProcess>(pageProgram);
@@ -430,7 +455,7 @@ void PageView::TakeWork() {
     LogLine(fmt::format("The page {} could not be read and laid out: {}", address_, *page.fault));
     // The view's own words could not be laid out either: there is nothing to show, and no use in trying again.
     if (isMessage_) {
-      layout_.reset();
+      LetGo(std::exchange(layout_, std::nullopt));
       ShowAround();
       return;
     }
@@ -456,7 +481,7 @@ void PageView::TakeWork() {
   // What the page named and had not come is fetched now, and laid out once it comes.
   for (const std::string& url : page.askedSheets) Fetch(url, Wanted::kSheet);
   for (const std::string& url : page.askedPictures) Fetch(url, Wanted::kPicture);
-  layout_ = std::move(page.layout);
+  LetGo(std::exchange(layout_, std::move(page.layout)));
   scroller_->GetRect().SetSizeDelta({static_cast<float>(layoutSize_.x), static_cast<float>(PageHeight())});
   ScrollToPlace();
   ShowAround();

@@ -98,6 +98,11 @@ class PageView final : public platform::WebView, public Tracked {
  private:
   // What a page asks an address for, which its answer must be.
   enum class Wanted { kSheet, kPicture };
+  // A picture as the page lays it out, at its own size, and as the device draws it, no side past the largest.
+  struct Decoded {
+    Vec2Int size;
+    gfx::Picture picture;
+  };
   struct Fetched {
     Wanted wanted = Wanted::kPicture;
     // Until a transfer is free for it.
@@ -108,12 +113,13 @@ class PageView final : public platform::WebView, public Tracked {
     // A style sheet's text is checked beside the frame, and a picture decoded in a process of its own, within its time
     // and the memory that was kept for it.
     std::future<Shared<const std::string>> checking;
-    std::future<std::optional<gfx::Picture>> decoding;
+    std::future<std::optional<Decoded>> decoding;
     std::shared_ptr<PageProcess> decoder;
     std::chrono::steady_clock::time_point decodeEnd;
     std::size_t memoryKept = 0;
     Shared<const std::string> text;
     Shared<gfx::Texture> picture;
+    Vec2Int size;
     // It came and is not what the page asked for, or could not be had.
     bool isMissing = false;
   };
@@ -159,6 +165,8 @@ class PageView final : public platform::WebView, public Tracked {
   std::string address_;
   // The page as it came, until it is read; then the page as read, or the view's own message, which work lays out.
   Shared<const std::string> html_;
+  // Of the page's answer, until it is read.
+  std::string contentType_;
   bool isRead_ = false;
   bool isMessage_ = false;
   std::string title_;

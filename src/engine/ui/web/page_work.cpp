@@ -1,6 +1,8 @@
 #include "engine/ui/web/page_work.h"
 
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <cstring>
 
 #include "engine/base/error.h"
@@ -8,6 +10,7 @@
 #include "engine/base/utf16.h"
 #include "engine/platform/url.h"
 #include "engine/ui/font.h"
+#include "engine/ui/web/page_encoding.h"
 #include "engine/ui/web/page_process.h"
 
 namespace ui {
@@ -81,7 +84,8 @@ bool PageResourcesAsOf::IsMissingPicture(const std::string& url) {
 
 std::optional<PageOrderWriter> OrderOf(const PageWork& work) {
   // Its length is known from the work's, before anything is made.
-  std::size_t size = FieldSize(kLayOut.size()) + FieldSize(work.address.size()) + FieldSize(work.html->size());
+  std::size_t size = FieldSize(kLayOut.size()) + FieldSize(work.address.size()) + FieldSize(work.html->size()) +
+                     FieldSize(work.contentType.size());
   for (const auto& [url, text] : work.sheets) size += FieldSize(url.size()) + FieldSize(text->size());
   for (const auto& [url, known] : work.pictures) size += FieldSize(url.size());
   // Each number is short; these are the fields of them.
@@ -92,6 +96,7 @@ std::optional<PageOrderWriter> OrderOf(const PageWork& work) {
   order.Add(kLayOut);
   order.Add(work.address);
   order.Add(*work.html);
+  order.Add(work.contentType);
   order.AddNumber(work.isRead ? 1 : 0);
   order.AddNumber(work.viewSize.x);
   order.AddNumber(work.viewSize.y);
@@ -112,9 +117,16 @@ std::optional<PageOrderWriter> OrderOf(const PageWork& work) {
 
 namespace {
 
+// One for all the layouts of the process, opened once.
+Font& PageFonts() {
+  static Font* const fonts = new Font();
+  return *fonts;
+}
+
 std::string AnswerLayOut(PageOrderReader& order) {
   const std::string address(order.Next());
   std::string html(order.Next());
+  const std::string_view contentType = order.Next();
   const bool isRead = order.Number(0, 1) == 1;
   const Vec2Int viewSize(static_cast<int>(order.Number(1, kLongestSide)),
                          static_cast<int>(order.Number(1, kLongestSide)));
@@ -135,16 +147,17 @@ std::string AnswerLayOut(PageOrderReader& order) {
 
   LaidOutPage page;
   if (!isRead) {
-    ReadPage read = ReadPageWithin(html);
+    // Read as text in whichever encoding it came.
+    const std::optional<std::string> text = PageAsUtf8(html, contentType);
+    ReadPage read = text ? ReadPageWithin(*text) : ReadPage{.outcome = ReadPage::Outcome::kNotAPage};
     page.outcome = read.outcome;
     if (read.outcome == ReadPage::Outcome::kTooHeavy || read.outcome == ReadPage::Outcome::kNotAPage) {
-      return ToJson(page);
+      return WriteAnswer(page);
     }
     html = read.html;
     page.read = std::move(read);
   }
-  Font letters;
-  PageDocument document(resources, letters);
+  PageDocument document(resources, PageFonts());
   document.SetAddress(address);
   page.isLeftOut = document.Read(html);
   document.LayOut(viewSize.x, viewSize.y);
@@ -155,7 +168,7 @@ std::string AnswerLayOut(PageOrderReader& order) {
     into->assign(asked->begin(),
                  std::next(asked->begin(), static_cast<std::ptrdiff_t>(std::min(asked->size(), kMostAsked))));
   }
-  return ToJson(page);
+  return WriteAnswer(page);
 }
 
 // The picture's width, height and pixels, as the frame takes them; or nothing at all when it is none.
@@ -177,6 +190,10 @@ std::string AnswerDecode(PageOrderReader& order) {
 
 }  // namespace
 
+void OpenPageFonts() {
+  for (const bool bold : {false, true}) PageFonts().Advance(U'字', bold);
+}
+
 std::string AnswerOrder(std::string_view text) {
   PageOrderReader order(text);
   const std::string_view kind = order.Next();
@@ -185,24 +202,137 @@ std::string AnswerOrder(std::string_view text) {
   Fail("an order of no kind");
 }
 
-LaidOutPage ReadAnswer(std::string_view answer) {
-  LaidOutPage page;
-  try {
-    ReadJson(answer, Value::Of(page), UnknownKeys::kFail);
-  } catch (const Error& error) {
-    return {.fault = fmt::format("its process answered what is not a page's layout: {}", error.what())};
+namespace {
+
+// What each line of an answer holds, by its first letter.
+constexpr char kHead = 'h';
+constexpr char kScrolled = 's';
+constexpr char kFixed = 'f';
+constexpr char kLink = 'l';
+constexpr char kPlace = 'p';
+// A line longer than this is none of an answer's: a paint's text is a word at most, escaped. The head, which holds the
+// page as read, is bounded by the answer's own bound alone.
+constexpr std::size_t kLongestLine = std::size_t{1} << 20;
+
+template <class T>
+void AddLine(std::string& answer, char kind, const T& item) {
+  answer += kind;
+  answer += ToJson(item);
+  answer += '\n';
+}
+
+}  // namespace
+
+std::string WriteAnswer(const LaidOutPage& page) {
+  LaidOutPage head = page;
+  head.layout = {.height = page.layout.height};
+  std::string answer;
+  AddLine(answer, kHead, head);
+  for (const PagePaint& paint : page.layout.scrolled) AddLine(answer, kScrolled, paint);
+  for (const PagePaint& paint : page.layout.fixed) AddLine(answer, kFixed, paint);
+  for (const PageLink& link : page.layout.links) AddLine(answer, kLink, link);
+  for (const PagePlace& place : page.layout.places) AddLine(answer, kPlace, place);
+  return answer;
+}
+
+bool PageAnswerReader::Take(std::string_view bytes) {
+  if (fault_) return false;
+  taken_ += bytes.size();
+  if (taken_ > kLongestAnswer) {
+    fault_ = "an answer past the longest";
+    return false;
   }
-  if (std::optional<std::string> fault = FaultOfAnswer(page)) return {.fault = std::move(fault)};
-  return page;
+  for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos; bytes.remove_prefix(end + 1)) {
+    const bool isTaken = pending_.empty() ? TakeLine(bytes.substr(0, end)) : [&] {
+      pending_.append(bytes.substr(0, end));
+      const bool taken = TakeLine(pending_);
+      pending_.clear();
+      return taken;
+    }();
+    if (!isTaken) return false;
+  }
+  if (hasHead_ && pending_.size() + bytes.size() > kLongestLine) {
+    fault_ = "a line past the longest";
+    return false;
+  }
+  pending_.append(bytes);
+  return true;
+}
+
+bool PageAnswerReader::TakeLine(std::string_view line) {
+  PageLayout& layout = page_.layout;
+  try {
+    if (line.empty()) Fail("an empty line");
+    const char kind = line.front();
+    line.remove_prefix(1);
+    if (!hasHead_ || kind == kHead) {
+      if (hasHead_ || kind != kHead) Fail("an answer whose first line is not its head, or has two");
+      ReadJson(line, Value::Of(page_), UnknownKeys::kFail);
+      hasHead_ = true;
+      if (!layout.scrolled.empty() || !layout.fixed.empty() || !layout.links.empty() || !layout.places.empty()) {
+        Fail("a head with paints");
+      }
+      return true;
+    }
+    // Each list is read no further than the view takes, so that no answer holds more.
+    const auto more = [](auto& list, int most) -> auto& {
+      if (list.size() >= static_cast<std::size_t>(most)) Fail("more than the view takes");
+      return list.emplace_back();
+    };
+    const std::size_t paints = layout.scrolled.size() + layout.fixed.size();
+    if ((kind == kScrolled || kind == kFixed) && paints >= static_cast<std::size_t>(bounds_.paints)) {
+      Fail("{} paints and more", paints);
+    }
+    switch (kind) {
+      case kScrolled:
+        ReadJson(line, Value::Of(layout.scrolled.emplace_back()), UnknownKeys::kFail);
+        break;
+      case kFixed:
+        ReadJson(line, Value::Of(layout.fixed.emplace_back()), UnknownKeys::kFail);
+        break;
+      case kLink:
+        ReadJson(line, Value::Of(more(layout.links, bounds_.links)), UnknownKeys::kFail);
+        break;
+      case kPlace:
+        ReadJson(line, Value::Of(more(layout.places, bounds_.places)), UnknownKeys::kFail);
+        break;
+      default:
+        Fail("a line of no kind");
+    }
+  } catch (const Error& error) {
+    fault_ = fmt::format("its process answered what is not a page's layout: {}", error.what());
+    return false;
+  }
+  return true;
+}
+
+LaidOutPage PageAnswerReader::Finish() {
+  if (!fault_ && !pending_.empty()) fault_ = "its process answered what is not a page's layout: a line without its end";
+  if (!fault_ && !hasHead_) fault_ = "its process answered what is not a page's layout: no head";
+  if (fault_) return {.fault = std::move(fault_)};
+  if (std::optional<std::string> fault = FaultOfAnswer(page_)) return {.fault = std::move(fault)};
+  return std::move(page_);
+}
+
+LaidOutPage ReadAnswer(std::string_view answer) {
+  PageAnswerReader reader;
+  reader.Take(answer);
+  return reader.Finish();
 }
 
 LaidOutPage LayOutPage(const PageWork& work, PageProcess& process) {
   const Underway underway;
   const std::optional<PageOrderWriter> order = OrderOf(work);
   if (!order) return {.fault = "its order would be past the largest"};
-  const std::optional<std::string> answer = process.Run(order->Pieces());
-  if (!answer) return {.fault = "its process ended before it answered", .couldNotStart = process.CouldNotStart()};
-  return ReadAnswer(*answer);
+  PageAnswerReader reader;
+  bool isRefused = false;
+  const bool isWell = process.Run(order->Pieces(), [&](std::string_view bytes) {
+    isRefused = !reader.Take(bytes);
+    return !isRefused;
+  });
+  if (isRefused) return reader.Finish();
+  if (!isWell) return {.fault = "its process ended before it answered", .couldNotStart = process.CouldNotStart()};
+  return reader.Finish();
 }
 
 LaidOutPage LayOutHere(const PageWork& work) {
@@ -217,40 +347,114 @@ LaidOutPage LayOutHere(const PageWork& work) {
   }
 }
 
+namespace {
+
+// Reads a picture's answer as it comes, into the picture itself: its width and height first, then its pixels, so that
+// the answer is never held whole beside the picture that it makes.
+class PictureAnswerReader {
+ public:
+  explicit PictureAnswerReader(std::int64_t mostPixels) : mostPixels_(mostPixels) {}
+
+  // False once it is none.
+  bool Take(std::string_view bytes) {
+    if (isNone_) return false;
+    if (!picture_) {
+      const std::size_t had = head_.size();
+      head_.append(bytes.substr(0, kLongestHead - std::min(had, kLongestHead)));
+      const std::optional<std::size_t> used = ReadHead();
+      if (isNone_) return false;
+      if (!used) {
+        isNone_ = head_.size() >= kLongestHead;
+        return !isNone_;
+      }
+      bytes.remove_prefix(*used - had);
+    }
+    if (bytes.size() > picture_->bytes.size() - filled_) return !(isNone_ = true);
+    std::memcpy(picture_->bytes.data() + filled_, bytes.data(), bytes.size());
+    filled_ += bytes.size();
+    return true;
+  }
+
+  std::optional<gfx::Picture> Finish() {
+    if (isNone_ || !picture_ || filled_ != picture_->bytes.size()) return std::nullopt;
+    // Premultiplied, as the frame draws it: no colour brighter than its opacity.
+    std::vector<std::uint8_t>& bytes = picture_->bytes;
+    for (std::size_t at = 0; at < bytes.size(); at += gfx::Picture::kRgba) {
+      const std::uint8_t alpha = bytes[at + 3];
+      for (std::size_t c = 0; c < 3; ++c) bytes[at + c] = std::min(bytes[at + c], alpha);
+    }
+    return std::move(picture_);
+  }
+
+ private:
+  // Two numbers and the pixels' length.
+  static constexpr std::size_t kLongestHead = 3 * kFieldHeader + 2 * 20;
+
+  // How much of the head the size and the pixels' length took, once they have all come.
+  std::optional<std::size_t> ReadHead() {
+    std::size_t at = 0;
+    const auto length = [&]() -> std::optional<std::uint64_t> {
+      if (head_.size() < at + kFieldHeader) return std::nullopt;
+      std::uint64_t value = 0;
+      for (std::size_t i = 0; i < kFieldHeader; ++i)
+        value |= std::uint64_t{static_cast<unsigned char>(head_[at + i])} << (8 * i);
+      at += kFieldHeader;
+      return value;
+    };
+    std::array<int, 2> sides{};
+    for (int& side : sides) {
+      const std::optional<std::uint64_t> digits = length();
+      if (!digits) return std::nullopt;
+      if (*digits > 20) return (isNone_ = true), std::nullopt;
+      if (head_.size() < at + *digits) return std::nullopt;
+      std::int64_t number = 0;
+      const char* first = head_.data() + at;
+      const auto [end, error] = std::from_chars(first, first + *digits, number);
+      if (error != std::errc() || end != first + *digits || number < 1 || number > kLongestSide) {
+        return (isNone_ = true), std::nullopt;
+      }
+      side = static_cast<int>(number);
+      at += *digits;
+    }
+    const std::optional<std::uint64_t> pixels = length();
+    if (!pixels) return std::nullopt;
+    const auto count = std::int64_t{sides[0]} * sides[1];
+    if (count > mostPixels_ || *pixels != static_cast<std::uint64_t>(count) * gfx::Picture::kRgba) {
+      return (isNone_ = true), std::nullopt;
+    }
+    picture_ = gfx::Picture::Blank({sides[0], sides[1]});
+    return at;
+  }
+
+  std::int64_t mostPixels_;
+  std::string head_;
+  std::optional<gfx::Picture> picture_;
+  std::size_t filled_ = 0;
+  bool isNone_ = false;
+};
+
+}  // namespace
+
 std::optional<gfx::Picture> DecodePicture(std::string_view file, std::int64_t mostPixels, PageProcess& process) {
   const Underway underway;
   PageOrderWriter order;
   order.Add(kDecode);
   order.AddNumber(mostPixels);
   order.Add(file);
-  const std::optional<std::string> answer = process.Run(
-      order.Pieces(), FieldSize(20) * 2 + FieldSize(static_cast<std::size_t>(mostPixels) * gfx::Picture::kRgba));
-  if (!answer || answer->empty()) return std::nullopt;
-  return ReadPictureAnswer(*answer, mostPixels);
+  PictureAnswerReader reader(mostPixels);
+  bool isEmpty = true;
+  const bool isWell = process.Run(order.Pieces(), [&](std::string_view bytes) {
+    isEmpty = isEmpty && bytes.empty();
+    return reader.Take(bytes);
+  });
+  if (!isWell || isEmpty) return std::nullopt;
+  return reader.Finish();
 }
 
 std::optional<gfx::Picture> ReadPictureAnswer(std::string_view answer, std::int64_t mostPixels) {
-  try {
-    PageOrderReader reader(answer);
-    const Vec2Int size(static_cast<int>(reader.Number(1, kLongestSide)),
-                       static_cast<int>(reader.Number(1, kLongestSide)));
-    const std::string_view pixels = reader.Next();
-    const auto count = std::int64_t{size.x} * size.y;
-    if (!reader.IsAtEnd() || count > mostPixels ||
-        pixels.size() != static_cast<std::size_t>(count) * gfx::Picture::kRgba) {
-      return std::nullopt;
-    }
-    gfx::Picture picture = gfx::Picture::Blank(size);
-    std::memcpy(picture.bytes.data(), pixels.data(), pixels.size());
-    // Premultiplied, as the frame draws it: no colour brighter than its opacity.
-    for (std::size_t at = 0; at < picture.bytes.size(); at += gfx::Picture::kRgba) {
-      const std::uint8_t alpha = picture.bytes[at + 3];
-      for (std::size_t c = 0; c < 3; ++c) picture.bytes[at + c] = std::min(picture.bytes[at + c], alpha);
-    }
-    return picture;
-  } catch (const Error&) {
-    return std::nullopt;
-  }
+  PictureAnswerReader reader(mostPixels);
+  if (!reader.Take(answer)) return std::nullopt;
+  return reader.Finish();
 }
 
 int PageWorksUnderway() { return worksUnderway.load(); }

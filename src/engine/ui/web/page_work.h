@@ -39,6 +39,8 @@ struct PageWork {
   std::string address;
   // The page as it came, to be read; or, when `isRead`, as a reading wrote it (or the view's own message).
   Shared<const std::string> html;
+  // Of the page's answer, which may name the encoding that its bytes are in.
+  std::string contentType;
   bool isRead = false;
   Vec2Int viewSize{};
   std::map<std::string, Shared<const std::string>, std::less<>> sheets;
@@ -83,8 +85,36 @@ class PageResourcesAsOf final : public PageResources {
 // The work as its process is given it, whose large fields view the work's own; nothing when it would be longer than
 // kLargestOrder, which is known before any of it is made.
 std::optional<PageOrderWriter> OrderOf(const PageWork& work);
+// Opens the typeface's files, which every layout in this process measures its letters with: the page program does so
+// before it is shut in.
+void OpenPageFonts();
 // What the page's program does with an order, of a layout or of a picture, and answers.
 std::string AnswerOrder(std::string_view order);
+
+// A layout's answer as the page's process writes it: a line for the page, then one for each paint, link and place, so
+// that the view reads it as it comes and never holds more of it than one line.
+std::string WriteAnswer(const LaidOutPage& page);
+
+// Reads a layout's answer as it comes, line by line, each checked as it comes: once the answer is past what the view
+// takes (`PageLayoutBounds`), or not of its form, no more is read.
+class PageAnswerReader {
+ public:
+  // False once nothing more need come: the answer is past what the view takes, or not of its form.
+  bool Take(std::string_view bytes);
+  // What was taken, checked whole, or the fault.
+  LaidOutPage Finish();
+
+ private:
+  bool TakeLine(std::string_view line);
+
+  PageLayoutBounds bounds_;
+  // Of a line that has not ended yet.
+  std::string pending_;
+  std::size_t taken_ = 0;
+  bool hasHead_ = false;
+  LaidOutPage page_;
+  std::optional<std::string> fault_;
+};
 
 // Runs the work in `process`, beside the frames, and checks its answer: what comes back is either a layout within the
 // bounds of what the view takes, or the fault. Any thread may run it.

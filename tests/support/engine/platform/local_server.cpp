@@ -17,13 +17,21 @@ LocalServer::LocalServer(std::function<Answer(const Request&)> handler) : runnin
     const Answer answer =
         handler({request.method, request.target, body, {request.headers.begin(), request.headers.end()}});
     response.status = answer.status;
-    for (const auto& [name, value] : answer.headers) response.set_header(name, value);
+    // The answer's own Content-Type, when it names one, in place of the library's.
+    std::string type = "application/octet-stream";
+    for (const auto& [name, value] : answer.headers) {
+      if (name == "Content-Type") {
+        type = value;
+      } else {
+        response.set_header(name, value);
+      }
+    }
     if (!answer.chunked) {
-      response.set_content(answer.body, "application/octet-stream");
+      response.set_content(answer.body, type);
       return;
     }
     response.set_chunked_content_provider(
-        "application/octet-stream", [body = answer.body, trickle = answer.trickle](std::size_t offset, auto& sink) {
+        type, [body = answer.body, trickle = answer.trickle](std::size_t offset, auto& sink) {
           const std::size_t chunk = trickle.count() > 0 ? 1 : 4096;
           if (offset >= body.size()) {
             sink.done();

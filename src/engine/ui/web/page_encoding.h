@@ -1,0 +1,34 @@
+// PageEncoding: a page's bytes as UTF-8 text, in whichever encoding it came, found as a browser finds it: its
+// byte-order mark, else the encoding that its answer's Content-Type names, else the one that a meta tag in its first
+// bytes names, else what its bytes look like, else the one that pages in the game's language mostly use.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// Where a page's encoding was found, first first.
+enum class EncodingSource { kByteOrderMark, kContentType, kMetaTag, kSniffed, kDefault };
+
+struct PageEncoding {
+  // The converter's own name, such as "UTF-8", "windows-1252" or "Big5-HKSCS".
+  std::string name;
+  EncodingSource source = EncodingSource::kDefault;
+};
+
+// What pages written in Traditional Chinese that name no encoding are in.
+inline constexpr std::string_view kDefaultPageEncoding = "Big5-HKSCS";
+
+// The encoding that a label names, as browsers read labels ("latin1" and "ascii" are windows-1252, "gb2312"
+// GB18030, "utf-16" UTF-16LE); nothing for a label of no encoding that pages are in.
+std::optional<std::string> EncodingOfLabel(std::string_view label);
+
+PageEncoding EncodingOfPage(std::string_view bytes, std::string_view contentType);
+
+// The page as UTF-8, what cannot be read in its encoding as U+FFFD; nothing for bytes that are no text at all (a NUL
+// in what is not UTF-16).
+std::optional<std::string> PageAsUtf8(std::string_view bytes, std::string_view contentType);
+
+}  // namespace ui
