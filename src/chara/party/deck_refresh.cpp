@@ -272,7 +272,8 @@ void DeckRefresh::DrawSlotChara(const SlotsDraw& draw, SlotDraw& slot) {
   if (chara->IsInvalid()) {
     charaIcon.Setup(nullptr);
   } else if (isHelper && e.helperPackData) {
-    charaIcon.SetupHelper(chara, e.helperPackData, SortFilterDefine::SortType::LEVEL, false, detail);
+    charaIcon.SetupHelper(chara, e.helperPackData, SortFilterDefine::SortType::LEVEL, false, detail, false,
+                          e.questOneId);
   } else {
     charaIcon.Setup(chara, SortFilterDefine::SortType::LEVEL, false, detail, isHelper ? 0 : draw.eventId, -1,
                     e.questOneId);

@@ -44,12 +44,6 @@ TEST(HitNumbers, KeepToABoxThatTheFivePlacesOfOneGaugeNeverShare) {
   for (const auto& [size, touch] : cases) EXPECT_EQ(HitNumbersTouch(size), touch) << size.x << "x" << size.y;
 }
 
-TEST(HealOnCard, ReadsAsAGainAndAMissAsItStands) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"51", "+51"}, {"440", "+440"}, {"1", "+1"}, {"MISS", "MISS"}, {"", ""}};
-  for (const auto& [helHp, shown] : cases) EXPECT_EQ(HealOnCardText(helHp), shown) << helHp;
-}
-
 TEST(SlotCamera, TakesItsRectangleFromTheSlotPicture) {
   // A picture of 208 × 200 whose parent stands at (-432, 140) on the 1280 × 720 canvas.
   const Rect rect = SlotCameraRect({-432, 140}, {208, 200});

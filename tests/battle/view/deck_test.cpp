@@ -486,9 +486,9 @@ TEST_F(DeckTest, NoticesShowOneAtATimeEachForASecondAndAHiddenGaugeDropsOnlyTheO
   EXPECT_FALSE(gauges.HpGageStat(one, CameraType::Battle));
 }
 
-// A member healed while the deck shows (the master skill's heal) shows the heal on her card beside her HP, as a gain,
-// instead of a number over the field, while the HP gauge pulses; then it goes and the HP shows what she has now.
-TEST_F(DeckTest, AHealWhileTheDeckShowsReadsOnTheCardAsAGainBesideTheHp) {
+// A member healed while the deck shows (the master skill's heal) shows the heal number on her card beside her HP, not
+// over the field, while the HP gauge pulses; then it goes and the HP shows what she has now.
+TEST_F(DeckTest, AHealWhileTheDeckShowsReadsOnTheCardBesideTheHp) {
   Friends& one = Member(1, {});
   gauges.CreateGauges(b());
   one.nowHp = 449;
@@ -502,7 +502,7 @@ TEST_F(DeckTest, AHealWhileTheDeckShowsReadsOnTheCardAsAGainBesideTheHp) {
   EXPECT_EQ(numDamage()->ChildCount(), 0);
   Frame();
   EXPECT_TRUE(card.Num_HPChange->GetNode().IsActiveInHierarchy());
-  EXPECT_EQ(card.Num_HPChange->Text(), "+51");
+  EXPECT_EQ(card.Num_HPChange->Text(), "51") << "the heal number as it stands over the field";
   EXPECT_EQ(card.Num_Hp->Text(), "449");
   for (int i = 0; i < 120 && card.HpGageAll->ExIsPlaying(); ++i) Frame();
   Frame(2);

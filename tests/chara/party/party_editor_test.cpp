@@ -12,6 +12,7 @@
 #include "data/deck/data_manager_deck.h"
 #include "data/helper/helper_pack_data.h"
 #include "data/master_skill/data_manager_master_skill.h"
+#include "data/mst/mst_event.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_photo.h"
 #include "data/mst/mst_pvp.h"
@@ -202,6 +203,27 @@ TEST_F(PartyEditorTest, AHostWithAQuestShowsItsEnemiesAndTheHelperInHerSlot) {
   EXPECT_EQ(Slot(editor, 4).Chara(), editor.helperCharaData);
   EXPECT_EQ(editor.helperCharaData->id, kHeroGroupMate);
   EXPECT_FALSE(Shows(deck.Btn_QuestSkip->GetNode())) << "the quest cannot be skipped";
+}
+
+// The helper's icon in her slot marks the bonuses of the quest's own event, as the owned characters' icons do: a bonus
+// character of another event is not marked, one of every event is.
+TEST_F(PartyEditorTest, TheHelpersIconMarksOnlyTheBonusesOfTheQuestsEvent) {
+  AddRows<MstEventBonusCharaData>({{.eventId = 2, .charaId = kHeroGroupMate, .endTime = TimeInDays(5)},
+                                   {.eventId = 0, .charaId = kPartnerVariant, .endTime = TimeInDays(5)}});
+  AddQuest();
+  for (const auto& [lent, marked] : {std::pair{kHeroGroupMate, false}, std::pair{kPartnerVariant, true}}) {
+    SCOPED_TRACE(lent);
+    SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneBattleSelector,
+                                       .callbackGotoBattle = Unowned([] { return true; }),
+                                       .helperPackData = HelperPackData::MakeTutorialDummy(lent, "旅人"),
+                                       .attrIndex = 0},
+                                      kQuest);
+    ASSERT_EQ(Slot(editor, 4).Chara()->id, lent);
+    EXPECT_EQ(Slot(editor, 4).iconCharaSet.iconCharaCtrl->GetNode().At("Face/Mark_Event"_path).IsActiveInHierarchy(),
+              marked);
+    editor.SetActive(false, true);
+    RunFrames(15);
+  }
 }
 
 // The photo effect panel tells what the quest's drops gain from the party's photos: a bonus for an item that the

@@ -561,7 +561,7 @@ void CommandDeck::ShowSlotCard(Friends& member) {
       }
     } else {
       card.Num_HPChange->GetNode().SetActive(true);
-      card.Num_HPChange->SetText(HealOnCardText(helHp));
+      card.Num_HPChange->SetText(helHp);
       card.HpGageAll->ExPlayAnimation(ExCguiStatus::START);
       helHp.clear();
     }

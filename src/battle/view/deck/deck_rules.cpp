@@ -1,7 +1,6 @@
 #include "battle/view/deck/deck_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -100,11 +99,6 @@ float SelectedCardAlpha(int i, int n, float age) { return i + 1 < n ? 1 : Clamp0
 bool ShowsCancel(int i, int n, const CancelFacts& facts) {
   return i + 1 == n && n < facts.addCount + numberAction && facts.autoOrder <= 0 && !facts.noCaptain &&
          facts.pvpTraining == 0;
-}
-
-std::string HealOnCardText(std::string_view helHp) {
-  if (helHp.empty() || !std::isdigit(static_cast<unsigned char>(helHp.front()))) return std::string(helHp);
-  return "+" + std::string(helHp);
 }
 
 std::string DmgNameOf(std::string_view gaugeName, int slot) {

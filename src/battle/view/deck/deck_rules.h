@@ -123,10 +123,6 @@ struct CancelFacts {
 // Whether child `i` of `n` offers its cancel button.
 bool ShowsCancel(int i, int n, const CancelFacts& facts);
 
-// What a slot card shows beside its HP of the heal that came while the deck was closed (`helHp`, the heal number's
-// text): the amount healed reads as a gain, "+51", as green as the heal's number over the field; a miss as it stands.
-std::string HealOnCardText(std::string_view helHp);
-
 // ----- Field gauges and damage numbers.
 
 // A damage number is named after its gauge, "_" and a slot digit; the gauge's name is the number's without its last
