@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_static_base.h"
+#include "data/server_mst/data_manager_server_mst.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/text/amount_text.h"
 #include "ui/windows/exchange_warning_window.h"
@@ -65,8 +66,8 @@ int GrowItemExchange::HoldStone(const CharaPackData& chara) {
   if (!chara.staticData || !chara.dynamicData) return 0;
   const CharaStaticBase& base = chara.staticData->baseData;
   int hold = 0;
-  for (int rank = chara.dynamicData->rank + 1; rank <= base.rankHigh; ++rank) {
-    if (const auto row = CharaLevels::RankRow(base, rank)) hold += row->useCostFragmentNum;
+  for (const auto& row : DataManager::DmServerMst().mstCharaRankDataList) {
+    if (row->rankId == base.rankId && row->rank > chara.dynamicData->rank) hold += row->useCostFragmentNum;
   }
   return hold;
 }

@@ -94,6 +94,8 @@ class GrowItemExchange final : public Tracked {
                   CguiTextCtrl& maxText, Node& markMax, Node& tabContent);
   // The exchange's figures for the tab.
   static chara_grow::ExchangeValues RefParam(TabType tab, const CharaPackData& chara);
+  // The rank items kept back: what every rank row above her present rank takes, also the rows above her present
+  // cap, since the exchange cannot be undone.
   static int HoldStone(const CharaPackData& chara);
 
   void OnClickConvert();

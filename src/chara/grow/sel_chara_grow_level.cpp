@@ -334,6 +334,8 @@ void SelCharaGrowLevel::SetupAttrBar(const ItemRowView& row, int attribute) cons
   // The icon's sprites by attribute 1 to 6 and the general items last.
   static constexpr int kIconIndex[] = {6, 1, 2, 0, 3, 4, 5};
   row.Img_Atr->Replace(kIconIndex[std::clamp(attribute, 0, 6)]);
+  // The general items' row has a base of its own, white.
+  row.ColorBase_Sprites->Replace(attribute == 0 ? 1 : 0);
   row.ColorBase->SetColor(attribute == 0 ? Color::White()
                                          : row.ColorBase_Colours->GetGameObjectById(std::to_string(attribute)));
 }

@@ -85,6 +85,7 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
     Ref<Node> Txt_All = Bind("Txt_All");
     Ref<CguiReplaceSpriteCtrl> Img_Atr = Bind<CguiReplaceSpriteCtrl>("Img_Atr");
     Ref<CguiColorCtrl> ColorBase_Colours = Bind<CguiColorCtrl>("ColorBase");
+    Ref<CguiReplaceSpriteCtrl> ColorBase_Sprites = Bind<CguiReplaceSpriteCtrl>("ColorBase");
     Ref<ui::Image> ColorBase = Bind<ui::Image>("ColorBase");
   };
 

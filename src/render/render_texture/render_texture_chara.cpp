@@ -132,7 +132,7 @@ void RenderTextureChara::Setup(int charaId, int layer, ActKey actKey, int equipC
     outstanding_.face = fpd;
   }
 
-  FinishedSetup = isSetupInternal_ = false;
+  FinishedSetup = isSetupInternal_ = animationStopped_ = false;
   ShowPicture(false);
   SetBeforeUpdate(setupInternal_, SetupInternal({.loop = loop,
                                                  .enableTouch = enableTouch,
@@ -194,12 +194,14 @@ Routine RenderTextureChara::LoadModel(bool isDisableVoice) {
 }
 
 void RenderTextureChara::StartMotion(const SetupRequest& request) {
+  // Stopped while it loaded: the motion waits at its start.
+  const float speed = animationStopped_ ? 0 : 1;
   if (request.enableTouch) {
     reactions_->SetupLeaveAloneReaction(CharaActType::SCENE_IN);
   } else if (request.startMotion > 0) {
-    charaMH_->PlayAnimationByAuth(EnumName(currentMotion_), request.startMotion, 1, request.loop);
+    charaMH_->PlayAnimationByAuth(EnumName(currentMotion_), request.startMotion, speed, request.loop);
   } else {
-    charaMH_->PlayAnimation(currentMotion_, request.loop);
+    charaMH_->PlayAnimation(currentMotion_, request.loop, speed);
   }
 }
 

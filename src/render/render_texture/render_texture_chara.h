@@ -73,6 +73,7 @@ class RenderTextureChara final : public Component {
   Routine PlayToEnd(const std::string& key, float startTime);
   // Waits until the set-up has finished, or the widget has been hidden or destroyed. Character 0 never finishes one.
   Routine SetupFinished();
+  // Speed 0 until RestartAnimation, also for the motion of a set-up still loading; a new set-up moves again.
   void StopAnimation();
   void RestartAnimation();
   // Plays it once, ahead of the reactions; with `enableOverwrite`, in place of the first that is playing or queued.
@@ -161,6 +162,7 @@ class RenderTextureChara final : public Component {
   FinishCallback currentFinishCallback_;
   Outstanding outstanding_;
   bool isSetupInternal_ = false;
+  bool animationStopped_ = false;
   Callback<> TouchedFaceCb_;
   Callback<> TouchedBodyCb_;
   Shared<EffectData> quillpodEyeEffect_;

@@ -65,10 +65,12 @@ Routine RenderTextureChara::PlayToEnd(const std::string& key, float startTime) {
 Routine RenderTextureChara::SetupFinished() { return UntilSetUp(this); }
 
 void RenderTextureChara::StopAnimation() {
+  animationStopped_ = true;
   if (isSetupInternal_) charaMH_->SetAnimationSpeed(0);
 }
 
 void RenderTextureChara::RestartAnimation() {
+  animationStopped_ = false;
   if (isSetupInternal_) charaMH_->SetAnimationSpeed(1);
 }
 

@@ -30,6 +30,7 @@
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
+#include "engine/base/scope_guard.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine_path.h"
 #include "engine/ui/label.h"
@@ -1326,6 +1327,30 @@ TEST_F(CharaGrowScreenTest, AtTheLastPocketStepTheMaximumsPanelOffersAllHerGemsA
   EXPECT_EQ(Owned(kBoboGem), 0);
   EXPECT_EQ(Owned(chara_grow::kLargeStardustItemId), dust + 5);
   EXPECT_FALSE(exchange.MaxPanel().itemConversion.ButtonC->ActEnable());
+}
+
+// The rank items kept back are what every rank row above her present rank takes, also rows above her present cap:
+// an exchange cannot be undone. 小楓 is at ★3 with 80 of her stones; the rows of ★4, ★5 and ★6 take 60, 100 and 150.
+TEST_F(CharaGrowScreenTest, TheRankItemsThatARowAboveHerRankTakesAreNeverOffered) {
+  const Shared<CharaPackData> kaede = DataManager::DmChara().GetUserCharaData(kKaede);
+  ASSERT_TRUE(kaede && kaede->staticData);
+  ASSERT_EQ(kaede->dynamicData->rank, 3);
+  CharaStaticBase& base = kaede->staticData->baseData;
+  const int rankHigh = base.rankHigh;
+  const ScopeGuard restore([&] { base.rankHigh = rankHigh; });
+  struct Case {
+    int rankHigh;
+    int hold;
+  };
+  for (const Case c : {Case{6, 310}, Case{5, 310}, Case{3, 310}}) {
+    base.rankHigh = c.rankHigh;
+    EXPECT_EQ(GrowItemExchange::HoldStone(*kaede), c.hold) << "cap ★" << c.rankHigh;
+  }
+  // At her cap of ★3 nothing is spare, so the rank tab offers no exchange.
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::RankUp);
+  EXPECT_FALSE(Ctrl().ItemExchange().MaxPanel().root->IsActive());
+  EXPECT_EQ(Text(Main().Txt_MaxInfo), "★已為最高等級");
 }
 
 TEST_F(CharaGrowScreenTest, TheGemWarningTakesOneTickHoweverOftenItOpenedAndThenStaysAway) {

@@ -70,6 +70,26 @@ TEST_F(CharaPicture, AMotionJoinedPartwayPlaysOnFromThere) {
   EXPECT_NEAR(pelvis.LocalPosition().z - joined, 6 * kFrame, 0.02F) << "at the motion's own speed";
 }
 
+// The dress-up mirror stops the change's motion as it sets her up in the new costume, and starts it once its wipe
+// has played: a stop while the model loads holds the motion at its start, and a set-up after it moves again.
+TEST_F(CharaPicture, AMotionStoppedWhileItLoadsWaitsAtItsStartUntilRestarted) {
+  widget.Setup(1, 0, ActKey::RUN, 0, false, false);
+  widget.StopAnimation();
+  Settle();
+  RunFrames(10);
+  const Node& pelvis = *Model().GetNodeTransform("pelvis");
+  EXPECT_NEAR(pelvis.LocalPosition().z, 0, 1e-3) << "the motion ran while stopped";
+  widget.RestartAnimation();
+  RunFrames(6);
+  EXPECT_NEAR(pelvis.LocalPosition().z, 6 * kFrame, 0.02F);
+
+  widget.StopAnimation();
+  widget.Setup(1, 0, ActKey::RUN, 1, false, false);
+  Settle();
+  RunFrames(6);
+  EXPECT_NEAR(Model().GetNodeTransform("pelvis")->LocalPosition().z, 6 * kFrame, 0.02F) << "a new set-up moves";
+}
+
 TEST_F(CharaPicture, ItsSetUpAndItsMotionsCanBeAwaited) {
   RoutineHost host;
   EXPECT_FALSE(host.Start(widget.PlayToEnd(ActKey::RUN))) << "nothing plays before the set-up";
