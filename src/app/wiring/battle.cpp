@@ -16,7 +16,7 @@ class StoredBattle final : public BattleSnapshot {
     if (!stored) return {};
     return {.hashId = stored->getHash(),
             .pvp = stored->battleArgs.oppUser != nullptr,
-            .training = stored->battleArgs.trainingTurn > 0};
+            .training = stored->battleArgs.oppUser == nullptr && stored->battleArgs.trainingTurn > 0};
   }
   bool IsRestart() override { return battle::IsRestart(); }
   void DeleteRestart() override { battle::DeleteRestart(); }
