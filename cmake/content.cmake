@@ -34,7 +34,9 @@ foreach(room ${QUORREL_SEPARABLE_ROOMS})
     list(APPEND packer_code $<TARGET_OBJECTS:${objects}>)
   endif()
 endforeach()
-list(APPEND packer_code "$<FILTER:$<TARGET_OBJECTS:src_story>,INCLUDE,/src/story/(script|player)/>")
+# Compiled alone or in batches of their folder (cmake/unity.cmake).
+list(APPEND packer_code
+     "$<FILTER:$<TARGET_OBJECTS:src_story>,INCLUDE,/src/story/(script|player)/|/unity_src_story_k(script|player)_>")
 
 if(QUORREL_PACKED_CONTENT)
   # The copy leaves out the packer's cache of converted files.
