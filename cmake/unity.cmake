@@ -3,9 +3,10 @@
 # With QUORREL_UNITY_BATCH the sources of a target are compiled in batches of at most that many, each batch one file
 # that includes them, so that the headers they share are read and their inline code compiled once a batch. A batch
 # holds the files of one folder below the room (src/chara/grow/ and what lies under it), in the order of their names,
-# cut into even shares, so that a file added changes only its own folder's batches. The files of a batch share their
-# anonymous namespaces and static names: one whose file-local names clash with another's of its batch is compiled
-# alone (QUORREL_COMPILED_ALONE). A file with compile options of its own, as the fuzzed sources have, is always alone.
+# cut into even shares, so that a file added changes only its own folder's batches; folders of fewer files than half a
+# batch share one with the small folders after them. The files of a batch share their anonymous namespaces and static
+# names: one whose file-local names clash with another's of its batch is compiled alone (QUORREL_COMPILED_ALONE). A
+# file with compile options of its own, as the fuzzed sources have, is always alone.
 set(QUORREL_UNITY_BATCH 0 CACHE STRING "Compile the sources in batches of at most this many; 0, each on its own")
 # The files whose file-local names clash with another's of their batch, each compiled on its own.
 set(QUORREL_COMPILED_ALONE
@@ -25,8 +26,13 @@ set(QUORREL_COMPILED_ALONE
     src/battle/flow/endings/opening_steps.cpp
     src/battle/flow/endings/pause_overlays.cpp
     src/battle/result/result_exit.cpp
+    src/battle/rules/snapshot/restart_args.cpp
+    src/battle/rules/state/training.cpp
+    src/battle/rules/tactics/tactics.cpp
+    src/battle/rules/targets/targets.cpp
     src/battle/view/field/field_motions.cpp
     src/battle/view/field/field_upkeep.cpp
+    src/chara/accessory_sale/sel_accessory_sell_ctrl.cpp
     src/chara/grow/sel_chara_grow_level.cpp
     src/chara/grow/sel_chara_grow_miracle.cpp
     src/chara/grow/sel_chara_grow_photo_pocket.cpp
@@ -37,7 +43,9 @@ set(QUORREL_COMPILED_ALONE
     src/chara/party/sel_chara_deck_ctrl.cpp
     src/chara/party/tactics/sel_tactics_skill_info_window_ctrl.cpp
     src/chara/photo_grow/photo_grow_select_window_ctrl.cpp
+    src/chara/photo_sale/sel_photo_sell_ctrl.cpp
     src/data/purchase/purchase_flow.cpp
+    src/home/room/home_room.cpp
     src/home/room/home_stage.cpp
     src/mission/login_bonus/login_bonus_daily.cpp
     src/mission/login_bonus/sheet_flags.cpp
@@ -75,16 +83,19 @@ set(QUORREL_COMPILED_ALONE
     tests/assets/cache_recovery_test.cpp
     tests/battle/flow/hit_timeline_test.cpp
     tests/battle/flow/party_turn_test.cpp
+    tests/chara/accessory_sale/accessory_sale_test.cpp
     tests/chara/grow/count_edges_test.cpp
     tests/chara/grow/wild_rank_rules_test.cpp
     tests/chara/party/recommend/recommended_deck_window_test.cpp
     tests/chara/party/tactics/tactics_windows_test.cpp
+    tests/chara/photo_sale/photo_sell_rules_test.cpp
     tests/core/scene_part_test.cpp
     tests/data/accessory/accessory_util_test.cpp
     tests/engine/render/collider_test.cpp
     tests/engine/render/drawing_test.cpp
     tests/engine/render/picture_test.cpp
     tests/engine/runtime/window_test.cpp
+    tests/gacha/gacha_screen_test.cpp
     tests/gacha/gacha_top_rules_test.cpp
     tests/pvp/lobby_edges_test.cpp
     tests/pvp/pvp_scene_test.cpp
@@ -128,8 +139,21 @@ function(quorrel_unity target root)
   endforeach()
   list(REMOVE_DUPLICATES keys)
   string(MAKE_C_IDENTIFIER ${target} prefix)
+  # Folders of fewer files than half a batch share one with the small folders after them, up to a batch.
+  math(EXPR small "${QUORREL_UNITY_BATCH} / 2")
+  set(shared)
+  set(sharing 0)
   foreach(key ${keys})
     list(LENGTH files_${key} count)
+    if(count LESS small)
+      math(EXPR sharing "${sharing} + ${count}")
+      if(sharing GREATER QUORREL_UNITY_BATCH OR NOT shared)
+        set(shared ${key})
+        set(sharing ${count})
+      endif()
+      set_property(SOURCE ${files_${key}} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP ${prefix}_${shared}_s)
+      continue()
+    endif()
     math(EXPR batches "(${count} + ${QUORREL_UNITY_BATCH} - 1) / ${QUORREL_UNITY_BATCH}")
     set(index 0)
     foreach(source ${files_${key}})
