@@ -6,7 +6,8 @@ file(CONFIGURE OUTPUT authored.txt CONTENT "${authored}")
 
 # Under the sanitizers the packer takes minutes over what an unsanitized one packs in one: such a build may take the
 # content that another build folder of the same sources packs (./check names the release build's), which this build
-# brings up to date before each copy, as often as it would have packed.
+# brings up to date before each copy, as often as it would have packed. The lock beside that folder's content keeps
+# the copy waiting while another build of that folder is under way (./check packs it beside this build).
 set(QUORREL_PACKED_CONTENT "" CACHE PATH "A build folder of these sources whose packed content this build copies")
 
 # The packer links every room, since templates may name the components of any of them. What it reads of the rooms of
@@ -34,13 +35,16 @@ foreach(room ${QUORREL_SEPARABLE_ROOMS})
     list(APPEND packer_code $<TARGET_OBJECTS:${objects}>)
   endif()
 endforeach()
-list(APPEND packer_code "$<FILTER:$<TARGET_OBJECTS:src_story>,INCLUDE,/src/story/(script|player)/>")
+# Compiled alone or in batches of their folder (cmake/unity.cmake).
+list(APPEND packer_code
+     "$<FILTER:$<TARGET_OBJECTS:src_story>,INCLUDE,/src/story/(script|player)/|/unity_src_story_k(script|player)_>")
 
 if(QUORREL_PACKED_CONTENT)
   # The copy leaves out the packer's cache of converted files.
   add_custom_command(
     OUTPUT content.stamp
-    COMMAND ${CMAKE_COMMAND} --build ${QUORREL_PACKED_CONTENT} --target content
+    COMMAND flock ${QUORREL_PACKED_CONTENT}/content.lock
+            ${CMAKE_COMMAND} --build ${QUORREL_PACKED_CONTENT} --target content
     COMMAND ${CMAKE_COMMAND} -E rm -rf content
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUORREL_PACKED_CONTENT}/content content
     COMMAND ${CMAKE_COMMAND} -E rm -rf content/cache

@@ -17,8 +17,24 @@ file(GLOB_RECURSE fuzzed_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
      src/engine/movie/decoder.cpp src/debug/qr/qr_code_util.cpp src/data/pvp/*.cpp src/data/training/*.cpp
      src/data/tree_house/*.cpp src/treehouse/furniture/*.cpp src/treehouse/rules/*.cpp src/pvp/lobby/pvp_enemies.cpp
      src/pvp/common/ranking_display.cpp)
-set_property(SOURCE ${fuzzed_sources} APPEND PROPERTY COMPILE_OPTIONS
-                                     -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
+set(coverage -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
+# A room whose every source is covered takes the option as a whole, which leaves its sources in batches
+# (cmake/unity.cmake); a source that has options of its own is compiled alone.
+foreach(room ${QUORREL_ROOMS})
+  string(REPLACE "/" "_" objects ${room})
+  get_target_property(kind ${objects} TYPE)
+  if(NOT kind STREQUAL "OBJECT_LIBRARY")
+    continue()
+  endif()
+  get_target_property(sources ${objects} SOURCES)
+  set(uncovered ${sources})
+  list(REMOVE_ITEM uncovered ${fuzzed_sources})
+  if(NOT uncovered)
+    target_compile_options(${objects} PRIVATE ${coverage})
+    list(REMOVE_ITEM fuzzed_sources ${sources})
+  endif()
+endforeach()
+set_property(SOURCE ${fuzzed_sources} APPEND PROPERTY COMPILE_OPTIONS ${coverage})
 
 # Seeds: those written by hand in tests/fuzz/seeds/<name>/, and those that the packed content gives.
 set(QUORREL_FUZZ_SEEDS ${CMAKE_BINARY_DIR}/fuzz)

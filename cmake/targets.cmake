@@ -53,6 +53,8 @@ function(quorrel_fills_in target)
   set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE quorrel_filling)
 endfunction()
 
+include(cmake/unity.cmake)
+
 # Makes an object library of the sources under `folder`, but for its main.cpp and the rooms declared before it.
 # Objects, not archives: components and handlers register themselves, and a linker would drop them from an archive.
 function(quorrel_objects folder pch libraries)
@@ -74,6 +76,7 @@ function(quorrel_objects folder pch libraries)
     target_compile_options(${target} PRIVATE ${QUORREL_ROOMS_OPTIMISATION})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
+  quorrel_unity(${target} ${folder})
 endfunction()
 
 # With QUORREL_SHARED_ROOMS each room that stands alone becomes a shared library of its own, linked to those above it,
