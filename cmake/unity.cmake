@@ -45,6 +45,7 @@ set(QUORREL_COMPILED_ALONE
     src/chara/photo_grow/photo_grow_select_window_ctrl.cpp
     src/chara/photo_sale/sel_photo_sell_ctrl.cpp
     src/data/purchase/purchase_flow.cpp
+    src/engine/ui/web/page_reader.cpp
     src/home/room/home_room.cpp
     src/home/room/home_stage.cpp
     src/mission/login_bonus/login_bonus_daily.cpp
