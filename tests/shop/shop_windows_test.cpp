@@ -404,6 +404,9 @@ TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
   Tap(*CanvasManager::Windows().GetNode(WindowId::SetItemDetail).FindDescendant("BtnOk"_path));
   ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("確認購買視窗"); })) << "the result";
   RunFrames(30);
+  const Ref<CguiOpenWindowCtrl> result = Showing("確認購買視窗")->GetInParents<CguiOpenWindowCtrl>();
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->m_BtnCloseObj->IsActiveInHierarchy()) << "the result closes by its 關閉 alone";
   Tap(*Showing("關閉"));
   ASSERT_TRUE(RunUntil([&] { return !window->IsActiveWindow(); }));
   RunFrames(30);
