@@ -518,7 +518,7 @@ TEST_F(GachaForPassHolders, APassBoughtFromTheScreenShowsThePullItsSubstitutePay
   ASSERT_TRUE(
       RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen() && Message() == "已購買"; }, 300));
   EXPECT_FALSE(left.IsActive()) << "the shop tells of the purchase first";
-  Choose("BtnClose");
+  Choose("ButtonC");
   RunFrames(15);
   EXPECT_TRUE(left.IsActive());
   EXPECT_EQ(left.At<ui::Label>("BaseImage/Num_use"_path).Text(), "2");

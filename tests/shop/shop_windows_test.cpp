@@ -19,6 +19,7 @@
 #include "engine/scene/engine_path.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "shop/purchase/sel_monthly_pack_after_window_ctrl.h"
 #include "shop/purchase/sel_monthly_pack_window_ctrl.h"
 #include "shop/purchase/sel_purchase_stone_window_ctrl.h"
 #include "shop/scene_shop.h"
@@ -403,6 +404,9 @@ TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
   Tap(*CanvasManager::Windows().GetNode(WindowId::SetItemDetail).FindDescendant("BtnOk"_path));
   ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("確認購買視窗"); })) << "the result";
   RunFrames(30);
+  const Ref<CguiOpenWindowCtrl> result = Showing("確認購買視窗")->GetInParents<CguiOpenWindowCtrl>();
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->m_BtnCloseObj->IsActiveInHierarchy()) << "the result closes by its 關閉 alone";
   Tap(*Showing("關閉"));
   ASSERT_TRUE(RunUntil([&] { return !window->IsActiveWindow(); }));
   RunFrames(30);
@@ -559,6 +563,20 @@ TEST_F(ShopWindows, ThePassShopScrollsOnlyFromFourOffers) {
     ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }));
   }
   passes = sample;
+}
+
+// The pass status window opened without a current pass only tells so: the notice closes by its 關閉 alone, without the
+// close mark.
+TEST_F(ShopWindows, ThePassStatusWithoutAPassIsANoticeClosedByItsButtonAlone) {
+  DataManager::DmMonthlyPack().nowPackData = {};
+  DataManager::DmMonthlyPack().nextPackData = {};
+  CanvasManager::HdlSelMonthlyPackAfterWindowCtrl().Setup();
+  CguiOpenWindowCtrl& told = CanvasManager::HdlOpenWindowBasic();
+  ASSERT_TRUE(RunUntil([&] { return told.FinishedOpen(); }));
+  EXPECT_EQ(told.m_MassageText->Text(), "尚未購買月間通行證");
+  EXPECT_FALSE(told.m_BtnCloseObj->IsActiveInHierarchy()) << "the notice closes by its 關閉 alone";
+  Tap(*told.GetNode().FindDescendant("ButtonC"_path));
+  EXPECT_TRUE(RunUntil([&] { return told.FinishedClose(); }));
 }
 
 }  // namespace

@@ -437,7 +437,7 @@ Routine SelCharaGrowWild::WildRelease(bool isPromoteStepUp, bool isSingle, Missi
 
     host_.SetEffectStatus(EffectStatus::Result);
     WindowWildResult& result = *wildResultWindow;
-    result.Window().Setup("野性解放結果", "", CguiOpenWindowCtrl::PresetType::CLOSE, true,
+    result.Window().Setup("野性解放結果", "", CguiOpenWindowCtrl::PresetType::CLOSE, false,
                           {this, &SelCharaGrowWild::OnResultWildWindowButtonCallback});
     result.SetupChara(cpd);
     result.SetWindowParam(WildParamValues(before), WildParamValues(after));
@@ -476,7 +476,7 @@ Routine SelCharaGrowWild::TellWhatTheStepOpened(Shared<CharaPackData> cpd) {
     case chara_grow::WildNotice::kIcon: {
       host_.SetEffectStatus(EffectStatus::Result);
       WindowIconOpen& window = *iconOpenWindow;
-      window.owCtrl->Setup("頭像解放！", "頭像解放！", CguiOpenWindowCtrl::PresetType::CLOSE, true,
+      window.owCtrl->Setup("頭像解放！", "頭像解放！", CguiOpenWindowCtrl::PresetType::CLOSE, false,
                            {this, &SelCharaGrowWild::OnResultWildWindowButtonCallback});
       IconCharaCtrl& icon = *window.Icon_Chara;
       icon.Setup(cpd, static_cast<SortFilterDefine::SortType>(0), false, nullptr, 0, dd.promoteNum);

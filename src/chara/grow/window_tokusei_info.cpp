@@ -36,11 +36,11 @@ Routine WindowTokuseiInfo::Tell(SelCharaGrowHost* host, TraitNews news, Shared<C
   const NewsLayout layout = LayoutOf(news);
   host->SetEffectStatus(EffectStatus::Result);
   owCtrl->Setup(PrjUtil::MakeMessage(layout.title), PrjUtil::MakeMessage(layout.title),
-                CguiOpenWindowCtrl::PresetType::CLOSE, true, {this, [host](int /*index*/) {
-                                                                host->SetEffectStatus(EffectStatus::ResultEnd);
-                                                                host->SetTouchRect(true);
-                                                                return true;
-                                                              }});
+                CguiOpenWindowCtrl::PresetType::CLOSE, false, {this, [host](int /*index*/) {
+                                                                 host->SetEffectStatus(EffectStatus::ResultEnd);
+                                                                 host->SetTouchRect(true);
+                                                                 return true;
+                                                               }});
   skill->SetActive(layout.traitSection);
   skillKiseki->SetActive(!layout.traitSection);
   const Shared<CharaStaticAbility> ability =

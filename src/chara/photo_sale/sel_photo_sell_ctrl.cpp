@@ -447,7 +447,7 @@ Routine SelPhotoSellCtrl::ServerRequestSell(PhotoList selling) {
   // A refused sale sold nothing: the gate has told why.
   if (!answered) co_return;
   CguiOpenWindowCtrl& done = CanvasManager::HdlOpenWindowBasic();
-  done.Setup("整理（販售）完成", "已整理（販售）", CguiOpenWindowCtrl::PresetType::CLOSE, true,
+  done.Setup("整理（販售）完成", "已整理（販售）", CguiOpenWindowCtrl::PresetType::CLOSE, false,
              {this, [](int) { return true; }});
   done.Open();
 }

@@ -39,7 +39,7 @@ void GUIDefenseResultWindow::BindDay(Plate& plate, int index) {
 Routine NotifyInfo() {
   const DataManagerPvp::InformationPvpSpecialEffect info = DataManager::DmPvp().GetInformationPvpSpecialEffect(true);
   for (const Shared<PvpSpecialEffectData>& effect : info.releaseEffectList) {
-    co_await Tell("劇情追加", ReleasedStoryText(effect->ScenarioName()));
+    co_await Tell("劇情追加", ReleasedStoryText(effect->ScenarioName()), PresetType::CLOSE, false);
   }
   if (info.specialRewardType == DataManagerPvp::SpecialRewardType::INVALID || !info.specialRewardItem) co_return;
   const SpecialRewardNotice notice = SpecialRewardTexts(ToInt(info.specialRewardType));

@@ -614,7 +614,7 @@ Routine SelPvpCtrl::RefreshEnemyList() {
   const int n = currentPvpPackData->dynamicData->userInfo.pvpStaminaInfo->GetInfoByNow(Now()).stackNum;
   const std::string question = fmt::format("確定要消耗1次挑戰次數\n更新對戰對手嗎\n\n挑戰次數：{}", n);
   if (n < 1) {
-    co_await Tell("對戰對手更新", question + "\n\n剩餘挑戰次數不足。");
+    co_await Tell("對戰對手更新", question + "\n\n剩餘挑戰次數不足。", PresetType::CLOSE, false);
     co_return;
   }
   if (co_await Ask("對戰對手更新", question) != kYes) co_return;
@@ -631,11 +631,11 @@ Routine SelPvpCtrl::RecoveryPvpStamina() {
   const ItemData item = DataManager::DmItem().GetUserItemData(kRecoveryItem);
   const std::string name = item.staticData ? item.staticData->GetName() : "";
   if (now.stackNum >= now.stackMaxNum) {
-    co_await Tell("挑戰次數回復", "挑戰次數已滿");
+    co_await Tell("挑戰次數回復", "挑戰次數已滿", PresetType::CLOSE, false);
     co_return;
   }
   if (item.num < missing) {
-    co_await Tell("挑戰次數回復", name + "不足");
+    co_await Tell("挑戰次數回復", name + "不足", PresetType::CLOSE, false);
     co_return;
   }
   const std::string question = fmt::format("將使用{}{}個回復全部挑戰次數\n確定進行嗎？", name, AmountText(missing));
@@ -659,7 +659,7 @@ Routine SelPvpCtrl::DecideEnemy(Shared<PvpDynamicData::EnemyInfo> enemy) {
     co_return;
   }
   if (pack->dynamicData->userInfo.pvpStaminaInfo->GetInfoByNow(Now()).stackNum < need) {
-    co_await Tell("選擇對戰對手", "剩餘挑戰次數不足");
+    co_await Tell("選擇對戰對手", "剩餘挑戰次數不足", PresetType::CLOSE, false);
     co_return;
   }
   guiEnemyWindow->Fill(*enemy, *pack, currentBonusCharaList, GetDisAdvantageType(*enemy));

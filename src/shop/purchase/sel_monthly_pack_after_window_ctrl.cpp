@@ -71,7 +71,7 @@ Routine SelMonthlyPackAfterWindowCtrl::SetupSequence() {
   const DataManagerMonthlyPack& passes = Passes();
   nowPack = passes.nowPackData.MonthlypackData();
   if (!nowPack) {
-    co_await Tell("月間通行證", "尚未購買月間通行證");
+    co_await Tell("月間通行證", "尚未購買月間通行證", PresetType::CLOSE, false);
     requestStatus = Status::NONE;
     isActiveWindow = false;
     co_return;

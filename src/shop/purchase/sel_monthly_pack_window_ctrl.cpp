@@ -128,7 +128,7 @@ void SelMonthlyPackWindowCtrl::Update() {
 }
 
 Routine SelMonthlyPackWindowCtrl::Refuse(std::string message) {
-  co_await Tell("月間通行證", std::move(message));
+  co_await Tell("月間通行證", std::move(message), PresetType::CLOSE, false);
   requestStatus = Status::NONE;
   isActiveWindow = false;
 }
@@ -230,7 +230,7 @@ Routine SelMonthlyPackWindowCtrl::AgeAuthenticationSequence() {
 
 Routine SelMonthlyPackWindowCtrl::MonthlyPackSequence() {
   if (const int days = IsAlreadyBuy(); days >= 1) {
-    co_await Tell("月間通行證", AlreadyBoughtMessage(days, true));
+    co_await Tell("月間通行證", AlreadyBoughtMessage(days, true), PresetType::CLOSE, false);
     requestStatus = Status::CLOSE;
     co_return;
   }
@@ -247,11 +247,11 @@ Routine SelMonthlyPackWindowCtrl::MonthlyPackSequence() {
   }
   const PurchaseStatus status = (co_await Purchase(buyPurchase->productId)).status;
   if (status == PurchaseStatus::SUCCESS) {
-    co_await Tell("購入確認", "已購買");
+    co_await Tell("購入確認", "已購買", PresetType::CLOSE, false);
     onSuccessPurchaseCbList();
   } else {
     const FailureNotice notice = PassFailureNoticeOf(status);
-    co_await Tell(notice.title, notice.message);
+    co_await Tell(notice.title, notice.message, PresetType::CLOSE, false);
   }
   requestStatus = Status::CLOSE;
   co_await NextFrame();

@@ -357,7 +357,7 @@ Routine SelPurchaseStoneWindowCtrl::PurchaseSequence() {
     } else if (status == ResultStatus::FAILURE_LIMIT_AGE) {
       requestStatus = Status::NONE;
       purchaseProductOne = nullptr;
-      co_await Tell(notice->title, notice->message);
+      co_await Tell(notice->title, notice->message, PresetType::CLOSE, false);
     } else {
       requestStatus = Status::ERROR;
       co_await Tell(notice->title, notice->message);
@@ -369,7 +369,7 @@ Routine SelPurchaseStoneWindowCtrl::PurchaseSequence() {
   PrepareResult(*product);
   co_await NextFrame();
   purchaseProductOne = nullptr;
-  resultWindow->owCtrl->Setup("確認購買視窗", ResultMessage(*product), CguiOpenWindowCtrl::PresetType::CLOSE, true);
+  resultWindow->owCtrl->Setup("確認購買視窗", ResultMessage(*product), CguiOpenWindowCtrl::PresetType::CLOSE, false);
   co_await OpenAndWait(resultWindow->owCtrl);
   const PurchaseProductRows& released = answer.released;
   if (!released.empty()) co_await NotifyNewProduct(released);
@@ -409,7 +409,7 @@ void SelPurchaseStoneWindowCtrl::PrepareResult(const PurchaseProductOne& product
 Routine SelPurchaseStoneWindowCtrl::NotifyNewProduct(PurchaseProductRows productList) {
   isNotifyNewProduct = true;
   for (const auto& product : productList) {
-    co_await Tell("新上架！", NewProductMessage(product->productName));
+    co_await Tell("新上架！", NewProductMessage(product->productName), PresetType::CLOSE, false);
   }
   // An insertion sort, high sortIndex first, keeps the order of equals.
   for (std::size_t i = 1; i < productList.size(); ++i) {

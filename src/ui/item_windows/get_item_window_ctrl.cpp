@@ -30,7 +30,9 @@ Routine GetItemWindowCtrl::OpenWindow() {
     Window().Open();
     co_await Until([&] { return dispItemListCount_ > shown; });
   }
-  if (std::exchange(setupParam_.isBox, false)) co_await Tell("確認", "超出持有數上限的道具\n將被移至禮物箱");
+  // The gift-box notice closes by its 關閉 button alone; the item windows before it offer the close mark too.
+  if (std::exchange(setupParam_.isBox, false))
+    co_await Tell("確認", "超出持有數上限的道具\n將被移至禮物箱", PresetType::CLOSE, false);
 }
 
 void GetItemWindowCtrl::OnWindowClosed() {

@@ -123,10 +123,13 @@ TEST_F(ItemWindows, ReceivedItemsAreAnnouncedOneByOneAndThenThePresentBox) {
     EXPECT_THAT(Texts(frame), IsSupersetOf({message, count}));
     EXPECT_EQ(frame.GetAllInChildren<IconItemCtrl>(Search::kAll).size(), 1);
     EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(window.Window().m_BtnCloseObj->IsActiveInHierarchy()) << message << " offers the close mark";
     Tap(frame.At("ButtonC"_path));
   }
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(TextAt(Opened(CanvasManager::HdlOpenWindowBasic()), "Massage"), "超出持有數上限的道具\n將被移至禮物箱");
+  CguiOpenWindowCtrl& notice = CanvasManager::HdlOpenWindowBasic();
+  EXPECT_EQ(TextAt(Opened(notice), "Massage"), "超出持有數上限的道具\n將被移至禮物箱");
+  EXPECT_FALSE(notice.m_BtnCloseObj->IsActiveInHierarchy()) << "the gift-box notice closes by its 關閉 alone";
 
   window.Setup({}, param);
   EXPECT_EQ(finished, 2);
