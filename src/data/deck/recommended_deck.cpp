@@ -54,11 +54,12 @@ bool IsStrongAgainstFavoured(CharaDef::AttributeMask attribute, int attrMask) {
 void FillCharas(const RegisterSaveData& save, SortTarget& target, const SameChara& same) {
   std::array<std::vector<CharaCandidate>, 3> groups;
   for (const CharaCandidate& chara : target.charaList) {
-    if (chara.attribute == CharaDef::AttributeType::ALL) {
+    const CharaDef::AttributeMask mask = CharaDef::AttributeType2Mask(chara.attribute);
+    // Without one of the six attributes (ALL, or a number that the data does not know) she joins the last group.
+    if (ToInt(mask) == 0) {
       groups[2].push_back(chara);
       continue;
     }
-    const CharaDef::AttributeMask mask = CharaDef::AttributeType2Mask(chara.attribute);
     const int group = (ToInt(mask) & save.attrMask) != 0 ? 0 : IsStrongAgainstFavoured(mask, save.attrMask) ? 2 : 1;
     groups.at(group).push_back(chara);
   }

@@ -25,10 +25,11 @@ CharaCandidate Chara(int id, AttributeType attribute, int total, std::vector<boo
 }
 
 std::vector<CharaCandidate> Everyone() {
-  return {
-      Chara(10, AttributeType::RED, 500),  Chara(11, AttributeType::GREEN, 400), Chara(12, AttributeType::BLUE, 600),
-      Chara(13, AttributeType::PINK, 300), Chara(14, AttributeType::LIME, 350),  Chara(15, AttributeType::AQUA, 450),
-      Chara(16, AttributeType::ALL, 900),  Chara(101, AttributeType::RED, 800),  Chara(1, AttributeType::RED, 700)};
+  return {Chara(10, AttributeType::RED, 500), Chara(11, AttributeType::GREEN, 400), Chara(12, AttributeType::BLUE, 600),
+          Chara(13, AttributeType::PINK, 300), Chara(14, AttributeType::LIME, 350), Chara(15, AttributeType::AQUA, 450),
+          Chara(16, AttributeType::ALL, 900), Chara(101, AttributeType::RED, 800), Chara(1, AttributeType::RED, 700),
+          // An attribute number that the data does not know: none of the six either.
+          Chara(17, static_cast<AttributeType>(9), 1000)};
 }
 
 TEST(RecommendedDeckTest, FavouredAttributesComeFirstAndTheirRivalsLast) {
@@ -40,7 +41,7 @@ TEST(RecommendedDeckTest, FavouredAttributesComeFirstAndTheirRivalsLast) {
     std::vector<int> deck;
     std::vector<int> after;
   } cases[] = {
-      // One form of 小楓 only; the attribute-less strongest comes after every attribute.
+      // One form of 小楓 only; the attribute-less strongest two come after every attribute.
       {"no preference", 0, {0, 0, 0, 0, -1}, {101, 12, 10, 15, -1}},
       {"red", red, {0, 0, 0, 0, 0}, {101, 10, 15, 11, 14}},
       {"red and pink", red | pink, {0, 0, 0, 0, 0}, {101, 10, 13, 11, 14}},
