@@ -21,6 +21,11 @@ constexpr int kBusyMilliseconds = 5000;
 constexpr std::string_view kLogSuffix = "-wal";
 // And for the index of the log, which it rebuilds from the log.
 constexpr std::string_view kIndexSuffix = "-shm";
+// The pages in the log (a megabyte) beyond which it is moved into the file.
+constexpr int kLogPagesToMove = 256;
+// Beyond which the commit moves it itself, so that a disk slower than the writes does not let the log grow for ever:
+// a log that is being moved while commits go on is written from its start again only once it has been moved whole.
+constexpr int kLogPagesToMoveAtOnce = 4 * kLogPagesToMove;
 
 // A message of SQLite's may span lines, such as a quick check's list of damaged pages; a refusal is one line.
 std::string OnOneLine(std::string text) {
@@ -116,9 +121,10 @@ Database::Database(const std::filesystem::path& file, Access access, std::option
     // transaction and leaves none half done; only a power cut may lose the last few. The log is moved into the file
     // as it grows and when the sandbox stops, so that the file itself holds every account but the last few changed.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
-    // After 256 pages (a megabyte) in the log, the commit moves them into the file, and the log is cut back to a
-    // megabyte.
+    // After 256 pages (a megabyte) in the log, they are moved into the file, and the log is cut back to a megabyte
+    // as the next commit writes it from its start.
     Execute("PRAGMA wal_autocheckpoint = 256; PRAGMA journal_size_limit = 1048576;");
+    StartMovingTheLog();
   } catch (const Error& failure) {
     // As it was: the log is neither moved into the file nor removed, and what SQLite made beside the file to read it
     // goes.
@@ -168,7 +174,75 @@ void Database::EmptyLog() {
 
 void Database::MoveLogIntoFile() { Prepare("PRAGMA wal_checkpoint(PASSIVE)").Run(); }
 
+void Database::StartMovingTheLog() {
+  // A commit is as safe in the log as in the file: a process that is killed loses none of it. Moving the log syncs
+  // both files, which on a busy disk takes milliseconds that a commit would spend within every caller's wait.
+  sqlite3* mover = nullptr;
+  const int opened = sqlite3_open_v2(file_.c_str(), &mover, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  if (opened != SQLITE_OK) {
+    LogLine(fmt::format("sandbox: {}: each commit moves the log into the file itself: {}", file_.filename().string(),
+                        mover ? sqlite3_errmsg(mover) : sqlite3_errstr(opened)));
+    sqlite3_close(mover);
+    return;
+  }
+  // The writer's connection moves the log once, as it closes.
+  sqlite3_db_config(mover, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // A connection knows the log once it has read the file.
+  if (sqlite3_exec(mover, "PRAGMA journal_mode", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    LogLine(fmt::format("sandbox: {}: each commit moves the log into the file itself: {}", file_.filename().string(),
+                        OnOneLine(sqlite3_errmsg(mover))));
+    sqlite3_close(mover);
+    return;
+  }
+  mover_ = mover;
+  // In place of the writer's own moving, which the pragma above set.
+  sqlite3_wal_hook(database_, &Database::LogGrew, this);
+  moving_ = std::thread([this] {
+    std::unique_lock lock(moveMutex_);
+    while (true) {
+      moveAsked_.wait(lock, [&] { return isMoveDue_ || isClosing_; });
+      if (isClosing_) return;
+      isMoveDue_ = false;
+      lock.unlock();
+      // As far as no reader keeps it; the next commit asks again for what is left.
+      const int moved = sqlite3_wal_checkpoint_v2(mover_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      if (moved != SQLITE_OK && moved != SQLITE_BUSY) {
+        LogLine(fmt::format("sandbox: {}: the log is not moved into the file: {}", file_.filename().string(),
+                            OnOneLine(sqlite3_errmsg(mover_))));
+      }
+      lock.lock();
+    }
+  });
+}
+
+int Database::LogGrew(void* self, sqlite3* connection, const char* name, int pages) {
+  if (pages < kLogPagesToMove) return SQLITE_OK;
+  // As SQLite's own moving does; a move under way meanwhile makes this one give up.
+  if (pages >= kLogPagesToMoveAtOnce)
+    sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  auto& database = *static_cast<Database*>(self);
+  {
+    const std::scoped_lock lock(database.moveMutex_);
+    database.isMoveDue_ = true;
+  }
+  database.moveAsked_.notify_one();
+  return SQLITE_OK;
+}
+
+void Database::StopMovingTheLog() {
+  if (!mover_) return;
+  {
+    const std::scoped_lock lock(moveMutex_);
+    isClosing_ = true;
+  }
+  moveAsked_.notify_one();
+  moving_.join();
+  sqlite3_wal_hook(database_, nullptr, nullptr);
+  sqlite3_close(std::exchange(mover_, nullptr));
+}
+
 Database::~Database() {
+  StopMovingTheLog();
   if (isWriter_) {
     try {
       EmptyLog();

@@ -7,11 +7,14 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include <sys/types.h>
@@ -128,6 +131,12 @@ class Database {
  private:
   void CheckWhole();
   void CheckOwner(const Owner& owner);
+  // Moves the log into the file whenever a commit leaves it longer than a megabyte, on a connection of its own, so
+  // that no commit, and no request that waits for the connection, waits for the syncs of the move. Nothing when the
+  // second connection cannot be opened: each commit then moves the log itself, as it grows.
+  void StartMovingTheLog();
+  void StopMovingTheLog();
+  static int LogGrew(void* self, sqlite3* database, const char* name, int pages);
   // Moves what the log holds into the file and cuts the log to nothing, waiting a while for readers.
   void EmptyLog();
 
@@ -137,6 +146,13 @@ class Database {
   LogReading logAtOpening_;
   // The device and inode of the log, once HasMoved has seen it.
   mutable std::optional<std::pair<dev_t, ino_t>> logIdentity_;
+  // The thread that moves the log into the file, and its own connection.
+  sqlite3* mover_ = nullptr;
+  std::thread moving_;
+  std::mutex moveMutex_;
+  std::condition_variable moveAsked_;
+  bool isMoveDue_ = false;
+  bool isClosing_ = false;
 };
 
 }  // namespace sandbox

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <thread>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -304,6 +306,92 @@ TEST_F(AccountStoreTest, AKillInTheMiddleOfRequestsLeavesEachWholeOrAbsent) {
     mark += 1000;
   }
   EXPECT_GT(MyMarks().size(), 3U);
+}
+
+// While it lives, every file that SQLite opens syncs slowly, as on a disk that others keep busy: each sync waits
+// `kSlowSync` first.
+class SlowSyncs {
+ public:
+  static constexpr std::chrono::milliseconds kSlowSync{300};
+
+  SlowSyncs() : plain_(sqlite3_vfs_find(nullptr)) {
+    slow_ = *plain_;
+    slow_.zName = "slow-syncs";
+    slow_.xOpen = &Open;
+    sqlite3_vfs_register(&slow_, 1);
+  }
+  SlowSyncs(const SlowSyncs&) = delete;
+  ~SlowSyncs() {
+    sqlite3_vfs_register(plain_, 1);
+    sqlite3_vfs_unregister(&slow_);
+  }
+
+ private:
+  // The file itself is the plain one's, with its methods but the sync.
+  static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* plain = static_cast<sqlite3_vfs*>(sqlite3_vfs_find("unix"));
+    const int opened = plain->xOpen(plain, name, file, flags, outFlags);
+    if (opened != SQLITE_OK || file->pMethods == nullptr) return opened;
+    const std::scoped_lock lock(Mutex());
+    auto [slow, isNew] = Methods().try_emplace(file->pMethods, *file->pMethods);
+    if (isNew) slow->second.xSync = &Sync;
+    Plain()[&slow->second] = file->pMethods;
+    file->pMethods = &slow->second;
+    (void)vfs;
+    return opened;
+  }
+  static int Sync(sqlite3_file* file, int flags) {
+    std::this_thread::sleep_for(kSlowSync);
+    const sqlite3_io_methods* plain = nullptr;
+    {
+      const std::scoped_lock lock(Mutex());
+      plain = Plain().at(file->pMethods);
+    }
+    return plain->xSync(file, flags);
+  }
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  // By the plain methods, and back.
+  static std::map<const sqlite3_io_methods*, sqlite3_io_methods>& Methods() {
+    static std::map<const sqlite3_io_methods*, sqlite3_io_methods> methods;
+    return methods;
+  }
+  static std::map<const sqlite3_io_methods*, const sqlite3_io_methods*>& Plain() {
+    static std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> plain;
+    return plain;
+  }
+
+  sqlite3_vfs* plain_;
+  sqlite3_vfs slow_{};
+};
+
+// The log is moved into the file beside the requests: a request whose commit makes the log long enough to move waits
+// for none of the syncs of the move, however slow the disk.
+TEST_F(AccountStoreTest, NoCommitWaitsForTheLogToBeMovedIntoTheFile) {
+  const SlowSyncs slowSyncs;
+  Restart();
+  const std::filesystem::path file = options.stateFolder / AccountStore::kFileName;
+  // Beyond the megabyte of the log after which it is moved, in commits of some tens of kilobytes each.
+  const auto commit = [&](int mark) {
+    const auto start = std::chrono::steady_clock::now();
+    Apply([&](Call& call) { call.GetAccount().profile.options.assign(4000, 100000 + mark); });
+    return std::chrono::steady_clock::now() - start;
+  };
+  std::chrono::steady_clock::duration slowest{};
+  for (int mark = 1; mark <= 50; ++mark) slowest = std::max(slowest, commit(mark));
+  // A move syncs the log and the file; a commit that writes the log from its start again syncs its header once.
+  EXPECT_LT(slowest, SlowSyncs::kSlowSync * 3 / 2);
+  // Moved meanwhile: once it is, the next commit writes the log from its start again and cuts it to a megabyte.
+  const std::filesystem::path log = file.string() + "-wal";
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  do {
+    std::this_thread::sleep_for(4 * SlowSyncs::kSlowSync);
+    commit(0);
+  } while (std::filesystem::file_size(log) > (std::uintmax_t{3} << 19) && std::chrono::steady_clock::now() < end);
+  EXPECT_LE(std::filesystem::file_size(log), std::uintmax_t{3} << 19);
+  server.reset();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // the sandbox refuses to start rather than serve an empty store, and a caller whose account is gone is told so.
 #include <fstream>
 #include <set>
+#include <thread>
+
+#include <sqlite3.h>
 
 #include "engine/base/diagnostics.h"
 #include "tests/sandbox/sandbox_test.h"
@@ -31,10 +34,29 @@ std::string IntegrityOf(const fs::path& database) {
   return check.Step() ? check.Text(0) : "no answer";
 }
 
+// Until a move of the log into the file, which the sandbox makes beside its requests, has ended, and the log is moved
+// whole: what a kill leaves is then the same each time.
+void AwaitTheLogsMove(const fs::path& database) {
+  sqlite3* connection = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(connection, "PRAGMA journal_mode", nullptr, nullptr, nullptr);
+  while (sqlite3_wal_checkpoint_v2(connection, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_BUSY) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  sqlite3_close(connection);
+}
+
 class StateDamageTest : public SandboxTest {
  protected:
   StateDamageTest() {
     for (int i = 0; i < kPlayers; ++i) {
+      Register();
+      registered.insert(me.account_id);
+    }
+    AwaitTheLogsMove(state / AccountStore::kFileName);
+    // And the last players, in the log alone.
+    for (int i = 0; i < kPlayers / 4; ++i) {
       Register();
       registered.insert(me.account_id);
     }
