@@ -370,6 +370,9 @@ void BattleSetup::BuildFighters(Battle& b, const DeckInfo& deck, const std::opti
   } else if (b.friendsBattle) {
     BuildVersus(b, *quest.wavePackDataList.front().vsFriends, bonusCharaData);
     bgmName.push_back(quest.wavePackDataList.front().bgmName);
+  } else {
+    // Without an opponent's party there is nobody to play cleverly.
+    b.vsStupid = true;
   }
   bgm.clear();
   if (b.pvpBattle) {

@@ -478,6 +478,24 @@ TEST_F(EntryProductionsTest, ATrainingOpensWithTheHostsAndTheirVoicesAndWaitsFor
   EXPECT_TRUE(EnemiesShown());
 }
 
+// The dojo's hosts are made with a training battle, and its entry is ready only once both have loaded: the fade never
+// opens on a production whose hosts are still missing.
+TEST_F(EntryProductionsTest, ATrainingsEntryWaitsForTheDojoHostsToLoad) {
+  Enable(FixedTraining());
+  ASSERT_THAT(Markers(slots.pvpAuthQpy), ElementsAre(6, 7));
+  // A host whose model never finishes loading holds the entry however long it waits.
+  const Ref<CharaModelHandle> late = Node::Create("Late", entry.field).Add<CharaModelHandle>();
+  slots.pvpAuthQpy[8] = late;
+  EXPECT_FALSE(RunUntil([this] { return visit.OnEnableSceneWait(); }, 120));
+  slots.pvpAuthQpy.erase(8);
+  late->GetNode().Destroy();
+  ASSERT_TRUE(WaitReady());
+  for (const auto& [k, host] : slots.pvpAuthQpy) {
+    EXPECT_TRUE(host->IsFinishInitialize()) << "host " << k;
+    EXPECT_FALSE(host->IsModelActive()) << "host " << k;
+  }
+}
+
 // The dojo hosts' sheet comes with a training battle and goes with it; a PvP battle has none.
 TEST_F(ResultProductionsTest, TheTrainingsVoicesGoWithTheBattle) {
   SoundAssets& sounds = Upcall<SoundAssets>::Wire<SoundAssets>();

@@ -11,6 +11,7 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
+#include "battle/view/production/cut_in_productions.h"
 #include "battle/view/voice/battle_voice.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -118,6 +119,7 @@ void BattleEntry::OnEnableScene() {
   setup_.Build(b);
   models_.CreateParties();
   if (!b.pvpBattle) models_.CreateWave();
+  if (state_.productions) state_.productions->CreateHosts();
   camera_.Setup(camera_.camera);
   if (CanvasManager::IsInitialized())
     camera_.TakeBackCanvas(SceneManager::Instance()->GetCanvasCamera(SceneManager::CanvasType::BACK));
@@ -151,6 +153,7 @@ bool BattleEntry::Arrived() {
     if (view && view->model && !view->model->IsFinishInitialize()) ready = false;
   }
   for (Friends* member : b.versus) ready = MeasureEntry(*member, false) && ready;
+  if (state_.productions) ready = state_.productions->HostsLoaded() && ready;
   ready = setup_.Loaded() && ready;
   ready = BuildStage() && ready;
   return ready;

@@ -1,5 +1,6 @@
 #include "battle/view/production/cut_in_productions.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "assets/asset_manager.h"
@@ -145,22 +146,29 @@ void CutInProductions::CreatePvpAuthObj(const std::vector<std::string>& names, c
   }
 }
 
+void CutInProductions::CreateHosts() {
+  if (!field_ || !*field_ || !state_.battle || !state_.b().trainingBattle) return;
+  // The dojo's hosts wait hidden for the training's productions, in which the party stands from marker 1.
+  for (const DojoHost& host : kDojoHosts) {
+    CharaModelHandle& model = Node::Create(std::string(host.objectName), *field_).Add<CharaModelHandle>();
+    model.Initialize(host.charaId, true);
+    model.SetLayer(GameLayer::kFieldPlayer);
+    model.SetModelActive(false);
+    model.SetAlpha(1);
+    model.shadowSize = 1;
+    pvpAuthQpy[host.key] = model;
+  }
+}
+
+bool CutInProductions::HostsLoaded() const {
+  return std::ranges::all_of(pvpAuthQpy,
+                             [](const auto& host) { return !host.second || host.second->IsFinishInitialize(); });
+}
+
 void CutInProductions::OnStartSceneFade() {
   if (!names_ || !field_ || !*field_ || !state_.battle) return;
   CreatePvpAuthObj(*names_, *field_);
   const Battle& b = state_.b();
-  if (b.trainingBattle) {
-    // The dojo's hosts wait hidden for the training's productions, in which the party stands from marker 1.
-    for (const DojoHost& host : kDojoHosts) {
-      CharaModelHandle& model = Node::Create(std::string(host.objectName), *field_).Add<CharaModelHandle>();
-      model.Initialize(host.charaId, true);
-      model.SetLayer(GameLayer::kFieldPlayer);
-      model.SetModelActive(false);
-      model.SetAlpha(1);
-      model.shadowSize = 1;
-      pvpAuthQpy[host.key] = model;
-    }
-  }
   // A resumed battle, and a tactics duel whose parties walk in, open without the entry production.
   const bool entry = b.trainingBattle || ((b.pvpBattle || b.friendsBattle) && b.pvpTraining == 0);
   if (!entry || state_.machine.step == STEP::ReStart) return;

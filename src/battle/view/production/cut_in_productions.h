@@ -64,6 +64,11 @@ class CutInProductions final : public ScenePart {
     field_ = &field;
   }
 
+  // A training battle's two dojo hosts, made with the battle so that its entry waits for their models; nothing for
+  // another battle.
+  void CreateHosts();
+  // Whether every extra model of the productions has finished loading.
+  bool HostsLoaded() const;
   // The opening makes the battle's PvP productions.
   void OnStartSceneFade() override;
   // The frame: the markers, while a PvP production is held.
