@@ -35,12 +35,14 @@ std::atomic<int> running{0};
 #endif
 
 // None of the game's environment: under the address sanitizer, which reserves more address space than any limit allows,
-// only a bound of its own on the program's memory.
+// only a bound of its own on the program's memory. The sanitizer's quarantine of freed blocks is kept small, so that
+// the bound weighs what the program holds rather than what the sanitizer keeps back of what it has freed (a large
+// page's layout frees and allocates its whole size more than once).
 std::vector<std::string> Environment() {
 #ifdef QUORREL_PAGE_UNDER_ASAN
   const char* options = std::getenv("ASAN_OPTIONS");
-  return {fmt::format("ASAN_OPTIONS={}{}hard_rss_limit_mb={}:allocator_may_return_null=1", options ? options : "",
-                      options && *options ? ":" : "", kPageProcessMemory >> 20)};
+  return {fmt::format("ASAN_OPTIONS={}{}hard_rss_limit_mb={}:quarantine_size_mb=8:allocator_may_return_null=1",
+                      options ? options : "", options && *options ? ":" : "", kPageProcessMemory >> 20)};
 #else
   return {};
 #endif
