@@ -436,6 +436,9 @@ struct TacticsView : View<TacticsView> {
   Ref<CguiTextCtrl> TacticsPlayerTxt = BindOptional<CguiTextCtrl>("AEImage_Tactics/AEImage_OwnTactics/Txt");
   Ref<CguiTextCtrl> TacticsVersusTxt = BindOptional<CguiTextCtrl>("AEImage_Tactics/AEImage_EnemyTactics/Txt");
   Ref<AEImage> TacticsEndScoreAE = Bind<AEImage>("AEImage_TacticsEnd_ToalDmage");
+  // Each side's score on the banner of a tactics duel's verdict.
+  Ref<CguiTextCtrl> TacticsEndOwnNum = Bind<CguiTextCtrl>("AEImage_TacticsEnd_ToalDmage/OwnNum");
+  Ref<CguiTextCtrl> TacticsEndEnemyNum = Bind<CguiTextCtrl>("AEImage_TacticsEnd_ToalDmage/EnemyNum");
 };
 
 // Tickling's start and result banners.

@@ -308,6 +308,20 @@ void BattleHud::ShowTrainingRevive() {
   menuGui_->values.Show(menuValues_);
 }
 
+// The scores that decided a tactics duel at its turn limit, on a banner that plays once.
+void BattleHud::ShowPvpTrainingVerdict() {
+  const Battle& b = state_.b();
+  TacticsView& tactics = guiData_->tactics;
+  tactics.TacticsEndOwnNum->SetText(std::to_string(b.pvpTrainingScorePlayer));
+  tactics.TacticsEndEnemyNum->SetText(std::to_string(b.pvpTrainingScoreVersus));
+  AEImage& banner = *tactics.TacticsEndScoreAE;
+  banner.GetNode().SetActive(true);
+  Once(banner, true);
+  banner.SetPlayInTime(0);
+  banner.SetPlayTime(0);
+  SoundManager::Play("prd_se_training_judge");
+}
+
 void BattleHud::ShowTurnCounter(int turn, const std::string& caption, const TurnBanner& banner) {
   GUI& gui = *guiData_;
   gui.bar.numTurn->SetText(caption);

@@ -136,6 +136,7 @@ class BattleHud final : public ScenePart, public Presenter {
   void ShowStatus(const Chara& chr) override;
   void ClearCardTexts() override { DispCardInfo(); }
   void ShowTrainingRevive() override;
+  void ShowPvpTrainingVerdict() override;
 
   // The answer to the master skill's confirmation: moves command selection on, unless the answer comes after it has
   // left the question; true, so that the window closes. `tutorialSkill` is the tutorial's pointer at the answer.

@@ -449,6 +449,31 @@ TEST_F(BattleHudTest, ATrainingMenuCountsTheBossesDefeats) {
   EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "7");
 }
 
+// A tactics duel that reaches its turn limit shows both scores on the verdict's banner, which plays once with its
+// sound; the tie goes to the party. Any other battle has no verdict and shows nothing.
+TEST_F(BattleHudTest, ATacticsDuelsVerdictShowsBothScores) {
+  const Ref<AEImage> banner = gui().tactics.TacticsEndScoreAE;
+  EXPECT_FALSE(JudgePvpTraining(b()).has_value());
+  EXPECT_FALSE(banner->GetNode().IsActive());
+  EXPECT_THAT(TakeCues(), IsEmpty());
+  for (const auto& [player, versus, won] : {std::tuple{120, 120, true}, {1234, 98, true}, {7, 3010, false}}) {
+    SCOPED_TRACE(player);
+    hud->OnEnableScene();
+    b().pvpTraining = -1;
+    b().pvpTrainingScorePlayer = player;
+    b().pvpTrainingScoreVersus = versus;
+    EXPECT_EQ(JudgePvpTraining(b()), won);
+    EXPECT_TRUE(banner->GetNode().IsActive());
+    EXPECT_EQ(gui().tactics.TacticsEndOwnNum->Text(), std::to_string(player));
+    EXPECT_EQ(gui().tactics.TacticsEndEnemyNum->Text(), std::to_string(versus));
+    EXPECT_FALSE(banner->playLoop);
+    EXPECT_FLOAT_EQ(banner->playOutTime(), banner->duration());
+    EXPECT_THAT(TakeCues(), ElementsAre("prd_se_training_judge"));
+    Frame(static_cast<int>(banner->duration() * 30) + 30);
+    EXPECT_TRUE(banner->end());
+  }
+}
+
 // Each wave plays the music that the quest names for it, and the result record takes the battle's music as it plays,
 // for the victory's music that follows it; a wave without music of its own keeps what plays.
 TEST_F(BattleHudTest, TheBattlePlaysEachWavesMusicAndTheResultRecordTakesIt) {
