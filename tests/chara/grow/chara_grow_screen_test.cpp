@@ -515,6 +515,21 @@ TEST_F(CharaGrowScreenTest, ASingleReleaseIsMaskedFromItsSendAndFillsTheChosenSl
   EXPECT_FALSE(Main().cmn.ButtonR->ActEnable());
 }
 
+// Once the answer is in, the released slot opens: its mark goes as the opening starts, not once it has played out.
+TEST_F(CharaGrowScreenTest, AReleasedSlotGivesUpItsMarkAsItsOpeningStarts) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  const SelCharaGrowWild::WildItem& slot = Wild().Tab().iconItemList.at(0);
+  ASSERT_TRUE(slot.current->IsActive());
+  Wild().OnClickButton(chara_grow::GrowButton::kRight, *Kaede());
+  ASSERT_TRUE(
+      RunUntil([&] { return slot.AEImage_OpenEff->GetNode().IsActive() && slot.AEImage_OpenEff->IsPlaying(); }, 120));
+  EXPECT_FALSE(slot.current->IsActive()) << "the mark stands over the opening slot";
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 600));
+  EXPECT_FALSE(slot.current->IsActive());
+  EXPECT_FALSE(slot.AEImage_OpenEff->GetNode().IsActive());
+}
+
 // The screen is kept hidden for the next visit: a release that it leaves in mid-flow ends with it, and what the flow
 // held (the mask, the mission notices) goes then, not when the screen comes back or the game quits.
 TEST_F(CharaGrowScreenTest, AReleaseInMidFlowEndsWhenTheScreenIsLeftAndLetsGoOfWhatItHeld) {
