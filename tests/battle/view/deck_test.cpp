@@ -656,8 +656,10 @@ TEST_F(DeckTest, AReflectionCancelledWholeMarksTheActorsGauge) {
   Enemy& spared = FirstEnemy(b(), 1000);
   Enemy& hurt = FirstEnemy(b(), 1000);
   hurt.number = 2;
+  Enemy& grazed = FirstEnemy(b(), 1000);
+  grazed.number = 3;
   gauges.CreateWaveGauges(b());
-  for (const auto& [actor, sent, marked] : {std::tuple{&spared, 0, true}, {&hurt, 40, false}}) {
+  for (const auto& [actor, sent, marked] : {std::tuple{&spared, 0, true}, {&hurt, 40, false}, {&grazed, 1, false}}) {
     SCOPED_TRACE(sent);
     Action act;
     act.chara = actor;
