@@ -3,6 +3,8 @@
 // screen: the menu's character information on each of its tabs and for the next member, the master skill's re-command
 // window, and the result's bond level-up presentation after the battle is played on auto. With QUORREL_PICTURES set to
 // a folder, each is kept as a picture there.
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "assets/ab/manager.h"
@@ -22,6 +24,7 @@
 #include "tests/support/data/sample_world.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_image_ctrl.h"
 
 namespace battle {
 namespace {
@@ -129,6 +132,54 @@ TEST_F(BattleShell, TheCharacterInformationLeavesThePhotoPanelEmptyWithoutAPhoto
     if (label && child->IsActiveInHierarchy())
       EXPECT_THAT(child->Name(), testing::AnyOf("Txt_Name", "Txt_Info")) << "a note in the empty panel";
   }
+}
+
+// The status page shows the order cards of the member shown, each named after her model and its kind, with its count
+// and the mark of its condition (one bar up to 20, two up to 30, three above) on every kind of card; the tactics cards
+// lie among them, never shown.
+TEST_F(BattleShell, TheCharacterInformationShowsTheOrderCardsOfTheMemberShown) {
+  const Ref<Node> window = OpenInformation();
+  ASSERT_TRUE(window) << "the menu's character information";
+  RunFrames(30);
+  Node& cards = window->At("All/RightBase/Info_Status/Box02"_path);
+  struct Card {
+    std::string name;
+    std::string count;
+    int mark;
+    bool operator==(const Card&) const = default;
+  };
+  const auto shown = [&cards] {
+    std::vector<Card> seen;
+    for (const Ref<Node>& card : cards.Children()) {
+      if (!card->IsActive()) continue;
+      const auto& marks = card->At("Base/Mark"_path).Require<CguiReplaceSpriteCtrl>();
+      const Shared<ui::Sprite>& sprite = card->At<ui::Image>("Base/Mark"_path).GetSprite();
+      int mark = 0;
+      for (int index = 1; index <= 3; ++index)
+        if (sprite && marks.GetSpriteById(index) == sprite) mark = index;
+      seen.push_back({card->Name(), card->At<ui::Label>("Base/Txt"_path).Text(), mark});
+    }
+    return seen;
+  };
+  // 小楓's five cards: BEAT 0, BEAT 0, ACTION 10, ACTION 15, TRY 30.
+  EXPECT_EQ(shown(), (std::vector<Card>{{"Player1-0001_inf0", "0", 1},
+                                        {"Player1-0001_inf0", "0", 1},
+                                        {"Player1-0001_inf1", "10", 1},
+                                        {"Player1-0001_inf1", "15", 1},
+                                        {"Player1-0001_inf2", "30", 2}}));
+  std::map<std::string, int> tactics;
+  for (const Ref<Node>& card : cards.Children()) {
+    if (!card->Name().starts_with("tactics")) continue;
+    ++tactics[card->Name()];
+    EXPECT_FALSE(card->IsActive()) << card->Name();
+  }
+  EXPECT_EQ(tactics, (std::map<std::string, int>{{"tactics_inf0", 5}, {"tactics_inf1", 5}, {"tactics_inf2", 5}}));
+
+  ASSERT_TRUE(Tap("Btn_Yaji_Right"));
+  RunFrames(kSparkleFrames);
+  const std::vector<Card> next = shown();
+  ASSERT_FALSE(next.empty());
+  for (const Card& card : next) EXPECT_TRUE(card.name.starts_with("Player2-")) << card.name;
 }
 
 TEST_P(BattleWindowGallery, TheCharacterInformationFitsTheScreenOnEachTab) {

@@ -29,7 +29,11 @@ class PropertyTween : public Component {
   // Whether it disables itself at the end of a single pass, where the others go on writing their last value.
   virtual bool StopsAtEnd() const { return false; }
   void Show(float progress);
-  void Restart() { progress_ = 0; }
+  // From the start, as a tween enabled for the first time: a ping-pong that was on its way back sets out again.
+  void Restart() {
+    progress_ = 0;
+    _ReverceTrigger = false;
+  }
 
  private:
   static Routine UntilPassEnds(Ref<PropertyTween> tween, int passes);

@@ -113,6 +113,29 @@ TEST_F(CommandViewTest, AMembersBonusShowsInTenthsOfAPercentWithItsPlus) {
   EXPECT_FALSE(text.At("Img_Kp"_path).IsActive());
 }
 
+// A member's bonus that comes in again (her command taken back) restarts every shown bonus's pulse, so that all the
+// icons of one level beat together.
+TEST_F(CommandViewTest, EveryMembersBonusPulsesInStepOnceOneComesIn) {
+  const auto icon = [this](int slot) -> Node& { return gui().deck.Chara[slot].root->At("Card/Num_Yasei/Img_Kp"_path); };
+  // The deck is shown.
+  for (Node* shown = &icon(0); shown; shown = shown->RawParent()) shown->SetActive(true);
+  for (const int late : {0, 2}) {
+    for (int k = 0; k < 3; ++k) view->ShowWildPowerBonus(*b().player[k], 125);
+    RunFrames(7);
+    view->ShowWildPowerBonus(*b().player[late], 0);
+    RunFrames(5 + 6 * late);
+    view->ShowWildPowerBonus(*b().player[late], 125);
+    for (int frame = 0; frame < 30; ++frame) {
+      RunFrames();
+      for (int k = 0; k < 3; ++k)
+        ASSERT_FLOAT_EQ(icon(k).LocalScale().x, icon(late).LocalScale().x)
+            << k << " beside " << late << ", frame " << frame;
+    }
+    ASSERT_GT(icon(late).LocalScale().x, 1.0F) << "it pulses";
+    for (int k = 0; k < 3; ++k) view->ShowWildPowerBonus(*b().player[k], 0);
+  }
+}
+
 // The bonus and its plus show the colour of its level: from a pale cream below 20% to red from 60%.
 TEST_F(CommandViewTest, AMembersBonusShowsTheColourOfItsLevel) {
   Node& text = gui().deck.Chara[1].root->At("Card/Num_Yasei"_path);

@@ -77,6 +77,32 @@ TEST_F(Effects, TweensPingPongLoopOrStay) {
   }
 }
 
+// A tween disabled and enabled again starts over as one enabled for the first time, whichever way its ping-pong was
+// going, so that tweens restarted together with fresh ones keep in step with them.
+TEST_F(Effects, ARestartedTweenRunsInStepWithAFreshOne) {
+  const auto make = [](Node& on) -> uGUITweenScale& {
+    auto& tween = on.Add<uGUITweenScale>();
+    tween._From = Vec3(1);
+    tween._To = Vec3(2);
+    tween._Duration = 0.5F;
+    return tween;
+  };
+  Node& other = Node::Create("Other");
+  for (const int before : {6, 21}) {
+    uGUITweenScale& restarted = make(node);
+    RunFrames(before);
+    restarted.SetEnabled(false);
+    restarted.SetEnabled(true);
+    uGUITweenScale& fresh = make(other);
+    for (int frame = 0; frame < 40; ++frame) {
+      RunFrames();
+      ASSERT_FLOAT_EQ(node.LocalScale().x, other.LocalScale().x) << "restarted after " << before << ", frame " << frame;
+    }
+    restarted.DestroyNow();
+    fresh.DestroyNow();
+  }
+}
+
 TEST_F(Effects, AnAwaitedTweenResumesAtTheEndOfItsPassWhateverItsPlayType) {
   using enum PropertyTween::PlayType;
   RoutineHost host;

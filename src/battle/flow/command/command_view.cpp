@@ -273,11 +273,15 @@ void CommandView::ShowWildPowerBonus(const Friends& member, int shown) {
   }
   constexpr int kTopLevel = 3;
   bonus->icon->Replace(level == kTopLevel ? 2 : 1);
-  for (int k = 0; k < Count(bonus->pulses); ++k) {
-    uGUITweenScale& pulse = *bonus->pulses[k];
-    // A bonus that has just come restarts its pulse with the others'.
-    if (wasHidden && shown > 0) pulse.SetEnabled(false);
-    pulse.SetEnabled(k == level);
+  for (int k = 0; k < Count(bonus->pulses); ++k) bonus->pulses[k]->SetEnabled(k == level);
+  if (!wasHidden || shown < 1) return;
+  // A bonus that has just come in restarts every member's pulse, so that all beat together.
+  for (const Bonus& other : bonus_) {
+    for (const Ref<uGUITweenScale>& pulse : other.pulses) {
+      if (!pulse->IsEnabled()) continue;
+      pulse->SetEnabled(false);
+      pulse->SetEnabled(true);
+    }
   }
 }
 

@@ -4,12 +4,14 @@
 
 #include "battle/flow/battle_setup.h"
 #include "battle/rules/cards/cards.h"
+#include "battle/rules/setup/party_building.h"
+#include "battle/view/deck/deck_rules.h"
 #include "battle/view/field/battle_camera.h"
+#include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/battle_hud.h"
 #include "battle/view/info/info_buffs.h"
 #include "core/sound/sound_manager.h"
 #include "data/chara/chara_pack_data.h"
-#include "data/chara/chara_status_page.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/stat_formulas.h"
 #include "data/data_manager.h"
@@ -26,20 +28,30 @@ namespace {
 // The menu pauses the battle, so the window's animations are moved on by hand, a frame's worth at a time.
 constexpr float kFrameTime = 1.0f / 30;
 
-// The order cards' marks, by the card's kind.
-constexpr std::string_view kOrderCardTemplates[] = {"SelCmn/GUI/Prefab/CharaInfo_OrderCard_Tokui",
-                                                    "SelCmn/GUI/Prefab/CharaInfo_OrderCard_Tameru",
-                                                    "SelCmn/GUI/Prefab/CharaInfo_OrderCard_Yasei"};
+// The order cards of the window's status page, by the card's kind (BEAT and any other type, ACTION, TRY).
+constexpr std::string_view kInfoOrderCards[] = {"SceneBattle/GUI/Prefab/Battle_InfoOrderCard_Tokui",
+                                                "SceneBattle/GUI/Prefab/Battle_InfoOrderCard_Tameru",
+                                                "SceneBattle/GUI/Prefab/Battle_InfoOrderCard_Yasei"};
 
-// A member's order card on the status page: its count, and the mark of a TRY card's condition.
+// An order card on the status page: its count, and the mark of its condition (sprites 1 to 3).
 struct OrderCardMarkView : View<OrderCardMarkView> {
-  static constexpr ViewPlace kPlaces[] = {
-      {kOrderCardTemplates[0], ""}, {kOrderCardTemplates[1], ""}, {kOrderCardTemplates[2], ""}};
+  static constexpr ViewPlace kPlaces[] = {{kInfoOrderCards[0], ""}, {kInfoOrderCards[1], ""}, {kInfoOrderCards[2], ""}};
   using View::View;
   Ref<CguiTextCtrl> Txt = Bind<CguiTextCtrl>("Base/Txt");
-  // Only a TRY card has it.
-  Ref<CguiImageCtrl> Mark = BindOptional<CguiImageCtrl>("Base/Mark");
+  Ref<CguiReplaceSpriteCtrl> Mark = Bind<CguiReplaceSpriteCtrl>("Base/Mark");
 };
+
+// Makes a card's object on the status page, named after its owner with "_inf" and its kind, hidden.
+Node& MakeInfoOrderCard(Node& holder, const std::string& owner, const CharaOrderCard& card) {
+  const int kind = CardKindOf(card.type);
+  Node& mark = Resources::Instantiate(kInfoOrderCards[kind], holder);
+  mark.SetName(owner + "_inf" + std::to_string(kind));
+  const OrderCardMarkView view(mark);
+  view.Txt->SetText(std::to_string(card.param));
+  view.Mark->Replace(CardConditionOf(card.param) + 1);
+  mark.SetActive(false);
+  return mark;
+}
 
 void Advance(AEImage& image) { image.SetPlayTime(image.playTime() + kFrameTime); }
 
@@ -130,28 +142,22 @@ InfoBuffRow& InfoWindow::RowOf(Node& go) {
 }
 
 void InfoWindow::OnEnableScene() {
-  // The members' order cards, made anew for each battle.
+  // The order cards of the party's members and the tactics cards, made anew for each battle. A page shows the cards
+  // of its member, those named after her model; the tactics cards are never shown.
   InfoGUI& gui = Gui();
   gui.icnOrderCard->DestroyChildren();
   orderCards_.clear();
   if (!state_.battle) return;
-  for (const Friends* member : state_.b().player) {
+  const Battle& b = state_.b();
+  for (const Friends* member : b.player) {
     const Shared<CharaStaticData> data = DataManager::DmChara().GetCharaStaticData(member->charaId);
     if (!data) continue;
-    int k = 0;
-    for (const CharaOrderCard& card : data->orderCardList) {
-      const int kind = ToInt(card.type) - 1;
-      if (kind < 0 || kind >= static_cast<int>(std::size(kOrderCardTemplates))) continue;
-      Node& mark = Resources::Instantiate(kOrderCardTemplates[kind], *gui.icnOrderCard);
-      mark.SetName(fmt::format("Player{}-{}", member->number, ++k));
-      const OrderCardMarkView view(mark);
-      if (card.type == CharaDef::OrderCardType::TRY)
-        view.Mark->SetImageByName(CharaStatusPage::TryConditionMark(card.param));
-      if (card.type == CharaDef::OrderCardType::ACTION) view.Txt->SetText(std::to_string(card.param));
-      mark.SetActive(false);
-      orderCards_.emplace_back(member->number, mark);
-    }
+    const std::string owner = FighterModels::ModelName(*member);
+    for (const CharaOrderCard& card : data->orderCardList)
+      orderCards_.emplace_back(member->number, MakeInfoOrderCard(*gui.icnOrderCard, owner, card));
   }
+  for (const Shared<CardInfo>& card : TacticsCards())
+    orderCards_.emplace_back(0, MakeInfoOrderCard(*gui.icnOrderCard, "tactics", card->card));
 }
 
 void InfoWindow::OnDisableScene() {

@@ -67,7 +67,7 @@ class InfoWindow final : public ScenePart {
   BattleCamera& camera_;
   Ref<IconCharaCtrl> icnChara_;
   std::vector<Ref<IconPhotoCtrl>> icnPhoto_;
-  // The party's order cards on the status page, each with its member's number.
+  // The order cards on the status page, each with its member's number (0 for the tactics cards, never shown).
   std::vector<std::pair<int, Ref<Node>>> orderCards_;
   // The recycling list's pool, each item with its controller.
   std::vector<std::unique_ptr<InfoBuffRow>> rows_;
