@@ -185,6 +185,7 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
 void SelCharaGrowCtrl::Setup() {
   haveCharaPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
   DispCharaPackList_ = haveCharaPackList;
+  currentCampaign = DataManager::DmCampaign().PresentCampaignGrowCharaData();
   StopFlows();
   if (!renderTextureChara) {
     RenderTextureChara& chara = RenderTextureChara::Create(guiData->charaGrowMain.Left);
@@ -573,7 +574,7 @@ Ref<Node> SelCharaGrowCtrl::GetTabRectTransform(TabType tab) {
 }
 
 void SelCharaGrowCtrl::UpdateCampaign() {
-  const Shared<CampaignGrowData> campaign = DataManager::DmCampaign().PresentCampaignGrowCharaData();
+  const Shared<CampaignGrowData>& campaign = currentCampaign;
   const DateTime now = TimeManager::Now();
   const bool shown = campaign && campaign->IsDisplayCampaign && now <= campaign->endDatetime;
   for (const auto& [badge, time] :

@@ -25,6 +25,7 @@
 #include "data/chara/stat_formulas.h"
 #include "data/chara_mission/data_manager_chara_mission.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/mst/mst_campaign.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_chara_edit_args.h"
@@ -224,6 +225,39 @@ TEST_F(CharaGrowScreenTest, TheTotalIsHerOwnParametersPlusWhatTheBoardAddsToHerA
   EXPECT_TRUE(Ctrl().OnClickMenuReturn(nullptr));
   RunFrames(30);
   EXPECT_EQ(Ctrl().CurrentMode(), SelCharaGrowCtrl::Mode::Top);
+}
+
+// The badges tell of the growth campaign that was open when the screen was set up, until it ends: one that opens
+// meanwhile, even right after it, waits for the next visit.
+TEST_F(CharaGrowScreenTest, TheCampaignBadgesKeepTheCampaignOpenAtSetUpUntilItsEnd) {
+  // Day 0 to 1, then day 1 to 3; and one from day 5 to 6.
+  AddRows<ORVFW::Mst::MstCharaLotCampaignData>(
+      {{.campaignId = 7, .startDatetime = TimeInDays(0) - 1000, .endDatetime = TimeInDays(1)},
+       {.campaignId = 8, .startDatetime = TimeInDays(1), .endDatetime = TimeInDays(3)},
+       {.campaignId = 9, .startDatetime = TimeInDays(5), .endDatetime = TimeInDays(6)}});
+  BuildTables();
+  const std::int64_t start = TimeInDays(0);
+  const auto badgesAt = [&](double days) {
+    TimeManager::SetServerStartTime(start + static_cast<std::int64_t>(days * 86'400'000));
+    RunFrames(2);
+    const bool top = Ctrl().GuiData()->charaGrowTop.CampaignInfo->IsActive();
+    EXPECT_EQ(Main().CampaignInfo->IsActive(), top);
+    return top;
+  };
+  EnterOn(kKaede);
+  EXPECT_TRUE(badgesAt(0.5));
+  EXPECT_FALSE(Text(Main().Campaign_TimeInfo).empty());
+  EXPECT_FALSE(badgesAt(1.5));
+  EXPECT_FALSE(badgesAt(5.5));
+  // A visit on day 4 finds none open.
+  screen_.Disable();
+  badgesAt(4);
+  EnterOn(kKaede);
+  EXPECT_FALSE(badgesAt(5.5));
+  screen_.Disable();
+  EnterOn(kKaede);
+  EXPECT_TRUE(badgesAt(5.5));
+  EXPECT_FALSE(badgesAt(6.5));
 }
 
 TEST_F(CharaGrowScreenTest, DuringTheGuideOnlyThePointedTabOpens) {
