@@ -19,6 +19,7 @@
 #include "chara/grow/window_growth_achievement_reward.h"
 #include "chara/grow/window_tokusei_info.h"
 #include "core/upcall.h"
+#include "data/campaign/data_manager_campaign.h"
 #include "data/chara/chara_dynamic_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/detail_param_setting.h"
@@ -235,7 +236,7 @@ TEST_F(CharaGrowScreenTest, TheCampaignBadgesKeepTheCampaignOpenAtSetUpUntilItsE
       {{.campaignId = 7, .startDatetime = TimeInDays(0) - 1000, .endDatetime = TimeInDays(1)},
        {.campaignId = 8, .startDatetime = TimeInDays(1), .endDatetime = TimeInDays(3)},
        {.campaignId = 9, .startDatetime = TimeInDays(5), .endDatetime = TimeInDays(6)}});
-  BuildTables();
+  DataManager::DmCampaign().InitializeMstData(mst);
   const std::int64_t start = TimeInDays(0);
   const auto badgesAt = [&](double days) {
     TimeManager::SetServerStartTime(start + static_cast<std::int64_t>(days * 86'400'000));
