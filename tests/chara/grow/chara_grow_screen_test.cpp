@@ -35,6 +35,8 @@
 #include "engine/base/scope_guard.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine_path.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/games_shell.h"
@@ -259,6 +261,54 @@ TEST_F(CharaGrowScreenTest, TheCampaignBadgesKeepTheCampaignOpenAtSetUpUntilItsE
   EnterOn(kKaede);
   EXPECT_TRUE(badgesAt(5.5));
   EXPECT_FALSE(badgesAt(6.5));
+}
+
+// A campaign's balloon and how long it still runs read whole in each view, below the header that lies over the views'
+// margins: inside the list's panel beside its title, and in the figure's column between the favourite toggle and the
+// detail button, clear of the buttons and texts around them.
+TEST_F(CharaGrowScreenTest, TheCampaignBadgesLieInsideTheirViewsClearOfTheirControls) {
+  AddRows<ORVFW::Mst::MstCharaLotCampaignData>(
+      {{.campaignId = 7, .startDatetime = TimeInDays(0) - 1000, .endDatetime = TimeInDays(1)}});
+  DataManager::DmCampaign().InitializeMstData(mst);
+  const SelCharaGrowCtrl::CharaGrowTop& top = Ctrl().GuiData()->charaGrowTop;
+  Node& list = *top.CampaignInfo->Parent()->Parent();
+  struct View {
+    std::string name;
+    const Node* badge;
+    const Node* area;
+    std::vector<const Node*> around;
+  };
+  const auto check = [](const View& view) {
+    SCOPED_TRACE(view.name);
+    int shown = 0;
+    const Rect area = ui::ScreenRect(*view.area);
+    for (const Ref<ui::Graphic>& graphic : view.badge->GetAllInChildren<ui::Graphic>()) {
+      const Node& node = graphic->GetNode();
+      if (!node.IsActiveInHierarchy()) continue;
+      ++shown;
+      const Rect rect = ui::ScreenRect(node);
+      EXPECT_TRUE(area.Contains(rect.Min()) && area.Contains(rect.Max() - Vec2(1, 1))) << node.Path();
+      for (const Node* other : view.around) {
+        EXPECT_FALSE(rect.Overlaps(ui::ScreenRect(*other))) << node.Path() << " lies over " << other->Path();
+      }
+    }
+    // The balloon, its words and the time.
+    EXPECT_EQ(shown, 3);
+  };
+  screen_.Enter({});
+  RunFrames(30);
+  check({"list",
+         top.CampaignInfo.Get(),
+         &list,
+         {&list.At("Title"_path), &top.Btn_FilterOnOff->GetNode(), &top.Btn_Sort->GetNode(),
+          &top.Btn_SortUpDown->GetNode()}});
+  screen_.Disable();
+  EnterOn(kKaede);
+  check({"main",
+         Main().CampaignInfo.Get(),
+         Main().Left.Get(),
+         {&Main().Left->At("CharaName"_path), &Main().Btn_Favorite->GetNode(), &Main().Btn_MoreInfo->GetNode(),
+          &Main().Btn_Present->GetNode()}});
 }
 
 TEST_F(CharaGrowScreenTest, DuringTheGuideOnlyThePointedTabOpens) {
