@@ -533,7 +533,13 @@ void SelCharaGrowCtrl::OnClickCharaDetailButton() {
                            const Shared<CharaPackData> cpd = CurrentPack();
                            if (cpd && renderTextureChara) renderTextureChara->Setup(*cpd, 0, ActKey::SCENARIO_STAND_BY);
                          }};
-  Upcall<CharaDetailWindow>::Get().Open(*found, setting);
+  // Closed, she stands at ease again.
+  Upcall<CharaDetailWindow>::Get().Open(*found, setting, {this, [this] {
+                                                            if (renderTextureChara) {
+                                                              renderTextureChara->SetAnimation(
+                                                                  ActKey::SCENARIO_STAND_BY, true);
+                                                            }
+                                                          }});
 }
 
 void SelCharaGrowCtrl::OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) {

@@ -969,13 +969,16 @@ TEST_F(CharaGrowScreenTest, TheArrowsAndTheDetailButtonFollowWhereTheVisitCameFr
 }
 
 // The detail window that the growth screen opens sets her figure up again when it is opened once more, as the dress-up
-// mirror does when it closes: the figure then wears what she was dressed in.
-TEST_F(CharaGrowScreenTest, TheDetailWindowReopenedAfterTheMirrorDressesHerFigureAnew) {
+// mirror does when it closes: the figure then wears what she was dressed in. Closed, it leaves her standing at ease.
+TEST_F(CharaGrowScreenTest, TheDetailWindowReopenedAfterTheMirrorDressesHerFigureAnewAndClosedStandsHer) {
   struct Window final : CharaDetailWindow {
-    void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& param) override {
+    void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& param,
+              Callback<> whenClosed) override {
       opened = param;
+      closed = std::move(whenClosed);
     }
     Shared<DetailParamSetting> opened;
+    Callback<> closed;
   };
   Window& window = Upcall<CharaDetailWindow>::Wire<Window>();
   DataManager::DmChara().GetUserCharaData(kKaede)->dynamicData->equipClothesId = 0;
@@ -989,6 +992,15 @@ TEST_F(CharaGrowScreenTest, TheDetailWindowReopenedAfterTheMirrorDressesHerFigur
   ASSERT_NE(Kaede()->equipClothImageId(), plain);
   window.opened->openPrevCB();
   EXPECT_EQ(Ctrl().Figure()->DispClothImageId(), Kaede()->equipClothImageId());
+  // Closed, she stands at ease again, whatever she was doing.
+  ASSERT_TRUE(RunUntil([this] { return Ctrl().Figure()->FinishedSetup; }, 120));
+  Ctrl().Figure()->SetAnimation(CharaMotionDefine::ActKey::JOY, true);
+  RunFrames(2);
+  ASSERT_FALSE(Ctrl().Figure()->IsCurrentAnimation(CharaMotionDefine::ActKey::SCENARIO_STAND_BY));
+  ASSERT_TRUE(window.closed);
+  window.closed();
+  RunFrames(2);
+  EXPECT_TRUE(Ctrl().Figure()->IsCurrentAnimation(CharaMotionDefine::ActKey::SCENARIO_STAND_BY));
   Upcall<CharaDetailWindow>::Wire<CharaDetailWindow>();
 }
 
