@@ -482,14 +482,14 @@ TEST_F(PartyEditorTest, ThePhotoViewOpensThePanelOfASlotWhoseArrowsPassTheHelper
   EXPECT_FALSE(Shows(Slot(editor, 4).PhotoIconKind)) << "the helper's slot shows no kinds outside a quest";
 }
 
-// A long press on a photo in a slot's pocket opens its detail window over the slot's photos, to page through them;
-// an empty pocket between them is no page.
+// A long press on either photo in a slot's pockets opens its detail window over the slot's photos, to page through
+// them; an empty pocket between them is no page.
 TEST_F(PartyEditorTest, APocketsPhotoOpensItsDetailOverTheSlotsPhotos) {
   struct Photos : PhotoDetailWindow {
     void Open(const SetupParam& param) override { opened.push_back(param); }
     std::vector<SetupParam> opened;
   };
-  const auto& photos = Upcall<PhotoDetailWindow>::Wire<Photos>();
+  auto& photos = Upcall<PhotoDetailWindow>::Wire<Photos>();
   DataManager::UpdateUserAssetByAssets(
       {.update_photo_list = std::vector<Protocol::Photo>{{.photo_id = 77, .item_id = kPhoto, .level = 1},
                                                          {.photo_id = 78, .item_id = kPhoto, .level = 2}}});
@@ -501,16 +501,20 @@ TEST_F(PartyEditorTest, APocketsPhotoOpensItsDetailOverTheSlotsPhotos) {
   SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
   Tap(editor.guiData->charaDeck.Btn_Photo->GetNode());
   ASSERT_EQ(editor.currentMode, Mode::PHOTO_TOP);
-  IconPhotoCtrl& pocket = *Slot(editor, 0).iconPhotoCtrl.at(2);
-  ASSERT_TRUE(pocket.GetNode().IsActiveInHierarchy());
-  // The test's content has no picture of the card, which a press would find; so the press goes to the icon itself.
-  pocket.OnLongPress();
-  ASSERT_EQ(photos.opened.size(), 1U);
-  EXPECT_EQ(photos.opened[0].ppd->dataId(), 77);
-  ASSERT_TRUE(photos.opened[0].dispPhotoPacks);
-  std::vector<std::int64_t> pages;
-  for (const Shared<PhotoPackData>& page : *photos.opened[0].dispPhotoPacks) pages.push_back(page->dataId());
-  EXPECT_EQ(pages, (std::vector<std::int64_t>{78, 77}));
+  for (const auto& [pocketIndex, photoId] : {std::pair{0, 78}, std::pair{2, 77}}) {
+    SCOPED_TRACE(pocketIndex);
+    IconPhotoCtrl& pocket = *Slot(editor, 0).iconPhotoCtrl.at(pocketIndex);
+    ASSERT_TRUE(pocket.GetNode().IsActiveInHierarchy());
+    // The test's content has no picture of the card, which a press would find; so the press goes to the icon itself.
+    pocket.OnLongPress();
+    ASSERT_EQ(photos.opened.size(), 1U);
+    EXPECT_EQ(photos.opened[0].ppd->dataId(), photoId);
+    ASSERT_TRUE(photos.opened[0].dispPhotoPacks);
+    std::vector<std::int64_t> pages;
+    for (const Shared<PhotoPackData>& page : *photos.opened[0].dispPhotoPacks) pages.push_back(page->dataId());
+    EXPECT_EQ(pages, (std::vector<std::int64_t>{78, 77}));
+    photos.opened.clear();
+  }
 }
 
 TEST_F(PartyEditorTest, ATabWithAnUnsavedPartyAsksAndSavesBeforeItSwitches) {
