@@ -205,10 +205,10 @@ void CharaEditFlow::OnClickButtonMenuRetrun() {
   const int subMode = screen ? screen->CurrentMode() : 0;
   switch (MenuReturnOf(state_.currentMode, state_.sceneArgs.Get(), subMode)) {
     case MenuReturn::kHome:
-      state_.requestNextScene = SceneName::SceneHome;
+      RequestScene(SceneName::SceneHome, nullptr);
       break;
     case MenuReturn::kBackScene:
-      state_.requestNextScene = state_.sceneArgs->menuBackSceneName;
+      RequestScene(state_.sceneArgs->menuBackSceneName, nullptr);
       break;
     case MenuReturn::kScreen:
       if (screen) screen->OnClickMenuReturn({this, [this] { state_.requestMode = Mode::TOP; }});
@@ -225,7 +225,7 @@ bool CharaEditFlow::OnClickMoveSequenceButton(SceneName sceneName, const Shared<
 
 SceneName CharaEditFlow::OnReturnSceneName(int currentSubMode) {
   const SceneName name = ReturnSceneNameOf(state_.currentMode, state_.sceneArgs.Get(), currentSubMode);
-  state_.requestNextScene = name;
+  RequestScene(name, nullptr);
   return name;
 }
 
