@@ -547,7 +547,7 @@ void SelCharaGrowCtrl::OpenItemWindow(std::vector<ItemInput> itemList, bool isMu
 }
 
 void SelCharaGrowCtrl::RequestScene(SceneName name, Shared<SceneArgs> args) {
-  if (sceneHost_) sceneHost_->RequestScene(name, std::move(args));
+  if (sceneHost_) sceneHost_->RequestSceneWithArgs(name, std::move(args));
 }
 
 void SelCharaGrowCtrl::StartSequence(TabType tab, Routine sequence) {
