@@ -184,7 +184,8 @@ void BattleSetup::ChooseArgs(const Shared<SceneArgs>& args) {
     battleRestartArgs = SceneBattleRestartArgs(*battleArgs);
     return;
   }
-  if (std::optional<SceneBattleRestartArgs> stored = GetRestart()) {
+  // A resume only reads the snapshot: the title's check has settled what is stored.
+  if (std::optional<SceneBattleRestartArgs> stored = ReadRestart()) {
     battleRestartArgs = std::move(*stored);
     // The snapshot keeps the session too, as its next save folds it into the check value.
     battleRestartArgs.battleArgs.hash_id = battleRestartArgs.getHash();

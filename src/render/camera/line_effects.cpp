@@ -22,14 +22,14 @@ const ImageShader kFocusLine("focus-line",
   color = mix(color, _lineColor.rgb, cover * _lineColor.a);)");
 
 const ImageShader kSpeedLine("speed-line",
-                             "uniform sampler2D _LineTex; uniform vec4 _lineColor, _Rect;"
+                             "uniform sampler2D _LineTex; uniform vec4 _Color, _Rect;"
                              "uniform float _Pos, _Sin, _Cos;",
                              R"(
   vec2 at = mat2(_Cos, _Sin, -_Sin, _Cos) * ((vUv - _Rect.xy) / _Rect.zw - 0.5);
   float across = at.y * 0.4;
   float along = fract(at.x * 0.5 - _Pos + Noise(vec2(floor(across * 256.0), 1.0)));
   float line = texture(_LineTex, vec2(across, 0.5)).a;
-  color = mix(color, _lineColor.rgb, clamp((line - abs(along - 0.5) * 2.0 - 0.3) * 4.0, 0.0, 1.0) * _lineColor.a);)");
+  color = mix(color, _Color.rgb, clamp((line - abs(along - 0.5) * 2.0 - 0.3) * 4.0, 0.0, 1.0) * _Color.a);)");
 
 // Thin peaks of differing heights.
 struct LinePattern {
@@ -50,11 +50,11 @@ struct LinePattern {
   Shared<gfx::Texture> texture;
 };
 
-void PrepareLines(gfx::Material& material, const Shared<gfx::Texture>& texture, Vec2 direction, const Node& camera) {
+void PrepareLines(gfx::Material& material, const Shared<gfx::Texture>& texture, Vec2 direction, const Vec4& rect) {
   material.SetTexture("_LineTex", texture ? texture : World::System<LinePattern>().texture);
   material.SetFloat("_Cos", direction.x);
   material.SetFloat("_Sin", direction.y);
-  material.SetVector("_Rect", FieldCameraScaler::RectOf(camera));
+  material.SetVector("_Rect", rect);
 }
 
 }  // namespace
@@ -65,23 +65,31 @@ const ImageShader& FocusLine::GetShader() const { return kFocusLine; }
 
 void FocusLine::Prepare(gfx::Material& material) {
   const float angle = glm::radians(flicker_.Range(0.0F, 360.0F));
-  PrepareLines(material, lineTexture, {std::cos(angle), std::sin(angle)}, GetNode());
+  PrepareLines(material, lineTexture, {std::cos(angle), std::sin(angle)}, FieldCameraScaler::RectOf(GetNode()));
   const Vec2 farthestCorner = glm::abs(focusPos - 0.5F) + 0.5F;
   material.SetFloat("_Scl", fade_ / glm::length(2.0F * farthestCorner));
 }
 
+void SpeedLine::OnEnable() {
+  pos_ = 0;
+  rot_ = 0;
+  sin_ = 0;
+  cos_ = 1;
+  rct_ = {0, 0, 1, 1};
+}
+
 void SpeedLine::Update() {
-  pos_ = Repeat(pos_ + lineSpeed * glm::length(Direction() * Vec2(1, kWideScreen)) * FrameTime::Delta(), 1);
+  rot_ = (360 - lineAngle) * 0.017453292F;
+  sin_ = std::sin(rot_);
+  cos_ = std::cos(rot_);
+  pos_ = Repeat(pos_ + lineSpeed * glm::length(Vec2(cos_, sin_ * kWideScreen)) * FrameTime::Delta(), 1);
+  rct_ = FieldCameraScaler::RectOf(GetNode());
 }
 
 const ImageShader& SpeedLine::GetShader() const { return kSpeedLine; }
 
 void SpeedLine::Prepare(gfx::Material& material) {
-  PrepareLines(material, lineTexture, Direction(), GetNode());
+  PrepareLines(material, lineTexture, {cos_, sin_}, rct_);
   material.SetFloat("_Pos", pos_);
-}
-
-Vec2 SpeedLine::Direction() const {
-  const float rot = glm::radians(360 - lineAngle);
-  return {std::cos(rot), std::sin(rot)};
+  material.SetVector("_Color", {lineColor.r, lineColor.g, lineColor.b, lineColor.a});
 }

@@ -30,7 +30,7 @@ class SpeedLine final : public ImageEffect {
  public:
   float pos() const { return pos_; }
 
-  void OnEnable() override { pos_ = 0; }
+  void OnEnable() override;
   void Update() override;
 
   Shared<gfx::Texture> lineTexture;
@@ -42,8 +42,11 @@ class SpeedLine final : public ImageEffect {
  private:
   const ImageShader& GetShader() const override;
   void Prepare(gfx::Material& material) override;
-  // The cosine and the sine.
-  Vec2 Direction() const;
 
+  // Worked out in each frame's step, for the pictures of that frame.
   float pos_ = 0;
+  float rot_ = 0;
+  float sin_ = 0;
+  float cos_ = 1;
+  Vec4 rct_{0, 0, 1, 1};
 };

@@ -8,9 +8,11 @@ REGISTER_COMPONENT(ParallelClip);
 namespace {
 
 const ImageShader kClip("parallel-clip",
-                        "uniform sampler2D _ClipTex; uniform vec4 _Edges; uniform float _ClipX, _ClipY, _Alpha;", R"(
+                        "uniform sampler2D _ClipTex;"
+                        "uniform float _ClipX, _ClipY, _OffU, _OffD, _OffL, _OffR, _Alpha;",
+                        R"(
   vec2 at = vUv - (vUv.yx - 0.5) * vec2(_ClipX, _ClipY);
-  vec2 inside = step(_Edges.xy, at) * step(at, 1.0 - _Edges.zw);
+  vec2 inside = step(vec2(_OffL, _OffD), at) * step(at, 1.0 - vec2(_OffR, _OffU));
   vec4 scene = texture(_ClipTex, vUv) * (inside.x * inside.y * _Alpha);
   color = scene.rgb + color * (1.0 - scene.a);
   source.a = scene.a + source.a * (1.0 - scene.a);)");
@@ -38,9 +40,12 @@ void ParallelClip::Apply(gfx::RenderTexture& source, gfx::RenderTexture& destina
   if (!scene) return source.CopyTo(destination);
   gfx::Material material(kClip.Name());
   material.SetTexture("_ClipTex", scene);
-  material.SetVector("_Edges", {offL, offD, offR, offU});
-  material.SetFloat("_ClipX", clipX);
   material.SetFloat("_ClipY", clipY);
+  material.SetFloat("_ClipX", clipX);
+  material.SetFloat("_OffU", offU);
+  material.SetFloat("_OffD", offD);
+  material.SetFloat("_OffL", offL);
+  material.SetFloat("_OffR", offR);
   material.SetFloat("_Alpha", alpha);
   gfx::Blit(source, destination, material);
 }

@@ -5,6 +5,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/scene/engine_path.h"
+#include "engine/ui/canvas.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/battle/field_world.h"
 #include "tests/support/engine/audio/silent_sheet.h"
@@ -145,6 +147,18 @@ TEST_F(BattleEntryTest, OpensAWaveWithoutABossFromTheGameStartsPose) {
   EXPECT_EQ(camera.camera->GetNode().Position(), CameraConst::gameStartCameraPos0);
   // Its enemies are shown at once.
   for (const Enemy* enemy : b().emyWave) EXPECT_TRUE(ModelOf(*enemy).IsModelActive());
+}
+
+// The scene before may still be loading a background picture as the fade begins: the battle's field stays clear of it.
+TEST_F(BattleEntryTest, TheFadeRemovesTheBackgroundAndAChangeOfItStillLoading) {
+  Enable();
+  ASSERT_TRUE(WaitReady());
+  const Node& box = CanvasManager::MainCanvasBack().GetNode().At("BG_BOX"_path);
+  CanvasManager::SetBgTexture("selbg_charaedit");
+  entry.OnStartSceneFade();
+  EXPECT_FALSE(box.IsActive());
+  RunFrames(10);
+  EXPECT_FALSE(box.IsActive());
 }
 
 TEST_F(BattleEntryTest, PlaysOnTheGrasslandWhenTheStageCannotBeHad) {

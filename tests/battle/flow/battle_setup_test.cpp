@@ -7,6 +7,7 @@
 #include "battle/flow/setup_rules.h"
 #include "engine/base/random.h"
 #include "engine/base/routine_host.h"
+#include "engine/platform/preferences.h"
 #include "tests/support/data/sample_world.h"
 
 namespace battle {
@@ -85,13 +86,21 @@ TEST_F(BattleSetupTest, TreatsAnotherKindOfArgumentsAsEmptyAndGivesFreshStateEac
   EXPECT_NE(second.player.front(), member);
 }
 
-TEST_F(BattleSetupTest, ResumesWithoutASnapshotAsTheFixedParty) {
-  DeleteRestart();
-  const Battle& b = Start(nullptr);
-  EXPECT_TRUE(setup.restart);
-  EXPECT_TRUE(setup.debug);
-  EXPECT_EQ(setup.battleArgs->hash_id, 0);
-  EXPECT_EQ(b.numberWave, 3);
+TEST_F(BattleSetupTest, ResumesWithoutAReadableSnapshotAsTheFixedPartyAndLeavesWhatIsStored) {
+  // What is stored, if anything: none, text that is no record, a record without the start record.
+  for (const std::optional<std::string>& stored :
+       {std::optional<std::string>(), std::optional<std::string>("{not json"), std::optional<std::string>("{}")}) {
+    SCOPED_TRACE(stored.value_or("(none)"));
+    DeleteRestart();
+    if (stored) platform::Preferences::Current().SetString(std::string(battleRestartKey), *stored);
+    const Battle& b = Start(nullptr);
+    EXPECT_TRUE(setup.restart);
+    EXPECT_TRUE(setup.debug);
+    EXPECT_EQ(setup.battleArgs->hash_id, 0);
+    EXPECT_EQ(b.numberWave, 3);
+    // The battle only reads the snapshot; what the title's check left stays.
+    EXPECT_EQ(IsRestart(), stored.has_value());
+  }
 }
 
 TEST_F(BattleSetupTest, ResumesTheStoredStartRecordWithItsSession) {

@@ -233,7 +233,8 @@ void BattleEntry::OnStartSceneFade() {
   b.addActionMax = std::max(b.addActionMax, actionMax);
   b.addActionVersusMax = std::max(b.addActionVersusMax, actionMax);
 
-  CanvasManager::SetBgEnable(false);
+  // Removing the background also ends a change of it that may still be loading, which would show it again.
+  CanvasManager::SetBgTexture(std::nullopt);
   CanvasManager::HdlCmnMenu().SetupMenu(false);
   if (camera_.camera) camera_.camera->SetEnabled(true);
   if (stage) stage->GetNode().SetActive(true);

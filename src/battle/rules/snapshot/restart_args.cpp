@@ -256,7 +256,7 @@ bool SaveRestart(const Battle& b, SceneBattleRestartArgs& args) {
   return Store(args);
 }
 
-std::optional<SceneBattleRestartArgs> GetRestart() {
+std::optional<SceneBattleRestartArgs> ReadRestart() {
   platform::Preferences& store = platform::Preferences::Current();
   const std::string key(battleRestartKey);
   if (!store.HasKey(key)) return std::nullopt;
@@ -266,8 +266,13 @@ std::optional<SceneBattleRestartArgs> GetRestart() {
     if (FromJson<StartRecordProbe>(text).battleArgs) return FromJson<SceneBattleRestartArgs>(text);
   } catch (const std::exception&) {
   }
-  store.DeleteKey(key);
   return std::nullopt;
+}
+
+std::optional<SceneBattleRestartArgs> GetRestart() {
+  std::optional<SceneBattleRestartArgs> stored = ReadRestart();
+  if (!stored) DeleteRestart();
+  return stored;
 }
 
 bool IsRestart() { return platform::Preferences::Current().HasKey(std::string(battleRestartKey)); }

@@ -104,7 +104,9 @@ SceneBattleRestartArgs SetRestart(const SceneBattleArgs& args, std::string table
 // False when the disk refuses it: the snapshot then lives only in memory until a later save of the preferences works,
 // and the storage question has the player make room.
 bool SaveRestart(const Battle& b, SceneBattleRestartArgs& args);
-// The stored snapshot; none, and the key deleted, when the text is not one or holds no start record.
+// The stored snapshot; none when there is none, or when the text is not one or holds no start record.
+std::optional<SceneBattleRestartArgs> ReadRestart();
+// As ReadRestart, and the key deleted when it gives none.
 std::optional<SceneBattleRestartArgs> GetRestart();
 bool IsRestart();
 void DeleteRestart();
