@@ -13,22 +13,43 @@ function(quorrel_precompiled_header name flags)
   target_precompile_headers(${name} PRIVATE ${QUORREL_COMMON_HEADERS} ${ARGN})
 endfunction()
 
-quorrel_precompiled_header(pch_plain "${QUORREL_ROOMS_OPTIMISATION}")
+# The builds that compile every source anew, in batches (release and sanitize), hold more in their precompiled headers:
+# the standard headers that most of the rest read, the engine's base for the rooms and programs above the engine, and
+# the screens' headers for the tests (QUORREL_SCREEN_HEADERS, below). An edit of one of them compiles all that reads
+# it again, which in dev, where an edit compiles one file, it does not.
+option(QUORREL_WIDE_PRECOMPILED_HEADERS "Precompile the headers that most sources read, beyond the common ones" OFF)
+if(QUORREL_WIDE_PRECOMPILED_HEADERS)
+  list(APPEND QUORREL_COMMON_HEADERS
+       <atomic> <bitset> <chrono> <cmath> <condition_variable> <cstdlib> <fstream> <mutex> <shared_mutex> <stop_token>
+       <thread>)
+endif()
+
+# The engine's base headers, which every room and program above the engine reads.
+set(QUORREL_BASE_HEADERS
+    engine/base/callback.h engine/base/collections.h engine/base/date_time.h engine/base/diagnostics.h
+    engine/base/enums.h engine/base/error.h engine/base/files.h engine/base/frame_time.h engine/base/geometry.h
+    engine/base/json.h engine/base/numbers.h engine/base/random.h engine/base/record.h engine/base/ref.h
+    engine/base/routine.h engine/base/routine_host.h engine/base/scope_guard.h engine/base/shared.h engine/base/text.h
+    engine/base/value.h engine/base/waits.h)
+list(TRANSFORM QUORREL_BASE_HEADERS REPLACE "(.+)" "\"\\1\"")
+
+if(QUORREL_WIDE_PRECOMPILED_HEADERS)
+  quorrel_precompiled_header(pch_plain "${QUORREL_ROOMS_OPTIMISATION}" ${QUORREL_BASE_HEADERS})
+else()
+  quorrel_precompiled_header(pch_plain "${QUORREL_ROOMS_OPTIMISATION}")
+endif()
 quorrel_precompiled_header(pch_optimised "${QUORREL_ENGINE_OPTIMISATION}")
 
 # The headers that most screens read, for the rooms from ui/ on. Parsing them was a third of a screen's compile time;
 # the price is that an edit of one of them compiles every screen again. A precompiled header is a system header, whose
 # warnings are not shown, so it holds only headers that the rooms below ui/ compile too, where they are shown.
 set(QUORREL_SCREEN_HEADERS
-    engine/base/callback.h engine/base/collections.h engine/base/date_time.h engine/base/diagnostics.h
-    engine/base/enums.h engine/base/error.h engine/base/files.h engine/base/frame_time.h engine/base/geometry.h
-    engine/base/json.h engine/base/numbers.h engine/base/random.h engine/base/record.h engine/base/ref.h
-    engine/base/routine.h engine/base/routine_host.h engine/base/scope_guard.h engine/base/shared.h engine/base/text.h
-    engine/base/value.h engine/base/waits.h engine/render/camera.h engine/scene/component.h engine/scene/node.h
-    engine/scene/world.h engine/templates/resources.h engine/templates/template.h engine/ui/view.h
-    core/animation/ex_animator.h core/prj_util.h core/sound/sound_manager.h core/time/time_manager.h
-    data/chara/data_manager_chara.h data/data_manager.h data/item/data_manager_item.h data/quest/data_manager_quest.h)
+    engine/render/camera.h engine/scene/component.h engine/scene/node.h engine/scene/world.h
+    engine/templates/resources.h engine/templates/template.h engine/ui/view.h core/animation/ex_animator.h
+    core/prj_util.h core/sound/sound_manager.h core/time/time_manager.h data/chara/data_manager_chara.h
+    data/data_manager.h data/item/data_manager_item.h data/quest/data_manager_quest.h)
 list(TRANSFORM QUORREL_SCREEN_HEADERS REPLACE "(.+)" "\"\\1\"")
+list(PREPEND QUORREL_SCREEN_HEADERS ${QUORREL_BASE_HEADERS})
 quorrel_precompiled_header(pch_screens "${QUORREL_ROOMS_OPTIMISATION}" ${QUORREL_SCREEN_HEADERS})
 
 # What a program starts or reads as it runs, files of the build folder, made before the program links. Not by

@@ -2,7 +2,12 @@
 
 enable_testing()
 
-quorrel_precompiled_header(pch_tests "" <gtest/gtest.h> <gmock/gmock.h>)
+# With QUORREL_WIDE_PRECOMPILED_HEADERS the tests' header holds the screens' headers too, which most tests read.
+if(QUORREL_WIDE_PRECOMPILED_HEADERS)
+  quorrel_precompiled_header(pch_tests "" <gtest/gtest.h> <gmock/gmock.h> ${QUORREL_SCREEN_HEADERS})
+else()
+  quorrel_precompiled_header(pch_tests "" <gtest/gtest.h> <gmock/gmock.h>)
+endif()
 target_link_libraries(pch_tests PRIVATE GTest::gmock)
 
 # Every test program gets the main function and the fixtures that lie directly in tests/support/.

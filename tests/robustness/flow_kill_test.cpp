@@ -13,7 +13,6 @@
 //
 // QUORREL_KILL_MOMENTS sets the number of random moments for each side (2 by default), QUORREL_KILL_SEED their seed.
 #include <random>
-#include <regex>
 
 #include <gmock/gmock.h>
 
@@ -234,6 +233,41 @@ struct Device {
 // after a kill sends or grants comes later than in the runs without kills, and the store pays anew in each run.
 using Accounts = std::map<std::string, std::string>;
 
+bool IsWordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The JSON with the number of each key that names a time made 0: a key of letters, digits and underscores that holds
+// "time" or "_at", or is "day". Read through once: a regular expression over every account, which each kill reads
+// twice, was two thirds of the test's own processor time under the sanitizers.
+std::string WithTimesZero(std::string_view json) {
+  std::string text;
+  text.reserve(json.size());
+  std::size_t at = 0;
+  while (at < json.size()) {
+    if (json[at] == '"') {
+      std::size_t end = at + 1;
+      while (end < json.size() && IsWordCharacter(json[end])) ++end;
+      const std::string_view key = json.substr(at + 1, end - at - 1);
+      const bool isTime =
+          key.find("time") != std::string_view::npos || key.find("_at") != std::string_view::npos || key == "day";
+      std::size_t number = end + 2;
+      if (number < json.size() && json[number] == '-') ++number;
+      std::size_t past = number;
+      while (past < json.size() && IsDigit(json[past])) ++past;
+      if (isTime && end + 1 < json.size() && json[end] == '"' && json[end + 1] == ':' && past > number) {
+        text.append(json.substr(at, end + 1 - at)).append(":0");
+        at = past;
+        continue;
+      }
+    }
+    text += json[at++];
+  }
+  return text;
+}
+
 std::string Comparable(sandbox::Account account) {
   account.identity = {};
   account.profile = {};
@@ -243,8 +277,7 @@ std::string Comparable(sandbox::Account account) {
   account.holdings.player.first_daily_mission_achieve_time = 0;
   account.party.total_status = 0;
   for (sandbox::PurchaseRecord& record : account.purchase.records) record.transaction_id.clear();
-  static const std::regex kTimes(R"re(("(\w*(time|_at)\w*|day)"):-?\d+)re");
-  return std::regex_replace(ToJson(account), kTimes, "$1:0");
+  return WithTimesZero(ToJson(account));
 }
 
 // Where two accounts first differ, for a message.

@@ -27,12 +27,39 @@ struct Stand {
 // The stage of the tutorial's battles.
 constexpr std::string_view kTutorialStage = "SD_grassland_noon_a";
 
+// The box around what it holds, grown by a margin on every side; what lies outside it is farther than the margin from
+// all it holds.
+struct Box {
+  Vec3 low, high;
+
+  Box(Vec3 at, float margin) : low(at - Vec3(margin)), high(at + Vec3(margin)) {}
+  void Hold(Vec3 at) {
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  bool Meets(const Box& other) const {
+    return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y &&
+           low.z <= other.high.z && other.low.z <= high.z;
+  }
+};
+
+// Over a thousand stands and tens of thousands of triangles, a triangle is measured only where its box meets the
+// camera's near plane or a line of sight, grown by this margin: the others can neither lie within the one nor stand
+// before the other, so the checks find what they found without it.
+constexpr float kMargin = 0.01F;
+
 struct Triangle {
   Vec3 a, b, c;
   // Where it lies, as a failure names it.
   std::string Place() const {
     const Vec3 middle = (a + b + c) / 3.0F;
     return fmt::format("a triangle at ({:.1f}, {:.1f}, {:.1f})", middle.x, middle.y, middle.z);
+  }
+  Box Bounds() const {
+    Box box(a, kMargin);
+    box.Hold(b);
+    box.Hold(c);
+    return box;
   }
 };
 
@@ -137,15 +164,23 @@ TEST_P(StageClearance, LeavesTheBattleCamerasRoomAndASightOfBothLines) {
   StagePresetCtrl& stage = LoadStage(std::string(name));
   const std::vector<Triangle> triangles = TrianglesOf(stage.GetNode());
   ASSERT_GT(triangles.size(), 100U) << name;
+  std::vector<Box> bounds;
+  for (const Triangle& triangle : triangles) bounds.push_back(triangle.Bounds());
   std::vector<std::string> blocked;
   for (const Stand& stand : stands) {
     if (stand.pose == "Tutorial4" && name != kTutorialStage) continue;
-    for (const Triangle& triangle : triangles) {
-      if (glm::distance(ClosestPoint(triangle, stand.at), stand.at) < nearPlane) {
+    const Box near(stand.at, nearPlane + kMargin);
+    Box sight(stand.at, kMargin);
+    for (const float line : kLines) {
+      for (const float x : kPlaces) sight.Hold({x, 0.8F, line});
+    }
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+      const Triangle& triangle = triangles[i];
+      if (bounds[i].Meets(near) && glm::distance(ClosestPoint(triangle, stand.at), stand.at) < nearPlane) {
         blocked.push_back(fmt::format("{} within the near plane of {}", triangle.Place(), stand.pose));
         break;
       }
-      if (stand.framesTheField && std::ranges::any_of(kLines, [&](float line) {
+      if (stand.framesTheField && bounds[i].Meets(sight) && std::ranges::any_of(kLines, [&](float line) {
             return std::ranges::any_of(kPlaces, [&](float x) { return Crosses(triangle, stand.at, {x, 0.8F, line}); });
           })) {
         blocked.push_back(fmt::format("{} before {}", triangle.Place(), stand.pose));
