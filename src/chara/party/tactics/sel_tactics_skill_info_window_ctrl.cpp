@@ -63,9 +63,8 @@ void SelTacticsSkillInfoWindowCtrl::Open(const SetupParam& setupParam) {
   currentPvpTacticsTermsTypeId_ = setupParam.pvpTacticsTermsTypeId;
   currentPvpTacticsTermsValueId_ = setupParam.pvpTacticsTermsValueId;
 
-  ShowSkill();
+  const Shared<TacticsStaticSkill> skill = ShowSkill();
   UpdateTacticsTermsTypeButton(AllRows());
-  const Shared<TacticsStaticSkill> skill = DataManager::DmChara().GetTacticsSkillStaticData(currentPvpTacticsTypeId_);
   if (TacticsRules::FiresByTurnOnly(skill->type)) {
     for (int i = 0; i < Count(AllRows()) && i < Count(guiData_->tacticsTermsTypeButtonList); ++i) {
       if (AllRows()[i].type != Row::Type::TURN_NUM) guiData_->tacticsTermsTypeButtonList[i].toggle->SetActEnable(false);
@@ -91,11 +90,12 @@ void SelTacticsSkillInfoWindowCtrl::DismissWindow() {
   if (guiData_) guiData_->owCtrl->ForceClose();
 }
 
-void SelTacticsSkillInfoWindowCtrl::ShowSkill() const {
+Shared<TacticsStaticSkill> SelTacticsSkillInfoWindowCtrl::ShowSkill() const {
   const Shared<TacticsStaticSkill> skill = DataManager::DmChara().GetTacticsSkillStaticData(currentPvpTacticsTypeId_);
   guiData_->Icon_TacticsSkillSprite->Replace(currentPvpTacticsTypeId_);
   guiData_->Txt_SkillName->SetText(skill->skillName);
   guiData_->Txt_SkillInfo->SetText(skill->skillInfo);
+  return skill;
 }
 
 void SelTacticsSkillInfoWindowCtrl::UpdateTacticsTermsTypeButton(const std::vector<Row>& rows) const {
@@ -152,10 +152,9 @@ void SelTacticsSkillInfoWindowCtrl::OnclickSkillChangeButton() {
 
 void SelTacticsSkillInfoWindowCtrl::OnCloseSkillChangeWindow() {
   currentPvpTacticsTypeId_ = CanvasManager::HdlOpenWindowTacticsSkillChange().GetEditResultData().pvpTacticsTypeId;
-  ShowSkill();
+  const Shared<TacticsStaticSkill> skill = ShowSkill();
   const std::vector<Row>& rows = AllRows();
   UpdateTacticsTermsTypeButton(rows);
-  const Shared<TacticsStaticSkill> skill = DataManager::DmChara().GetTacticsSkillStaticData(currentPvpTacticsTypeId_);
   if (!TacticsRules::FiresByTurnOnly(skill->type)) return;
   for (int i = 0; i < Count(rows) && i < Count(guiData_->tacticsTermsTypeButtonList); ++i) {
     const Ref<CguiToggleButtonCtrl>& toggle = guiData_->tacticsTermsTypeButtonList[i].toggle;

@@ -8,6 +8,7 @@
 
 #include "data/quest/tactics.h"
 #include "engine/base/callback.h"
+#include "engine/base/shared.h"
 #include "engine/scene/component.h"
 #include "engine/ui/view.h"
 #include "ui/shell/shared_windows.h"
@@ -67,7 +68,9 @@ class SelTacticsSkillInfoWindowCtrl : public Component, public SharedWindow {
   void DismissWindow() override;
 
  private:
-  void ShowSkill() const;
+  // Shows the skill of the type id and gives it: the character manager answers an unknown id with a skill drawn at
+  // random, so the rest of the set-up asks no second time.
+  Shared<TacticsStaticSkill> ShowSkill() const;
   void UpdateTacticsTermsTypeButton(const std::vector<TacticsParam::Tactics>& rows) const;
   void UpdateTacticsTermsValueButton(const TacticsParam::Tactics& row) const;
   bool OnClickTacticsTermsTypeButton(CguiToggleButtonCtrl& button, int toggleIndex);

@@ -132,6 +132,26 @@ TEST_F(TacticsWindowsTest, ADamageSkillCanOnlyBeTriggeredByTheTurn) {
   EXPECT_EQ(Threshold(4).GetToggleIndex(), kOn);
 }
 
+// A party's skill that the tables lack is answered with a skill drawn at random: the window shows that one and rules
+// its conditions by it, however often it is opened.
+TEST_F(TacticsWindowsTest, AnUnknownSkillIsShownAndRuledAsTheOneSkillDrawnForIt) {
+  constexpr int kUnknown = 99;
+  int damageSkillsShown = 0;
+  for (int opening = 0; opening < 20; ++opening) {
+    Open(kUnknown, 2, 1);
+    const std::string& name = TextAt(Contents(Info()), "Contents01/TacticsName");
+    const bool damage = name == fmt::format("作戰{}", kBeat) || name == fmt::format("作戰{}", kTry);
+    damageSkillsShown += damage ? 1 : 0;
+    EXPECT_EQ(Condition(2).ActEnable(), !damage) << name;
+    EXPECT_EQ(Condition(3).ActEnable(), !damage) << name;
+    EXPECT_TRUE(Condition(1).ActEnable()) << name;
+    Tap(*Window(Info()).m_BtnCloseObj);
+    ASSERT_TRUE(RunUntil([] { return Window(Info()).FinishedClose(); }, 60));
+  }
+  EXPECT_GT(damageSkillsShown, 0);
+  EXPECT_EQ(Result(), std::make_tuple(kUnknown, 2, 1));
+}
+
 TEST_F(TacticsWindowsTest, ChoosingADamageSkillForcesTheTurnWithItsFirstThreshold) {
   Open(kAttack, 2, 3);
   ChooseSkill(kTry);
