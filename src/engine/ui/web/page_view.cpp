@@ -3,7 +3,6 @@
 #include <thread>
 
 #include <malloc.h>
-#include <utf8.h>
 
 #include "engine/base/clock.h"
 #include "engine/base/diagnostics.h"
@@ -35,10 +34,6 @@ constexpr std::string_view kTooSlow = "這個網頁載入太久，請稍後再�
 constexpr std::string_view kTooManyRedirects = "這個網頁轉址太多次，無法開啟。";
 constexpr std::string_view kCannotShow = "遊戲目前無法顯示網頁，請重新啟動遊戲後再試。";
 constexpr int kFirstMissingStatus = 400;
-
-bool IsPage(std::string_view body) {
-  return body.find('\0') == std::string_view::npos && utf8::is_valid(body.begin(), body.end());
-}
 
 // What a picture's file begins with, which tells it from text without reading the rest.
 bool MayBePicture(std::string_view body) { return body.starts_with("\x89PNG") || body.starts_with("\xFF\xD8"); }
@@ -76,14 +71,6 @@ std::string ShownAddress(std::string_view address) {
   const std::string valid = ToValidUtf8(address);
   if (Utf16Length(valid) <= static_cast<int>(kLongestShownAddress)) return valid;
   return Utf16Prefix(valid, static_cast<int>(kLongestShownAddress)) + "…";
-}
-
-// On a stepped clock, which must not outrun the work beside the frames, a frame first waits for the work to end, as it
-// does for the network, so that a run repeats all the same. Each piece of work ends within its own bounds.
-template <class T>
-bool IsReady(const std::future<T>& future) {
-  if (future.valid() && &Clock::Current() != &Clock::Machine()) future.wait();
-  return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::unique_ptr<platform::WebView> MakePageView(Node& host) { return std::make_unique<PageView>(host); }
@@ -178,7 +165,6 @@ void PageView::ForgetWork() {
   for (auto& [url, fetched] : fetched_) {
     if (fetched.decoder) fetched.decoder->End();
     LetEnd(std::move(fetched.decoding));
-    LetEnd(std::move(fetched.checking));
   }
   fetched_.clear();
 }
@@ -191,6 +177,7 @@ void PageView::ShowMessage(std::string_view text) {
                   EscapeHtml(text), EscapeHtml(ShownAddress(address_))));
   isRead_ = true;
   isMessage_ = true;
+  encoding_.clear();
   title_.clear();
   needsWork_ = true;
 }
@@ -270,12 +257,10 @@ void PageView::TakePage(platform::HttpTransfer& page) {
 void PageView::TakeResource(Fetched& fetched) {
   if (fetched.transfer && fetched.transfer->IsDone()) {
     const Shared<platform::HttpTransfer> transfer = std::exchange(fetched.transfer, nullptr);
+    if (!transfer->IsError()) fetched.contentType = transfer->ContentType();
     Check(fetched, transfer->IsError() ? "" : transfer->TakeBody());
   }
   TakeDecoded(fetched);
-  if (!IsReady(fetched.checking)) return;
-  fetched.text = fetched.checking.get();
-  needsWork_ = true;
 }
 
 void PageView::Check(Fetched& fetched, std::string body) {
@@ -289,10 +274,10 @@ void PageView::Check(Fetched& fetched, std::string body) {
   // What it kept and did not take goes back to the page's other sheets.
   sheetsMemoryLeft_ += fetched.memoryKept - std::min(body.size(), fetched.memoryKept);
   fetched.memoryKept = 0;
-  // Checked beside the frame, however long: a style sheet is text.
-  fetched.checking = std::async(std::launch::async, [file = std::move(body)]() mutable {
-    return MakeShared<const std::string>(IsPage(file) ? std::move(file) : std::string());
-  });
+  // The page's work reads it in its encoding, as it does the page, and takes what is no text for an empty sheet: the
+  // frame never reads it.
+  fetched.text = MakeShared<const std::string>(std::move(body));
+  needsWork_ = true;
 }
 
 void PageView::StartDecodes() {
@@ -421,6 +406,7 @@ void PageView::StartWork(Vec2Int viewSize) {
                 .html = html_,
                 .contentType = isRead_ ? "" : contentType_,
                 .isRead = isRead_,
+                .encoding = isRead_ ? encoding_ : "",
                 .viewSize = viewSize};
   // The view's own words are laid out here, as the game's own, with nothing of the page's.
   if (isMessage_) {
@@ -431,12 +417,13 @@ void PageView::StartWork(Vec2Int viewSize) {
   }
   static const Shared<const std::string> kNoSheet = MakeShared<const std::string>();
   for (const auto& [url, fetched] : fetched_) {
-    if (fetched.isQueued || fetched.transfer || fetched.checking.valid() || fetched.file || fetched.decoding.valid() ||
+    if (fetched.isQueued || fetched.transfer || fetched.file || fetched.decoding.valid() ||
         url.size() > kLongestAddress) {
       continue;
     }
     if (fetched.wanted == Wanted::kSheet) {
-      work.sheets.emplace(url, fetched.text ? fetched.text : kNoSheet);
+      work.sheets.emplace(
+          url, SheetCame{.bytes = fetched.text ? fetched.text : kNoSheet, .contentType = fetched.contentType});
     } else {
       work.pictures.emplace(
           url, PictureKnown{.size = fetched.picture ? fetched.size : Vec2Int{}, .isMissing = fetched.isMissing});
@@ -474,6 +461,7 @@ void PageView::TakeWork() {
   if (page.read) {
     if (page.outcome == ReadPage::Outcome::kCut) LogLine(fmt::format("The page {} was cut", address_));
     html_ = MakeShared<const std::string>(std::move(page.read->html));
+    encoding_ = std::move(page.encoding);
     isRead_ = true;
     title_ = OneLineTitle(page.read->title);
   }
@@ -548,8 +536,7 @@ void PageView::ScrollToPlace() {
 bool PageView::IsBusy() const {
   return page_ || work_.valid() || needsWork_ || std::ranges::any_of(fetched_, [](const auto& each) {
            const Fetched& fetched = each.second;
-           return fetched.isQueued || fetched.transfer || fetched.checking.valid() || fetched.file ||
-                  fetched.decoding.valid();
+           return fetched.isQueued || fetched.transfer || fetched.file || fetched.decoding.valid();
          });
 }
 
