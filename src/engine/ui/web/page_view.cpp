@@ -6,11 +6,13 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/diagnostics.h"
+#include "engine/base/frame_time.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/base/utf16.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/url.h"
+#include "engine/render/device_batches.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -61,6 +63,52 @@ void LetGo(std::optional<PageLayout> layout) {
   }).detach();
 }
 
+// What a closed view drew with, its letters' pages and its pictures, the software device keeps in the batches that drew
+// them until it has lagged as far behind again, and the allocator keeps once they go: tens of MB for a page of many
+// letters. So once the view's nodes have gone, the device lets its batches go as for a scene that is left: in the next
+// frame drawn, just after it has deleted their pictures, and again once the targets kept for drawing have been idle
+// long enough to go. After each, the memory that they held is given back to the system beside the frames.
+class ClosedViews : public Tracked {
+ public:
+  ClosedViews() { World::Current().On(FramePhase::kEndOfFrame).Add(this, &ClosedViews::AfterFrame); }
+
+  void Closed() {
+    stage_ = Stage::kClosed;
+    since_ = FrameTime::Frame();
+  }
+
+ private:
+  enum class Stage : std::uint8_t { kNone, kClosed, kLettingGo, kLettingIdleGo };
+
+  // A view's nodes go at the end of the frame in which it closed, after this, or before the next frame when it closed
+  // between frames.
+  void AfterFrame() {
+    const std::int64_t frame = FrameTime::Frame();
+    switch (stage_) {
+      case Stage::kNone:
+        return;
+      case Stage::kClosed:
+        if (frame <= since_) return;
+        gfx::LetDeviceBatchesGoSoon();
+        stage_ = Stage::kLettingGo;
+        since_ = frame;
+        return;
+      case Stage::kLettingGo:
+        if (frame <= since_) return;
+        stage_ = Stage::kLettingIdleGo;
+        break;
+      case Stage::kLettingIdleGo:
+        if (frame <= since_ + gfx::kFramesUntilIdleTargetsGo + 1) return;
+        stage_ = Stage::kNone;
+        break;
+    }
+    std::thread([] { ::malloc_trim(0); }).detach();
+  }
+
+  Stage stage_ = Stage::kNone;
+  std::int64_t since_ = 0;
+};
+
 // Of a picture once decoded.
 std::size_t MemoryOf(Vec2Int size) { return static_cast<std::size_t>(size.x) * size.y * gfx::Picture::kRgba; }
 
@@ -109,6 +157,8 @@ void PageViewport::OnScroll(const PointerEvent& event) {
 }
 
 PageView::PageView(Node& host) : letters_(std::make_shared<PageLetters>()) {
+  // Made now rather than while the world may be going.
+  World::System<ClosedViews>();
   Node& viewport = Node::CreatePanel("WebPage", &host);
   viewport.GetRect().SetPivot({0, 1});
   viewport.Add<Mask>();
@@ -133,6 +183,7 @@ PageView::~PageView() {
   viewport_->Require<PageViewport>().view_ = nullptr;
   viewport_->SetActive(false);
   viewport_->Destroy();
+  World::System<ClosedViews>().Closed();
 }
 
 void PageView::Load(const std::string& url) {
