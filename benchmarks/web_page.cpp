@@ -10,7 +10,8 @@
 // its width does: the page and what it names have come, so it is the work alone, its process's start among it.
 // WebPage/Hostile/NAME draws the frames while a page made to hurt the game loads, one after another, as HeavyFrame
 // does, and the notice's frames for a measure (WebPage/Hostile/Notice): the longest frame, the most memory the
-// program held, what of the page still ran a second after its view was gone, and the memory held 5 s after.
+// program held, and once the view has closed, the game drawing on: what of the page still ran a second later, the
+// longest frame, and the memory held 5 s after.
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -153,6 +154,8 @@ class NoticeWorld {
   }
 
   ui::PageView& View() { return *view_; }
+  // As its window closes, the game going on.
+  void CloseView() { view_.reset(); }
   std::string Url(const std::string& path) const { return server_.Url(path); }
 
  private:
@@ -193,9 +196,24 @@ double ResidentMb(std::string_view kind = "VmRSS:") {
   return 0;
 }
 
+// The frames that the game draws for so long, at its rate, and the longest of them in ms.
+double FramesFor(NoticeWorld& world, std::chrono::steady_clock::duration time) {
+  constexpr auto kFrame = std::chrono::microseconds(1000000 / 60);
+  double longest = 0;
+  for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Frame();
+    longest =
+        std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    std::this_thread::sleep_until(start + kFrame);
+  }
+  return longest;
+}
+
 // Each frame while the page at `path` loads, again and again; as in the game's window, whose frames never wait for the
-// network, when `waitsForNoTransfer`. Besides the longest frame, the most memory that the program held, and what of the
-// page still ran a second after its view was gone.
+// network, when `waitsForNoTransfer`. Besides the longest frame, the most memory that the program held, and, once the
+// view has closed and the game draws on, what of the page still ran a second later, the longest of those frames, and
+// the memory held 5 s after.
 void FramesWhileLoading(benchmark::State& state, const std::string& path, bool waitsForNoTransfer = false) {
   double longest = 0;
   double mostMemory = 0;
@@ -216,17 +234,18 @@ void FramesWhileLoading(benchmark::State& state, const std::string& path, bool w
       mostMemory = std::max(mostMemory, ResidentMb());
       mostOwn = std::max(mostOwn, ResidentMb("RssAnon:"));
     }
+    state.counters["longest_ms"] = longest;
+    state.counters["most_mb"] = mostMemory;
+    state.counters["most_own_mb"] = mostOwn;
+    state.counters["pages"] = pages;
+    notice.CloseView();
+    double closedLongest = FramesFor(notice, std::chrono::seconds(1));
+    state.counters["left_after_1s"] = ui::PageProcessesRunning() + ui::PageWorksUnderway();
+    // And what the program holds once the window has been gone a while.
+    closedLongest = std::max(closedLongest, FramesFor(notice, std::chrono::seconds(4)));
+    state.counters["after_5s_mb"] = ResidentMb();
+    state.counters["closed_longest_ms"] = closedLongest;
   }
-  // The view is gone with its world, as with its window.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  state.counters["longest_ms"] = longest;
-  state.counters["most_mb"] = mostMemory;
-  state.counters["most_own_mb"] = mostOwn;
-  state.counters["pages"] = pages;
-  state.counters["left_after_1s"] = ui::PageProcessesRunning() + ui::PageWorksUnderway();
-  // And what the program holds once the window has been gone a while.
-  std::this_thread::sleep_for(std::chrono::seconds(4));
-  state.counters["after_5s_mb"] = ResidentMb();
 }
 
 void HeavyFrame(benchmark::State& state) { FramesWhileLoading(state, "/heavy"); }

@@ -325,6 +325,59 @@ TEST_F(WebPageTest, APageInAnotherEncodingShowsItsWords) {
   EXPECT_EQ(view.Title(), "公告");
 }
 
+// A style sheet reads in the encoding that a browser reads it in: its byte-order mark, else its answer's charset, else
+// its own @charset, else the encoding of the page that links it or the sheet that imports it; a page's own style
+// element reads as the page does. (The page's text runs together, without its spaces.)
+TEST_F(WebPageTest, AStyleSheetInAnotherEncodingShowsItsWords) {
+  const std::string big5 = "\xBA\xF4\xAD\xB6\xAA\xBA\xA4\xBA\xAE\x65";
+  const std::string latin1 = "caf\xE9 cr\xE8me";
+  const auto before = [](std::string_view words) { return fmt::format("p::before{{content:\"{}\"}}", words); };
+  const LocalServer::Answer big5Page{.body = "<link rel=stylesheet href=s.css><p>after</p>",
+                                     .headers = {{"Content-Type", "text/html; charset=big5"}}};
+  const struct {
+    std::string name;
+    std::map<std::string, LocalServer::Answer> files;
+    std::string words;
+  } cases[] = {
+      {"latin-1 named by its answer",
+       {{"/page", {"<link rel=stylesheet href=s.css><p>after</p>"}},
+        {"/s.css", {.body = before(latin1), .headers = {{"Content-Type", "text/css; charset=iso-8859-1"}}}}},
+       "cafécrème"},
+      {"big5 named by its @charset",
+       {{"/page", {"<link rel=stylesheet href=s.css><p>after</p>"}},
+        {"/s.css", {"@charset \"big5\";\n" + before(big5)}}},
+       "網頁的內容"},
+      {"big5 naming nothing, in a big5 page", {{"/page", big5Page}, {"/s.css", {before(big5)}}}, "網頁的內容"},
+      {"latin-1 naming nothing, in a latin-1 page",
+       {{"/page", {"<meta charset=iso-8859-1><link rel=stylesheet href=s.css><p>after</p>"}},
+        {"/s.css", {before(latin1)}}},
+       "cafécrème"},
+      {"its answer before its @charset",
+       {{"/page", {"<link rel=stylesheet href=s.css><p>after</p>"}},
+        {"/s.css",
+         {.body = "@charset \"big5\";\n" + before(latin1), .headers = {{"Content-Type", "text/css; charset=latin1"}}}}},
+       "cafécrème"},
+      {"utf-8 by its mark, in a big5 page",
+       {{"/page", big5Page}, {"/s.css", {"\xEF\xBB\xBF" + before("網頁")}}},
+       "網頁"},
+      {"imported, in its importer's encoding",
+       {{"/page", {"<link rel=stylesheet href=s.css><p>after</p>"}},
+        {"/s.css", {"@charset \"big5\";\n@import url(t.css);"}},
+        {"/t.css", {before(big5)}}},
+       "網頁的內容"},
+      {"a page's own style element, as the page reads",
+       {{"/page",
+         {.body = "<style>" + before(big5) + "</style><p>after</p>",
+          .headers = {{"Content-Type", "text/html; charset=big5"}}}}},
+       "網頁的內容"},
+  };
+  for (const auto& each : cases) {
+    pages = each.files;
+    Open("/page");
+    EXPECT_THAT(AllText(), testing::HasSubstr(each.words + "after")) << each.name;
+  }
+}
+
 TEST_F(WebPageTest, PicturesFromElsewhereAreNotFetched) {
   pages["/page"] = {"<body><img src='http://example.test/banner.png'><p>after</p></body>"};
   view.Load(server.Url("/page"));
@@ -626,7 +679,7 @@ TEST(PageProcessTest, AWorkEndedPartWayLeavesNoProcessWithinASecond) {
   PageWork work{.address = "http://127.0.0.1/page",
                 .html = MakeShared<const std::string>(BusyPage()),
                 .viewSize = {600, 400},
-                .sheets = {{"http://127.0.0.1/s.css", MakeShared<const std::string>(BusySheet())}}};
+                .sheets = {{"http://127.0.0.1/s.css", {.bytes = MakeShared<const std::string>(BusySheet())}}}};
   PageProcess process;
   std::future<LaidOutPage> laidOut = std::async(std::launch::async, [&] { return LayOutPage(work, process); });
   const auto started = std::chrono::steady_clock::now();
@@ -651,7 +704,7 @@ TEST(PageProcessTest, ThePageProgramHasNothingButItsPipes) {
   PageWork work{.address = "http://127.0.0.1/page",
                 .html = MakeShared<const std::string>(BusyPage()),
                 .viewSize = {600, 400},
-                .sheets = {{"http://127.0.0.1/s.css", MakeShared<const std::string>(BusySheet())}}};
+                .sheets = {{"http://127.0.0.1/s.css", {.bytes = MakeShared<const std::string>(BusySheet())}}}};
   PageProcess process;
   std::future<LaidOutPage> laidOut = std::async(std::launch::async, [&] { return LayOutPage(work, process); });
   const auto started = std::chrono::steady_clock::now();
@@ -726,7 +779,7 @@ TEST(PageOrderTest, AnOrderCarriesItsBytesAsTheyAreWithinItsBound) {
   PageWork work{.address = "http://127.0.0.1/page",
                 .html = MakeShared<const std::string>("<link rel=stylesheet href=s.css><p>a</p>"),
                 .viewSize = {600, 400},
-                .sheets = {{"http://127.0.0.1/s.css", controls}}};
+                .sheets = {{"http://127.0.0.1/s.css", {.bytes = controls}}}};
   const std::optional<PageOrderWriter> order = OrderOf(work);
   ASSERT_TRUE(order);
   EXPECT_LT(order->Size(), controls->size() + 1024);
@@ -736,7 +789,7 @@ TEST(PageOrderTest, AnOrderCarriesItsBytesAsTheyAreWithinItsBound) {
 
   // Past the largest, it is known so before any of it is made.
   const auto large = MakeShared<const std::string>(kLargestOrder / 4, 'x');
-  for (int i = 0; i < 4; ++i) work.sheets.emplace(fmt::format("http://127.0.0.1/{}.css", i), large);
+  for (int i = 0; i < 4; ++i) work.sheets.emplace(fmt::format("http://127.0.0.1/{}.css", i), SheetCame{.bytes = large});
   EXPECT_FALSE(OrderOf(work));
 
   // What does not read as an order throws, and the page program ends on it.
@@ -1489,6 +1542,46 @@ TEST(PageEncodingTest, APageReadsInTheEncodingItCameIn) {
   // Bytes that are no text in any encoding are no page.
   EXPECT_FALSE(PageAsUtf8(PictureFile({4, 4}), "text/html"));
   EXPECT_FALSE(PageAsUtf8(std::string("<p>a\0b</p>"sv), "text/html; charset=big5"));
+}
+
+// A style sheet's encoding is found as browsers find it: its byte-order mark, else its answer's charset, else its own
+// leading @charset rule written just so, else its referrer's (the page's or its importer's), else UTF-8.
+TEST(PageEncodingTest, AStyleSheetReadsInTheEncodingABrowserReadsItIn) {
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::string contentType;
+    std::string referrer;
+    std::string encoding;
+    EncodingSource source;
+  } cases[] = {
+      {"its mark before all", "\xFF\xFEp", "text/css; charset=big5", "windows-1252", "UTF-16LE",
+       EncodingSource::kByteOrderMark},
+      {"its answer before its rule", "@charset \"big5\";", "text/css; charset=latin1", "GB18030", "windows-1252",
+       EncodingSource::kContentType},
+      {"its rule before its referrer", "@charset \"big5\";p{}", "text/css", "windows-1252", "Big5-HKSCS",
+       EncodingSource::kCharsetRule},
+      {"a rule that names utf-16 reads as utf-8", "@charset \"utf-16le\";", "", "Big5-HKSCS", "UTF-8",
+       EncodingSource::kCharsetRule},
+      {"a rule not at the very start is no rule", " @charset \"big5\";", "", "windows-1252", "windows-1252",
+       EncodingSource::kReferrer},
+      {"a rule in single quotes is no rule", "@charset 'big5';", "", "", "UTF-8", EncodingSource::kDefault},
+      {"a rule without its semicolon is no rule", "@charset \"big5\" ;", "", "", "UTF-8", EncodingSource::kDefault},
+      {"a rule of no encoding is passed over", "@charset \"nothing\";", "", "GB18030", "GB18030",
+       EncodingSource::kReferrer},
+      {"the referrer's", "p{}", "text/css", "Big5-HKSCS", "Big5-HKSCS", EncodingSource::kReferrer},
+      {"else utf-8", "p{}", "", "", "UTF-8", EncodingSource::kDefault},
+  };
+  for (const auto& each : cases) {
+    const PageEncoding encoding = EncodingOfSheet(each.bytes, each.contentType, each.referrer);
+    EXPECT_EQ(encoding.name, each.encoding) << each.name;
+    EXPECT_EQ(encoding.source, each.source) << each.name;
+  }
+  // Read in it, without its mark; bytes that are no text are none.
+  EXPECT_EQ(AsUtf8("@charset \"big5\";\xA4\xBD\xA7\x69", EncodingOfSheet("@charset \"big5\";", "", "")),
+            "@charset \"big5\";公告");
+  EXPECT_EQ(AsUtf8("\xEF\xBB\xBFp{}", EncodingOfSheet("\xEF\xBB\xBF", "", "Big5-HKSCS")), "p{}");
+  EXPECT_FALSE(AsUtf8(std::string("p{\0}", 4), EncodingOfSheet("p{}", "", "windows-1252")));
 }
 
 TEST(WebPageReaderTest, APageIsCutWhereItsTreeIsPastTheBounds) {

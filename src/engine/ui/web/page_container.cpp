@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text_layout.h"
+#include "engine/ui/web/page_encoding.h"
 #include "engine/ui/web/page_sheet.h"
 #include "engine/ui/web/page_style.h"
 #include "engine/ui/web/page_text.h"
@@ -116,6 +117,7 @@ class PageContainer final : public litehtml::document_container {
   // Where the page came from, against which its links, pictures and style sheets are resolved.
   void SetAddress(std::string url) { address_ = std::move(url); }
   const std::string& Address() const { return address_; }
+  void SetEncoding(std::string name) { encoding_ = std::move(name); }
   // The width and height of the view, for the page's client area and media queries.
   void SetViewSize(int width, int height) { viewSize_ = {width, height}; }
   Vec2Int ViewSize() const { return viewSize_; }
@@ -193,6 +195,8 @@ class PageContainer final : public litehtml::document_container {
   Font* letters_;
   bool isDrawing_ = false;
   std::string address_;
+  // The page's, which its sheets that name none are read in.
+  std::string encoding_;
   std::string base_;
   std::string caption_;
   Vec2Int viewSize_{};
@@ -202,8 +206,13 @@ class PageContainer final : public litehtml::document_container {
   int mostPaints_ = PageLayoutBounds{}.paints;
   // The words and spaces that the engine has made elements of.
   int textPieces_ = 0;
-  // Of each style sheet imported while the page was read, how deep among the imports it was.
-  std::map<std::string, int, std::less<>> sheetDepths_;
+  // Of each style sheet imported while the page was read, how deep among the imports it was, and the encoding that it
+  // was read in, which its own imports that name none are read in.
+  struct Imported {
+    int depth = 0;
+    std::string encoding;
+  };
+  std::map<std::string, Imported, std::less<>> sheetDepths_;
   // The rules of the sheets that the page links and imports, within bounds; those of its own style elements were kept
   // within them as the page was read.
   SheetReader sheets_;
@@ -411,12 +420,21 @@ void PageContainer::import_css(litehtml::tstring& text, const litehtml::tstring&
   // A sheet's imports are read with the sheet's own address as their base, which tells the importer apart from the
   // page.
   const auto importer = sheetDepths_.find(baseurl);
-  const int depth = (importer == sheetDepths_.end() ? 0 : importer->second) + 1;
+  const bool isThePages = importer == sheetDepths_.end();
+  const int depth = (isThePages ? 0 : importer->second.depth) + 1;
+  const std::string referrer = isThePages ? encoding_ : importer->second.encoding;
   text.clear();
   baseurl = whole;
   // A sheet seen before is not applied again, which also ends a sheet that imports itself, however far round.
-  if (depth > kDeepestImport || !sheetDepths_.emplace(whole, depth).second) return;
-  text = sheets_.Within(resources_->StyleSheet(whole).value_or(""));
+  if (depth > kDeepestImport) return;
+  const auto [imported, isNew] = sheetDepths_.emplace(whole, Imported{.depth = depth});
+  if (!isNew) return;
+  const std::optional<PageSheetFile> file = resources_->StyleSheet(whole);
+  if (!file) return;
+  // Read in the encoding that a browser reads it in; bytes that are no text are no sheet.
+  const PageEncoding encoding = EncodingOfSheet(file->bytes, file->contentType, referrer);
+  imported->second.encoding = encoding.name;
+  text = sheets_.Within(AsUtf8(file->bytes, encoding).value_or(""));
 }
 
 void PageContainer::set_clip(const litehtml::position& pos, const litehtml::border_radiuses& /*bdr_radius*/,
@@ -481,6 +499,8 @@ PageDocument::PageDocument(PageResources& resources, Font& letters)
 PageDocument::~PageDocument() = default;
 
 void PageDocument::SetAddress(std::string url) { container_->SetAddress(std::move(url)); }
+
+void PageDocument::SetEncoding(std::string name) { container_->SetEncoding(std::move(name)); }
 
 bool PageDocument::Read(const std::string& html, PageBoxBounds bounds) {
   container_->ForgetSheets();

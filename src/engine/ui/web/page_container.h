@@ -17,6 +17,12 @@ namespace ui {
 
 class Font;
 
+// A style sheet as it came: its bytes, in whichever encoding, and its answer's Content-Type, which may name that.
+struct PageSheetFile {
+  std::string bytes;
+  std::string contentType;
+};
+
 // Where the pictures and style sheets that a page names come from. An answer of nothing may come later, and then the
 // owner lays the page out again.
 class PageResources {
@@ -24,7 +30,7 @@ class PageResources {
   virtual ~PageResources() = default;
   // Whole addresses. Laying out and drawing need only a picture's size: nothing while it has not come or is missing.
   virtual Vec2Int PictureSize(const std::string& url) = 0;
-  virtual std::optional<std::string> StyleSheet(const std::string& url) = 0;
+  virtual std::optional<PageSheetFile> StyleSheet(const std::string& url) = 0;
   // Whether the picture has come and is none, so that its words stand in for it.
   virtual bool IsMissingPicture(const std::string& url) = 0;
 };
@@ -58,6 +64,8 @@ class PageDocument : public Tracked {
 
   // Where the page came from, against which its links, pictures and style sheets are resolved.
   void SetAddress(std::string url);
+  // The encoding that the page was read in (a converter's name), which its style sheets that name none are read in.
+  void SetEncoding(std::string name);
   // Reads the page anew, and asks for its style sheets and pictures. Each style sheet is applied once, however often
   // the page and its sheets name it. True when boxes nested past the bounds, or text past kMostTextPieces, were left
   // out.

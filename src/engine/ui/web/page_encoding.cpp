@@ -192,6 +192,21 @@ std::optional<std::string> OfMetaTag(std::string_view bytes) {
   return std::nullopt;
 }
 
+// The encoding that a sheet's leading rule names, written just so: `@charset "label";` at its very start.
+std::optional<std::string> OfCharsetRule(std::string_view bytes) {
+  constexpr std::string_view kRule = "@charset \"";
+  bytes = bytes.substr(0, kPrescanned);
+  if (!bytes.starts_with(kRule)) return std::nullopt;
+  const std::size_t end = bytes.find('"', kRule.size());
+  if (end == std::string_view::npos || bytes.substr(end + 1, 1) != ";") return std::nullopt;
+  const std::string_view label = bytes.substr(kRule.size(), end - kRule.size());
+  if (label.find(';') != std::string_view::npos) return std::nullopt;
+  std::optional<std::string> encoding = EncodingOfLabel(label);
+  // A sheet that its own rule could be read from is not in UTF-16.
+  if (encoding && IsUtf16(*encoding)) return "UTF-8";
+  return encoding;
+}
+
 std::optional<std::string> Sniffed(std::string_view bytes) {
   const std::string_view start = bytes.substr(0, kSniffed);
   // What reads as UTF-8 is: no other encoding's text does, but for a cut letter at the end of what is looked at.
@@ -238,8 +253,21 @@ PageEncoding EncodingOfPage(std::string_view bytes, std::string_view contentType
   return {std::string(kDefaultPageEncoding), EncodingSource::kDefault};
 }
 
+PageEncoding EncodingOfSheet(std::string_view bytes, std::string_view contentType, std::string_view referrer) {
+  if (std::optional<PageEncoding> marked = OfByteOrderMark(bytes)) return *marked;
+  if (const std::optional<std::string> charset = CharsetIn(contentType)) {
+    if (std::optional<std::string> named = EncodingOfLabel(*charset)) return {*named, EncodingSource::kContentType};
+  }
+  if (std::optional<std::string> rule = OfCharsetRule(bytes)) return {*rule, EncodingSource::kCharsetRule};
+  if (!referrer.empty()) return {std::string(referrer), EncodingSource::kReferrer};
+  return {"UTF-8", EncodingSource::kDefault};
+}
+
 std::optional<std::string> PageAsUtf8(std::string_view bytes, std::string_view contentType) {
-  const PageEncoding encoding = EncodingOfPage(bytes, contentType);
+  return AsUtf8(bytes, EncodingOfPage(bytes, contentType));
+}
+
+std::optional<std::string> AsUtf8(std::string_view bytes, const PageEncoding& encoding) {
   if (encoding.source == EncodingSource::kByteOrderMark) bytes.remove_prefix(encoding.name == "UTF-8" ? 3 : 2);
   if (!IsUtf16(encoding.name) && bytes.find('\0') != std::string_view::npos) return std::nullopt;
   if (encoding.name == "UTF-8" && utf8::is_valid(bytes.begin(), bytes.end())) return std::string(bytes);

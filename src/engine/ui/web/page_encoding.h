@@ -1,6 +1,7 @@
 // PageEncoding: a page's bytes as UTF-8 text, in whichever encoding it came, found as a browser finds it: its
 // byte-order mark, else the encoding that its answer's Content-Type names, else the one that a meta tag in its first
-// bytes names, else what its bytes look like, else the one that pages in the game's language mostly use.
+// bytes names, else what its bytes look like, else the one that pages in the game's language mostly use. A style
+// sheet's likewise, by its mark, its answer, its @charset rule, else in the encoding of what links or imports it.
 #pragma once
 
 #include <optional>
@@ -10,7 +11,7 @@
 namespace ui {
 
 // Where a page's encoding was found, first first.
-enum class EncodingSource { kByteOrderMark, kContentType, kMetaTag, kSniffed, kDefault };
+enum class EncodingSource { kByteOrderMark, kContentType, kMetaTag, kCharsetRule, kSniffed, kReferrer, kDefault };
 
 struct PageEncoding {
   // The converter's own name, such as "UTF-8", "windows-1252" or "Big5-HKSCS".
@@ -27,8 +28,16 @@ std::optional<std::string> EncodingOfLabel(std::string_view label);
 
 PageEncoding EncodingOfPage(std::string_view bytes, std::string_view contentType);
 
-// The page as UTF-8, what cannot be read in its encoding as U+FFFD; nothing for bytes that are no text at all (a NUL
-// in what is not UTF-16).
+// A style sheet's: its byte-order mark, else the charset that its answer's Content-Type names, else its own leading
+// `@charset "...";`, else `referrer`'s, the encoding of the page that links it or of the sheet that imports it (a
+// converter's name; none for UTF-8).
+PageEncoding EncodingOfSheet(std::string_view bytes, std::string_view contentType, std::string_view referrer);
+
+// Text as UTF-8, what cannot be read in its encoding as U+FFFD, the byte-order mark that it was found by left out;
+// nothing for bytes that are no text at all (a NUL in what is not UTF-16).
+std::optional<std::string> AsUtf8(std::string_view bytes, const PageEncoding& encoding);
+
+// The page as UTF-8, in the encoding that EncodingOfPage finds.
 std::optional<std::string> PageAsUtf8(std::string_view bytes, std::string_view contentType);
 
 }  // namespace ui

@@ -3,15 +3,16 @@
 #include <thread>
 
 #include <malloc.h>
-#include <utf8.h>
 
 #include "engine/base/clock.h"
 #include "engine/base/diagnostics.h"
+#include "engine/base/frame_time.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/base/utf16.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/url.h"
+#include "engine/render/device_batches.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -35,10 +36,6 @@ constexpr std::string_view kTooSlow = "這個網頁載入太久，請稍後再�
 constexpr std::string_view kTooManyRedirects = "這個網頁轉址太多次，無法開啟。";
 constexpr std::string_view kCannotShow = "遊戲目前無法顯示網頁，請重新啟動遊戲後再試。";
 constexpr int kFirstMissingStatus = 400;
-
-bool IsPage(std::string_view body) {
-  return body.find('\0') == std::string_view::npos && utf8::is_valid(body.begin(), body.end());
-}
 
 // What a picture's file begins with, which tells it from text without reading the rest.
 bool MayBePicture(std::string_view body) { return body.starts_with("\x89PNG") || body.starts_with("\xFF\xD8"); }
@@ -66,6 +63,52 @@ void LetGo(std::optional<PageLayout> layout) {
   }).detach();
 }
 
+// What a closed view drew with, its letters' pages and its pictures, the software device keeps in the batches that drew
+// them until it has lagged as far behind again, and the allocator keeps once they go: tens of MB for a page of many
+// letters. So once the view's nodes have gone, the device lets its batches go as for a scene that is left: in the next
+// frame drawn, just after it has deleted their pictures, and again once the targets kept for drawing have been idle
+// long enough to go. After each, the memory that they held is given back to the system beside the frames.
+class ClosedViews : public Tracked {
+ public:
+  ClosedViews() { World::Current().On(FramePhase::kEndOfFrame).Add(this, &ClosedViews::AfterFrame); }
+
+  void Closed() {
+    stage_ = Stage::kClosed;
+    since_ = FrameTime::Frame();
+  }
+
+ private:
+  enum class Stage : std::uint8_t { kNone, kClosed, kLettingGo, kLettingIdleGo };
+
+  // A view's nodes go at the end of the frame in which it closed, after this, or before the next frame when it closed
+  // between frames.
+  void AfterFrame() {
+    const std::int64_t frame = FrameTime::Frame();
+    switch (stage_) {
+      case Stage::kNone:
+        return;
+      case Stage::kClosed:
+        if (frame <= since_) return;
+        gfx::LetDeviceBatchesGoSoon();
+        stage_ = Stage::kLettingGo;
+        since_ = frame;
+        return;
+      case Stage::kLettingGo:
+        if (frame <= since_) return;
+        stage_ = Stage::kLettingIdleGo;
+        break;
+      case Stage::kLettingIdleGo:
+        if (frame <= since_ + gfx::kFramesUntilIdleTargetsGo + 1) return;
+        stage_ = Stage::kNone;
+        break;
+    }
+    std::thread([] { ::malloc_trim(0); }).detach();
+  }
+
+  Stage stage_ = Stage::kNone;
+  std::int64_t since_ = 0;
+};
+
 // Of a picture once decoded.
 std::size_t MemoryOf(Vec2Int size) { return static_cast<std::size_t>(size.x) * size.y * gfx::Picture::kRgba; }
 
@@ -76,14 +119,6 @@ std::string ShownAddress(std::string_view address) {
   const std::string valid = ToValidUtf8(address);
   if (Utf16Length(valid) <= static_cast<int>(kLongestShownAddress)) return valid;
   return Utf16Prefix(valid, static_cast<int>(kLongestShownAddress)) + "…";
-}
-
-// On a stepped clock, which must not outrun the work beside the frames, a frame first waits for the work to end, as it
-// does for the network, so that a run repeats all the same. Each piece of work ends within its own bounds.
-template <class T>
-bool IsReady(const std::future<T>& future) {
-  if (future.valid() && &Clock::Current() != &Clock::Machine()) future.wait();
-  return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::unique_ptr<platform::WebView> MakePageView(Node& host) { return std::make_unique<PageView>(host); }
@@ -122,6 +157,8 @@ void PageViewport::OnScroll(const PointerEvent& event) {
 }
 
 PageView::PageView(Node& host) : letters_(std::make_shared<PageLetters>()) {
+  // Made now rather than while the world may be going.
+  World::System<ClosedViews>();
   Node& viewport = Node::CreatePanel("WebPage", &host);
   viewport.GetRect().SetPivot({0, 1});
   viewport.Add<Mask>();
@@ -146,6 +183,7 @@ PageView::~PageView() {
   viewport_->Require<PageViewport>().view_ = nullptr;
   viewport_->SetActive(false);
   viewport_->Destroy();
+  World::System<ClosedViews>().Closed();
 }
 
 void PageView::Load(const std::string& url) {
@@ -178,7 +216,6 @@ void PageView::ForgetWork() {
   for (auto& [url, fetched] : fetched_) {
     if (fetched.decoder) fetched.decoder->End();
     LetEnd(std::move(fetched.decoding));
-    LetEnd(std::move(fetched.checking));
   }
   fetched_.clear();
 }
@@ -191,6 +228,7 @@ void PageView::ShowMessage(std::string_view text) {
                   EscapeHtml(text), EscapeHtml(ShownAddress(address_))));
   isRead_ = true;
   isMessage_ = true;
+  encoding_.clear();
   title_.clear();
   needsWork_ = true;
 }
@@ -270,12 +308,10 @@ void PageView::TakePage(platform::HttpTransfer& page) {
 void PageView::TakeResource(Fetched& fetched) {
   if (fetched.transfer && fetched.transfer->IsDone()) {
     const Shared<platform::HttpTransfer> transfer = std::exchange(fetched.transfer, nullptr);
+    if (!transfer->IsError()) fetched.contentType = transfer->ContentType();
     Check(fetched, transfer->IsError() ? "" : transfer->TakeBody());
   }
   TakeDecoded(fetched);
-  if (!IsReady(fetched.checking)) return;
-  fetched.text = fetched.checking.get();
-  needsWork_ = true;
 }
 
 void PageView::Check(Fetched& fetched, std::string body) {
@@ -289,10 +325,10 @@ void PageView::Check(Fetched& fetched, std::string body) {
   // What it kept and did not take goes back to the page's other sheets.
   sheetsMemoryLeft_ += fetched.memoryKept - std::min(body.size(), fetched.memoryKept);
   fetched.memoryKept = 0;
-  // Checked beside the frame, however long: a style sheet is text.
-  fetched.checking = std::async(std::launch::async, [file = std::move(body)]() mutable {
-    return MakeShared<const std::string>(IsPage(file) ? std::move(file) : std::string());
-  });
+  // The page's work reads it in its encoding, as it does the page, and takes what is no text for an empty sheet: the
+  // frame never reads it.
+  fetched.text = MakeShared<const std::string>(std::move(body));
+  needsWork_ = true;
 }
 
 void PageView::StartDecodes() {
@@ -421,6 +457,7 @@ void PageView::StartWork(Vec2Int viewSize) {
                 .html = html_,
                 .contentType = isRead_ ? "" : contentType_,
                 .isRead = isRead_,
+                .encoding = isRead_ ? encoding_ : "",
                 .viewSize = viewSize};
   // The view's own words are laid out here, as the game's own, with nothing of the page's.
   if (isMessage_) {
@@ -431,12 +468,13 @@ void PageView::StartWork(Vec2Int viewSize) {
   }
   static const Shared<const std::string> kNoSheet = MakeShared<const std::string>();
   for (const auto& [url, fetched] : fetched_) {
-    if (fetched.isQueued || fetched.transfer || fetched.checking.valid() || fetched.file || fetched.decoding.valid() ||
+    if (fetched.isQueued || fetched.transfer || fetched.file || fetched.decoding.valid() ||
         url.size() > kLongestAddress) {
       continue;
     }
     if (fetched.wanted == Wanted::kSheet) {
-      work.sheets.emplace(url, fetched.text ? fetched.text : kNoSheet);
+      work.sheets.emplace(
+          url, SheetCame{.bytes = fetched.text ? fetched.text : kNoSheet, .contentType = fetched.contentType});
     } else {
       work.pictures.emplace(
           url, PictureKnown{.size = fetched.picture ? fetched.size : Vec2Int{}, .isMissing = fetched.isMissing});
@@ -474,6 +512,7 @@ void PageView::TakeWork() {
   if (page.read) {
     if (page.outcome == ReadPage::Outcome::kCut) LogLine(fmt::format("The page {} was cut", address_));
     html_ = MakeShared<const std::string>(std::move(page.read->html));
+    encoding_ = std::move(page.encoding);
     isRead_ = true;
     title_ = OneLineTitle(page.read->title);
   }
@@ -548,8 +587,7 @@ void PageView::ScrollToPlace() {
 bool PageView::IsBusy() const {
   return page_ || work_.valid() || needsWork_ || std::ranges::any_of(fetched_, [](const auto& each) {
            const Fetched& fetched = each.second;
-           return fetched.isQueued || fetched.transfer || fetched.checking.valid() || fetched.file ||
-                  fetched.decoding.valid();
+           return fetched.isQueued || fetched.transfer || fetched.file || fetched.decoding.valid();
          });
 }
 

@@ -110,14 +110,14 @@ class PageView final : public platform::WebView, public Tracked {
     Shared<platform::HttpTransfer> transfer;
     // A picture's file, until a decoding is free for it.
     std::optional<std::string> file;
-    // A style sheet's text is checked beside the frame, and a picture decoded in a process of its own, within its time
-    // and the memory that was kept for it.
-    std::future<Shared<const std::string>> checking;
+    // A picture is decoded in a process of its own, within its time and the memory that was kept for it.
     std::future<std::optional<Decoded>> decoding;
     std::shared_ptr<PageProcess> decoder;
     std::chrono::steady_clock::time_point decodeEnd;
     std::size_t memoryKept = 0;
+    // A style sheet's bytes as they came, read in their encoding by the page's work, and its answer's Content-Type.
     Shared<const std::string> text;
+    std::string contentType;
     Shared<gfx::Texture> picture;
     Vec2Int size;
     // It came and is not what the page asked for, or could not be had.
@@ -165,8 +165,9 @@ class PageView final : public platform::WebView, public Tracked {
   std::string address_;
   // The page as it came, until it is read; then the page as read, or the view's own message, which work lays out.
   Shared<const std::string> html_;
-  // Of the page's answer, until it is read.
+  // Of the page's answer, until it is read; then the encoding that the reading found it in, for its style sheets.
   std::string contentType_;
+  std::string encoding_;
   bool isRead_ = false;
   bool isMessage_ = false;
   std::string title_;

@@ -34,6 +34,9 @@ constexpr std::int64_t kLongestSide = 1 << 16;
 // Of a count of fields.
 constexpr std::int64_t kMostFields = std::int64_t{1} << 24;
 
+// Of a converter's name, which the next work is handed back.
+constexpr std::size_t kLongestEncodingName = 64;
+
 // Of what the page named and had not come, no more than the view fetches, and each an address.
 constexpr std::size_t kMostAsked = 256;
 
@@ -45,6 +48,10 @@ std::optional<std::string> FaultOfAnswer(const LaidOutPage& page) {
     return "an outcome of no kind";
   }
   if (page.read && (!IsValidUtf8(page.read->html) || !IsValidUtf8(page.read->title))) return "a reading not in UTF-8";
+  if (page.encoding.size() > kLongestEncodingName ||
+      !std::ranges::all_of(page.encoding, [](char letter) { return letter > ' ' && letter < '\x7F'; })) {
+    return "an encoding of no name";
+  }
   for (const std::vector<std::string>* asked : {&page.askedSheets, &page.askedPictures}) {
     if (asked->size() > kMostAsked) return fmt::format("{} addresses asked for", asked->size());
     for (const std::string& url : *asked) {
@@ -67,8 +74,8 @@ Vec2Int PageResourcesAsOf::PictureSize(const std::string& url) {
   return {};
 }
 
-std::optional<std::string> PageResourcesAsOf::StyleSheet(const std::string& url) {
-  if (!IsFetched(url)) return "";
+std::optional<PageSheetFile> PageResourcesAsOf::StyleSheet(const std::string& url) {
+  if (!IsFetched(url)) return PageSheetFile{};
   const auto found = sheets.find(url);
   if (found != sheets.end()) return found->second;
   askedSheets.insert(url);
@@ -85,8 +92,10 @@ bool PageResourcesAsOf::IsMissingPicture(const std::string& url) {
 std::optional<PageOrderWriter> OrderOf(const PageWork& work) {
   // Its length is known from the work's, before anything is made.
   std::size_t size = FieldSize(kLayOut.size()) + FieldSize(work.address.size()) + FieldSize(work.html->size()) +
-                     FieldSize(work.contentType.size());
-  for (const auto& [url, text] : work.sheets) size += FieldSize(url.size()) + FieldSize(text->size());
+                     FieldSize(work.contentType.size()) + FieldSize(work.encoding.size());
+  for (const auto& [url, sheet] : work.sheets) {
+    size += FieldSize(url.size()) + FieldSize(sheet.bytes->size()) + FieldSize(sheet.contentType.size());
+  }
   for (const auto& [url, known] : work.pictures) size += FieldSize(url.size());
   // Each number is short; these are the fields of them.
   const std::size_t numbers = 5 + 3 * work.pictures.size();
@@ -98,12 +107,14 @@ std::optional<PageOrderWriter> OrderOf(const PageWork& work) {
   order.Add(*work.html);
   order.Add(work.contentType);
   order.AddNumber(work.isRead ? 1 : 0);
+  order.Add(work.encoding);
   order.AddNumber(work.viewSize.x);
   order.AddNumber(work.viewSize.y);
   order.AddNumber(static_cast<std::int64_t>(work.sheets.size()));
-  for (const auto& [url, text] : work.sheets) {
+  for (const auto& [url, sheet] : work.sheets) {
     order.Add(url);
-    order.Add(*text);
+    order.Add(*sheet.bytes);
+    order.Add(sheet.contentType);
   }
   order.AddNumber(static_cast<std::int64_t>(work.pictures.size()));
   for (const auto& [url, known] : work.pictures) {
@@ -128,12 +139,15 @@ std::string AnswerLayOut(PageOrderReader& order) {
   std::string html(order.Next());
   const std::string_view contentType = order.Next();
   const bool isRead = order.Number(0, 1) == 1;
+  std::string encoding(order.Next());
   const Vec2Int viewSize(static_cast<int>(order.Number(1, kLongestSide)),
                          static_cast<int>(order.Number(1, kLongestSide)));
   PageResourcesAsOf resources;
   for (std::int64_t count = order.Number(0, kMostFields); count > 0; --count) {
     std::string url(order.Next());
-    resources.sheets.insert_or_assign(std::move(url), std::string(order.Next()));
+    std::string bytes(order.Next());
+    resources.sheets.insert_or_assign(
+        std::move(url), PageSheetFile{.bytes = std::move(bytes), .contentType = std::string(order.Next())});
   }
   for (std::int64_t count = order.Number(0, kMostFields); count > 0; --count) {
     std::string url(order.Next());
@@ -148,7 +162,10 @@ std::string AnswerLayOut(PageOrderReader& order) {
   LaidOutPage page;
   if (!isRead) {
     // Read as text in whichever encoding it came.
-    const std::optional<std::string> text = PageAsUtf8(html, contentType);
+    const PageEncoding came = EncodingOfPage(html, contentType);
+    encoding = came.name;
+    page.encoding = came.name;
+    const std::optional<std::string> text = AsUtf8(html, came);
     ReadPage read = text ? ReadPageWithin(*text) : ReadPage{.outcome = ReadPage::Outcome::kNotAPage};
     page.outcome = read.outcome;
     if (read.outcome == ReadPage::Outcome::kTooHeavy || read.outcome == ReadPage::Outcome::kNotAPage) {
@@ -159,6 +176,7 @@ std::string AnswerLayOut(PageOrderReader& order) {
   }
   PageDocument document(resources, PageFonts());
   document.SetAddress(address);
+  document.SetEncoding(std::move(encoding));
   page.isLeftOut = document.Read(html);
   document.LayOut(viewSize.x, viewSize.y);
   page.layout = document.Layout();

@@ -33,6 +33,13 @@ struct PictureKnown {
   RECORD(size, isMissing);
 };
 
+// A style sheet as the view hands it over, its bytes shared with the view.
+struct SheetCame {
+  Shared<const std::string> bytes;
+  // Of its answer, which may name the encoding that its bytes are in.
+  std::string contentType;
+};
+
 // What the view hands a work: the page, and those of its style sheets and pictures that had come, the texts shared with
 // the view rather than copied.
 struct PageWork {
@@ -42,8 +49,10 @@ struct PageWork {
   // Of the page's answer, which may name the encoding that its bytes are in.
   std::string contentType;
   bool isRead = false;
+  // When `isRead`: the encoding that the page came in, which its style sheets that name none are read in.
+  std::string encoding;
   Vec2Int viewSize{};
-  std::map<std::string, Shared<const std::string>, std::less<>> sheets;
+  std::map<std::string, SheetCame, std::less<>> sheets;
   std::map<std::string, PictureKnown, std::less<>> pictures;
 };
 
@@ -53,6 +62,8 @@ struct LaidOutPage {
   ReadPage::Outcome outcome = ReadPage::Outcome::kWhole;
   // When the work read the page: what it wrote, which later work lays out again, and the title.
   std::optional<ReadPage> read;
+  // When the work read the page: the encoding that it came in (a converter's name).
+  std::string encoding;
   // Boxes nested past the bounds, or text past its most, were left out.
   bool isLeftOut = false;
   // What the page named and had not come: to be fetched, and laid out once it has.
@@ -64,7 +75,7 @@ struct LaidOutPage {
   std::optional<std::string> fault;
   // The page program could not be started: no page can show.
   bool couldNotStart = false;
-  FIELDS(outcome, read, isLeftOut, askedSheets, askedPictures, layout);
+  FIELDS(outcome, read, encoding, isLeftOut, askedSheets, askedPictures, layout);
 };
 
 // The page's style sheets and pictures as the work was given them. What the page asks for besides is noted, for the
@@ -72,10 +83,10 @@ struct LaidOutPage {
 class PageResourcesAsOf final : public PageResources {
  public:
   Vec2Int PictureSize(const std::string& url) override;
-  std::optional<std::string> StyleSheet(const std::string& url) override;
+  std::optional<PageSheetFile> StyleSheet(const std::string& url) override;
   bool IsMissingPicture(const std::string& url) override;
 
-  std::map<std::string, std::string, std::less<>> sheets;
+  std::map<std::string, PageSheetFile, std::less<>> sheets;
   std::map<std::string, PictureKnown, std::less<>> pictures;
   // On this machine, and not known.
   std::set<std::string> askedSheets;
