@@ -8,8 +8,8 @@
 namespace {
 
 class SharedCharaWindow final : public CharaDetailWindow {
-  void Open(const Shared<CharaPackData>& cpd, const Shared<DetailParamSetting>& param) override {
-    if (CanvasManager::IsInitialized()) CanvasManager::HdlCharaWindowCtrl().Open(cpd, param);
+  void Open(const Shared<CharaPackData>& cpd, const Shared<DetailParamSetting>& param, Callback<> closed) override {
+    if (CanvasManager::IsInitialized()) CanvasManager::HdlCharaWindowCtrl().Open(cpd, param, std::move(closed));
   }
 };
 

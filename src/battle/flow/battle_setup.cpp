@@ -405,6 +405,8 @@ void BattleSetup::ChooseSwitches(Battle& b) {
                               .storedSpeed = options && StoredSwitch(options->battleSpeedFlag, category)};
   b.autoOrder = AutoOrderOf(switches);
   b.timeScale = TimeScaleOf(switches);
+  // The chosen speed takes over once the battle has entered.
+  TimeManager::SetTimeScale(1);
 }
 
 void BattleSetup::LoadProductions(Battle& b) {

@@ -35,6 +35,7 @@ void CharaEditFlow::OnEnableScene() {
   CanvasManager::HdlCmnMenu().SetupMenu(true, "朋友", {this, &CharaEditFlow::OnClickButtonMenuRetrun}, "",
                                         {this, &CharaEditFlow::OnClickMoveSequenceButton});
   state_.requestArgs = nullptr;
+  state_.requestArgsOwn = false;
   state_.requestNextScene = SceneName::None;
   state_.requestMode = Mode::TOP;
   state_.currentMode = Mode::INVALID;
@@ -90,7 +91,7 @@ void CharaEditFlow::Step() {
 
 Shared<SceneArgs> CharaEditFlow::DepartureArgs() const {
   const Shared<SceneCharaEditArgs>& visit = state_.sceneArgs;
-  if (!visit || visit->menuBackSceneName == SceneName::None) return state_.requestArgs;
+  if (!visit || visit->menuBackSceneName == SceneName::None || state_.requestArgsOwn) return state_.requestArgs;
   if (visit->menuBackSceneName == SceneName::SceneBattleSelector) {
     const Shared<SceneBattleSelectorArgs> back = visit->menuBackSceneArgs.As<SceneBattleSelectorArgs>();
     // A record that stands for the selector itself holds its current arguments, which take what the return record
@@ -204,10 +205,10 @@ void CharaEditFlow::OnClickButtonMenuRetrun() {
   const int subMode = screen ? screen->CurrentMode() : 0;
   switch (MenuReturnOf(state_.currentMode, state_.sceneArgs.Get(), subMode)) {
     case MenuReturn::kHome:
-      state_.requestNextScene = SceneName::SceneHome;
+      RequestScene(SceneName::SceneHome, nullptr);
       break;
     case MenuReturn::kBackScene:
-      state_.requestNextScene = state_.sceneArgs->menuBackSceneName;
+      RequestScene(state_.sceneArgs->menuBackSceneName, nullptr);
       break;
     case MenuReturn::kScreen:
       if (screen) screen->OnClickMenuReturn({this, [this] { state_.requestMode = Mode::TOP; }});
@@ -224,13 +225,19 @@ bool CharaEditFlow::OnClickMoveSequenceButton(SceneName sceneName, const Shared<
 
 SceneName CharaEditFlow::OnReturnSceneName(int currentSubMode) {
   const SceneName name = ReturnSceneNameOf(state_.currentMode, state_.sceneArgs.Get(), currentSubMode);
-  state_.requestNextScene = name;
+  RequestScene(name, nullptr);
   return name;
 }
 
 void CharaEditFlow::RequestScene(SceneName name, Shared<SceneArgs> args) {
   state_.requestNextScene = name;
   state_.requestArgs = std::move(args);
+  state_.requestArgsOwn = false;
+}
+
+void CharaEditFlow::RequestSceneWithArgs(SceneName name, Shared<SceneArgs> args) {
+  RequestScene(name, std::move(args));
+  state_.requestArgsOwn = true;
 }
 
 void CharaEditFlow::OnDisableScene() {

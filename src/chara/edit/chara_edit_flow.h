@@ -38,11 +38,13 @@ class CharaEditFlow final : public ScenePart, public CharaEditHost {
   void RequestTop() override { state_.requestMode = Mode::TOP; }
   SceneName OnReturnSceneName(int currentSubMode) override;
   void RequestScene(SceneName name, Shared<SceneArgs> args) override;
+  void RequestSceneWithArgs(SceneName name, Shared<SceneArgs> args) override;
 
  private:
   // The frame's work, which the entry also does once when the record chose a screen.
   void Step();
-  // The arguments that a departure carries: the return scene's own when the visit has one.
+  // The arguments that a departure carries: the return scene's own when the visit has one, unless a screen's errand
+  // brought its own.
   Shared<SceneArgs> DepartureArgs() const;
   void SetupMenu(Mode mode);
   void PutAway(Mode mode);

@@ -5,6 +5,8 @@
 // time, in its Update only: a screen never changes the mode itself, it asks through CharaEditHost.
 #pragma once
 
+#include <utility>
+
 #include "core/scene/scene_name.h"
 #include "data/deck/user_deck_data.h"
 #include "data/scene_args/scene_chara_edit_args.h"
@@ -22,6 +24,9 @@ class CharaEditHost {
   virtual SceneName OnReturnSceneName(int currentSubMode) = 0;
   // Leaves the scene; a visit with a return scene carries that scene's record instead of `args`.
   virtual void RequestScene(SceneName name, Shared<SceneArgs> args) = 0;
+  // Leaves the scene on a screen's own errand (the quest or the shop that an item window leads to), which carries
+  // `args` whatever the visit returns to.
+  virtual void RequestSceneWithArgs(SceneName name, Shared<SceneArgs> args) { RequestScene(name, std::move(args)); }
 
  protected:
   ~CharaEditHost() = default;

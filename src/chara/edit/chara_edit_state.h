@@ -18,6 +18,8 @@ struct CharaEditState {
   Shared<SceneCharaEditArgs> sceneArgs;
   SceneName requestNextScene = SceneName::None;
   Shared<SceneArgs> requestArgs;
+  // `requestArgs` go as they are, not the visit's return record.
+  bool requestArgsOwn = false;
   // The menu bar's return was handled in this frame.
   bool isTapReturnButton = false;
   // Set when DECK or CHARA_GROW is entered with a guide's record, and by the guide's balloons.

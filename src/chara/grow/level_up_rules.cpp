@@ -83,6 +83,7 @@ float GaugeFill(std::int64_t exp, std::int64_t need) {
 
 GaugeRun StepGauge(GaugeRun run, int resultLevel, float afterFill, bool touched) {
   run.mark = false;
+  run.tapped = run.tapped || touched;
   if (run.full) {
     run.full = false;
     run.effectLevel += 1;
@@ -96,7 +97,7 @@ GaugeRun StepGauge(GaugeRun run, int resultLevel, float afterFill, bool touched)
     run.done = true;
     return run;
   }
-  if (touched) {
+  if (run.tapped) {
     if (run.effectLevel < resultLevel) {
       run.mark = true;
       run.isLvup = true;

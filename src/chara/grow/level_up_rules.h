@@ -58,6 +58,8 @@ struct GaugeRun {
   bool playVoice = false;
   // The level-up mark starts this frame.
   bool mark = false;
+  // The player has tapped the mask; a tap on the frame a level rises is taken on the next.
+  bool tapped = false;
 };
 inline constexpr float kGaugeStep = 0.1F;
 GaugeRun StepGauge(GaugeRun run, int resultLevel, float afterFill, bool touched);

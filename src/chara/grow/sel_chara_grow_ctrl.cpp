@@ -185,6 +185,7 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
 void SelCharaGrowCtrl::Setup() {
   haveCharaPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
   DispCharaPackList_ = haveCharaPackList;
+  currentCampaign = DataManager::DmCampaign().PresentCampaignGrowCharaData();
   StopFlows();
   if (!renderTextureChara) {
     RenderTextureChara& chara = RenderTextureChara::Create(guiData->charaGrowMain.Left);
@@ -532,7 +533,13 @@ void SelCharaGrowCtrl::OnClickCharaDetailButton() {
                            const Shared<CharaPackData> cpd = CurrentPack();
                            if (cpd && renderTextureChara) renderTextureChara->Setup(*cpd, 0, ActKey::SCENARIO_STAND_BY);
                          }};
-  Upcall<CharaDetailWindow>::Get().Open(*found, setting);
+  // Closed, she stands at ease again.
+  Upcall<CharaDetailWindow>::Get().Open(*found, setting, {this, [this] {
+                                                            if (renderTextureChara) {
+                                                              renderTextureChara->SetAnimation(
+                                                                  ActKey::SCENARIO_STAND_BY, true);
+                                                            }
+                                                          }});
 }
 
 void SelCharaGrowCtrl::OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) {
@@ -540,7 +547,7 @@ void SelCharaGrowCtrl::OpenItemWindow(std::vector<ItemInput> itemList, bool isMu
 }
 
 void SelCharaGrowCtrl::RequestScene(SceneName name, Shared<SceneArgs> args) {
-  if (sceneHost_) sceneHost_->RequestScene(name, std::move(args));
+  if (sceneHost_) sceneHost_->RequestSceneWithArgs(name, std::move(args));
 }
 
 void SelCharaGrowCtrl::StartSequence(TabType tab, Routine sequence) {
@@ -573,7 +580,7 @@ Ref<Node> SelCharaGrowCtrl::GetTabRectTransform(TabType tab) {
 }
 
 void SelCharaGrowCtrl::UpdateCampaign() {
-  const Shared<CampaignGrowData> campaign = DataManager::DmCampaign().PresentCampaignGrowCharaData();
+  const Shared<CampaignGrowData>& campaign = currentCampaign;
   const DateTime now = TimeManager::Now();
   const bool shown = campaign && campaign->IsDisplayCampaign && now <= campaign->endDatetime;
   for (const auto& [badge, time] :

@@ -15,6 +15,7 @@
 #include "chara/grow/sel_chara_grow_tab.h"
 #include "chara/grow/window_tokusei_info.h"
 #include "core/animation/ex_animator.h"
+#include "data/campaign/campaign_data.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/sort_filter/sort_filter_define.h"
 #include "data/sort_filter/sort_target.h"
@@ -241,6 +242,9 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   std::vector<Shared<CharaPackData>> haveCharaPackList;
   std::vector<Shared<CharaPackData>> DispCharaPackList_;
   Ref<RenderTextureChara> renderTextureChara;
+  // The growth campaign open when the screen was set up; its badges show it until it ends, and a campaign that opens
+  // meanwhile waits for the next visit.
+  Shared<CampaignGrowData> currentCampaign;
   bool enableLeftRightButton = false;
   bool enableMoreButton = false;
   bool touchRect = false;

@@ -378,16 +378,19 @@ Routine SelCharaGrowWild::ConnectFlowBase(int slot) {
   const int charaId = host_.CurrentCharaId();
   SoundManager::Play("prd_se_friends_part_of_liberation");
   UpdateItemWild(charaId);
+  Ref<CguiAECtrl> opening;
   if (HasIndex(wildReleaseTab.iconItemList, slot)) {
     const WildItem& item = wildReleaseTab.iconItemList.at(slot);
-    CguiAECtrl& opening = *item.AEImage_OpenEff;
-    opening.GetNode().SetActive(true);
-    opening.PlayAnimation(AmimeType::MAX);
-    co_await While([&opening] { return opening.IsPlaying(); });
-    opening.GetNode().SetActive(false);
+    opening = item.AEImage_OpenEff;
+    opening->GetNode().SetActive(true);
+    opening->PlayAnimation(AmimeType::MAX);
     item.current->SetActive(false);
   }
+  // The slot gives up its mark as it opens; the opening plays out over the refreshed tab.
   host_.RefreshTabFrame();
+  if (!opening) co_return;
+  co_await While([opening] { return opening && opening->IsPlaying(); });
+  if (opening) opening->GetNode().SetActive(false);
 }
 
 Routine SelCharaGrowWild::WildRelease(bool isPromoteStepUp, bool isSingle, MissionNoticeHold notices) {

@@ -326,6 +326,11 @@ void DeckRefresh::DrawSlotPhotos(SlotsDraw& draw, SlotDraw& slot) {
     }
     photoIcon.AddOnUpdateLockListener({&photoIcon, [this](IconPhotoCtrl&) { ChangeDeckInfo(-1); }});
   }
+  // The detail window of a pocket's photo pages through the slot's photos.
+  for (int j = 0; j < Count(slot.photos); ++j) {
+    IconPhotoCtrl& photoIcon = *icon.iconPhotoCtrl[j];
+    photoIcon.onReturnPhotoPackDataList = {&photoIcon, [photos = slot.photos] { return photos; }};
+  }
 }
 
 void DeckRefresh::DrawSlotAccessory(const SlotDraw& slot) {

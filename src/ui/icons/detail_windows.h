@@ -21,7 +21,10 @@ struct PhotoPackData;
 class CharaDetailWindow {
  public:
   virtual ~CharaDetailWindow() = default;
-  virtual void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& /*param*/) {}
+  void Open(const Shared<CharaPackData>& cpd, const Shared<DetailParamSetting>& param) { Open(cpd, param, nullptr); }
+  // `closed` runs when the player closes the window.
+  virtual void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& /*param*/,
+                    Callback<> /*closed*/) {}
 };
 
 // The dress-up mirror (DressUpWindowCtrl) and the wipe under which it opens (DressUpWipeCtrl). The home's closet and

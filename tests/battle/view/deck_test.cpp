@@ -11,6 +11,7 @@
 #include "battle/flow/command/command_view.h"
 #include "battle/flow/deck_on_field.h"
 #include "battle/rules/hits/landing.h"
+#include "battle/rules/tactics/tactics.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_rules.h"
 #include "battle/view/deck/deck_views.h"
@@ -332,6 +333,51 @@ TEST_F(DeckTest, AMaskedCardShowsItsMaskAloneInTheHandAndInTheRow) {
     const Ref<Node> faces[] = {row.Num_Kp->GetNode(), row.Mark_Condition->GetNode(), row.BaseAdd->GetNode()};
     for (const Ref<Node>& face : faces) EXPECT_EQ(face->IsActive(), !masked) << face->Name();
     EXPECT_EQ(row.BaseAE->GetNode().IsActive(), clipShown);
+  }
+}
+
+// A tactics that switches the members' cards for its own shows each new card as a drawn one (no chain hint, the
+// silence notice on a silenced member's card), empties the card texts and holds every slot frame at the end of its
+// "SELECT", whatever a slot was playing.
+TEST_F(DeckTest, CardsThatATacticsSwitchesShowAsDrawnAndTheSlotFramesHoldTheirSelect) {
+  using enum CharaDef::OrderCardType;
+  Friends& one = Member(1, {{ACTION, 10}});
+  Friends& two = Member(2, {{TRY, 10}});
+  one.card = CardOf(one, 0);
+  two.card = CardOf(two, 0);
+  one.buff.push_back(Share(Buff{.buffType = BuffType::SILENCE, .turn = 4, .chrTyp = CharaDef::Type::FRIENDS}));
+  b().tacCard = {Share(CardInfo{.cid = -1, .card = {.type = BEAT}}),
+                 Share(CardInfo{.cid = -1, .card = {.type = BEAT}})};
+  deck.CreateCards(b());
+  while (!deck.IsDeckOpen()) Frame();
+  deck.UpdateHandCards(b());
+  for (const Shared<CardInfo>& card : b().tacCard)
+    deck.Cards().Find(*card)->hand->AEImage_Accent->GetNode().SetActive(true);
+  deck.PlaySelectFrame(0, "BLEED", true);
+  gui().bar.CardInfo->SetText("BEAT");
+
+  b().tacticsPlayer = true;
+  b().deck.tacticsSkill = Share(TacticsStaticSkill{.type = TacticsStaticSkill::Type::ADD_BEAT_DAMAGE, .paramI0 = 100});
+  b().deck.tacticsType = TacticsParam::Tactics::Type::TURN_NUM;
+  ExecTactics(b(), ExecTactics(b(), 1));
+
+  const struct {
+    const Friends& member;
+    bool silenced;
+  } cases[] = {{one, true}, {two, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member.number);
+    ASSERT_EQ(c.member.card->cid, -1);
+    const HandCardView& hand = *deck.Cards().Find(*c.member.card)->hand;
+    EXPECT_FALSE(hand.AEImage_Accent->GetNode().IsActive());
+    EXPECT_EQ(hand.AEImage_InfoSilence->GetNode().IsActive(), c.silenced);
+  }
+  EXPECT_EQ(gui().bar.CardInfo->Text(), "");
+  for (const CharaSlotView& slot : gui().deck.Chara) {
+    const AEImage& frame = slot.CharaSelect->GetImage();
+    EXPECT_EQ(frame.sourceClip().Get(), slot.CharaSelectClips->GetSourceClipById("SELECT").Get());
+    EXPECT_EQ(frame.playSpeed, 0);
+    EXPECT_FLOAT_EQ(frame.playTime(), frame.playOutTime());
   }
 }
 
@@ -696,8 +742,10 @@ TEST_F(DeckTest, AReflectionCancelledWholeMarksTheActorsGauge) {
   Enemy& spared = FirstEnemy(b(), 1000);
   Enemy& hurt = FirstEnemy(b(), 1000);
   hurt.number = 2;
+  Enemy& grazed = FirstEnemy(b(), 1000);
+  grazed.number = 3;
   gauges.CreateWaveGauges(b());
-  for (const auto& [actor, sent, marked] : {std::tuple{&spared, 0, true}, {&hurt, 40, false}}) {
+  for (const auto& [actor, sent, marked] : {std::tuple{&spared, 0, true}, {&hurt, 40, false}, {&grazed, 1, false}}) {
     SCOPED_TRACE(sent);
     Action act;
     act.chara = actor;

@@ -2,6 +2,7 @@
 // swaps, the parts of an enemy that break and come back, and the motions of a fall and a revival.
 #include "battle/flow/command/battle_input.h"
 #include "battle/flow/endings/pause_overlays.h"
+#include "battle/rules/buffs/buff_landing.h"
 #include "battle/view/hud/battle_hud.h"
 #include "render/layers/game_layers.h"
 #include "tests/support/battle/field_world.h"
@@ -12,6 +13,7 @@ namespace battle {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class FieldUpkeepTest : public FieldWorld {
@@ -319,6 +321,55 @@ TEST_F(FieldUpkeepTest, IdlesAStunnedMemberDazedAndLetsItRecover) {
     upkeep.UpdateEffect();
     return model.IsCurrentAnimation(ActKey::IDLING);
   }));
+}
+
+// A stun or a sleep that lands staggers a standing fighter once, unless it placed the buff on itself, and the upkeep
+// then keeps it dazed. A fighter raised before its fall was shown gets the revival effect where its model stands; one
+// whose fall was shown rises with the upkeep's own effect, and a part without a model shows none.
+TEST_F(FieldUpkeepTest, ALandingStunStaggersAndARaisedFighterShowsTheRevival) {
+  Friends& member = *b().player.front();
+  Enemy& enemy = *b().emyWave.front();
+  CharaModelHandle& model = ModelOf(member);
+  ASSERT_TRUE(RunUntil([&] {
+    upkeep.UpdateEffect();
+    return model.IsCurrentAnimation(ActKey::IDLING);
+  }));
+  const auto land = [this](Chara& target, const Chara& placer, BuffType type, int hp = 0) {
+    const Shared<Tag> tag = TagOf(target, 1);
+    tag->buf = Share(Buff{.buffType = type, .turn = 1, .chrTyp = placer.type, .chrIdx = placer.idx});
+    tag->hp = hp;
+    ExecBuff(b(), &placer, *tag, nullptr, false);
+  };
+
+  land(member, member, BuffType::SLEEP);
+  EXPECT_TRUE(model.IsCurrentAnimation(ActKey::IDLING));
+  member.buff.clear();
+  land(member, enemy, BuffType::STUN);
+  EXPECT_TRUE(model.IsCurrentAnimation(ActKey::ABNORMAL_ST));
+  EXPECT_FALSE(model.IsLoopAnimation());
+  ASSERT_TRUE(RunUntil([&] {
+    upkeep.UpdateEffect();
+    return model.IsCurrentAnimation(ActKey::ABNORMAL_LP);
+  }));
+
+  member.nowHp = member.escapeHp - 1;
+  land(member, *b().player.at(1), BuffType::RESURRECT, member.maxHp);
+  EXPECT_EQ(member.nowHp, member.maxHp);
+  ASSERT_THAT(Names(upkeep.effectData), ElementsAre("Ef_info_revival"));
+  const Ref<Node> revival = upkeep.effectData.back()->effectObject;
+  EXPECT_EQ(revival->Parent().Get(), upkeep.effect.Get());
+  EXPECT_EQ(revival->LocalPosition(), model.GetNode().LocalPosition());
+  EXPECT_EQ(revival->Layer(), model.GetLayer());
+
+  enemy.nowHp = enemy.escapeHp - 1;
+  enemy.death = true;
+  land(enemy, enemy, BuffType::RESURRECT, enemy.maxHp);
+  EXPECT_EQ(upkeep.effectData.size(), 1U);
+  // A part without a model of its own shows none, on its body neither.
+  Enemy& part = AddPart();
+  part.nowHp = part.escapeHp - 1;
+  land(part, enemy, BuffType::RESURRECT, part.maxHp);
+  EXPECT_EQ(upkeep.effectData.size(), 1U);
 }
 
 TEST_F(FieldUpkeepTest, SnapsAProtectorThatIsCloseToItsPlaceAndWalksOneThatIsNot) {

@@ -282,7 +282,8 @@ class ScenePelkaBoardItemsTest : public ScenePelkaBoardTest {
 // item that it gives tells what it is, and so does each item that it costs.
 TEST_F(ScenePelkaBoardItemsTest, TheOpenWindowsIconsTellWhatTheyAreOnALongPress) {
   struct Charas : CharaDetailWindow {
-    void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& param) override {
+    void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& param,
+              Callback<> /*closed*/) override {
       shownAtBest.push_back(param && param->DispMaxInfo());
     }
     std::vector<bool> shownAtBest;

@@ -1,6 +1,7 @@
 // The character scene entered as other screens enter it, and left as the player leaves it.
 #include "chara/edit/scene_chara_edit.h"
 
+#include "chara/grow/sel_chara_grow_ctrl.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "chara/window/dress_up_window_ctrl.h"
 #include "core/scene/scene_manager.h"
@@ -9,9 +10,11 @@
 #include "data/deck/data_manager_deck.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_home_args.h"
+#include "data/scene_args/scene_shop_args.h"
 #include "data/sort_filter/sort_filter_manager.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/scene/engine_path.h"
+#include "engine/ui/canvas.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/mission.h"
 #include "net/protocol/player.h"
@@ -56,8 +59,11 @@ class SceneCharaEditTest : public CharaShell {
     scenes.Add<SceneCharaEdit, SceneCharaEditArgs>(SceneName::SceneCharaEdit);
     scenes.Add<RecordingScene<SceneHomeArgs>, SceneHomeArgs>(SceneName::SceneHome);
     scenes.Add<RecordingScene<SceneBattleSelectorArgs>, SceneBattleSelectorArgs>(SceneName::ScenePelkaBoard);
+    scenes.Add<RecordingScene<SceneBattleSelectorArgs>, SceneBattleSelectorArgs>(SceneName::SceneBattleSelector);
+    scenes.Add<RecordingScene<SceneShopArgs>, SceneShopArgs>(SceneName::SceneShop);
     RecordingScene<SceneHomeArgs>::received = nullptr;
     RecordingScene<SceneBattleSelectorArgs>::received = nullptr;
+    RecordingScene<SceneShopArgs>::received = nullptr;
     Go(SceneName::SceneHome);
   }
 
@@ -292,6 +298,47 @@ TEST_F(SceneCharaEditTest, ARecordThatStandsForTheBattleSelectorTakesTheReturnRe
   EXPECT_EQ(received->detailCharaId, kHero);
   EXPECT_EQ(received->detailPhotoId, 77);
   EXPECT_EQ(received->recordCameSceneName, SceneName::SceneCharaEdit);
+}
+
+// A friend's growth opened from another screen's window returns there, but a quest or a shop that her item windows lead
+// to is an errand of its own: it gets the record that the window made for it (the quest to select, the item to show,
+// the way back to her window), not the record of the screen that the visit returns to.
+TEST_F(SceneCharaEditTest, AGrowthVisitWithAReturnSceneLeavesForAnItemSourceWithTheSourcesRecord) {
+  struct Case {
+    const char* name;
+    SceneName source;
+  };
+  for (const Case c : {Case{"a quest", SceneName::SceneBattleSelector}, Case{"a shop", SceneName::SceneShop}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Go(SceneName::SceneHome));
+    auto args = MakeShared<SceneCharaEditArgs>();
+    args->growCharaId = kHero;
+    args->menuBackSceneName = SceneName::SceneHome;
+    args->menuBackSceneArgs = MakeShared<SceneHomeArgs>();
+    server.AlwaysAnswer<NewFlgUpdateCmd>();
+    ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
+    RunFrames(30);
+    ASSERT_EQ(Scene().CurrentMode(), Mode::CHARA_GROW);
+    SelCharaGrowCtrl& grow = *CanvasManager::MainCanvasFront().GetNode().GetInChildren<SelCharaGrowCtrl>(Search::kAll);
+    // What the item window's quest row and shop row ask for.
+    Shared<SceneArgs> errand;
+    if (c.source == SceneName::SceneBattleSelector) {
+      auto selector = MakeShared<SceneBattleSelectorArgs>();
+      selector->selectQuestOneId = 9;
+      selector->menuBackSceneName = SceneName::SceneCharaEdit;
+      errand = selector;
+    } else {
+      auto shop = MakeShared<SceneShopArgs>();
+      shop->resultNextSceneName = SceneName::SceneCharaEdit;
+      errand = shop;
+    }
+    static_cast<GrowItemWindows::Host&>(grow).RequestScene(c.source, errand);
+    ASSERT_TRUE(Reached(c.source));
+    const Shared<SceneArgs> received = c.source == SceneName::SceneShop
+                                           ? Shared<SceneArgs>(RecordingScene<SceneShopArgs>::received)
+                                           : Shared<SceneArgs>(RecordingScene<SceneBattleSelectorArgs>::received);
+    EXPECT_EQ(received, errand);
+  }
 }
 
 // Back from where a friend's window on the all-list led (a quest, the dress-up's way elsewhere): the list comes up at

@@ -19,12 +19,14 @@
 #include "chara/grow/window_growth_achievement_reward.h"
 #include "chara/grow/window_tokusei_info.h"
 #include "core/upcall.h"
+#include "data/campaign/data_manager_campaign.h"
 #include "data/chara/chara_dynamic_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/detail_param_setting.h"
 #include "data/chara/stat_formulas.h"
 #include "data/chara_mission/data_manager_chara_mission.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/mst/mst_campaign.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_chara_edit_args.h"
@@ -33,6 +35,8 @@
 #include "engine/base/scope_guard.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine_path.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/games_shell.h"
@@ -224,6 +228,87 @@ TEST_F(CharaGrowScreenTest, TheTotalIsHerOwnParametersPlusWhatTheBoardAddsToHerA
   EXPECT_TRUE(Ctrl().OnClickMenuReturn(nullptr));
   RunFrames(30);
   EXPECT_EQ(Ctrl().CurrentMode(), SelCharaGrowCtrl::Mode::Top);
+}
+
+// The badges tell of the growth campaign that was open when the screen was set up, until it ends: one that opens
+// meanwhile, even right after it, waits for the next visit.
+TEST_F(CharaGrowScreenTest, TheCampaignBadgesKeepTheCampaignOpenAtSetUpUntilItsEnd) {
+  // Day 0 to 1, then day 1 to 3; and one from day 5 to 6.
+  AddRows<ORVFW::Mst::MstCharaLotCampaignData>(
+      {{.campaignId = 7, .startDatetime = TimeInDays(0) - 1000, .endDatetime = TimeInDays(1)},
+       {.campaignId = 8, .startDatetime = TimeInDays(1), .endDatetime = TimeInDays(3)},
+       {.campaignId = 9, .startDatetime = TimeInDays(5), .endDatetime = TimeInDays(6)}});
+  DataManager::DmCampaign().InitializeMstData(mst);
+  const std::int64_t start = TimeInDays(0);
+  const auto badgesAt = [&](double days) {
+    TimeManager::SetServerStartTime(start + static_cast<std::int64_t>(days * 86'400'000));
+    RunFrames(2);
+    const bool top = Ctrl().GuiData()->charaGrowTop.CampaignInfo->IsActive();
+    EXPECT_EQ(Main().CampaignInfo->IsActive(), top);
+    return top;
+  };
+  EnterOn(kKaede);
+  EXPECT_TRUE(badgesAt(0.5));
+  EXPECT_FALSE(Text(Main().Campaign_TimeInfo).empty());
+  EXPECT_FALSE(badgesAt(1.5));
+  EXPECT_FALSE(badgesAt(5.5));
+  // A visit on day 4 finds none open.
+  screen_.Disable();
+  badgesAt(4);
+  EnterOn(kKaede);
+  EXPECT_FALSE(badgesAt(5.5));
+  screen_.Disable();
+  EnterOn(kKaede);
+  EXPECT_TRUE(badgesAt(5.5));
+  EXPECT_FALSE(badgesAt(6.5));
+}
+
+// A campaign's balloon and how long it still runs read whole in each view, below the header that lies over the views'
+// margins: inside the list's panel beside its title, and in the figure's column between the favourite toggle and the
+// detail button, clear of the buttons and texts around them.
+TEST_F(CharaGrowScreenTest, TheCampaignBadgesLieInsideTheirViewsClearOfTheirControls) {
+  AddRows<ORVFW::Mst::MstCharaLotCampaignData>(
+      {{.campaignId = 7, .startDatetime = TimeInDays(0) - 1000, .endDatetime = TimeInDays(1)}});
+  DataManager::DmCampaign().InitializeMstData(mst);
+  const SelCharaGrowCtrl::CharaGrowTop& top = Ctrl().GuiData()->charaGrowTop;
+  Node& list = *top.CampaignInfo->Parent()->Parent();
+  struct View {
+    std::string name;
+    const Node* badge;
+    const Node* area;
+    std::vector<const Node*> around;
+  };
+  const auto check = [](const View& view) {
+    SCOPED_TRACE(view.name);
+    int shown = 0;
+    const Rect area = ui::ScreenRect(*view.area);
+    for (const Ref<ui::Graphic>& graphic : view.badge->GetAllInChildren<ui::Graphic>()) {
+      const Node& node = graphic->GetNode();
+      if (!node.IsActiveInHierarchy()) continue;
+      ++shown;
+      const Rect rect = ui::ScreenRect(node);
+      EXPECT_TRUE(area.Contains(rect.Min()) && area.Contains(rect.Max() - Vec2(1, 1))) << node.Path();
+      for (const Node* other : view.around) {
+        EXPECT_FALSE(rect.Overlaps(ui::ScreenRect(*other))) << node.Path() << " lies over " << other->Path();
+      }
+    }
+    // The balloon, its words and the time.
+    EXPECT_EQ(shown, 3);
+  };
+  screen_.Enter({});
+  RunFrames(30);
+  check({"list",
+         top.CampaignInfo.Get(),
+         &list,
+         {&list.At("Title"_path), &top.Btn_FilterOnOff->GetNode(), &top.Btn_Sort->GetNode(),
+          &top.Btn_SortUpDown->GetNode()}});
+  screen_.Disable();
+  EnterOn(kKaede);
+  check({"main",
+         Main().CampaignInfo.Get(),
+         Main().Left.Get(),
+         {&Main().Left->At("CharaName"_path), &Main().Btn_Favorite->GetNode(), &Main().Btn_MoreInfo->GetNode(),
+          &Main().Btn_Present->GetNode()}});
 }
 
 TEST_F(CharaGrowScreenTest, DuringTheGuideOnlyThePointedTabOpens) {
@@ -513,6 +598,21 @@ TEST_F(CharaGrowScreenTest, ASingleReleaseIsMaskedFromItsSendAndFillsTheChosenSl
   EXPECT_TRUE(Wild().Tab().Mark_YaseiUse->IsActive());
   EXPECT_EQ(Text(Main().cmn.needGoldText), "-");
   EXPECT_FALSE(Main().cmn.ButtonR->ActEnable());
+}
+
+// Once the answer is in, the released slot opens: its mark goes as the opening starts, not once it has played out.
+TEST_F(CharaGrowScreenTest, AReleasedSlotGivesUpItsMarkAsItsOpeningStarts) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  const SelCharaGrowWild::WildItem& slot = Wild().Tab().iconItemList.at(0);
+  ASSERT_TRUE(slot.current->IsActive());
+  Wild().OnClickButton(chara_grow::GrowButton::kRight, *Kaede());
+  ASSERT_TRUE(
+      RunUntil([&] { return slot.AEImage_OpenEff->GetNode().IsActive() && slot.AEImage_OpenEff->IsPlaying(); }, 120));
+  EXPECT_FALSE(slot.current->IsActive()) << "the mark stands over the opening slot";
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 600));
+  EXPECT_FALSE(slot.current->IsActive());
+  EXPECT_FALSE(slot.AEImage_OpenEff->GetNode().IsActive());
 }
 
 // The screen is kept hidden for the next visit: a release that it leaves in mid-flow ends with it, and what the flow
@@ -884,13 +984,16 @@ TEST_F(CharaGrowScreenTest, TheArrowsAndTheDetailButtonFollowWhereTheVisitCameFr
 }
 
 // The detail window that the growth screen opens sets her figure up again when it is opened once more, as the dress-up
-// mirror does when it closes: the figure then wears what she was dressed in.
-TEST_F(CharaGrowScreenTest, TheDetailWindowReopenedAfterTheMirrorDressesHerFigureAnew) {
+// mirror does when it closes: the figure then wears what she was dressed in. Closed, it leaves her standing at ease.
+TEST_F(CharaGrowScreenTest, TheDetailWindowReopenedAfterTheMirrorDressesHerFigureAnewAndClosedStandsHer) {
   struct Window final : CharaDetailWindow {
-    void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& param) override {
+    void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& param,
+              Callback<> whenClosed) override {
       opened = param;
+      closed = std::move(whenClosed);
     }
     Shared<DetailParamSetting> opened;
+    Callback<> closed;
   };
   Window& window = Upcall<CharaDetailWindow>::Wire<Window>();
   DataManager::DmChara().GetUserCharaData(kKaede)->dynamicData->equipClothesId = 0;
@@ -904,6 +1007,15 @@ TEST_F(CharaGrowScreenTest, TheDetailWindowReopenedAfterTheMirrorDressesHerFigur
   ASSERT_NE(Kaede()->equipClothImageId(), plain);
   window.opened->openPrevCB();
   EXPECT_EQ(Ctrl().Figure()->DispClothImageId(), Kaede()->equipClothImageId());
+  // Closed, she stands at ease again, whatever she was doing.
+  ASSERT_TRUE(RunUntil([this] { return Ctrl().Figure()->FinishedSetup; }, 120));
+  Ctrl().Figure()->SetAnimation(CharaMotionDefine::ActKey::JOY, true);
+  RunFrames(2);
+  ASSERT_FALSE(Ctrl().Figure()->IsCurrentAnimation(CharaMotionDefine::ActKey::SCENARIO_STAND_BY));
+  ASSERT_TRUE(window.closed);
+  window.closed();
+  RunFrames(2);
+  EXPECT_TRUE(Ctrl().Figure()->IsCurrentAnimation(CharaMotionDefine::ActKey::SCENARIO_STAND_BY));
   Upcall<CharaDetailWindow>::Wire<CharaDetailWindow>();
 }
 

@@ -143,6 +143,29 @@ TEST(LevelUpRulesTest, ATapJumpsToTheFinalLevelWithOneMarkAndNoVoice) {
   EXPECT_FLOAT_EQ(tapped.fill, 0.5F);
 }
 
+TEST(LevelUpRulesTest, ATapIsTakenWhateverFrameItComesOn) {
+  // From level 10, empty, to 13 at half a gauge: frames 0-9 fill the first level, frame 10 raises it.
+  struct Case {
+    int tapAtFrame;
+    int marks;
+    bool voice;
+    int frames;
+  };
+  for (const Case c : {
+           Case{2, 1, false, 5},   // before the first level: the jump, then on to half
+           Case{9, 1, false, 10},  // the frame the gauge fills: the jump comes before the rise, set at half at once
+           Case{10, 2, true, 16},  // the frame the level rises: the rise, then the jump on the next frame
+           Case{11, 2, true, 16},  // the frame after it
+       }) {
+    const Played tapped = Play({.effectLevel = 10, .fill = 0}, 13, 0.5F, c.tapAtFrame);
+    EXPECT_EQ(tapped.finalLevel, 13) << c.tapAtFrame;
+    EXPECT_EQ(tapped.marks, c.marks) << c.tapAtFrame;
+    EXPECT_EQ(tapped.voice, c.voice) << c.tapAtFrame;
+    EXPECT_EQ(tapped.frames, c.frames) << c.tapAtFrame;
+    EXPECT_FLOAT_EQ(tapped.fill, 0.5F) << c.tapAtFrame;
+  }
+}
+
 TEST(LevelUpRulesTest, AnAnswerWithoutALevelSkipsTheGauge) {
   const Played failed = Play({.effectLevel = 10, .fill = 0.3F}, 0, 0);
   EXPECT_EQ(failed.frames, 1);

@@ -9,6 +9,7 @@
 #include "chara/photo/sel_photo_edit_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "core/upcall.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/helper/helper_pack_data.h"
 #include "data/master_skill/data_manager_master_skill.h"
@@ -31,6 +32,8 @@
 #include "net/protocol/player.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/icons/detail_windows.h"
+#include "ui/icons/icon_photo_ctrl.h"
 #include "ui/icons/info_photo_item_effect_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -477,6 +480,41 @@ TEST_F(PartyEditorTest, ThePhotoViewOpensThePanelOfASlotWhoseArrowsPassTheHelper
   EXPECT_FALSE(Shows(Slot(editor, 0).PhotoIconView));
   EXPECT_TRUE(Shows(Slot(editor, 0).PhotoIconKind));
   EXPECT_FALSE(Shows(Slot(editor, 4).PhotoIconKind)) << "the helper's slot shows no kinds outside a quest";
+}
+
+// A long press on either photo in a slot's pockets opens its detail window over the slot's photos, to page through
+// them; an empty pocket between them is no page.
+TEST_F(PartyEditorTest, APocketsPhotoOpensItsDetailOverTheSlotsPhotos) {
+  struct Photos : PhotoDetailWindow {
+    void Open(const SetupParam& param) override { opened.push_back(param); }
+    std::vector<SetupParam> opened;
+  };
+  auto& photos = Upcall<PhotoDetailWindow>::Wire<Photos>();
+  DataManager::UpdateUserAssetByAssets(
+      {.update_photo_list = std::vector<Protocol::Photo>{{.photo_id = 77, .item_id = kPhoto, .level = 1},
+                                                         {.photo_id = 78, .item_id = kPhoto, .level = 2}}});
+  Own({.chara_id = kHero, .level = 10, .photo_frame_step = 3});
+  Protocol::Decks party = Party(2, "隊伍2", {kHero, 0, 0, 0, -1});
+  party.deck.front().photo_id1 = 78;
+  party.deck.front().photo_id3 = 77;
+  DataManager::DmDeck().UpdateUserDataByServer({party});
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  Tap(editor.guiData->charaDeck.Btn_Photo->GetNode());
+  ASSERT_EQ(editor.currentMode, Mode::PHOTO_TOP);
+  for (const auto& [pocketIndex, photoId] : {std::pair{0, 78}, std::pair{2, 77}}) {
+    SCOPED_TRACE(pocketIndex);
+    IconPhotoCtrl& pocket = *Slot(editor, 0).iconPhotoCtrl.at(pocketIndex);
+    ASSERT_TRUE(pocket.GetNode().IsActiveInHierarchy());
+    // The test's content has no picture of the card, which a press would find; so the press goes to the icon itself.
+    pocket.OnLongPress();
+    ASSERT_EQ(photos.opened.size(), 1U);
+    EXPECT_EQ(photos.opened[0].ppd->dataId(), photoId);
+    ASSERT_TRUE(photos.opened[0].dispPhotoPacks);
+    std::vector<std::int64_t> pages;
+    for (const Shared<PhotoPackData>& page : *photos.opened[0].dispPhotoPacks) pages.push_back(page->dataId());
+    EXPECT_EQ(pages, (std::vector<std::int64_t>{78, 77}));
+    photos.opened.clear();
+  }
 }
 
 TEST_F(PartyEditorTest, ATabWithAnUnsavedPartyAsksAndSavesBeforeItSwitches) {

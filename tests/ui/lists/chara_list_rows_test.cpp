@@ -78,7 +78,8 @@ TEST_F(CharaListRowsTest, TheCharactersStillToMeetBeginANewRowThatSitsLowerAndCa
 // character opens nothing from these rows.
 TEST_F(CharaListRowsTest, ALongPressShowsACharacterStillToMeetOnDisplay) {
   struct Charas : CharaDetailWindow {
-    void Open(const Shared<CharaPackData>& cpd, const Shared<DetailParamSetting>& param) override {
+    void Open(const Shared<CharaPackData>& cpd, const Shared<DetailParamSetting>& param,
+              Callback<> /*closed*/) override {
       shown.emplace_back(cpd ? cpd->id : 0, param && param->DispMaxInfo());
     }
     std::vector<std::pair<int, bool>> shown;

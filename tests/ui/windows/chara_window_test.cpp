@@ -133,6 +133,30 @@ TEST_F(CharaWindowTest, ALockedFaceTellsWhatOpensItAndAnOpenOneIsStoredOnClose) 
   EXPECT_EQ(DataManager::DmChara().GetUserCharaData(chara->id)->dynamicData->selectFaceIconId, 2);
 }
 
+// The skill tab's trait stays locked until her first wild release: a touch on its lock tells what opens it, however
+// often the window has been set up on her.
+TEST_F(CharaWindowTest, ALockedTraitTellsWhatOpensIt) {
+  const Shared<CharaPackData> chara = Owned().front();
+  const int promoteNum = std::exchange(chara->dynamicData->promoteNum, 0);
+  for (int opening = 0; opening < 2; ++opening) {
+    ASSERT_NO_FATAL_FAILURE(Open(chara, Preset::MINE_EASY));
+    ASSERT_NO_FATAL_FAILURE(CloseByButton());
+  }
+  ASSERT_NO_FATAL_FAILURE(Open(chara, Preset::MINE_EASY));
+  Tap(At("All/RightBase/TabGroup/Tab02"));
+  Node& lock = At("All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_04/Disable");
+  ASSERT_TRUE(lock.IsActive());
+  Tap(lock);
+  const CmnReleaseConditionWindowCtrl& conditions = CanvasManager::HdlCmnReleaseConditionWindowCtrl();
+  ASSERT_TRUE(RunUntil([&] { return conditions.Window().FinishedOpen(); }));
+  EXPECT_EQ(TextAt(conditions.GetNode(), "Base/Window/Title/Text"), "「特性」解放條件");
+  EXPECT_EQ(TextAt(conditions.GetNode(), "Base/Window/Grid/OpenInfo_01/Txt_LockInfo"), "野性解放１階段達成");
+  EXPECT_FALSE(conditions.GetNode().At("Base/Window/Grid/OpenInfo_02"_path).IsActive());
+  conditions.Window().ForceClose();
+  RunFrames(30);
+  chara->dynamicData->promoteNum = promoteNum;
+}
+
 // The miracle's level on the skill tab: her own at hers, another player's friend (a copy, with her own record) at
 // the level that she has reached, and one made for display at the top level.
 TEST_F(CharaWindowTest, TheSkillTabShowsTheMiracleAtTheLevelThatTheCharacterHasReached) {

@@ -36,13 +36,14 @@ bool LandRecovery(Battle& b, const Tag& tt) {
   return removed != 0;
 }
 
-void LandResurrection(Battle& b, const Tag& tt) {
+// `shownOn` is the fighter whose model shows the revival, if any.
+void LandResurrection(Battle& b, const Tag& tt, const Chara* shownOn) {
   Chara& target = *tt.tag;
   Resurrect(target, tt.hp, false);
   b.presenter.ShowStat(target, {.typ = RESURRECT, .updw = 1, .turn = tt.buf->turn}, true);
   // One whose fall has been shown rises with an effect of its own.
   const bool hasFallen = target.AsEnemy() ? target.AsEnemy()->death : target.AsFriends()->inBack < 0;
-  if (!hasFallen) b.presenter.ShowRevival(target.ModelOwner());
+  if (!hasFallen && shownOn) b.presenter.ShowRevival(*shownOn);
 }
 
 void React(Battle& b, const Chara* actor, const Chara& target, BuffType typ) {
@@ -72,7 +73,7 @@ bool LandAbility(Battle& b, const Chara* chr, const Tag& tt) {
     case RECOVER:
       return LandRecovery(b, tt);
     case RESURRECT:
-      LandResurrection(b, tt);
+      LandResurrection(b, tt, &target.ModelOwner());
       return true;
     default:
       if (IsImmuneFoot(tt)) {
@@ -107,7 +108,8 @@ void ExecBuff(Battle& b, const Chara* chr, const Tag& tt, const Shared<Buff>& gi
       LandRecovery(b, tt);
       return;
     case RESURRECT:
-      return LandResurrection(b, tt);
+      // A part without a model of its own shows none.
+      return LandResurrection(b, tt, target.hasModel ? &target : nullptr);
     default:
       ShowBuffEntries(b, target, buff, AddBuff(target.buff, buff, giveup), arts);
       React(b, chr, target, buff.buffType);

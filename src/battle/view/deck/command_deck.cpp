@@ -816,6 +816,11 @@ void CommandDeck::ShowHandCard(const Friends& member) {
   if (silenced) hand.AEImage_InfoSilence->PlayStartThenLoop();
 }
 
+void CommandDeck::ShowSwitchedCards(const std::vector<Friends*>& members) {
+  for (const Friends* member : members) ShowHandCard(*member);
+  HoldSelectFrames();
+}
+
 void CommandDeck::ShowChainHint(const Friends& member, bool shown) {
   if (!member.card) return;
   const CardView* view = cards_.Find(*member.card);

@@ -85,6 +85,9 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
 
   // A member has drawn a card: no chain hint, the silence notice while silenced.
   void ShowHandCard(const Friends& member) override;
+  // A tactics switched these members' cards: each new card is shown as a drawn one, and every slot frame is held at
+  // the end of its "SELECT".
+  void ShowSwitchedCards(const std::vector<Friends*>& members) override;
   // Once a frame in the command phase: cards that nobody holds leave their slots (from 2 s of their clip to its end);
   // once none is leaving and the deck is shown, held cards are dealt in (0 to 0.9 s) and coloured by their slot's
   // cover.

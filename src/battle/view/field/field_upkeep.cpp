@@ -197,6 +197,17 @@ void FieldUpkeep::ShowHeal(const Chara& chr, int /*heal*/, bool withEffect) {
                 GameLayer::kFieldEffect);
 }
 
+void FieldUpkeep::ShowStagger(const Chara& chr) {
+  const FighterView* view = state_.fighters.Find(chr);
+  if (view && view->model) view->model->PlayAnimation(CharaMotionDefine::ActKey::ABNORMAL_ST, false, 1, 0.3F, 0.15F);
+}
+
+void FieldUpkeep::ShowRevival(const Chara& chr) {
+  const FighterView* view = state_.fighters.Find(chr);
+  if (!view || !view->model) return;
+  PlayTracked(kRevival, view->model->GetNode().LocalPosition(), view->model->GetLayer());
+}
+
 // The huge enemy's legs count only while its body stands.
 void FieldUpkeep::UpdateHugeLegs() {
   const Battle& b = state_.b();

@@ -107,6 +107,10 @@ class FieldUpkeep final : public ScenePart, public Presenter {
   // The heal's effect, scaled by the fighter's width and off an enemy's model by its own offsets; a part's on the
   // effect layer where the part is. None for a member while the deck shows, as the gauges then show no number.
   void ShowHeal(const Chara& chr, int heal, bool withEffect) override;
+  // A stun or a sleep that lands staggers the fighter once; the upkeep then keeps it dazed.
+  void ShowStagger(const Chara& chr) override;
+  // One raised before its fall was shown: the revival effect where its model stands, tracked until it has played.
+  void ShowRevival(const Chara& chr) override;
   // A missile of `chr` is still flying.
   bool HasMissile(const Chara& chr) const;
 

@@ -135,6 +135,7 @@ class BattleHud final : public ScenePart, public Presenter {
   // The presenter's hooks that the HUD shows.
   void ShowStatus(const Chara& chr) override;
   void ClearCardTexts() override { DispCardInfo(); }
+  void ShowSwitchedCards(const std::vector<Friends*>& /*members*/) override { DispCardInfo(); }
   void ShowTrainingRevive() override;
   void ShowPvpTrainingVerdict() override;
 

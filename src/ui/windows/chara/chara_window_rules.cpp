@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "data/chara/chara_status_page.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "engine/base/collections.h"
@@ -11,7 +12,6 @@
 namespace CharaWindowRules {
 namespace {
 
-constexpr int kPagesShownTwice = 2;
 constexpr int kFirstFaceWithId = 2;
 constexpr float kSkillLineHeight = 24.0F;
 constexpr int kSkillDefaultLines = 3;
@@ -56,11 +56,8 @@ BonusPages MakeBonusPages(const std::vector<BonusCharaData>& candidates, int cha
     }
   }
   if (context.eventId == -1 || pages.list.empty()) pages.list.emplace_back(std::nullopt);
-  if (pages.list.size() == kPagesShownTwice) {
-    pages.list.push_back(pages.list.front());
-    pages.list.emplace_back(std::nullopt);
-    pages.isSpecial = true;
-  } else {
+  pages.isSpecial = CharaStatusPage::DoubleTwoPages(pages.list);
+  if (!pages.isSpecial) {
     StableSort(pages.list, [](const auto& a, const auto& b) { return (a ? a->eventId : 0) > (b ? b->eventId : 0); });
   }
   return pages;

@@ -22,9 +22,13 @@ void SetupPanelLock(const CharaUtil::GUISkillInfo& panel, bool open, const std::
                              .text = text,
                              .updateConditionCallback = {panel.markLockCtrl.Get(), [open] { return open; }}});
   panel.Disable->SetActive(!open);
-  panel.Disable->GetOrAdd<CguiTouchTrigger>().AddListener(
-      {panel.markLockCtrl.Get(),
-       [text, title] { CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open(title, {{text, false}}); }});
+  // Each character sets the lock again: the touch of the one before goes, and an open lock takes none.
+  CguiTouchTrigger& touch = panel.Disable->GetOrAdd<CguiTouchTrigger>();
+  touch.onClickStart.RemoveAll(panel.markLockCtrl.Get());
+  if (open) return;
+  touch.AddListener({panel.markLockCtrl.Get(), [text, title] {
+                       CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open(title, {{text, false}});
+                     }});
 }
 
 void FitHeight(const CharaUtil::GUISkillInfo& panel, float defaultHeight) {
