@@ -157,7 +157,8 @@ TEST_F(SceneHomeTest, TheFurnitureButtonsMarkShowsFromOnePieceUnseenToAll) {
       [] { return Shown("GUI_Home/LeftTopBtns/Btn_Furniture/BaseImage/Cmn_Badge_Exclam"); });
 }
 
-// In the furniture mode, the question button tells the bond bonus in a window that its own button closes.
+// In the furniture mode, the question button tells the bond bonus in a window that its own 關閉 closes; it has no close
+// mark.
 TEST_F(SceneHomeTest, TheFurnitureModesQuestionOpensTheBondBonusAndItsButtonClosesIt) {
   ASSERT_TRUE(RunUntil(MenuShown));
   ASSERT_NO_FATAL_FAILURE(Tap("GUI_Home/LeftTopBtns/Btn_Furniture"));
@@ -166,13 +167,14 @@ TEST_F(SceneHomeTest, TheFurnitureModesQuestionOpensTheBondBonusAndItsButtonClos
   ASSERT_TRUE(window);
   CguiOpenWindowCtrl& bonus = window->Require<CguiOpenWindowCtrl>();
   ASSERT_TRUE(RunUntil([&] { return bonus.FinishedOpen(); }));
-  ASSERT_NO_FATAL_FAILURE(Tap("Window_FurnitureEffect/Base/Window/BtnClose"));
+  EXPECT_FALSE(window->At("Base/Window/BtnClose"_path).IsActiveInHierarchy()) << "a close mark";
+  ASSERT_NO_FATAL_FAILURE(Tap("Window_FurnitureEffect/Base/Window/ButtonC"));
   EXPECT_TRUE(RunUntil([&] { return bonus.FinishedClose(); }));
 }
 
-// The bond bonus window's one button is its positive choice and sounds as one, and the back key closes the window as
-// its close button does; each way works again on the next opening.
-TEST_F(SceneHomeTest, TheBondBonusWindowClosesByItsButtonAndByTheBackKeyWithTheirSounds) {
+// The bond bonus window's one button is its positive choice and sounds as one; the back key, whose button is the close
+// mark that the window does not show, leaves it open and silent. Each works again on the next opening.
+TEST_F(SceneHomeTest, TheBondBonusWindowClosesByItsButtonWithItsSound) {
   ASSERT_TRUE(RunUntil(MenuShown));
   ASSERT_NO_FATAL_FAILURE(Tap("GUI_Home/LeftTopBtns/Btn_Furniture"));
   CguiOpenWindowCtrl& bonus = FindByPath("Window_FurnitureEffect")->Require<CguiOpenWindowCtrl>();
@@ -183,25 +185,18 @@ TEST_F(SceneHomeTest, TheBondBonusWindowClosesByItsButtonAndByTheBackKeyWithThei
     RunFrames();
     platform::Input::Current().ReleaseKey(platform::Key::Back);
   };
-  const struct {
-    const char* way;
-    std::function<void()> close;
-    const char* cue;
-  } cases[] = {
-      {"its button", [&] { IconTest::Tap(*FindByPath("Window_FurnitureEffect/Base/Window/ButtonC")); },
-       "prd_se_decide"},
-      {"the back key", backKey, "prd_se_cancel"},
-      {"its button again", [&] { IconTest::Tap(*FindByPath("Window_FurnitureEffect/Base/Window/ButtonC")); },
-       "prd_se_decide"},
-  };
-  for (const auto& c : cases) {
-    ASSERT_NO_FATAL_FAILURE(Tap("Mode_Funiture/Window_Funiture/Btn_Question")) << c.way;
-    ASSERT_TRUE(RunUntil([&] { return bonus.FinishedOpen(); })) << c.way;
+  for (const char* opening : {"first", "again"}) {
+    ASSERT_NO_FATAL_FAILURE(Tap("Mode_Funiture/Window_Funiture/Btn_Question")) << opening;
+    ASSERT_TRUE(RunUntil([&] { return bonus.FinishedOpen(); })) << opening;
     RunFrames(kOpening);
     cues->clear();
-    c.close();
-    EXPECT_TRUE(RunUntil([&] { return bonus.FinishedClose(); })) << c.way;
-    EXPECT_THAT(*cues, testing::ElementsAre(c.cue, "prd_se_dialog_close")) << c.way;
+    backKey();
+    RunFrames(kOpening);
+    EXPECT_TRUE(bonus.FinishedOpen()) << opening << ": the back key closed it";
+    EXPECT_THAT(*cues, testing::IsEmpty()) << opening;
+    IconTest::Tap(*FindByPath("Window_FurnitureEffect/Base/Window/ButtonC"));
+    EXPECT_TRUE(RunUntil([&] { return bonus.FinishedClose(); })) << opening;
+    EXPECT_THAT(*cues, testing::ElementsAre("prd_se_decide", "prd_se_dialog_close")) << opening;
   }
 }
 

@@ -369,6 +369,7 @@ TEST_F(PvpSceneTest, ASeasonThatEndedWhileItsPackWasHeldSaysSoAndGoesHome) {
   ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "賽季已結束");
+  EXPECT_FALSE(CanvasManager::HdlOpenWindowBasic().m_BtnCloseObj->IsActiveInHierarchy()) << "its OK alone closes it";
   Choose("ButtonC");
   ASSERT_TRUE(RunUntil([] {
     return !SceneManager::Instance()->IsSceneChange() &&

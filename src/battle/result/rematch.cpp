@@ -187,7 +187,7 @@ Routine Rematch::RunRematch() {
     if (s.rematchOwn < s.rematchNeed) {
       CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBasic();
       window.Setup("確認", fmt::format("{}不足\n\n所需數量　{}", s.rematchItem, s.rematchNeed), PresetType::CLOSE,
-                   true);
+                   false);
       window.ForceOpen();
       co_await NextFrame();
       co_await Until([&window] { return window.FinishedClose(); });

@@ -379,7 +379,7 @@ void HomeFurnitureCtrl::ClickLongIcon(const Node& icon) {
 }
 
 Routine HomeFurnitureCtrl::ShowBondBonus() {
-  effectWindow->Setup(std::nullopt, std::nullopt, PresetType::CLOSE, true);
+  effectWindow->Setup(std::nullopt, std::nullopt, PresetType::CLOSE, false);
   co_await OpenAndWait(effectWindow);
 }
 

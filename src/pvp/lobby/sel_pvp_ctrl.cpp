@@ -518,13 +518,18 @@ void SelPvpCtrl::ShowSpecial(const Shared<PvpPackData>& pack, bool isReturnFromB
   specialPanel_->Greet(pvp::GreetingVoice(isReturnFromBattle, battleResult, isReturnFromPvpDeck, released));
 }
 
+// The season shown has ended: its notice, by its OK alone, then home.
+Routine SelPvpCtrl::SeasonOver() {
+  co_await Tell("", "賽季已結束", PresetType::OK, false);
+  Request(SceneName::SceneHome);
+}
+
 Routine SelPvpCtrl::CheckAndSolutionEventInfo() {
   if (!currentPvpPackData) co_return;
   const Shared<PvpPackData> pack = currentPvpPackData;
   // A season that ended while the player looked on sends her home.
   if (!ChkPvpSeasonIsEnableByTime(Now(), pack->staticData.Get())) {
-    co_await Tell("", "賽季已結束", PresetType::OK);
-    Request(SceneName::SceneHome);
+    co_await SeasonOver();
     co_return;
   }
   if (selectorEffectTemporary && selectorEffectTemporary->isHappenDefenseBonus) {
@@ -654,8 +659,7 @@ Routine SelPvpCtrl::DecideEnemy(Shared<PvpDynamicData::EnemyInfo> enemy) {
   const bool x3 = options && (special ? options->SpPvp3x : options->Pvp3x);
   const int need = x3 ? 3 : 1;
   if (!ChkPvpSeasonIsEnableByTime(Now(), pack->staticData.Get())) {
-    co_await Tell("", "賽季已結束", PresetType::OK);
-    Request(SceneName::SceneHome);
+    co_await SeasonOver();
     co_return;
   }
   if (pack->dynamicData->userInfo.pvpStaminaInfo->GetInfoByNow(Now()).stackNum < need) {

@@ -74,6 +74,7 @@ class SelPvpCtrl : public Component {
   Routine OpenTutorialPages();
   Routine OpenRewards();
   Routine CheckAndSolutionEventInfo();
+  Routine SeasonOver();
   Routine OpenPages(std::string folder, std::string name, int count);
 
   // The season panel's clip, and the special layer's beside it while that layer shows; it ends as soon as either

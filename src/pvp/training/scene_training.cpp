@@ -218,10 +218,11 @@ Routine SceneTraining::MissionDisp() {
   std::vector<training::Bonus> bonuses;
   for (const auto& bonus : dayOfWeekData_->missionBonusList) bonuses.push_back({ToInt(bonus.type), bonus.val});
   co_await Tell(PrjUtil::MakeMessage("道場任務"),
-                PrjUtil::MakeMessage(training::MissionMessage(dayOfWeekData_->missionConditions(), bonuses)));
+                PrjUtil::MakeMessage(training::MissionMessage(dayOfWeekData_->missionConditions(), bonuses)),
+                PresetType::CLOSE, false);
 }
 
-Routine SceneTraining::PlayOver() { co_await Tell("確認", "本日剩餘次數為0", PresetType::CLOSE); }
+Routine SceneTraining::PlayOver() { co_await Tell("確認", "本日剩餘次數為0", PresetType::CLOSE, false); }
 
 Routine SceneTraining::PlayRecover() {
   const Shared<TrainingPackData> pack = Pack();
@@ -353,7 +354,8 @@ Routine SceneTraining::BattleStart() {
     const ItemData owned = DataManager::DmItem().GetUserItemData(one.useItemId);
     if (owned.num < one.useItemNum) {
       const std::string name = owned.staticData ? owned.staticData->GetName() : std::string();
-      co_await Tell("確認", fmt::format("{}不足\n\n所需數量　{}", name, AmountText(one.useItemNum)));
+      co_await Tell("確認", fmt::format("{}不足\n\n所需數量　{}", name, AmountText(one.useItemNum)), PresetType::CLOSE,
+                    false);
       editor.CancelBattleStart();
       co_return;
     }

@@ -1,8 +1,8 @@
 // The result scene against the real sandbox, after a quest's battle started and ended as the battle does it: a clear
 // shows the drops and coins that the end answer granted and the missions achieved; an end report that the server
 // refused shows none of them, since nothing was granted. The veteran's pass offers the rematch, which is played by
-// taps: it starts the same quest with a helper of the quest's list, and a refused list or start leaves as a result
-// without rematch would.
+// taps: it starts the same quest with a helper of the quest's list, a quest paid with items short of them says so, and
+// a refused list or start leaves as a result without rematch would.
 #include <gmock/gmock.h>
 
 #include "engine/scene/engine_path.h"
@@ -107,6 +107,35 @@ TEST_F(ResultAgainstSandbox, TheRematchStartsTheSameQuestWithAHelperOfItsList) {
   EXPECT_EQ(stored->battleArgs.questOneId, kQuest);
   ASSERT_TRUE(stored->battleArgs.helper);
   EXPECT_NE(stored->battleArgs.helper->friend_id, 0);
+}
+
+// A quest paid with items offers its rematch at any count, and a press short of them says so in a window that its 關閉
+// alone closes; the result then goes on to the follow offer and leaves, and the button is not offered again.
+TEST_F(ResultAgainstSandbox, ARematchShortOfItsItemsSaysSoAndTheResultLeaves) {
+  constexpr int kSlipsQuest = 81010202;
+  constexpr int kSlips = 90001;
+  const Shared<SceneBattleResultArgs> args = Play(kSlipsQuest);
+  End(kSlipsQuest);
+  // The veteran has spent all but two of the three slips that it takes.
+  DataManager::DmItem().UpdateUserDataByDirect({{kSlips, 2}}, DataManagerItem::CalcType::Set);
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  ASSERT_EQ(State().rematch, 1);
+  ASSERT_NO_FATAL_FAILURE(PressRematch());
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBasic();
+  ASSERT_TRUE(RunUntil([&window] { return window.FinishedOpen(); }));
+  EXPECT_EQ(window.m_TitleText->Text(), "確認");
+  EXPECT_EQ(window.m_MassageText->Text(), "風鈴祭紙籤不足\n\n所需數量　3");
+  EXPECT_FALSE(window.m_BtnCloseObj->IsActiveInHierarchy()) << "its 關閉 alone closes it";
+  Tap(window.GetNode().At("Base/Window/ButtonC"_path));
+  ASSERT_TRUE(RunUntil([this] { return State().page >= 3; }));
+  EXPECT_EQ(State().rematch, -1);
+  EXPECT_FALSE(SceneManager::Instance()
+                   ->GetBaseCanvas(SceneManager::CanvasType::FRONT)
+                   .FindDescendant("Btn_Again"_path)
+                   ->IsActiveInHierarchy())
+      << "the rematch is offered again";
+  EXPECT_EQ(Left(), SceneName::SceneQuest);
+  EXPECT_FALSE(IsRestart());
 }
 
 // A start that the server refused gives no battle to build: the rematch ends and the result leaves as it would have.

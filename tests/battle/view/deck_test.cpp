@@ -13,6 +13,7 @@
 #include "battle/rules/hits/landing.h"
 #include "battle/rules/tactics/tactics.h"
 #include "battle/view/deck/command_deck.h"
+#include "battle/view/deck/deck_rules.h"
 #include "battle/view/deck/deck_views.h"
 #include "battle/view/deck/field_gauges.h"
 #include "battle/view/deck/pop_ups.h"
@@ -28,8 +29,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hit_test.h"
+#include "render/layers/game_layers.h"
 #include "tests/support/battle/view/deck_stage.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 
 namespace battle {
 namespace {
@@ -206,6 +209,43 @@ TEST_F(DeckOverFieldTest, TheBackPicturesFollowTheClosingCardsAndTheCameraHoldsW
   ASSERT_EQ(deck.State(), DeckState::Opening);
   EXPECT_EQ(back.Chara[0].Bg->GetNode().LocalPosition(), Vec3());
   EXPECT_FLOAT_EQ(back.Chara[0].Bg->GetRawImage().GetColor().a, 1);
+}
+
+// A member's slot shows the stage picture that its second camera takes as the slot comes in, drawn in that frame
+// though no frame draws the screen; as the deck closes her slot camera freezes and the picture is taken again with the
+// party in it, so that the card leaves over a still of her. The field here has no stage: each picture is the camera's
+// background, which the test changes between the two.
+TEST_F(DeckOverFieldTest, ASlotShowsItsStagePictureAndAStillOfItsMemberAsTheDeckCloses) {
+  Member(1, {});
+  gfx::Camera& still = *deck.BgCamera().front();
+  gfx::Camera& live = deck.CharaCamera().front()->Require<gfx::Camera>();
+  const CguiRawImageCtrl& picture = *hud->backGui().Chara.front().Bg;
+  const auto shown = [&picture] {
+    const gfx::Picture pixels = picture.GetRawImage().GetTexture()->ReadPixels();
+    const std::size_t middle = pixels.bytes.size() / 2 / 4 * 4;
+    return Color::FromBytes(pixels.bytes[middle], pixels.bytes[middle + 1], pixels.bytes[middle + 2]);
+  };
+  const Color stage = Color::FromBytes(40, 160, 60);
+  const Color withParty = Color::FromBytes(200, 40, 40);
+  still.background = stage;
+  state.reqCamera = CameraType::Command;
+  while (deck.State() != DeckState::Open) FieldFrame();
+  EXPECT_TRUE(picture.GetRawImage().IsRunning()) << "the stage picture is drawn in the slot";
+  EXPECT_EQ(shown(), stage);
+  EXPECT_EQ(still.CullingMask(), MaskOfLayer(GameLayer::kFieldStage));
+  EXPECT_TRUE(live.IsEnabled());
+
+  still.background = withParty;
+  state.reqCamera = CameraType::Battle;
+  FieldFrame();
+  ASSERT_EQ(deck.State(), DeckState::Closing);
+  EXPECT_FALSE(live.IsEnabled()) << "the slot camera's view freezes";
+  EXPECT_EQ(still.CullingMask(), MaskOfLayer(GameLayer::kFieldStage) | SlotCameraMask(GameLayer::kFieldPlayer) |
+                                     MaskOfLayer(GameLayer::kFieldPlayerShadow));
+  EXPECT_EQ(shown(), withParty) << "the still is taken again as the deck starts to close";
+  EXPECT_TRUE(picture.GetNode().IsActiveInHierarchy());
+  while (deck.State() == DeckState::Closing) FieldFrame();
+  EXPECT_FALSE(deck.CharaCamera().front()->IsActive());
 }
 
 TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {

@@ -58,17 +58,17 @@ class ResultWorld : public SampleWorld {
   static int Coins() { return DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num; }
 
   // The battle's record of a quest just won: started, stood before the end, every mission achieved.
-  Shared<SceneBattleResultArgs> Play() {
+  Shared<SceneBattleResultArgs> Play(int quest = kQuest) {
     DataManagerQuest& quests = DataManager::DmQuest();
-    quests.RequestActionNormalBattleStart(kQuest, kDeck, {}, false);
+    quests.RequestActionNormalBattleStart(quest, kDeck, {}, false);
     EXPECT_TRUE(Answered());
-    const Shared<SceneBattleArgs> start = StartRecordOf(kQuest, kDeck);
+    const Shared<SceneBattleArgs> start = StartRecordOf(quest, kDeck);
     auto args = MakeShared<SceneBattleResultArgs>();
     args->battleArgs = *start;
     args->deck = DeckInfo(kDeck, Shared<HelperPackData>(), 0);
-    args->quest = QuestInfo(kQuest, start->waveEnemiesIdList, start->dropItemList);
-    args->quest.staticOneData = quests.GetQuestOnePackData(kQuest);
-    args->quest.battleMissionPack = quests.GetBattleMissionPack(kQuest);
+    args->quest = QuestInfo(quest, start->waveEnemiesIdList, start->dropItemList);
+    args->quest.staticOneData = quests.GetQuestOnePackData(quest);
+    args->quest.battleMissionPack = quests.GetBattleMissionPack(quest);
     args->RecordStanding();
     args->battleMissionStatus.assign(kMissions, true);
     args->tryCount = 1;
@@ -78,8 +78,8 @@ class ResultWorld : public SampleWorld {
   }
 
   // The battle's report as it closes; an answered one deletes the snapshot, as the battle does.
-  void End() {
-    DataManager::DmQuest().RequestActionBattleEnd(kQuest, DataManagerQuest::BattleEndStatus::CLEAR,
+  void End(int quest = kQuest) {
+    DataManager::DmQuest().RequestActionBattleEnd(quest, DataManagerQuest::BattleEndStatus::CLEAR,
                                                   std::vector<bool>(kMissions, true), 4, {});
     // An error's window is answered with its one button, as the player would, and the change of scene that it asks
     // for has ended.

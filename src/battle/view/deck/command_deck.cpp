@@ -15,6 +15,7 @@
 #include "core/time/time_manager.h"
 #include "engine/base/collections.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/render_texture.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
@@ -147,7 +148,7 @@ void CommandDeck::Setup(const DeckView& deck, const DeckShares& shares, const Ba
     auto texture = MakeShared<gfx::RenderTexture>(
         gfx::TargetFormat{.size = {static_cast<int>(size.x), static_cast<int>(size.y)}, .depth = true, .samples = 2});
     bgCameraRT_.push_back(texture);
-    back.Chara[i].Bg->GetRawImage().SetTexture(texture);
+    back.Chara[i].Bg->SetTexture(texture);
     blankRest_.push_back(back.Chara[i].Blank->LocalPosition());
     bgRest_.push_back(back.Chara[i].Bg->GetNode().LocalPosition());
   }
@@ -719,8 +720,10 @@ void CommandDeck::CloseCommandDeck(const GuiFrame& /*frame*/) {
       deck_->EffArtsOkDbl.at(i).ae->SetEnabled(false);
       const BackSlotView& slot = back_->Chara.at(i);
       slot.Eff_ArtsOK_Back->GetNode().SetActive(false);
-      // The slot cameras draw their members until the deck has gone, below: a still of the stage in their place
-      // left every card without its member while the deck stood closing.
+      // The slot camera's view freezes, and the stage picture is taken again with the members in it (below), so
+      // that the cards leave over a still of their members.
+      charaCamera_[i]->Require<gfx::Camera>().SetEnabled(false);
+      bgCamera_[i]->target = nullptr;
       const bool member = MemberAt(static_cast<int>(i)) != nullptr;
       slot.Bg->GetNode().SetActive(member);
       slot.Blank->SetActive(!member);
@@ -757,12 +760,19 @@ void CommandDeck::DispSlotPictures(const GuiFrame& /*frame*/) {
     }
     const Node& chara = *charaCamera_[i];
     if (bg.target || !chara.IsActive()) continue;
-    bg.SetCullingMask(MaskOfLayer(GameLayer::kFieldStage));
+    gfx::Camera& slotCamera = chara.Require<gfx::Camera>();
+    LayerMask mask = MaskOfLayer(GameLayer::kFieldStage);
+    if (!slotCamera.IsEnabled()) {
+      mask |= SlotCameraMask(GameLayer::kFieldPlayer) | MaskOfLayer(GameLayer::kFieldPlayerShadow);
+    }
+    bg.SetCullingMask(mask);
     node.SetPosition(chara.Position());
     node.SetRotation(chara.Rotation());
     bg.fieldOfView = chara.Require<FieldCameraScaler>().fieldOfView();
     bg.target = bgCameraRT_[i];
     node.SetActive(true);
+    // It draws in this frame even when the screen is not drawn.
+    gfx::Display::Get().DrawSoon(bg);
   }
 }
 
