@@ -97,17 +97,15 @@ void IconChara::Setup(const SetupParam& param) {
     const auto touch = [this](int pocket) {
       return Callback<>{this, [this, pocket] { param_.cbTouchCharaIcon(FrameType::DECK, *this, pocket); }};
     };
-    const FrameType type = param.isDeck ? FrameType::DECK : FrameType::RESERVE;
     iconCharaSet.iconCharaCtrl->AddOnClickListener(
-        {this, [this, type](IconCharaCtrl&) { param_.cbTouchCharaIcon(type, *this, 0); }});
+        {this, [this](IconCharaCtrl&) { param_.cbTouchCharaIcon(FrameType::DECK, *this, 0); }});
     // The whole icon answers a tap, its marks too, also while her portrait is still on its way.
     Node& face = *iconCharaSet.baseObj;
     face.GetOrAdd<ui::HitArea>();
-    face.GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, type] { param_.cbTouchCharaIcon(type, *this, 0); }});
+    face.GetOrAdd<CguiTouchTrigger>().AddListener(touch(0));
     if (Base_CharaBlank) Base_CharaBlank->GetNode().Require<CguiTouchTrigger>().AddListener(touch(0));
     if (const Ref<Node>& remove = iconCharaSet.removeFrame) {
-      remove->GetOrAdd<CguiTouchTrigger>().AddListener(
-          {this, [this, type] { param_.cbTouchCharaIcon(type, *this, 0); }});
+      remove->GetOrAdd<CguiTouchTrigger>().AddListener(touch(0));
     }
     for (int k = 0; k < Count(photoRect); ++k) {
       iconPhotoCtrl[k]->AddOnClickListener(

@@ -104,7 +104,7 @@ struct IconCharaView : View<IconCharaView> {
 class IconChara : public Tracked, public IconCharaView {
  public:
   struct SetupParam {
-    // The kind of icon, the icon, and the pocket touched (0 for the character herself).
+    // DECK, the icon, and the pocket touched (0 for the character herself); an owned list's row tells its own kind.
     Callback<bool(FrameType, IconChara&, int)> cbTouchCharaIcon;
     Callback<bool()> cbClickIconPhotoKind;
     bool isDeck = false;
