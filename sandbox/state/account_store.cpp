@@ -309,13 +309,10 @@ AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_
   if (database_.HasMoved()) RefuseToStart("the accounts' file or its log was removed as the sandbox started");
   const std::filesystem::path folder = stateFolder / kFolderName;
   if (std::filesystem::is_directory(folder)) CarryOver(folder);
-  for (Statement answered = database_.Prepare("SELECT DISTINCT endpoint FROM exchanges"); answered.Step();) {
-    answered_.insert(answered.Text(0));
-  }
 }
 
 void AccountStore::RefuseWritesToAMovedFile() const {
-  if (!hasMoved_.exchange(true)) {
+  if (!std::exchange(hasMoved_, true)) {
     LogLine(fmt::format(
         "sandbox: {} is no longer the file that the sandbox opened (removed, or another put in its place, while it "
         "runs): from now on it acknowledges no write; stop it, and start it again on a state folder that holds its "
@@ -593,10 +590,6 @@ std::optional<Account> AccountStore::FindByBinding(std::string_view identity) co
 std::optional<std::string> AccountStore::FindAnswer(std::string_view sender, std::string_view endpoint,
                                                     std::string_view request) const {
   if (sender.empty()) return std::nullopt;
-  {
-    const std::scoped_lock answering(answeredMutex_);
-    if (!answered_.contains(endpoint)) return std::nullopt;
-  }
   const std::string digest = DigestOf(endpoint, request);
   const std::string kept = KeptRequest(request);
   const std::scoped_lock lock(mutex_);
@@ -624,12 +617,6 @@ void AccountStore::Transaction::Commit(std::vector<Account> accounts, const Exch
   }
   std::optional<ExchangeRow> exchangeRow;
   if (exchange && !accounts.empty()) exchangeRow.emplace(*exchange);
-  // A call that changed nothing, such as a download of the master data, writes nothing, and so waits for no other
-  // call's commit; once the file is known to be moved, it is refused as every other.
-  if (accounts.empty() && follows_.empty() && coopEvents_.empty() && notesLeft_.empty() && notesTaken_.empty()) {
-    if (store_.hasMoved_) store_.RefuseWritesToAMovedFile();
-    return;
-  }
 
   const std::scoped_lock lock(store_.mutex_);
   Database& database = store_.database_;
@@ -692,10 +679,6 @@ void AccountStore::Transaction::Commit(std::vector<Account> accounts, const Exch
     counts[accountId] = static_cast<std::size_t>(count.Integer(0));
   }
   transaction.Commit();
-  if (exchangeRow) {
-    const std::scoped_lock answering(store_.answeredMutex_);
-    store_.answered_.insert(exchangeRow->exchange.endpoint);
-  }
   if (!counts.empty()) {
     const std::scoped_lock counting(store_.notedMutex_);
     for (const auto& [accountId, count] : counts) {

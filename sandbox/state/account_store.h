@@ -10,7 +10,6 @@
 // State that lies between players gets tables of its own, written by the same Commit.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -199,19 +198,14 @@ class AccountStore {
   static std::optional<Account> Parsed(std::optional<std::string> document);
   void CarryOver(const std::filesystem::path& folder);
 
-  // Says so in the log once, and throws.
+  // Says so in the log once, and throws; within the connection's lock.
   [[noreturn]] void RefuseWritesToAMovedFile() const;
 
   // Every use of the connection holds this, from the statement's making to its end.
   mutable std::mutex mutex_;
   Database database_;
-  // Whether the file has been found removed or replaced: found within the connection's lock, read without it by a
-  // commit that writes nothing.
-  mutable std::atomic<bool> hasMoved_ = false;
-  // The commands of which an answer has been stored, so that a command that never stores one (a download of the
-  // master data) looks for no retry's answer, and waits for no commit; taken after mutex_, never before it.
-  mutable std::mutex answeredMutex_;
-  std::set<std::string, std::less<>> answered_;
+  // Whether the file has been found removed or replaced; within the connection's lock.
+  mutable bool hasMoved_ = false;
   // How many notes each account has stored, of those that have any; taken after mutex_, never before it.
   mutable std::mutex notedMutex_;
   std::map<std::string, std::size_t, std::less<>> noted_;

@@ -11,8 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/base/scope_guard.h"
-#include "net/protocol/system.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -296,34 +294,6 @@ TEST_F(AccountStoreTest, TheSumsOfWaitingNotesFollowTheirRows) {
   Statement rows = database.Prepare("SELECT count(*) FROM note_sums");
   ASSERT_TRUE(rows.Step());
   EXPECT_EQ(rows.Integer(0), 0) << "no sum is left of notes taken in";
-}
-
-// A call that writes nothing, such as a download of the master data, waits for no other player's commit: here one
-// that waits for the file, which another connection's write holds; the commit goes on after.
-TEST_F(AccountStoreTest, ACallThatWritesNothingWaitsForNoCommit) {
-  using std::chrono::milliseconds;
-  constexpr auto kPrompt = milliseconds(500);
-  sqlite3* writer = nullptr;
-  ASSERT_EQ(
-      sqlite3_open_v2((options.stateFolder / AccountStore::kFileName).c_str(), &writer, SQLITE_OPEN_READWRITE, nullptr),
-      SQLITE_OK);
-  const ScopeGuard close([&] { sqlite3_close(writer); });
-  const Message marking = MarkBoth(7);
-  const RegistAccountResponse marker = me;
-  // A third player, whose calls hold neither account of the commit.
-  Register();
-  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  std::thread commit([&] { server->Answer(marking); });
-  std::this_thread::sleep_for(milliseconds(300));
-  const auto start = std::chrono::steady_clock::now();
-  const MstVersionResponse versions = Send<MstVersionDescriptor>();
-  ASSERT_FALSE(versions.mst_ver.empty());
-  Send<MstDataDescriptor>({.type = versions.mst_ver.front().type});
-  EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt);
-  ASSERT_EQ(sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
-  commit.join();
-  me = marker;
-  EXPECT_THAT(MyMarks(), testing::ElementsAre(7)) << "the commit went on";
 }
 
 // An older sandbox kept each account in a file named by its friend id, with the last exchange inside.
