@@ -126,8 +126,9 @@ void RecordSent(Call& call, Account& sender, const Account& owner, const RoomSta
 }
 
 // What a visit or a stamp leaves in the owner's room, kept beside the owner's account until a call opens it, so that
-// neither waits for the owner's own calls: a visit when it names no stamp. A stamp is left once a day by each sender;
-// a visit takes the place of the visitor's visit before it, and the room keeps the latest visits that it shows.
+// neither waits for the owner's own calls: a visit when it names no stamp. A stamp is left once a day by each sender,
+// and adds its points to the sum of its day, which the others' lists count in place of the stamps; a visit takes the
+// place of the visitor's visit before it, and the room keeps the latest visits that it shows.
 constexpr std::string_view kRoomNote = "tree_house";
 constexpr std::string_view kVisitNote = "tree_house_visit";
 struct RoomNote {
@@ -148,9 +149,9 @@ void TakeRoomNote(Call& call, Account& owner, std::string_view document) {
 
 void LeaveRoomNote(Call& call, const Account& owner, const RoomStamp& stamp) {
   const bool isVisit = stamp.stamp_id == 0;
-  call.LeaveNote(
-      owner.identity.account_id, isVisit ? kVisitNote : kRoomNote, ToJson(RoomNote{stamp}),
-      isVisit ? NoteKeeping{.key = std::to_string(stamp.friend_id), .most = KeptVisitors(call)} : NoteKeeping{});
+  call.LeaveNote(owner.identity.account_id, isVisit ? kVisitNote : kRoomNote, ToJson(RoomNote{stamp}),
+                 isVisit ? NoteKeeping{.key = std::to_string(stamp.friend_id), .most = KeptVisitors(call)}
+                         : NoteKeeping{.sum = NoteSum{.mark = StartOfDay(stamp.time), .amount = stamp.point}});
 }
 
 // The pool's players look at their rooms at once: what they have received is never waited for as unread.
@@ -186,9 +187,18 @@ void RecordStampSent(Call& call, Account& sender, const Account& owner, int stam
   RecordSent(call, sender, owner, StampFor(call, sender, owner, stampId, time));
 }
 
+namespace {
+
+// Within the seven days before today.
+bool IsOfTheWeek(std::int64_t time, std::int64_t now) {
+  const std::int64_t today = StartOfDay(now);
+  return time < today && time >= today - 7 * kMillisecondsPerDay;
+}
+
+}  // namespace
+
 std::vector<MasterRoomStampPoint> StampPointsOf(const TreeHouseState& room, std::int64_t now) {
   const std::int64_t today = StartOfDay(now);
-  const std::int64_t weekStart = today - 7 * kMillisecondsPerDay;
   std::map<int, MasterRoomStampPoint> points;
   for (const MasterRoomStampPoint& total : room.totals) points[total.stamp_id] = total;
   for (const RoomStamp& stamp : room.received) {
@@ -196,7 +206,7 @@ std::vector<MasterRoomStampPoint> StampPointsOf(const TreeHouseState& room, std:
     point.stamp_id = stamp.stamp_id;
     if (stamp.time >= today) {
       point.daily_point += stamp.point;
-    } else if (stamp.time >= weekStart) {
+    } else if (IsOfTheWeek(stamp.time, now)) {
       point.weekly_point += stamp.point;
     }
   }
@@ -219,15 +229,21 @@ void RecordVisit(Call& call, Account& visitor, const Account& owner) {
 }
 
 std::int64_t WeeklyPointsOf(Call& call, const Account& owner) {
-  TreeHouseState room = owner.tree_house;
-  // The stamps alone: a visit counts no points. A room of the pool has taken its stamps in (a store of an older sandbox
-  // may keep visits to it beside it, which its next stamp takes in).
-  if (IsPoolAccountId(owner.identity.account_id)) return WeeklyPoints(room, call.now);
-  for (const AccountStore::Note& note : call.server.accounts.NotesFor(owner.identity.account_id, kRoomNote)) {
-    const RoomStamp stamp = FromJson<RoomNote>(note.document).stamp;
-    if (stamp.stamp_id != 0) Receive(call, room, stamp, call.now);
+  std::int64_t points = WeeklyPoints(owner.tree_house, call.now);
+  // A room of the pool has taken its stamps in (a store of an older sandbox may keep visits to it beside it, which its
+  // next stamp takes in).
+  if (IsPoolAccountId(owner.identity.account_id)) return points;
+  // The stamps that wait, by the sums of their days; those of an older sandbox, which left them without, one by one.
+  // A visit counts no points.
+  const AccountStore::NoteSums pending = call.server.accounts.SumsFor(owner.identity.account_id, kRoomNote);
+  for (const auto& [day, sum] : pending.by_mark) {
+    if (IsOfTheWeek(day, call.now)) points += sum;
   }
-  return WeeklyPoints(room, call.now);
+  for (const AccountStore::Note& note : pending.unsummed) {
+    const RoomStamp stamp = FromJson<RoomNote>(note.document).stamp;
+    if (stamp.stamp_id != 0 && IsOfTheWeek(stamp.time, call.now)) points += stamp.point;
+  }
+  return points;
 }
 
 MasterRoomFollow RowOf(Call& call, const Account& me, const Account& owner) {

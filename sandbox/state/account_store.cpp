@@ -49,10 +49,31 @@ CREATE TABLE IF NOT EXISTS notes (
   account_id TEXT NOT NULL,
   kind TEXT NOT NULL,
   document TEXT NOT NULL,
-  key TEXT NOT NULL DEFAULT ''
+  key TEXT NOT NULL DEFAULT '',
+  sum_mark INTEGER,
+  sum_amount INTEGER NOT NULL DEFAULT 0
 ) STRICT;
 CREATE INDEX IF NOT EXISTS notes_by_account ON notes (account_id);
 CREATE INDEX IF NOT EXISTS notes_by_kind ON notes (account_id, kind, key);
+CREATE INDEX IF NOT EXISTS notes_without_sum ON notes (account_id, kind) WHERE sum_mark IS NULL;
+CREATE TABLE IF NOT EXISTS note_sums (
+  account_id TEXT NOT NULL,
+  kind TEXT NOT NULL,
+  mark INTEGER NOT NULL,
+  amount INTEGER NOT NULL,
+  notes INTEGER NOT NULL,
+  PRIMARY KEY (account_id, kind, mark)
+) STRICT;
+CREATE TRIGGER IF NOT EXISTS note_summed AFTER INSERT ON notes WHEN new.sum_mark IS NOT NULL BEGIN
+  INSERT INTO note_sums (account_id, kind, mark, amount, notes)
+    VALUES (new.account_id, new.kind, new.sum_mark, new.sum_amount, 1)
+    ON CONFLICT (account_id, kind, mark) DO UPDATE SET amount = amount + excluded.amount, notes = notes + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS note_unsummed AFTER DELETE ON notes WHEN old.sum_mark IS NOT NULL BEGIN
+  UPDATE note_sums SET amount = amount - old.sum_amount, notes = notes - 1
+    WHERE account_id = old.account_id AND kind = old.kind AND mark = old.sum_mark;
+  DELETE FROM note_sums WHERE account_id = old.account_id AND kind = old.kind AND mark = old.sum_mark AND notes = 0;
+END;
 CREATE TABLE IF NOT EXISTS runs (
   only INTEGER PRIMARY KEY CHECK (only = 1),
   running INTEGER NOT NULL
@@ -78,6 +99,12 @@ constexpr Sql kAddSender = "ALTER TABLE exchanges ADD COLUMN sender TEXT NOT NUL
 // The notes of an older sandbox's database, made before a note could take the place of another, get the key, empty in
 // each of them; an older sandbox still reads and leaves notes beside it.
 constexpr Sql kAddNoteKey = "ALTER TABLE notes ADD COLUMN key TEXT NOT NULL DEFAULT ''";
+
+// And their sums: a note of an older sandbox's adds to none, and is read whole by whoever reads the sums. The sums
+// follow the notes by the database's own triggers, so that they change in the transaction that leaves or takes the
+// notes in, whichever sandbox writes it.
+constexpr Sql kAddNoteSum =
+    "ALTER TABLE notes ADD COLUMN sum_mark INTEGER; ALTER TABLE notes ADD COLUMN sum_amount INTEGER NOT NULL DEFAULT 0";
 
 // The signs that the folder has held the store, beside a file that holds no tables or none at all: the first start
 // makes the file and its tables before the server's id, every run leaves a log until it stops, and a carry-over keeps
@@ -210,6 +237,13 @@ std::optional<std::string> FirstText(Statement& find) {
   return find.Text(0);
 }
 
+// The notes of note_id, kind and document that a statement gives.
+std::vector<AccountStore::Note> NotesOf(Statement& rows) {
+  std::vector<AccountStore::Note> notes;
+  while (rows.Step()) notes.push_back({.id = rows.Integer(0), .kind = rows.Text(1), .document = rows.Text(2)});
+  return notes;
+}
+
 // The request's transaction of each thread, with the store that it belongs to.
 thread_local AccountStore::Transaction* openTransaction = nullptr;
 
@@ -261,6 +295,7 @@ AccountIndex ReadIndex(const Database& database) {
 AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_(OpenIn(stateFolder)) {
   if (database_.HasTable("exchanges") && !HasColumn(database_, "exchanges", "sender")) database_.Execute(kAddSender);
   if (database_.HasTable("notes") && !HasColumn(database_, "notes", "key")) database_.Execute(kAddNoteKey);
+  if (database_.HasTable("notes") && !HasColumn(database_, "notes", "sum_mark")) database_.Execute(kAddNoteSum);
   database_.Execute(kSchema);
   TellWhatTheLogLost(database_, WasRunning(database_));
   // Into the file at once, so that a log lost before the next checkpoint is known for lost.
@@ -377,9 +412,24 @@ std::vector<AccountStore::Note> AccountStore::NotesFor(std::string_view accountI
   const std::scoped_lock lock(mutex_);
   Statement rows = database_.Prepare(
       "SELECT note_id, kind, document FROM notes WHERE account_id = ?1 AND (?2 = '' OR kind = ?2) ORDER BY note_id");
-  rows.Bind(accountId, kind);
-  while (rows.Step()) notes.push_back({.id = rows.Integer(0), .kind = rows.Text(1), .document = rows.Text(2)});
-  return notes;
+  return NotesOf(rows.Bind(accountId, kind));
+}
+
+AccountStore::NoteSums AccountStore::SumsFor(std::string_view accountId, std::string_view kind) const {
+  NoteSums sums;
+  {
+    const std::scoped_lock counting(notedMutex_);
+    if (!noted_.contains(accountId)) return sums;
+  }
+  const std::scoped_lock lock(mutex_);
+  Statement summed = database_.Prepare("SELECT mark, amount FROM note_sums WHERE account_id = ?1 AND kind = ?2");
+  summed.Bind(accountId, kind);
+  while (summed.Step()) sums.by_mark[summed.Integer(0)] = summed.Integer(1);
+  Statement unsummed = database_.Prepare(
+      "SELECT note_id, kind, document FROM notes WHERE account_id = ?1 AND kind = ?2 AND sum_mark IS NULL "
+      "ORDER BY note_id");
+  sums.unsummed = NotesOf(unsummed.Bind(accountId, kind));
+  return sums;
 }
 
 void AccountStore::LeaveNote(std::string_view accountId, std::string_view kind, std::string document,
@@ -604,8 +654,12 @@ void AccountStore::Transaction::Commit(std::vector<Account> accounts, const Exch
           .Bind(note.account_id, note.kind, keeping.key)
           .Run();
     }
-    database.Prepare("INSERT INTO notes (account_id, kind, key, document) VALUES (?1, ?2, ?3, ?4)")
-        .Bind(note.account_id, note.kind, keeping.key, note.document)
+    const std::optional<NoteSum>& sum = keeping.sum;
+    database
+        .Prepare(
+            "INSERT INTO notes (account_id, kind, key, document, sum_mark, sum_amount) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+        .Bind(note.account_id, note.kind, keeping.key, note.document, sum ? std::optional(sum->mark) : std::nullopt,
+              sum ? sum->amount : 0)
         .Run();
     if (keeping.most > 0) {
       database

@@ -60,9 +60,17 @@ struct Follow {
 // How a note (AccountStore::LeaveNote) stands among the account's others of its kind: one with a key takes the place
 // of the note of its kind and key left before it, and of a kind kept to `most`, only the latest so many stay. So what
 // one player's calls leave beside another is bounded by what the rule that reads them counts.
+//
+// A note may also add, for as long as it waits, an amount to its account's sum of its kind at a mark of the reader's
+// own (a day, say), which other players' calls read in place of the notes (AccountStore::SumsFor).
+struct NoteSum {
+  std::int64_t mark = 0;
+  std::int64_t amount = 0;
+};
 struct NoteKeeping {
   std::string key;
   std::size_t most = 0;
+  std::optional<NoteSum> sum;
 };
 
 class AccountStore {
@@ -135,6 +143,13 @@ class AccountStore {
   };
   // The notes stored for the account, oldest first: all of them, or those of one kind.
   std::vector<Note> NotesFor(std::string_view accountId, std::string_view kind = {}) const;
+  // What the account's notes of one kind that wait add up to, by mark; and those of them that add to none (left by a
+  // sandbox from before notes had sums), oldest first. Read together, without the other notes, in one look.
+  struct NoteSums {
+    std::map<std::int64_t, std::int64_t> by_mark;
+    std::vector<Note> unsummed;
+  };
+  NoteSums SumsFor(std::string_view accountId, std::string_view kind) const;
   // Within the open request's transaction.
   void LeaveNote(std::string_view accountId, std::string_view kind, std::string document, NoteKeeping keeping = {});
   // Within the open request's transaction: the note is removed as the account that took it in is stored.

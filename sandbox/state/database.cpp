@@ -78,6 +78,11 @@ void Statement::BindAt(int index, std::int64_t number) {
   Check(database_, sqlite3_bind_int64(statement_, index, number), sql_.Text());
 }
 
+void Statement::BindAt(int index, std::optional<std::int64_t> number) {
+  if (number) return BindAt(index, *number);
+  Check(database_, sqlite3_bind_null(statement_, index), sql_.Text());
+}
+
 Database::Database(const std::filesystem::path& file, Access access, std::optional<Owner> owner) : file_(file) {
   const bool writes = access == Access::kReadWrite;
   bool hadLog = false;

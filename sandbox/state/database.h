@@ -63,6 +63,8 @@ class Statement {
  private:
   void BindAt(int index, std::string_view text);
   void BindAt(int index, std::int64_t number);
+  // NULL for none.
+  void BindAt(int index, std::optional<std::int64_t> number);
   void BindAt(int index, int number) { BindAt(index, std::int64_t{number}); }
   void BindAt(int index, const std::string& text) { BindAt(index, std::string_view(text)); }
   void BindAt(int index, const char* text) { BindAt(index, std::string_view(text)); }

@@ -232,6 +232,70 @@ TEST_F(AccountStoreTest, AnAccountReadByOthersIsKeptAsLastStored) {
   EXPECT_THAT(stale, testing::IsEmpty());
 }
 
+// The sums that waiting notes add, by mark, follow their rows: a note left adds to its kind's sum at its mark, and one
+// put out of its place by another of its key, or by the latest of its kind, takes its amount away, as one taken in
+// does; a start reads them as stored. A note that adds to none, as an older sandbox left them, is given beside them.
+constexpr std::string_view kSummedKind = "summed";
+
+TEST_F(AccountStoreTest, TheSumsOfWaitingNotesFollowTheirRows) {
+  const std::string owner = other_.account_id;
+  const auto leave = [&](std::string document, NoteKeeping keeping, std::string_view kind = kSummedKind) {
+    AccountStore::Transaction transaction(server->accounts);
+    server->accounts.LeaveNote(owner, kind, std::move(document), std::move(keeping));
+    transaction.Commit(std::vector<Account>{});
+  };
+  const auto sum = [](std::int64_t mark, std::int64_t amount) { return NoteSum{.mark = mark, .amount = amount}; };
+  using Sums = std::map<std::int64_t, std::int64_t>;
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    Sums sums;
+    std::vector<std::string> unsummed;
+  } kSteps[] = {
+      {"three left, two on one mark, and one of another kind",
+       [&] {
+         leave("a", {.sum = sum(1, 5)});
+         leave("b", {.sum = sum(1, 2)});
+         leave("c", {.sum = sum(2, 7)});
+         leave("x", {.sum = sum(1, 100)}, "other");
+       },
+       {{1, 7}, {2, 7}},
+       {}},
+      {"one that adds to none", [&] { leave("d", {}); }, {{1, 7}, {2, 7}}, {"d"}},
+      {"one in the place of another of its key",
+       [&] {
+         leave("e", {.key = "k", .sum = sum(2, 1)});
+         leave("f", {.key = "k", .sum = sum(3, 4)});
+       },
+       {{1, 7}, {2, 7}, {3, 4}},
+       {"d"}},
+      {"the latest three of the kind kept", [&] { leave("g", {.most = 3, .sum = sum(3, 1)}); }, {{3, 5}}, {"d"}},
+      {"a start", [&] { Restart(); }, {{3, 5}}, {"d"}},
+      {"all taken in",
+       [&] {
+         AccountStore::Transaction transaction(server->accounts);
+         const Account account = server->accounts.Find(owner).value();
+         for (const AccountStore::Note& note : server->accounts.NotesFor(owner)) {
+           server->accounts.TakeNote(owner, note.id);
+         }
+         transaction.Commit({&account, 1});
+       },
+       {},
+       {}},
+  };
+  for (const auto& [step, act, sums, unsummed] : kSteps) {
+    act();
+    const AccountStore::NoteSums read = server->accounts.SumsFor(owner, kSummedKind);
+    EXPECT_EQ(read.by_mark, sums) << step;
+    EXPECT_EQ(Select(read.unsummed, &AccountStore::Note::document), unsummed) << step;
+  }
+  server.reset();
+  const Database database(state.Path() / AccountStore::kFileName, Database::Access::kReadOnly);
+  Statement rows = database.Prepare("SELECT count(*) FROM note_sums");
+  ASSERT_TRUE(rows.Step());
+  EXPECT_EQ(rows.Integer(0), 0) << "no sum is left of notes taken in";
+}
+
 // An older sandbox kept each account in a file named by its friend id, with the last exchange inside.
 void WriteAccountFile(const std::filesystem::path& folder, const Account& account, const Exchange& exchange) {
   std::string json = ToJson(account);

@@ -6,6 +6,7 @@
 //   test-sandbox --gtest_also_run_disabled_tests --gtest_filter='PlayersApartTest.DISABLED_*'
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -17,6 +18,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/base/clock.h"
 #include "engine/base/scope_guard.h"
 #include "net/protocol/account.h"
 #include "net/protocol/home.h"
@@ -439,14 +441,19 @@ std::string Shown(const Spread& spread) {
 
 // A new player, who has met nobody, asks for the tree house's lists and checks the home, again and again; `visit`, when
 // not 0, is a room that the player looks into first, and so knows.
-void PrintNewPlayersCosts(std::string_view when, const Process& sandbox, int visit = 0) {
+// Gives the player's last lists.
+MasterRoomGetDataResponse PrintNewPlayersCosts(std::string_view when, const Process& sandbox, int visit = 0) {
   constexpr int kAsks = 60;
   const Secrets secrets = ReadSecrets();
   SandboxClient player(sandbox.RootUrl(), secrets, kPatience);
-  if (!Register(player) || !Login(player).IsAnswered()) return ADD_FAILURE() << "no new player";
+  if (!Register(player) || !Login(player).IsAnswered()) {
+    ADD_FAILURE() << "no new player";
+    return {};
+  }
   if (visit != 0) player.Send<MasterRoomVisitDescriptor>({.friend_id = visit});
   std::vector<Clock::duration> lists;
   std::vector<Clock::duration> homes;
+  MasterRoomGetDataResponse last;
   for (int ask = 0; ask < kAsks; ++ask) {
     const auto listed =
         player.Send<MasterRoomGetDataDescriptor>({.get_follow_flg = 1, .get_passing_flg = 1, .get_ranking_flg = 1});
@@ -454,8 +461,10 @@ void PrintNewPlayersCosts(std::string_view when, const Process& sandbox, int vis
     EXPECT_TRUE(listed.IsAnswered() && home.IsAnswered()) << listed.failure << home.failure;
     lists.push_back(listed.time);
     homes.push_back(home.time);
+    last = listed.response;
   }
   fmt::print("{}: a new player's lists {}; home check {}\n", when, Shown(SpreadOf(lists)), Shown(SpreadOf(homes)));
+  return last;
 }
 
 // The rows and bytes of the store's notes, and its largest documents of the pool.
@@ -471,27 +480,43 @@ void PrintStore(std::string_view when, const std::filesystem::path& stateFolder)
              notes.Integer(1) / 1000, pool.Integer(0), pool.Integer(1) / 1000, pool.Integer(2) / 1000);
 }
 
-// `visits` visits to the room of `friendId`, shared among `visitors` new players, of whom sixteen at a time visit side
-// by side.
-void Visit(const Process& sandbox, int friendId, int visitors, int visits) {
+// `players` new players, of whom sixteen at a time register and log in side by side, and then each does `act` (given
+// its number), which says whether the sandbox answered it as it should.
+void EachNewPlayer(const Process& sandbox, int players, const std::function<bool(SandboxClient&, int)>& act) {
   constexpr int kAtOnce = 16;
   const Secrets secrets = ReadSecrets();
   std::vector<std::thread> crowd;
   std::atomic<int> refused = 0;
   for (int first = 0; first < kAtOnce; ++first) {
     crowd.emplace_back([&, first] {
-      for (int k = first; k < visitors; k += kAtOnce) {
-        SandboxClient visitor(sandbox.RootUrl(), secrets, kPatience);
-        if (!Register(visitor) || !Login(visitor).IsAnswered()) return ++refused, void();
-        for (int visit = k; visit < visits; visit += visitors) {
-          const auto sent = visitor.Send<MasterRoomVisitDescriptor>({.friend_id = friendId});
-          if (!sent.IsAnswered() || sent.response.error_type != 0) ++refused;
-        }
+      for (int k = first; k < players; k += kAtOnce) {
+        SandboxClient player(sandbox.RootUrl(), secrets, kPatience);
+        if (!Register(player) || !Login(player).IsAnswered() || !act(player, k)) ++refused;
       }
     });
   }
-  for (std::thread& visitor : crowd) visitor.join();
+  for (std::thread& player : crowd) player.join();
   EXPECT_EQ(refused, 0);
+}
+
+// `visits` visits to the room of `friendId`, shared among `visitors` new players.
+void Visit(const Process& sandbox, int friendId, int visitors, int visits) {
+  EachNewPlayer(sandbox, visitors, [&](SandboxClient& visitor, int k) {
+    bool isAnswered = true;
+    for (int visit = k; visit < visits; visit += visitors) {
+      const auto sent = visitor.Send<MasterRoomVisitDescriptor>({.friend_id = friendId});
+      isAnswered = isAnswered && sent.IsAnswered() && sent.response.error_type == 0;
+    }
+    return isAnswered;
+  });
+}
+
+// A registered player who makes no call after her login; gives her friend id.
+int OwnerAway(const Process& sandbox) {
+  SandboxClient owner(sandbox.RootUrl(), ReadSecrets(), kPatience);
+  if (!Register(owner)) return 0;
+  const Sent<LoginResponse> login = Login(owner);
+  return login.IsAnswered() && login.response.assets.player_info ? login.response.assets.player_info->friend_id : 0;
 }
 
 constexpr int kFirstPoolRoom = 20'000'001;
@@ -512,14 +537,57 @@ TEST(PlayersApartTest, DISABLED_ANewPlayersListsAndHomeCheckCostTheSameAfterMany
   PrintNewPlayersCosts("after 160,000 visits, and a restart", sandbox);
 
   // An owner who makes no call meanwhile, whose room the new player has looked into.
-  SandboxClient owner(sandbox.RootUrl(), ReadSecrets(), kPatience);
+  const int ownerId = OwnerAway(sandbox);
+  ASSERT_NE(ownerId, 0);
+  Visit(sandbox, ownerId, kVisitors, 64'000);
+  PrintStore("after 64,000 visits to an owner away", state.Path());
+  PrintNewPlayersCosts("after 64,000 visits to an owner away, whose room the player knows", sandbox, ownerId);
+}
+
+// Many senders' stamps to one owner away, whose room the new player knows: each sender leaves one a day, which waits
+// beside the owner's account until her next call, and whose points the others' lists count meanwhile. Half of them
+// are left before the sandbox is killed, half after; the next day the lists count them all, and the owner takes each
+// in once.
+TEST(PlayersApartTest, DISABLED_ANewPlayersListsAndHomeCheckCostTheSameAfterManyStampsToAnOwnerAway) {
+  constexpr int kSendersOfStamps = 5'000;
+  SteppedClock clock(::Clock::Machine().UtcNow());
+  const TemporaryFolder state;
+  Process sandbox(state.Path(), {});
+  const Secrets secrets = ReadSecrets();
+  SandboxClient owner(sandbox.RootUrl(), secrets, kPatience);
   ASSERT_TRUE(Register(owner));
   const Sent<LoginResponse> login = Login(owner);
   ASSERT_TRUE(login.IsAnswered() && login.response.assets.player_info);
   const int ownerId = login.response.assets.player_info->friend_id;
-  Visit(sandbox, ownerId, kVisitors, 64'000);
-  PrintStore("after 64,000 visits to an owner away", state.Path());
-  PrintNewPlayersCosts("after 64,000 visits to an owner away, whose room the player knows", sandbox, ownerId);
+  PrintNewPlayersCosts("an empty world, an owner away whose room the player knows", sandbox, ownerId);
+  const auto stamp = [&](SandboxClient& sender, int k) {
+    return sender.Send<MasterRoomSendStampDescriptor>({.friend_id = ownerId, .stamp_id = 1 + k % 8}).IsAnswered();
+  };
+  EachNewPlayer(sandbox, kSendersOfStamps / 2, stamp);
+  sandbox.Stop(SIGKILL);
+  sandbox.StartAgain();
+  EachNewPlayer(sandbox, kSendersOfStamps / 2, stamp);
+  PrintStore("after 5,000 senders' stamps to an owner away, a kill among them", state.Path());
+  clock.Advance(TimeSpan::FromDays(1));
+  sandbox.ShareClock();
+  const MasterRoomGetDataResponse lists =
+      PrintNewPlayersCosts("the next day, beside them, a player who knows the owner's room", sandbox, ownerId);
+  ASSERT_TRUE(lists.ranking_list);
+  const auto ranked = std::ranges::find(*lists.ranking_list, ownerId, &MasterRoomRanking::friend_id);
+  ASSERT_NE(ranked, lists.ranking_list->end());
+  EXPECT_EQ(ranked->stamp_point, kSendersOfStamps) << "a stranger's stamp earns 1";
+
+  ASSERT_TRUE(Login(owner).IsAnswered());
+  const auto room = owner.Send<MasterRoomGetDataDescriptor>({.get_receive_stamp_log_flg = 1});
+  ASSERT_TRUE(room.IsAnswered()) << room.failure;
+  EXPECT_EQ(room.response.receive_stamp_num, kSendersOfStamps);
+  PrintStore("after the owner's call", state.Path());
+  const MasterRoomGetDataResponse after =
+      PrintNewPlayersCosts("after the owner's call, a player who knows her room", sandbox, ownerId);
+  ASSERT_TRUE(after.ranking_list);
+  const auto rankedAfter = std::ranges::find(*after.ranking_list, ownerId, &MasterRoomRanking::friend_id);
+  ASSERT_NE(rankedAfter, after.ranking_list->end());
+  EXPECT_EQ(rankedAfter->stamp_point, kSendersOfStamps);
 }
 
 TEST(PlayersApartTest, DISABLED_WhatOneVisitorLeavesAndWhatAnOwnersVisitorsCostAreBounded) {

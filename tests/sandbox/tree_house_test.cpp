@@ -634,5 +634,49 @@ TEST_F(TreeHouseTest, AStampCountsTodayThenForTheWeekAndAlwaysInTheTotal) {
   }
 }
 
+// The stamps that wait beside an owner away count in the others' lists for the week after their day, as the same stamps
+// count once taken in: two today and one tomorrow, to an owner away and to one whose room takes them in each day.
+TEST_F(TreeHouseTest, AnOwnerAwaysWaitingStampsCountForTheWeekAsTakenIn) {
+  Become(PlayerKind::Starter);
+  const int away = NewOwner();
+  const int taking = NewOwner();
+  const RegistAccountResponse player = me;
+  const auto stampBoth = [&] {
+    Stamp(away);
+    Stamp(taking);
+  };
+  const auto stampFromANewPlayer = [&] {
+    Register();
+    stampBoth();
+    me = player;
+  };
+  stampBoth();
+  stampFromANewPlayer();
+  const auto waiting = [&] {
+    Call call(*server);
+    return WeeklyPointsOf(call, *server->accounts.Read(AccountIdOf(away)));
+  };
+  const struct {
+    const char* when;
+    TimeSpan after;
+    std::int64_t weekly;
+    bool thenAStamp = false;
+  } kCases[]{
+      {"their day", TimeSpan{}, 0},
+      {"the next day", TimeSpan::FromDays(1), 2, true},
+      {"two days later", TimeSpan::FromDays(1), 3},
+      {"seven days later", TimeSpan::FromDays(5), 3},
+      {"eight days later", TimeSpan::FromDays(1), 1},
+      {"nine days later", TimeSpan::FromDays(1), 0},
+  };
+  for (const auto& [when, after, weekly, thenAStamp] : kCases) {
+    Pass(after);
+    EXPECT_EQ(waiting(), weekly) << when;
+    EXPECT_EQ(WeeklyPoints(Other(taking).tree_house, server->Now()), weekly) << when;
+    if (thenAStamp) stampFromANewPlayer();
+  }
+  EXPECT_EQ(server->accounts.NotesFor(AccountIdOf(away)).size(), 3U) << "all of them still waiting";
+}
+
 }  // namespace
 }  // namespace sandbox
