@@ -465,8 +465,8 @@ void BattleSetup::FillScreen(const Battle& b) {
       for (const BattleMissionOneStatic& mission : quest.battleMissionPack->staticData.mission)
         screen.missionLines.push_back(mission.text);
   }
-  const int turnLimit = b.trainingBattle ? args.trainingTurn : b.pvpTraining != 0 ? args.pvpTraining : 0;
-  screen.turnCaption = TurnCaption(1, turnLimit);
+  screen.turnLimit = b.trainingBattle ? args.trainingTurn : b.pvpTraining != 0 ? args.pvpTraining : 0;
+  screen.turnCaption = TurnCaption(1, screen.turnLimit);
   screen.menuIconSpacing = MenuIconSpacing(static_cast<int>(b.player.size()));
   screen.showWaveNumber = !b.pvpBattle && !b.trainingBattle;
   const auto questOne = QuestOneOf(quest);

@@ -32,6 +32,7 @@ class BattleSetup {
     std::string missionTitle;
     std::vector<std::string> missionLines;
     std::string turnCaption;
+    int turnLimit = 0;  // the training's or the tactics duel's last turn; 0 for none
     int menuIconSpacing = 0;
     bool showWaveNumber = true;
     int goldNum = 0;

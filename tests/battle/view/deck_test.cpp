@@ -21,6 +21,7 @@
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/hud/battle_hud.h"
 #include "battle/view/status/status_display.h"
+#include "data/data_manager.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -754,6 +755,47 @@ TEST_F(DeckTest, AReflectionCancelledWholeMarksTheActorsGauge) {
     LandReflection(b(), act);
     EXPECT_EQ(FieldGaugeView(*gauges.GaugeOf(*actor)).AEImage_EnemyReflect->IsActive(), marked);
   }
+}
+
+// A stored battle resumes in its wave and turn without their starts: as it fades in, the bar's switches show what it
+// was stored with, the turn counters the turn to come, the wild power its total, and the wave's lines are its own.
+TEST_F(DeckTest, AResumedBattleFadesInWithItsSwitchesItsTurnAndItsWavesLines) {
+  Member(1);
+  state.resultArgs = MakeShared<SceneBattleResultArgs>();
+  state.resultArgs->quest.wavePackDataList.resize(2);
+  state.resultArgs->quest.wavePackDataList[1].infoId = 77;
+  DataManager::DmQuest().WaveTextInfoDataListMap[77] = {{.InfoId = 77, .TurnCount = 3, .InfoText = "看準時機！"}};
+  struct Case {
+    int autoOrder, timeScale;
+    int autoShown, fastShown;
+  };
+  // A locked auto (-1) keeps the button as the battle's start set it.
+  for (const Case& c : {Case{1, 1, 1, 1}, {0, 1, 0, 1}, {1, 0, 1, 0}, {-1, 0, 1, 0}}) {
+    SCOPED_TRACE(c.autoOrder * 10 + c.timeScale);
+    gui().bar.BtnAuto->SetToggleIndex(c.autoOrder < 0 ? c.autoShown : 1 - c.autoShown);
+    gui().bar.BtnFast->SetToggleIndex(1 - c.fastShown);
+    b().autoOrder = c.autoOrder;
+    b().timeScale = c.timeScale;
+    b().currentWave = 2;
+    b().numberWave = 2;
+    b().turnCount = 4;
+    b().wildPower = 130;
+    state.machine.Enter(STEP::ReStart);
+    hud->OnStartSceneFade();
+    popUps.OnStartSceneFade();
+    EXPECT_EQ(gui().bar.BtnAuto->GetToggleIndex(), c.autoShown);
+    EXPECT_EQ(gui().bar.BtnFast->GetToggleIndex(), c.fastShown);
+    EXPECT_EQ(gui().bar.numTurn->Text(), "回合 5");
+    EXPECT_EQ(gui().bar.NumYaseiTotal->Text(), "13");
+    ASSERT_EQ(popUps.waveTextInfo.size(), 1U);
+    EXPECT_EQ(popUps.waveTextInfo[0].InfoText, "看準時機！");
+  }
+  // A new battle's lines come with its first wave's start.
+  popUps.OnEnableScene();
+  state.machine.Enter(STEP::GameStart);
+  popUps.OnStartSceneFade();
+  EXPECT_TRUE(popUps.waveTextInfo.empty());
+  DataManager::DmQuest().WaveTextInfoDataListMap.erase(77);
 }
 
 TEST_F(DeckTest, PopUpsShowTheLineForTheMomentOneAfterAnother) {

@@ -12,7 +12,6 @@
 #include "battle/view/voice/battle_voice.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
-#include "data/data_manager.h"
 #include "engine/base/diagnostics.h"
 #include "engine/render/camera.h"
 #include "render/effects/effect_manager.h"
@@ -318,11 +317,7 @@ void OpeningSteps::WaveStart() {
         machine.SetTimer(0);
       }
     }
-    const auto& waves = state_.resultArgs->quest.wavePackDataList;
-    popUps_.SetWaveText(b.currentWave <= Count(waves)
-                            ? DataManager::DmQuest().GetWaveTextInfoDataList(
-                                  waves.at(static_cast<std::size_t>(b.currentWave - 1)).infoId)
-                            : std::vector<WaveTextInfoData>{});
+    popUps_.SetWaveText(b.currentWave);
     return;
   }
   if (!machine.IsTimeOut()) return;

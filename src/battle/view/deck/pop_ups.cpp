@@ -6,6 +6,7 @@
 #include "battle/view/deck/deck_views.h"
 #include "battle/view/hud/battle_gui.h"
 #include "core/time/time_manager.h"
+#include "data/data_manager.h"
 #include "engine/base/collections.h"
 #include "engine/templates/resources.h"
 
@@ -47,6 +48,18 @@ void PopUps::OnEnableScene() {
   popupType = DispType::SKILL;
   popupTime = 0;
   if (widget_) widget_->view.root->SetParent(widget_->idle);
+}
+
+void PopUps::OnStartSceneFade() {
+  if (state_.battle && state_.machine.step == STEP::ReStart) SetWaveText(state_.b().currentWave);
+}
+
+void PopUps::SetWaveText(int wave) {
+  waveTextInfo.clear();
+  if (!state_.resultArgs || wave < 1) return;
+  const auto& waves = state_.resultArgs->quest.wavePackDataList;
+  if (wave <= Count(waves))
+    waveTextInfo = DataManager::DmQuest().GetWaveTextInfoDataList(waves.at(static_cast<std::size_t>(wave - 1)).infoId);
 }
 
 bool PopUps::Update() {

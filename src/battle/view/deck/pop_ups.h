@@ -29,6 +29,8 @@ class PopUps final : public ScenePart, public Presenter {
   // player's lines and under its `PopUpInfoAction` for the others.
   void Setup(const NoticesView& notices);
   void OnEnableScene() override;
+  // A stored battle resumes in its wave, whose start does not run again: that wave's lines.
+  void OnStartSceneFade() override;
   // CheckPopupInfo.
   bool Update() override;
   void CheckPopupInfo();
@@ -38,8 +40,8 @@ class PopUps final : public ScenePart, public Presenter {
   // An ability that fired.
   void ShowAbility(const std::string& message, int time) override;
   void Queue(PopUpData data) { popupData.push_back(std::move(data)); }
-  // A wave starts: its scripted lines, or none.
-  void SetWaveText(std::vector<WaveTextInfoData> lines) { waveTextInfo = std::move(lines); }
+  // A wave starts: the scripted lines of its entry in the quest, or none when the quest has fewer waves.
+  void SetWaveText(int wave);
   // A turn's selection opens: the wave's lines of this wave turn, but those of a loss.
   void QueueTurnLines(int waveTurn);
   // A clear or a retirement: nothing more shows.

@@ -7,6 +7,7 @@
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/command/command_rules.h"
 #include "battle/flow/endings/ending_rules.h"
+#include "battle/flow/setup_rules.h"
 #include "battle/rules/buffs/buffs.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/result_args_start.h"
@@ -192,6 +193,7 @@ void BattleHud::OnStartSceneFade() {
   if (!state_.battle) return;
   const Battle& b = state_.b();
   ShowWaveCounter(b);
+  if (state_.machine.step == STEP::ReStart) ShowRestored(b);
   // The menu's row of the party: each slot shows the icon of the member of its place, at the slot's size, and a place
   // without a member shows nothing.
   for (std::size_t slot = 0; slot < menuGui_->icnChara.size(); ++slot) {
@@ -301,6 +303,18 @@ void BattleHud::ShowWaveCounter(const Battle& b) {
   menuValues_.wave = *counter;
   menuGui_->values.Show(menuValues_);
   guiData_->bar.numWave->SetText("WAVE " + *counter);
+}
+
+void BattleHud::ShowRestored(const Battle& b) {
+  GUI& gui = *guiData_;
+  if (b.autoOrder >= 0) gui.bar.BtnAuto->SetToggleIndex(b.autoOrder > 0 ? 1 : 0);
+  gui.bar.BtnFast->SetToggleIndex(b.timeScale > 0 ? 1 : 0);
+  const int turn = b.turnCount + 1;
+  gui.bar.numTurn->SetText(TurnCaption(turn, setup_.screen.turnLimit));
+  menuValues_.turn = std::to_string(turn);
+  menuGui_->values.Show(menuValues_);
+  SetNumYaseiTotal(b.wildPower / 10);
+  for (const Friends* member : b.player) DispWaitAction(*member);
 }
 
 void BattleHud::ShowTrainingRevive() {

@@ -79,6 +79,8 @@ class BattleHud final : public ScenePart, public Presenter {
   // The wave counters of the HUD and the menu, as a wave starts and as a stored battle resumes; in a training battle
   // the menu's counts the boss's defeats instead.
   void ShowWaveCounter(const Battle& b);
+  // A stored battle resumed: its switches, its turn on the HUD and the menu, its wild power and the waiting marks.
+  void ShowRestored(const Battle& b);
   // The turn counters of the HUD (`caption`) and the menu (`turn`), and the turn banner's number, as a turn opens.
   void ShowTurnCounter(int turn, const std::string& caption, const TurnBanner& banner);
 
