@@ -624,7 +624,17 @@ void DeckSlotEditing::SetupPhotoEdit() {
                                         }
                                         return true;
                                       }},
-       .CurrentUserPartyId = {this, [this] { return editor_.currentDeckClone->charaIdList; }},
+       // As the slots show them: the helper's slot gives her character, so her bond photo counts as the party's.
+       .CurrentUserPartyId = {this,
+                              [this] {
+                                std::vector<int> shown;
+                                for (const CharaDeckGUI::IconCharaPack& pack :
+                                     editor_.guiData->charaDeck.iconCharaPacks) {
+                                  const Shared<CharaPackData>& chara = pack.iconChara->Chara();
+                                  shown.push_back(chara ? chara->id : 0);
+                                }
+                                return shown;
+                              }},
        .isTutorial = e.isTutorial,
        .deckCategory = e.setupParam.deckCategory,
        .pvpSeasonId = e.setupParam.pvpSeasonId,

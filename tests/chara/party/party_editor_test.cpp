@@ -482,6 +482,36 @@ TEST_F(PartyEditorTest, ThePhotoViewOpensThePanelOfASlotWhoseArrowsPassTheHelper
   EXPECT_FALSE(Shows(Slot(editor, 4).PhotoIconKind)) << "the helper's slot shows no kinds outside a quest";
 }
 
+// The photo panel hears the party as its slots show it: the helper's slot gives her character (whose bond photo then
+// counts as the party's in the panel's list), or no character when the host set no helper up.
+TEST_F(PartyEditorTest, ThePhotoPanelHearsThePartyAsItsSlotsShowIt) {
+  AddQuest();
+  DataManager::DmDeck().UpdateUserDataByServer({Party(2, "隊伍2", {kPartner, 0, 0, 0, -1})});
+  const struct {
+    const char* name;
+    Shared<HelperPackData> helper;
+    std::vector<int> heard;
+  } cases[] = {
+      {"a helper lent", HelperPackData::MakeTutorialDummy(kHero, "旅人"), {kPartner, 0, 0, 0, kHero}},
+      {"no helper set up", nullptr, {kPartner, 0, 0, 0, 0}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneBattleSelector,
+                                       .callbackGotoBattle = Unowned([] { return true; }),
+                                       .helperPackData = each.helper,
+                                       .attrIndex = 0},
+                                      kQuest);
+    Tap(editor.guiData->charaDeck.Btn_Photo->GetNode());
+    ASSERT_EQ(editor.currentMode, Mode::PHOTO_TOP);
+    Tap(*Slot(editor, 0).photoRect.at(0));
+    ASSERT_EQ(editor.currentMode, Mode::PHOTO_EDIT);
+    EXPECT_EQ(editor.selPhotoEditCtrl->GetSetupParam().CurrentUserPartyId(), each.heard);
+    editor.SetActive(false, true);
+    RunFrames(15);
+  }
+}
+
 // A long press on either photo in a slot's pockets opens its detail window over the slot's photos, to page through
 // them; an empty pocket between them is no page.
 TEST_F(PartyEditorTest, APocketsPhotoOpensItsDetailOverTheSlotsPhotos) {
