@@ -35,7 +35,6 @@ class GrowItemWindows : public Tracked {
   using ListKind = GrowItemSources::ListKind;
   using ListBarKind = GrowItemSources::ListBarKind;
   static constexpr std::string_view kWindows = "SceneCharaEdit/GUI/Prefab/GUI_CharaEdit_Window_ItemInfo";
-  static constexpr int kRowPool = 10;
 
   // The last opening, which the growth screen opens again when the player comes back.
   struct OpenItemWindowParam {
