@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "chara/grow/grow_flow.h"
 #include "core/prj_util.h"
-#include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
 #include "data/chara/data_manager_chara.h"
@@ -95,12 +95,12 @@ void GrowItemWindows::IconItemPack::Show(const ItemInput& need) const {
   Txt_Num->SetText(AmountText(Held(need.itemId)) + "/" + AmountText(need.num));
 }
 
-GrowItemWindows::GrowItemWindows(Host& host, Node& windowParent) : host_(host) { InitializeItemWindow(windowParent); }
+GrowItemWindows::GrowItemWindows(Host& host) : host_(host) { InitializeItemWindow(); }
 
-void GrowItemWindows::InitializeItemWindow(Node& windowParent) {
-  Node& windows = Resources::Instantiate(kWindows, windowParent);
-  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, windows, true);
-  windows.SetParent(windowParent);
+void GrowItemWindows::InitializeItemWindow() {
+  // Below the touch mask and the shared windows, as the tabs' windows: a refused source's message and the play-count
+  // recovery open over these windows, and the mask covers them while a request runs.
+  Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindows);
   windowsRoot_ = windows;
   singleItemInfoWindow.emplace(SingleItemInfoWindow::PlaceIn(windows));
   multipleItemInfoWindow.emplace(MultipleItemInfoWindow::PlaceIn(windows));

@@ -35,7 +35,6 @@ class GrowItemWindows : public Tracked {
   using ListKind = GrowItemSources::ListKind;
   using ListBarKind = GrowItemSources::ListBarKind;
   static constexpr std::string_view kWindows = "SceneCharaEdit/GUI/Prefab/GUI_CharaEdit_Window_ItemInfo";
-  static constexpr int kRowPool = 10;
 
   // The last opening, which the growth screen opens again when the player comes back.
   struct OpenItemWindowParam {
@@ -141,8 +140,8 @@ class GrowItemWindows : public Tracked {
     GuiCharaGrowListBarShop listBarShop = BindView<GuiCharaGrowListBarShop>("CharaGrow_ListBar_Shop");
   };
 
-  // Made under `windowParent` with the growth screen, and as long-lived.
-  GrowItemWindows(Host& host, Node& windowParent);
+  // Made on the system panel with the growth screen, and as long-lived.
+  explicit GrowItemWindows(Host& host);
   ~GrowItemWindows();
 
   void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index);
@@ -166,7 +165,7 @@ class GrowItemWindows : public Tracked {
   static std::vector<ListBarKind> SourcesOf(int itemId);
 
  private:
-  void InitializeItemWindow(Node& windowParent);
+  void InitializeItemWindow();
   // Once for each pooled row of any of the nine lists; then whenever a row shows entry `index` of list `list` (-1 for
   // the single window's).
   void OnStartWindowItemInfo(Node& row);

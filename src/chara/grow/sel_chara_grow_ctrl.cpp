@@ -122,7 +122,7 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
 
   const TabContentsView tabContents(screen);
   tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, *tabContents.contents.at(0), *main.LvLimitOpenRoot);
-  itemWindows_ = std::make_unique<GrowItemWindows>(*this, CanvasManager::SystemPanel());
+  itemWindows_ = std::make_unique<GrowItemWindows>(*this);
   if (tokuseiInfoRoot_) tokuseiInfoRoot_->Destroy();
   tokuseiInfoRoot_ = chara_grow::MakeTabWindows(chara_grow::WindowTokuseiInfo::kWindows, CanvasManager::SystemPanel());
   tokuseiInfoWindow_ =

@@ -50,6 +50,7 @@
 #include "ui/shell/shared_windows.h"
 #include "ui/text/amount_text.h"
 #include "ui/windows/exchange_warning_window.h"
+#include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 
 namespace {
 
@@ -108,6 +109,14 @@ class CharaGrowScreenTest : public IconTest {
     ASSERT_TRUE(Answered());
     DataManager::DmShop().RequestGetShopList();
     ASSERT_TRUE(Answered());
+  }
+  // 小楓's single item window on the item, its rows laid out: the item's sources.
+  const std::vector<GrowItemSources::ListBarKind>& OpenSourcesOf(const ItemInput& need) {
+    EnterOn(kKaede);
+    Ctrl().OpenItemWindow({need}, false, 0);
+    EXPECT_TRUE(RunUntil([&] { return Ctrl().ItemWindows().Single().owCtrl->FinishedOpen(); }, 60));
+    RunFrames(2);
+    return Ctrl().ItemWindows().ItemWindowEnableOneList().at(0);
   }
   void EnterWith(const Shared<SceneCharaEditArgs>& args) {
     screen_.Enter({.args = args, .atOnce = true});
@@ -1090,12 +1099,8 @@ TEST_F(CharaGrowScreenTest, EachTabsFirstVisitShowsItsTipsOnce) {
 // Each quest row's kind label wears the colour of its kind, from the label's own table.
 TEST_F(CharaGrowScreenTest, EachQuestSourceWearsTheColourOfItsKind) {
   ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
-  EnterOn(kKaede);
+  const std::vector<GrowItemSources::ListBarKind>& sources = OpenSourcesOf({kMiracleBud, 4});
   const GrowItemWindows& windows = Ctrl().ItemWindows();
-  Ctrl().OpenItemWindow({{kMiracleBud, 4}}, false, 0);
-  ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
-  RunFrames(2);
-  const std::vector<GrowItemSources::ListBarKind>& sources = windows.ItemWindowEnableOneList().at(0);
   int checked = 0;
   for (int i = 0; i < Count(sources); ++i) {
     const auto* row = windows.ShownRow(-1, i);
@@ -1155,6 +1160,33 @@ TEST_F(CharaGrowScreenTest, AQuestSourceLeadsToItsSelectorAndTheWayBackOpensTheS
   ASSERT_TRUE(RunUntil([&] { return Ctrl().ItemWindows().Single().owCtrl->FinishedOpen(); }, 60));
   EXPECT_EQ(Ctrl().CurrentCharaId(), kKaede);
   EXPECT_EQ(Ctrl().ItemWindows().LastOpenItemWindowParam().itemList.at(0).itemId, kMiracleBud);
+}
+
+// A source that cannot be played tells why over the window that lists it, and its message closes by its button with
+// the list still open behind.
+TEST_F(CharaGrowScreenTest, ARefusedSourcesMessageOpensOverTheItemWindow) {
+  ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
+  const std::vector<GrowItemSources::ListBarKind>& sources = OpenSourcesOf({kMiracleBud, 4});
+  const GrowItemWindows& windows = Ctrl().ItemWindows();
+  const GrowItemWindows::GuiCharaGrowListBar* refused = nullptr;
+  for (int i = 0; i < Count(sources) && !refused; ++i) {
+    const auto* row = windows.ShownRow(-1, i);
+    if (sources[i].kind == GrowItemSources::ListKind::Quest && row &&
+        !row->listBarQuest.CharaGrow_ListBar_Quest->ActEnable()) {
+      refused = row;
+    }
+  }
+  ASSERT_NE(refused, nullptr);
+  Tap(refused->listBarQuest.CharaGrow_ListBar_Quest->GetNode());
+  CguiOpenWindowCtrl& message = CanvasManager::HdlOpenWindowBasic();
+  EXPECT_GT(SystemPlace(message.GetNode()), SystemPlace(windows.Single().owCtrl->GetNode()));
+  EXPECT_GT(SystemPlace(CanvasManager::HdlSelQuestCountRecoveryWindowCtrl().GetNode()),
+            SystemPlace(windows.Single().owCtrl->GetNode()));
+  EXPECT_LT(SystemPlace(windows.Single().owCtrl->GetNode()),
+            SystemPlace(CanvasManager::Windows().GetNode(WindowId::TouchMask)));
+  Answer(message, "ButtonC");
+  EXPECT_TRUE(RunUntil([&] { return message.IsIdle(); }, 60));
+  EXPECT_TRUE(windows.Single().owCtrl->FinishedOpen());
 }
 
 TEST_F(CharaGrowScreenTest, AShopSourceLeadsToTheShopWithTheItemAndTheWayBack) {

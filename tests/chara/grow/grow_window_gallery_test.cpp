@@ -56,7 +56,7 @@ TEST_P(GrowWindowGallery, TheItemSourcesFitTheScreen) {
   DataManager::DmQuest().RequestGetUserQuestInfo();
   ASSERT_TRUE(Answered());
   StayingHost host;
-  GrowItemWindows windows(host, CanvasManager::SystemPanel());
+  GrowItemWindows windows(host);
   windows.OpenItemWindow({needs.front()}, false, 0);
   CguiOpenWindowCtrl& single = *windows.Single().owCtrl;
   Look(single, "grow-item-sources");
