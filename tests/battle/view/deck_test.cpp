@@ -612,6 +612,39 @@ TEST_F(DeckTest, AFallenMemberOfAResumedBattleReadsZeroOnHerCardWithAnEmptyGauge
   EXPECT_FLOAT_EQ(card.HpGage->Fill(), 0);
 }
 
+// A member whose arts is ready glows behind her slot in place of its picture, and the glow pulses over its clip again
+// and again; another member's slot keeps its picture.
+TEST_F(DeckTest, TheGlowBehindAMemberWithHerArtsReadyPulsesInALoop) {
+  Friends& ready = Member(1, {});
+  Member(2, {});
+  ready.arts = Share(CharaStaticAction{});
+  ready.nowKp = ready.newKp = ready.maxKp;
+  const BackSlotView& slot = hud->backGui().Chara[0];
+  EXPECT_FALSE(slot.Eff_ArtsOK_Back->GetNode().IsActive()) << "hidden until an arts is ready";
+  Frame();
+  while (deck.State() == DeckState::Opening) Frame();
+  ASSERT_EQ(deck.State(), DeckState::Open);
+  AEImage& glow = *slot.Eff_ArtsOK_Back;
+  EXPECT_TRUE(glow.GetNode().IsActive());
+  EXPECT_FALSE(slot.Bg->GetNode().IsActive());
+  EXPECT_FALSE(hud->backGui().Chara[1].Eff_ArtsOK_Back->GetNode().IsActive());
+  EXPECT_TRUE(hud->backGui().Chara[1].Bg->GetNode().IsActive());
+  EXPECT_FLOAT_EQ(glow.playInTime(), 0);
+  EXPECT_FLOAT_EQ(glow.playOutTime(), glow.duration());
+  const float start = glow.playTime();
+  Frame(3);
+  EXPECT_GT(glow.playTime(), start) << "the glow plays";
+  bool wrapped = false;
+  float last = glow.playTime();
+  for (int i = 0; i < 600 && !wrapped; ++i) {
+    Frame();
+    wrapped = glow.playTime() < last;
+    last = glow.playTime();
+  }
+  EXPECT_TRUE(wrapped) << "the glow starts over at its end";
+  EXPECT_TRUE(glow.GetNode().IsActive());
+}
+
 TEST_F(DeckTest, DamageNumbersTakeTheSlotsOfTheirGaugeInTurnAndGoWhenTheyEnd) {
   Enemy& enemy = b().NewChara<Enemy>();
   enemy.type = CharaDef::Type::ENEMY;

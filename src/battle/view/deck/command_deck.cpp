@@ -151,6 +151,10 @@ void CommandDeck::Setup(const DeckView& deck, const DeckShares& shares, const Ba
     back.Chara[i].Bg->SetTexture(texture);
     blankRest_.push_back(back.Chara[i].Blank->LocalPosition());
     bgRest_.push_back(back.Chara[i].Bg->GetNode().LocalPosition());
+    // The glow behind a member whose arts is ready pulses over its whole clip whenever it shows.
+    AEImage& artsGlow = *back.Chara[i].Eff_ArtsOK_Back;
+    PlayFromTo(artsGlow, 0, 0, artsGlow.duration(), true);
+    artsGlow.GetNode().SetActive(false);
   }
   prototype.Destroy();
   for (const CharaSlotView& slot : deck_->Chara) dealPlace_.push_back(slot.Card.OrderCard_AECtrl);
