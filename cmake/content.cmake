@@ -4,10 +4,9 @@ file(GLOB_RECURSE authored CONFIGURE_DEPENDS content/*)
 # The list's own text is a dependency too, so that a removed file is noticed.
 file(CONFIGURE OUTPUT authored.txt CONTENT "${authored}")
 
-# Under the sanitizers the packer takes minutes over what an unsanitized one packs in one: such a build may take the
-# content that another build folder of the same sources packs (./check names the release build's), which this build
-# brings up to date before each copy, as often as it would have packed. The lock beside that folder's content keeps
-# the copy waiting while another build of that folder is under way (./check packs it beside this build).
+# A build may instead take the content that another build folder of the same sources packs, which this build brings up
+# to date before each copy, as often as it would have packed. The lock beside that folder's content keeps the copy
+# waiting while another build of that folder is under way.
 set(QUORREL_PACKED_CONTENT "" CACHE PATH "A build folder of these sources whose packed content this build copies")
 
 # The packer links every room, since templates may name the components of any of them. What it reads of the rooms of

@@ -1,6 +1,11 @@
 #include "tools/pack/converter.h"
 
+#include <algorithm>
+#include <atomic>
 #include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include "engine/base/files.h"
 
@@ -56,6 +61,33 @@ bool PackStep::Register(PackStep step) {
 }
 
 const std::vector<PackStep>& PackStep::All() { return Steps(); }
+
+void SideBySide(std::size_t count, const std::function<void(std::size_t index)>& work) {
+  std::atomic<std::size_t> next = 0;
+  std::mutex lock;
+  std::size_t faultIndex = count;
+  std::exception_ptr fault;
+  const auto run = [&] {
+    for (std::size_t index = 0; (index = next++) < count;) {
+      try {
+        work(index);
+      } catch (...) {
+        const std::scoped_lock hold(lock);
+        if (index < faultIndex) {
+          faultIndex = index;
+          fault = std::current_exception();
+        }
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    const std::size_t threads = std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency()));
+    for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(run);
+    run();
+  }
+  if (fault) std::rethrow_exception(fault);
+}
 
 void WriteIfChanged(const std::filesystem::path& path, std::string_view bytes) {
   if (ReadFile(path) != bytes) WriteFile(path, bytes);

@@ -1,7 +1,9 @@
 // Converters turn one authored file into assets; steps write what is not an asset. Both register themselves.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -96,6 +98,11 @@ struct PackStep {
   void (*run)(const std::filesystem::path& contentFolder, const std::filesystem::path& outputFolder,
               const Theme& theme);
 };
+
+// Runs work(0) to work(count - 1) side by side on the machine's processors, for the long parts of a costly converter
+// that do not depend on each other, such as a movie's frames. Each call may touch only what is its own index's. Of
+// the faults thrown, the one of the lowest index is thrown again once all have ended.
+void SideBySide(std::size_t count, const std::function<void(std::size_t index)>& work);
 
 // Leaves a file alone that has these bytes already.
 void WriteIfChanged(const std::filesystem::path& path, std::string_view bytes);

@@ -154,8 +154,12 @@ Picture Picture::Blank(Vec2Int size, int channels) {
 
 Picture Picture::Filled(Vec2Int size, Color color) {
   Picture picture = Blank(size);
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) picture.Set(x, y, color);
+  if (picture.bytes.empty()) return picture;
+  // The first pixel, copied in runs that double: a picture of movie frames is filled for every frame.
+  picture.Set(0, 0, color);
+  std::uint8_t* const bytes = picture.bytes.data();
+  for (std::size_t done = kRgba; done < picture.bytes.size(); done *= 2) {
+    std::memcpy(bytes + done, bytes, std::min(done, picture.bytes.size() - done));
   }
   return picture;
 }

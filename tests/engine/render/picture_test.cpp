@@ -96,5 +96,21 @@ TEST(PictureTest, APicturePastASideIsShrunkWithinItInItsShape) {
   EXPECT_EQ(texture.Size(), Vec2Int(kLargestTextureSide, 2));
 }
 
+// Every pixel of a filled picture is the colour, premultiplied, whatever the size: the last run of the fill is cut
+// short.
+TEST(PictureTest, AFilledPictureIsTheColourInEveryPixel) {
+  const Color colour = Color::FromBytes(255, 171, 46).WithAlpha(0.5F);
+  Picture one = Picture::Blank({1, 1});
+  one.Set(0, 0, colour);
+  for (const Vec2Int& size :
+       {Vec2Int(1, 1), Vec2Int(2, 1), Vec2Int(3, 5), Vec2Int(7, 3), Vec2Int(33, 1), Vec2Int(0, 4)}) {
+    const Picture picture = Picture::Filled(size, colour);
+    ASSERT_EQ(picture.bytes.size(), static_cast<std::size_t>(size.x) * size.y * Picture::kRgba);
+    for (std::size_t at = 0; at < picture.bytes.size(); ++at) {
+      ASSERT_EQ(picture.bytes[at], one.bytes[at % Picture::kRgba]) << size.x << "x" << size.y << " at byte " << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gfx

@@ -15,6 +15,7 @@
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/pack/converter.h"
 
 namespace {
 
@@ -250,6 +251,27 @@ pictures: {sun: {use: dot, fill: $amber}})");
   EXPECT_EQ(packedSun(), first);
   Write("builtin/theme.yaml", "colors: {amber: blue}");
   EXPECT_NE(packedSun(), first);
+}
+
+// Each index runs once, whatever the count beside the processors; of several faults the lowest index's is the one
+// thrown, as a converter that ran them in turn would have thrown it first.
+TEST(SideBySide, RunsEachIndexOnceAndThrowsTheFaultOfTheLowest) {
+  for (const std::size_t count : {0, 1, 3, 500}) {
+    std::vector<int> runs(count);
+    SideBySide(count, [&](std::size_t index) { ++runs[index]; });
+    EXPECT_EQ(std::ranges::count(runs, 1), static_cast<std::ptrdiff_t>(count)) << count;
+  }
+  std::vector<int> runs(200);
+  try {
+    SideBySide(runs.size(), [&](std::size_t index) {
+      ++runs[index];
+      if (index % 40 == 17) Fail("index {}", index);
+    });
+    ADD_FAILURE() << "no fault was thrown";
+  } catch (const Error& fault) {
+    EXPECT_STREQ(fault.what(), "index 17");
+  }
+  EXPECT_EQ(std::ranges::count(runs, 1), 200);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // "<name>.figures.yaml" describes figures of one rig. Each costume of each becomes a model, a template and pictures.
+#include <memory>
+
 #include "engine/base/collections.h"
 #include "tools/pack/field_encoder.h"
 #include "tools/pack/figures/glb_writer.h"
@@ -30,9 +32,23 @@ class Cast {
         AddCostume(entry, letter++, costume);
       }
     }
+    SideBySide(portraits_.size(), [&](std::size_t index) {
+      const Portrait& portrait = portraits_[index];
+      job_.assets[portrait.asset].bytes +=
+          PaintPortrait(*portrait.figure, portrait.pose, portrait.expression, portrait.framing).EncodePng();
+    });
   }
 
  private:
+  // A picture whose painting, the most of a file's time, waits until every figure is read; its asset is in place.
+  struct Portrait {
+    std::size_t asset;
+    std::unique_ptr<const Figure> figure;
+    Pose pose;
+    Expression expression;
+    Framing framing;
+  };
+
   void AddParts(const Yaml& parts) {
     for (const Yaml& part : parts.Entries()) {
       if (parts_.Find(part.key)) part.Fail("there is a part \"{}\" already", part.key);
@@ -69,7 +85,7 @@ class Cast {
     const std::vector<Yaml> ids = picture["ids"].Words();
     if (costume >= std::max(1, Count(ids))) return;
     if (const Yaml* changes = picture.Find("changes")) description.Merge(*changes);
-    const Figure figure(description, parts_, rig_.GetSkeleton(), kPictureDetail);
+    auto figure = std::make_unique<const Figure>(description, parts_, rig_.GetSkeleton(), kPictureDetail);
     const Yaml& poseName = picture.Find("pose") ? picture["pose"] : description.At("pose");
     Pose pose = rig_.PoseOf(poseName.Text(), poseName);
     if (pose.face.empty()) pose.face = rig_.PoseOf(description.At("pose").Text(), description).face;
@@ -77,19 +93,21 @@ class Cast {
     const std::string path =
         fmt::format("{}{:04}{}", picture.At("path").Text(), number + (ids.empty() ? 0 : ids[costume].Int()),
                     picture.Find("suffix") ? picture["suffix"].Text() : "");
-    const std::string png = PaintPortrait(figure, pose, rig_.FaceOf(pose), framing).EncodePng();
     // As with drawn pictures, one outside "Texture2D/" is a sprite, which a template can show by its name.
     if (path.starts_with("Texture2D/")) {
-      job_.Add(path, "texture", png);
+      job_.Add(path, "texture", "");
     } else {
-      job_.Add(path, "sprite", "{\"border\":[0,0,0,0],\"scale\":1}\n" + png);
+      job_.Add(path, "sprite", "{\"border\":[0,0,0,0],\"scale\":1}\n");
     }
+    Expression expression = rig_.FaceOf(pose);
+    portraits_.push_back({job_.assets.size() - 1, std::move(figure), std::move(pose), expression, framing});
   }
 
   Job& job_;
   Yaml file_;
   Rig rig_;
   Yaml parts_;
+  std::vector<Portrait> portraits_;
 };
 
 void ConvertFigures(Job& job) { Cast(job).Convert(); }
