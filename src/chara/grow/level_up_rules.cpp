@@ -10,7 +10,7 @@ constexpr int kStar3 = 3;
 
 }  // namespace
 
-int AttributeFromIndex(int index, int charaAttribute) {
+int GetAttributeFromIndex(int index, int charaAttribute) {
   std::vector<int> order = {-1, -1, 1, 2, 3, 4, 5, 6};
   std::erase(order, charaAttribute);
   if (index < 0 || index >= kLevelRows || index >= static_cast<int>(order.size())) return 0;

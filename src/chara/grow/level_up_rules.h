@@ -18,7 +18,7 @@ inline constexpr int kTopRank = 6;
 inline constexpr int kLevelLimitSteps = 3;
 
 // Row 0 her own attribute, row 1 the general items (0), rows 2 to 6 the other five in order; 0 past the end.
-int AttributeFromIndex(int index, int charaAttribute);
+int GetAttributeFromIndex(int index, int charaAttribute);
 
 // How many units of the item the selection holds.
 int UnitsOf(const std::vector<int>& selection, int itemId);

@@ -291,25 +291,26 @@ void SelCharaGrowLevel::OnClickButton(GrowButton button, const CharaPackData& ch
 
 void SelCharaGrowLevel::OnStartItemLvUp(int /*index*/, Node& row) {
   ItemListBar bar{.baseObj = row, .view = ItemRowView(row)};
-  Node& grid = *bar.view.Grid;
-  const Shared<Template> slotTemplate = Resources::Load<Template>(kItemIconSet);
-  for (int slot = 0; slot < chara_grow::kSlotsPerRow; ++slot) {
-    Node& node = slotTemplate->Instantiate(grid);
-    node.SetName(std::to_string(slot));
-    LvUpItem item = MakeSlot(node);
-    const int index = static_cast<int>(iconItemList.size());
-    item.iconItemCtrl->AddOnClickListener(
-        {this, [this, index](IconItemCtrl&) { OnTouchLvUpIcon(iconItemList.at(index).itemId); }});
-    item.iconItemCtrl->AddOnLongClickListener(
-        {this, [this, index](IconItemCtrl&) { OnLongTouchlvUpIcon(iconItemList.at(index).itemId); }});
-    bar.slots.push_back(index);
-    iconItemList.push_back(std::move(item));
-  }
+  for (int slot = 0; slot < chara_grow::kSlotsPerRow; ++slot) CreateLvUpItem(*bar.view.Grid, slot, bar);
   itemListBar.push_back(std::move(bar));
 }
 
+// An empty slot of the row, named by its number; the row's rebinding gives it its item.
+void SelCharaGrowLevel::CreateLvUpItem(Node& grid, int slot, ItemListBar& bar) {
+  Node& node = Resources::Instantiate(kItemIconSet, grid);
+  node.SetName(std::to_string(slot));
+  LvUpItem item = MakeSlot(node);
+  const int index = static_cast<int>(iconItemList.size());
+  item.iconItemCtrl->AddOnClickListener(
+      {this, [this, index](IconItemCtrl&) { OnTouchLvUpIcon(iconItemList.at(index).itemId); }});
+  item.iconItemCtrl->AddOnLongClickListener(
+      {this, [this, index](IconItemCtrl&) { OnLongTouchlvUpIcon(iconItemList.at(index).itemId); }});
+  bar.slots.push_back(index);
+  iconItemList.push_back(std::move(item));
+}
+
 void SelCharaGrowLevel::OnUpdateItemLvUp(int index, Node& row) {
-  const int attribute = chara_grow::AttributeFromIndex(index, CharaAttribute());
+  const int attribute = chara_grow::GetAttributeFromIndex(index, CharaAttribute());
   const auto bar = std::ranges::find_if(itemListBar, [&row](const ItemListBar& b) { return b.baseObj.Get() == &row; });
   if (bar == itemListBar.end()) return;
   SetupAttrBar(bar->view, attribute);
@@ -638,7 +639,7 @@ void SelCharaGrowLevel::InitItemUseWindow(Node& windows) {
   WindowItemUse& window = *itemUseWindow;
   Node& slot = Resources::Instantiate(kItemIconSet, *window.Icon_Item);
   slot.SetName("icon");
-  itemUseSlot = MakeSlot(slot);
+  lvUpItem = MakeSlot(slot);
   window.Gage_Up->GetNode().SetActive(false);
   for (const Ref<CguiButtonCtrl>& button : {window.Btn_Plus, window.Btn_Minus}) {
     button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SelCharaGrowLevel::OnClickButtonForItemUse});
@@ -653,9 +654,9 @@ void SelCharaGrowLevel::OnLongTouchlvUpIcon(int itemId) {
   window.owCtrl->Setup("請選擇物品數量", std::nullopt, PresetType::OK, true,
                        {this, &SelCharaGrowLevel::OnItemUseWindowCallback});
   window.owCtrl->Open();
-  itemUseSlot.iconItemCtrl->GetNode().SetActive(true);
-  itemUseSlot.iconItemCtrl->Setup(DataManager::DmItem().GetItemStaticBase(itemId));
-  itemUseSlot.itemId = itemId;
+  lvUpItem.iconItemCtrl->GetNode().SetActive(true);
+  lvUpItem.iconItemCtrl->Setup(DataManager::DmItem().GetItemStaticBase(itemId));
+  lvUpItem.itemId = itemId;
 
   // What is still missing to the cap once the other chosen units are counted, and what they cost.
   const CharaDef::AttributeType attribute =
@@ -680,7 +681,7 @@ void SelCharaGrowLevel::SelectLvUpForWindow(int value) {
   const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd) return;
   WindowItemUse& window = *itemUseWindow;
-  const int itemId = itemUseSlot.itemId;
+  const int itemId = lvUpItem.itemId;
   const std::vector<int> tentative = chara_grow::TentativeSelection(selectLvUpItemIdList, itemId, value);
   const DataManagerChara::SimulateAddExpResult preview =
       Charas().SimulateAddExp(*cpd, chara_grow::GroupSelection(tentative, OwnedExpItemOrder()));
@@ -694,11 +695,11 @@ void SelCharaGrowLevel::SelectLvUpForWindow(int value) {
   const int maximum = FloorToInt(window.SliderBar->Max());
   window.Btn_Minus->SetActEnable(chara_grow::UnitsOf(tentative, itemId) > 0);
   window.Btn_Plus->SetActEnable(value != maximum);
-  itemUseSlot.iconItemCtrl->SetActEnable(value != maximum);
-  itemUseSlot.itemNum->GetNode().SetActive(true);
-  itemUseSlot.itemNum->SetText(AmountText(Owned(itemId)));
-  itemUseSlot.imgCount->SetActive(value > 0);
-  itemUseSlot.itemCount->SetText(AmountText(value));
+  lvUpItem.iconItemCtrl->SetActEnable(value != maximum);
+  lvUpItem.itemNum->GetNode().SetActive(true);
+  lvUpItem.itemNum->SetText(AmountText(Owned(itemId)));
+  lvUpItem.imgCount->SetActive(value > 0);
+  lvUpItem.itemCount->SetText(AmountText(value));
 
   const CharaDynamicData& dd = *cpd->dynamicData;
   const int limit = dd.limitLevel;
@@ -732,7 +733,7 @@ bool SelCharaGrowLevel::OnItemUseWindowCallback(int index) {
   // Any button but the OK closes without a change.
   if (index != 0) return true;
   const int count = FloorToInt(itemUseWindow->SliderBar->Value());
-  selectLvUpItemIdList = chara_grow::ApplyCount(std::move(selectLvUpItemIdList), itemUseSlot.itemId, count);
+  selectLvUpItemIdList = chara_grow::ApplyCount(std::move(selectLvUpItemIdList), lvUpItem.itemId, count);
   SelectLvUp();
   host_.RefreshTabFrame();
   return true;

@@ -243,6 +243,7 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
  private:
   void OnStartItemLvUp(int index, Node& row);
   void OnUpdateItemLvUp(int index, Node& row);
+  void CreateLvUpItem(Node& grid, int slot, ItemListBar& bar);
   void SetupAttrBar(const ItemRowView& row, int attribute) const;
   void SetupLvUpItem(LvUpItem& slot, const Shared<ItemStaticBase>& item) const;
   void OnStartWindowLvUpItem(int index, Node& row);
@@ -261,7 +262,7 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
   std::optional<WindowLevelLimitOver> levelLimitOverWindow;
   std::optional<WindowItemUse> itemUseWindow;
   // The count window's item slot, and the tentative list it shows.
-  LvUpItem itemUseSlot;
+  LvUpItem lvUpItem;
   std::vector<LvUpItem> iconItemList;
   std::vector<ItemListBar> itemListBar;
   std::vector<ConfirmRow> confirmRows_;

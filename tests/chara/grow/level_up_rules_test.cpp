@@ -10,10 +10,10 @@ using namespace chara_grow;
 TEST(LevelUpRulesTest, RowsShowHerAttributeThenTheGeneralItemsThenTheOthersInOrder) {
   // A blue friend (3): 3, 0, 1, 2, 4, 5, 6.
   const int expected[] = {3, 0, 1, 2, 4, 5, 6};
-  for (int row = 0; row < kLevelRows; ++row) EXPECT_EQ(AttributeFromIndex(row, 3), expected[row]) << row;
-  EXPECT_EQ(AttributeFromIndex(7, 3), 0);
-  EXPECT_EQ(AttributeFromIndex(2, 1), 2);
-  EXPECT_EQ(AttributeFromIndex(6, 6), 5);
+  for (int row = 0; row < kLevelRows; ++row) EXPECT_EQ(GetAttributeFromIndex(row, 3), expected[row]) << row;
+  EXPECT_EQ(GetAttributeFromIndex(7, 3), 0);
+  EXPECT_EQ(GetAttributeFromIndex(2, 1), 2);
+  EXPECT_EQ(GetAttributeFromIndex(6, 6), 5);
 }
 
 TEST(LevelUpRulesTest, TheSelectionIsGroupedInTheOwnedItemsOrder) {
