@@ -7,8 +7,10 @@
 namespace CharaDeckGUI {
 
 CharaInfo::CharaInfo(const CharaInfoView& view)
-    : iconCharaCtrl(view.Icon_Chara->GetInChildren<IconCharaCtrl>(Search::kAll)),
-      guiOrderCardList(view.guiOrderCardList) {
+    : iconCharaCtrl(view.Icon_Chara->GetInChildren<IconCharaCtrl>(Search::kAll)) {
+  for (const OrderCardPlaceView& place : view.cardPlaces) {
+    guiOrderCardList.emplace_back(*place.tameru, *place.tokui, *place.yasei);
+  }
   if (!iconCharaCtrl) {
     iconCharaCtrl = CanvasManager::RefResource().Icon_Chara->Instantiate(*view.Icon_Chara).Require<IconCharaCtrl>();
   }
@@ -24,13 +26,8 @@ void OrderCardWindow::DrawRow(int slot, const Shared<CharaPackData>& chara) {
   const bool shown = chara && chara->staticData && !chara->IsInvalid();
   row.iconCharaCtrl->Setup(shown ? chara : nullptr);
   for (int i = 0; i < Count(row.guiOrderCardList); ++i) {
-    const Ref<Node>& card = row.guiOrderCardList[i];
-    if (!card) continue;
     const bool has = shown && HasIndex(chara->staticData->orderCardList, i);
-    card->SetActive(has);
-    if (const Ref<CguiReplaceSpriteCtrl> face = card->Get<CguiReplaceSpriteCtrl>(); face && has) {
-      face->Replace(ToInt(chara->staticData->orderCardList[i].type));
-    }
+    row.guiOrderCardList[i].Setup(has ? &chara->staticData->orderCardList[i] : nullptr);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/view.h"
 #include "ui/party/chara_deck.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 
 namespace CharaDeckGUI {
 
@@ -41,20 +42,31 @@ struct CharaDeckWindow : View<CharaDeckWindow> {
   int choiceMasterSkillId = 0;
 };
 
+// A card's place in a row: the card of each kind, as the character window's status page holds them.
+struct OrderCardPlaceView : View<OrderCardPlaceView> {
+  using View::View;
+  Ref<Node> tameru = Bind("CharaInfo_OrderCard_Tameru");
+  Ref<Node> tokui = Bind("CharaInfo_OrderCard_Tokui");
+  Ref<Node> yasei = Bind("CharaInfo_OrderCard_Yasei");
+};
+
 // One character's row of the order card window: her icon's place and her first five cards.
 struct CharaInfoView : View<CharaInfoView> {
   using View::View;
   Ref<Node> Icon_Chara = Bind("Icon_Chara");
-  std::vector<Ref<Node>> guiOrderCardList = {Bind("Grid/0"), Bind("Grid/1"), Bind("Grid/2"), Bind("Grid/3"),
-                                             Bind("Grid/4")};
+  std::vector<OrderCardPlaceView> cardPlaces = {
+      BindView<OrderCardPlaceView>("Grid/0"), BindView<OrderCardPlaceView>("Grid/1"),
+      BindView<OrderCardPlaceView>("Grid/2"), BindView<OrderCardPlaceView>("Grid/3"),
+      BindView<OrderCardPlaceView>("Grid/4")};
 };
 
-// The same, with the icon made in its place.
+// The same, with the icon made in its place; each card shows as on the status page, an ACTION card with its charge
+// and a TRY card with its condition.
 struct CharaInfo {
   explicit CharaInfo(const CharaInfoView& view);
 
   Ref<IconCharaCtrl> iconCharaCtrl;
-  std::vector<Ref<Node>> guiOrderCardList;
+  std::vector<CharaWindowCtrl::GUIOrderCard> guiOrderCardList;
 };
 
 // The order card window: the party's totals by colour and each member's first five cards.

@@ -839,12 +839,54 @@ TEST_F(PartyEditorListTest, TheCountsAndTotalsFollowThePartyFromOneMemberToFiveA
   std::vector<int> cards;
   std::vector<int> members;
   for (const CharaDeckGUI::CharaInfo& row : window.charaInfo) {
-    cards.push_back(static_cast<int>(std::ranges::count_if(row.guiOrderCardList, Shows)));
+    cards.push_back(static_cast<int>(std::ranges::count_if(row.guiOrderCardList, [](const auto& card) {
+      return Shows(card.BaseTameru) || Shows(card.BaseTokui) || Shows(card.BaseYasei);
+    })));
     const Shared<CharaPackData>& member = row.iconCharaCtrl->charaPackData;
     members.push_back(member ? member->id : 0);
   }
   EXPECT_EQ(cards, (std::vector<int>{5, 5, 5, 5, 0})) << "the emptied slot's row shows no cards";
   EXPECT_EQ(members, (std::vector<int>{kHero, 101, 102, 103, 0})) << "each row shows its member, the emptied none";
+}
+
+// The order card window shows a member's cards as her status page does: the card of each kind, an ACTION card with
+// its charge and a TRY card with the mark of its condition (up to 20, 21 to 30, above 30).
+TEST_F(PartyEditorTest, TheOrderCardWindowShowsEachCardsChargeAndCondition) {
+  using Type = CharaDef::OrderCardType;
+  const Shared<CharaPackData> owned = DataManager::DmChara().GetUserCharaData(kHero);
+  ASSERT_TRUE(owned && owned->staticData);
+  const Shared<CharaStaticData>& hero = owned->staticData;
+  hero->orderCardList = {{Type::BEAT, 0}, {Type::ACTION, 3}, {Type::TRY, 20}, {Type::TRY, 21}, {Type::TRY, 31}};
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  Tap(editor.guiData->charaDeck.Btn_OrderCardInfo->GetNode());
+  ASSERT_TRUE(editor.guiData->orderCardWindow);
+  const CharaDeckGUI::OrderCardWindow& window = *editor.guiData->orderCardWindow;
+  const auto row = std::ranges::find_if(window.charaInfo, [](const CharaDeckGUI::CharaInfo& info) {
+    return info.iconCharaCtrl->charaPackData && info.iconCharaCtrl->charaPackData->id == kHero;
+  });
+  ASSERT_NE(row, window.charaInfo.end());
+  const struct {
+    const char* kind;
+    std::string text;
+    const char* mark;
+  } expected[] = {{"BEAT", "", nullptr},
+                  {"ACTION", "3", nullptr},
+                  {"TRY", "", "mark_trycondition_01"},
+                  {"TRY", "", "mark_trycondition_02"},
+                  {"TRY", "", "mark_trycondition_03"}};
+  ASSERT_EQ(row->guiOrderCardList.size(), std::size(expected));
+  for (int i = 0; i < Count(row->guiOrderCardList); ++i) {
+    SCOPED_TRACE(i);
+    const CharaWindowCtrl::GUIOrderCard& card = row->guiOrderCardList[i];
+    const std::string kind = expected[i].kind;
+    EXPECT_EQ(Shows(card.BaseTokui), kind == "BEAT");
+    EXPECT_EQ(Shows(card.BaseTameru), kind == "ACTION");
+    EXPECT_EQ(Shows(card.BaseYasei), kind == "TRY");
+    if (kind == "ACTION") EXPECT_EQ(card.TameruTxt->Text(), expected[i].text);
+    if (expected[i].mark) {
+      EXPECT_EQ(card.YaseiMark->GetImage().GetSprite().Get(), ui::Sprite::Named(expected[i].mark).Get());
+    }
+  }
 }
 
 // The owned list under an attribute filter that leaves nobody, one character, or everyone: the empty-list text shows
