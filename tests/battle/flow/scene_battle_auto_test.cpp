@@ -477,6 +477,21 @@ TEST_F(SceneOnAuto, TheHugeEnemysChoiceOfModelRunsAtTheStartOfControlAndThroughT
   EXPECT_EQ(scene_->bodyHiddenInFadeOut, scene_->fadeOutFrames) << "the choice went on in each frame of the fade-out";
 }
 
+// A quest chosen on the hub's map leaves the hub's map box on the back canvas behind the party selection; the back
+// canvas draws over the field, so the battle puts the box away as it plays.
+TEST_F(SceneOnAuto, TheHubsMapBoxLeftOnTheBackCanvasIsPutAwayAsTheBattlePlays) {
+  Node& mapBox = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "MAP_BOX");
+  SceneManager::Instance()->SetNextScene(SceneName::SceneBattle, nullptr);
+  ASSERT_TRUE(RunUntil([this] {
+    const SceneManager& scenes = *SceneManager::Instance();
+    return scene_ && scene_->Playing() && scenes.CurrentSceneName() == SceneName::SceneBattle &&
+           !scenes.IsSceneChange();
+  }));
+  EXPECT_FALSE(mapBox.IsActive());
+  ASSERT_NO_FATAL_FAILURE(GoHome());
+  mapBox.DestroyNow();
+}
+
 // The veteran in the dojo, whose day (the sandbox's clock stands on a Wednesday) is fought by the day's party.
 class DojoOnAuto : public SceneOnAuto {
  protected:

@@ -79,6 +79,13 @@ void RestoreStanding(FighterViews& fighters, const std::vector<Friends*>& side,
   }
 }
 
+// The quest hub's map box, which stays on the back canvas behind the party selection that leads here.
+Ref<Node> MapBoxOf(Node& backCanvas) {
+  const auto children = backCanvas.RawChildren();
+  const auto box = std::ranges::find_if(children, [](const Node* child) { return child->Name() == "MAP_BOX"; });
+  return box != children.end() ? Ref<Node>(**box) : nullptr;
+}
+
 }  // namespace
 
 BattleEntry::BattleEntry(BattleSceneState& state, BattleSetup& setup, FighterModels& models, BattleCamera& camera,
@@ -121,8 +128,10 @@ void BattleEntry::OnEnableScene() {
   if (!b.pvpBattle) models_.CreateWave();
   if (state_.productions) state_.productions->CreateHosts();
   camera_.Setup(camera_.camera);
-  if (CanvasManager::IsInitialized())
+  if (CanvasManager::IsInitialized()) {
     camera_.TakeBackCanvas(SceneManager::Instance()->GetCanvasCamera(SceneManager::CanvasType::BACK));
+    camera_.mapBoxObject = MapBoxOf(SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::BACK));
+  }
   // The models load only while the field is shown; its camera waits for the fade.
   field->SetActive(true);
   if (camera_.camera) camera_.camera->SetEnabled(false);
