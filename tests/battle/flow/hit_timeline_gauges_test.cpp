@@ -227,9 +227,9 @@ TEST_F(TimelineOnTheGauges, ABrokenPartsGaugeShowsItsBreakInPlaceOfItsBar) {
   EXPECT_FALSE(view.hpBar->GetNode().IsActive());
 }
 
-// The glows of an opponent's MP bar, for a full gauge and for a doubled one, each with the animation that its gauge's
-// template gives it, pulse over their whole animations once shown; the doubled one's is the plain glow, but for an
-// opponent whose arts is fully grown the colour of its kind.
+// The glows of an opponent's MP bar, for a full gauge, for a doubled one and for one that gains no MP, each with the
+// animation that its gauge's template gives it, pulse over their whole animations from their start once shown; the
+// doubled one's is the plain glow, but for an opponent whose arts is fully grown the colour of its kind.
 TEST_F(TimelineOnTheGauges, TheGlowsOfAnOpponentsMpBarPulseInTheColourOfItsGrownArts) {
   using Card = CharaDef::OrderCardType;
   struct Case {
@@ -265,6 +265,16 @@ TEST_F(TimelineOnTheGauges, TheGlowsOfAnOpponentsMpBarPulseInTheColourOfItsGrown
       EXPECT_FLOAT_EQ(glow->playOutTime(), glow->duration());
       EXPECT_GT(glow->duration(), 0) << glow->GetNode().Name() << " has no animation of its own";
     }
+    if (c.versus) continue;
+    // An enemy's mark of MP that does not grow hides with its gauge part, its glow ready under it.
+    ASSERT_TRUE(view.kpNoMPAE);
+    EXPECT_FALSE(view.kpNoMP->IsActive());
+    AEImage& fresh = *view.kpNoMPAE;
+    EXPECT_TRUE(fresh.autoPlay);
+    EXPECT_TRUE(fresh.playLoop);
+    EXPECT_FLOAT_EQ(fresh.playOutTime(), fresh.duration());
+    EXPECT_FLOAT_EQ(fresh.playTime(), 0);
+    EXPECT_GT(fresh.duration(), 0);
   }
 }
 

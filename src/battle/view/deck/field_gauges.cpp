@@ -220,6 +220,10 @@ void FieldGauges::DressOpponentGauge(const Chara& chr, Gauge& gauge, const std::
     view.kpAE->GetNode().SetActive(false);
     view.kpLock->SetActive(false);
     view.kpNoMP->SetActive(false);
+    if (view.kpNoMPAE) {
+      LoopWhole(*view.kpNoMPAE);
+      view.kpNoMPAE->SetPlayTime(0);
+    }
     if (view.AEImage_MAX_MPdouble) {
       // An opponent's fully grown arts glows in the colour of its card kind.
       const bool grown = !enemy && chr.arts && chr.artsMax;
