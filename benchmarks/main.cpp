@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "benchmarks/whole_csv_reporter.h"
+#include "engine/runtime/application.h"
 
 int main(int argc, char** argv) {
+  // The frames measured here allocate as the game's do.
+  runtime::SetUpAllocator();
   // Read before the library takes its flags out of the arguments; the fallbacks are the library's own.
   const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
   const bool showsCsv = FlagValue(arguments, "benchmark_format", "console") == "csv";

@@ -19,7 +19,9 @@ constexpr double kSaveInterval = 1;
 // Pictures, sounds and the software renderer's targets are large blocks that come and go with the screens. From this
 // size on they are always mapped on their own and given back whole when freed. Left to itself, the allocator raises
 // that size once such a block is freed and carves later ones out of the heap, which then grows by the holes they
-// leave: some 10 to 20 MB over a few hundred changes of scene.
+// leave: some 10 to 20 MB over a few hundred changes of scene. Fixing it also keeps the size from which the free
+// top of a heap goes back to the system at its least (128 KB), where the allocator would raise that too, up to 64 MB:
+// the heaps of the threads that laid out a long page would hold their tops long after (docs/start-up.md).
 constexpr int kOwnMappingFrom = 512 * 1024;
 constexpr int kShortestSide = 64;
 constexpr int kLongestSide = 8192;
@@ -35,8 +37,10 @@ Vec2Int ParseSize(std::string_view text) {
   return size;
 }
 
+void SetUpAllocator() { mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom); }
+
 Application::Application(const Options& options) {
-  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+  SetUpAllocator();
   platform::Settings& settings = platform::Settings::Current();
   if (!options.settingsFile.empty()) settings.OverrideFromFile(options.settingsFile);
   if (!options.server.empty()) settings.SetServer(options.server);

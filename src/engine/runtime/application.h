@@ -24,6 +24,10 @@ struct Options {
 // Reads "1280x720". Throws for anything else.
 Vec2Int ParseSize(std::string_view text);
 
+// How the allocator maps and gives back large blocks, as every program that runs the game's frames has it (the game,
+// the driver and the bench), set at the program's start. An Application sets it itself.
+void SetUpAllocator();
+
 class Application {
  public:
   // Throws for a setting or a folder that will not do.
