@@ -15,8 +15,10 @@ using CharaModelNames::SpecialEffect;
 const struct {
   std::string name;
   int count;
-} kSpecialEffects[] = {
-    {"", 0}, {"Ef_info_tessikpallow_glowmote", 3}, {"Ef_info_yaba_aura", 1}, {"Ef_info_zerrin_kira", 1}};
+} kSpecialEffects[] = {{"", 0},
+                       {CharaModelNames::tessikEffectName, 3},
+                       {CharaModelNames::yabaEffectName, 1},
+                       {CharaModelNames::zerrinEffectName, 1}};
 
 constexpr float kAtPelvisBelow = -100;
 constexpr float kDistanceFromCamera = 0.5F;

@@ -11,6 +11,10 @@ namespace CharaModelNames {
 inline const std::string CHARA_MODEL_PATH = "Charas/Model/";
 inline const std::string OPTION_SUFFIX_EAR = "_ear";
 inline const std::string OPTION_SUFFIX_TAIL = "_tail";
+// The effects that a few characters always wear.
+inline const std::string tessikEffectName = "Ef_info_tessikpallow_glowmote";
+inline const std::string yabaEffectName = "Ef_info_yaba_aura";
+inline const std::string zerrinEffectName = "Ef_info_zerrin_kira";
 
 NAMED_ENUM(SpecialEffect, kNone, kTessik, kYaba, kZerrin);
 
