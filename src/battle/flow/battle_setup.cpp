@@ -93,9 +93,9 @@ Routine LoadAll(std::vector<std::string> paths) {
 
 }  // namespace
 
-const std::vector<std::string> kPvpEffName{"Ef_info_pvp_launch",          "Ef_info_pvp_tamselman_blue",
-                                           "Ef_info_pvp_tamselman_green", "Ef_info_pvp_tamselman_orange",
-                                           "Ef_info_pvp_tamselman_pink",  "Ef_info_pvp_tamselman_yellow"};
+const std::vector<std::string> pvpEffName{"Ef_info_pvp_launch",          "Ef_info_pvp_tamselman_blue",
+                                          "Ef_info_pvp_tamselman_green", "Ef_info_pvp_tamselman_orange",
+                                          "Ef_info_pvp_tamselman_pink",  "Ef_info_pvp_tamselman_yellow"};
 
 const std::vector<std::string> kBattleTemplates{
     "SceneBattle/GUI/Prefab/GUI_BattleFront",
@@ -446,7 +446,7 @@ void BattleSetup::RequestEffects(const Battle& b) {
   if (b.pvpBattle || b.friendsBattle)
     for (const std::string& eff : kVersusEffects) effects.LoadEffect(eff, kBattleLevel);
   if (b.pvpBattle || b.friendWild)
-    for (const std::string& eff : kPvpEffName) effects.LoadEffect(eff, kBattleLevel);
+    for (const std::string& eff : pvpEffName) effects.LoadEffect(eff, kBattleLevel);
   if (b.trainingBattle)
     for (const std::string& eff : kTrainingEffects) effects.LoadEffect(eff, kBattleLevel);
 }

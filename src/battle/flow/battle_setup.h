@@ -22,7 +22,7 @@ namespace battle {
 // The templates of the battle scene, each found by its path; the battle cannot be built without any of them.
 extern const std::vector<std::string> kBattleTemplates;
 // The effects of the PvP productions, which PvP battles and a wild release's party battles load.
-extern const std::vector<std::string> kPvpEffName;
+extern const std::vector<std::string> pvpEffName;
 
 class BattleSetup {
  public:

@@ -178,8 +178,18 @@ TEST_F(VersusChoices, ChooseNothingWhenNobodyCanAct) {
   AddFriend();
   Friends& a = Opponent(CardType::BEAT);
   Give(a, {.buffType = BuffType::STUN});
+  Pile({CardType::TRY, CardType::BEAT, CardType::ACTION});
+  // A clever opponent still sets its two extra cards aside; a careless one draws only for a member it has played.
   CheckVersusCommand(b);
   EXPECT_TRUE(b.vssCmd.empty());
+  EXPECT_EQ(b.vssCard.size(), 1U);
+  EXPECT_EQ(b.vdsCard.size(), 2U);
+  b.vsStupid = true;
+  CheckVersusCommand(b);
+  EXPECT_TRUE(b.vssCmd.empty());
+  EXPECT_EQ(b.vssCard.size(), 1U);
+  EXPECT_EQ(b.vdsCard.size(), 2U);
+  EXPECT_EQ(a.card->card.type, CardType::BEAT);
 }
 
 }  // namespace

@@ -250,7 +250,7 @@ void BattleEntry::OnStartSceneFade() {
   if (camera_.camera) EffectManager::SetBillboardCamera(camera_.camera);
   // The opponents' lights of a PvP battle and of a wild release's party battle wait hidden for their production.
   if (b.pvpBattle || b.friendWild) {
-    for (const std::string& name : kPvpEffName) {
+    for (const std::string& name : pvpEffName) {
       Shared<EffectData> eff = EffectManager::InstantiateEffect(name, upkeep_.effect, GameLayer::kFieldEffect, 1);
       if (!eff) continue;
       eff->PlayEffect();

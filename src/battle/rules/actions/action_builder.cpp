@@ -114,9 +114,11 @@ void SetAct(Battle& b, Action& cmd, const ActionTerms& terms) {
     AddDamageHits(b, cmd, context);
     AddBuffHits(b, cmd, context);
   }
-  SortBy(cmd.act, [](const Act& hit) { return std::pair(hit.tim, hit.idx); });
+  StableSort(cmd.act, ActSort);
   PlaceAttack(cmd, Resolve(b, cmd, terms, context.tag));
 }
+
+bool ActSort(const Act& a, const Act& b) { return std::pair(a.tim, a.idx) < std::pair(b.tim, b.idx); }
 
 void SetActEff(const Battle& b, Action& cmd, const TagList& tl, const ActionEffectParam& aep, int n0, int n1,
                float itvl, const TagList& ht) {

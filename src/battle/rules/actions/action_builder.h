@@ -23,6 +23,9 @@ struct ActionTerms {
 // the next state, and places the attack.
 void SetAct(Battle& b, Action& cmd, const ActionTerms& terms);
 
+// The order in which an action's hits land: by time, and at the same time by key.
+bool ActSort(const Act& a, const Act& b);
+
 // Adds the effects of one entry: `n0` main ones and `n1` for the hits on `ht`, at least one each, `itvl` seconds apart.
 void SetActEff(const Battle& b, Action& cmd, const TagList& tl, const ActionEffectParam& aep, int n0, int n1,
                float itvl, const TagList& ht);

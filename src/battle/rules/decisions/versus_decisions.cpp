@@ -89,6 +89,7 @@ VersusSequence PlayCleverly(Battle& b, const std::vector<Friends*>& acting, int 
   const std::vector<bool> inaudible = Select(acting, [](const Friends* member) { return IsInaudible(*member, false); });
   CardPile extras;
   for (int k = 0; k < n - 1; ++k) extras.push_back(GetVssCard(b, true));
+  if (acting.empty()) return {};
 
   std::optional<VersusSequence> best;
   SequenceScore bestScore;
@@ -183,10 +184,9 @@ void CheckVersusCommand(Battle& b) {
   }
   b.vssCmd.clear();
   const int n = CountOf(b);
-  if (!acting.empty()) {
-    for (const VersusPlay& play : b.vsStupid ? PlayCarelessly(b, acting, n) : PlayCleverly(b, acting, n))
-      AddCommand(b, play);
-  }
+  // A clever opponent sets its extra cards aside even when nobody can play them.
+  for (const VersusPlay& play : b.vsStupid ? PlayCarelessly(b, acting, n) : PlayCleverly(b, acting, n))
+    AddCommand(b, play);
   b.vssWait.clear();
   b.vssRmv.clear();
   CheckCommand(b, b.versus, b.vssCmd, b.vssWait, b.vssRmv, b.playerSkillDef, 0);

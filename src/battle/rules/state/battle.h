@@ -29,9 +29,10 @@ inline constexpr int numberAction = 3;
 inline constexpr int numberAddAction = 2;
 // Wild power in tenths per point of a TRY card, then the thresholds of the cards' condition marks.
 inline constexpr std::array<int, 4> wildPowerParam{10, 200, 300, 2147483647};
-// The depth of each side's line.
-inline constexpr float playerBasePos = -3;
-inline constexpr float enemyBasePos = 3;
+// The depth between the two sides' lines, and the depth of each line.
+inline constexpr float distanceFriendsEnemy = 6;
+inline constexpr float playerBasePos = distanceFriendsEnemy * -0.5F;
+inline constexpr float enemyBasePos = distanceFriendsEnemy * 0.5F;
 // What the tables' chances, rates and shares in percent are counted against.
 inline constexpr int kWhole = 100;
 

@@ -59,9 +59,6 @@ class FieldUpkeep final : public ScenePart, public Presenter {
   static inline const std::string kGlowmote = "Ef_info_tessine_glowmote";
   // What a heal that comes with its effect shows on the healed.
   static inline const std::string kHeal = "Ef_buff_heal";
-  // The effects of which set-up draws one for an enemy of the exploding kind that falls.
-  static inline const std::vector<std::string> yabaEffName{"Ef_info_yaba_explosion", "Ef_info_yaba_explosion_20050",
-                                                           "Ef_info_yaba_explosion_20060"};
 
   FieldUpkeep(BattleSceneState& state, const BattleCamera& camera);
 
