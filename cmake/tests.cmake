@@ -206,22 +206,21 @@ endif()
 include(cmake/fuzz.cmake)
 
 # Without the times of an earlier run, ctest starts the tests in the order they are written, and a long one written
-# late runs on alone at the end. These are those of twenty seconds or more under the sanitizers, longest first, so that
-# they start first and the short ones fill in at the end; the fault matrix's parts lead, as each needs three
-# processors at once. A journey renamed or gone only drops out of the order.
+# late runs on alone at the end. These are those of twenty seconds or more under the sanitizers, eleven side by side on
+# seven processors, longest first, so that they start first and the short ones fill in at the end; the fault matrix's
+# parts lead, as each needs three processors at once. A journey renamed or gone only drops out of the order.
 set(QUORREL_LONGEST_TESTS
-    fault-matrix-table-part4 fault-matrix-table-part1 fault-matrix-table-part2 fault-matrix-table-part5
-    fault-matrix-table-part3 fault-matrix-table-part6 fault-matrix-table-part7 fault-matrix-table-part8
-    fault-matrix-table-part9 test-sandbox-part0 test-sandbox-part2 kills-continue test-sandbox-part1 kills-battle
-    test-robustness test-battle-part3 test-battle-part4 kills-treehouse test-battle-part0 test-battle-part2
-    journey-scene-changes journey-gallery-player-veteran-size-1280x720-last-rows kills-first-start test-treehouse
-    kills-growth test-ui-part2 kills-party test-ui-part0 test-engine-ui test-ui-part1 benchmarks-part1 kills-gacha
-    benchmarks-part2 test-battle-part1 benchmarks-part3 one-copy test-chara-part2 test-chara-part1 kills-purchase
-    test-chara-part0 benchmarks-part4 journey-gallery-newcomer-player-new-size-2520x1080 test-quest benchmarks-part7
-    journey-gallery-newcomer-player-new-size-1024x768 journey-gallery-newcomer-player-new-size-1280x720
-    journey-gallery-player-veteran-size-2520x1080 test-home test-picnic test-battle-part5
-    journey-gallery-player-veteran-size-1280x720 test-shop test-pvp test-assets test-gacha
-    journey-gallery-player-veteran-size-1024x768)
+    fault-matrix-table-part7 fault-matrix-table-part6 fault-matrix-table-part1 fault-matrix-table-part2
+    fault-matrix-table-part9 fault-matrix-table-part5 fault-matrix-table-part4 fault-matrix-table-part3
+    fault-matrix-table-part8 kills-continue benchmarks-part7 kills-battle test-robustness benchmarks-part1
+    kills-treehouse test-treehouse test-ui-part1 test-ui-part0 test-engine-ui test-battle-part3 test-ui-part2
+    test-battle-part4 test-chara-part1 test-chara-part2 journey-scene-changes test-chara-part0 benchmarks-part2
+    test-battle-part5 kills-gacha kills-growth kills-party test-sandbox-part1 test-battle-part0 test-shop
+    kills-first-start test-battle-part1 benchmarks-part3 test-quest journey-gallery-player-veteran-size-2520x1080
+    test-pvp test-battle-part2 test-picnic kills-purchase test-home journey-gallery-player-veteran-size-1280x720
+    test-sandbox-part0 benchmarks-part4 journey-gallery-player-veteran-size-1280x720-last-rows test-tools-drive
+    test-assets journey-gallery-newcomer-player-new-size-2520x1080 journey-careful-newcomer-player-new test-gacha
+    test-data)
 list(LENGTH QUORREL_LONGEST_TESTS cost)
 foreach(test ${QUORREL_LONGEST_TESTS})
   if(TEST ${test})
