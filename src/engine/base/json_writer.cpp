@@ -51,18 +51,18 @@ class Writer {
     }
   }
 
+  // A byte below 0x80 is a character of its own and never part of another, so only the runs of other bytes between
+  // them go through UTF-16, each character, or each byte that begins none, as they would in the whole text.
   void WriteString(std::string_view string) {
-    constexpr std::u16string_view kEscaped = u"\"\\\b\f\n\r\t";
-    constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
     text += '"';
-    for (const char16_t unit : ToUtf16(string)) {
-      if (const std::size_t escape = kEscaped.find(unit); escape != std::string_view::npos) {
-        Put("\\{}", kEscapeLetters[escape]);
-      } else if (IsPrintable(unit)) {
-        text += static_cast<char>(unit);
-      } else {
-        Put("\\u{:04X}", static_cast<unsigned>(unit));
+    for (std::size_t at = 0; at < string.size();) {
+      if (IsAscii(string[at])) {
+        WriteUnit(static_cast<char16_t>(string[at++]));
+        continue;
       }
+      const std::size_t from = at;
+      while (at < string.size() && !IsAscii(string[at])) ++at;
+      for (const char16_t unit : ToUtf16(string.substr(from, at - from))) WriteUnit(unit);
     }
     text += '"';
   }
@@ -71,6 +71,23 @@ class Writer {
   JsonDates dates = JsonDates::kTicks;
 
  private:
+  static bool IsAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+
+  void WriteUnit(char16_t unit) {
+    constexpr std::u16string_view kEscaped = u"\"\\\b\f\n\r\t";
+    constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    if (const std::size_t escape = kEscaped.find(unit); escape != std::u16string_view::npos) {
+      text += '\\';
+      text += kEscapeLetters[escape];
+    } else if (IsPrintable(unit)) {
+      text += static_cast<char>(unit);
+    } else {
+      text += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) text += kDigits[(unit >> shift) & 0xFU];
+    }
+  }
+
   template <class... Args>
   void Put(fmt::format_string<Args...> format, Args&&... args) {
     fmt::format_to(std::back_inserter(text), format, std::forward<Args>(args)...);

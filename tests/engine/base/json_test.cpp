@@ -83,6 +83,24 @@ TEST(Json, WritesCompactAsciiWithBaseFieldsFirst) {
   EXPECT_EQ(ToJson(std::vector{0.25, 1e30, -3.0}), "[0.25,1E+30,-3.0]");
 }
 
+TEST(Json, QuotesEveryCharacterAsciiAndEveryByteThatBeginsNoneAsTheReplacement) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"", R"("")"},
+      {"plain text 1/2", R"("plain text 1/2")"},
+      {"a\"b\\c", R"("a\"b\\c")"},
+      {"\t\r\n\b\f", R"("\t\r\n\b\f")"},
+      {std::string("\x00\x01\x1f\x7f", 4), R"("\u0000\u0001\u001F\u007F")"},
+      {"葉 and 😀", R"("\u8449 and \uD83D\uDE00")"},
+      // A character cut short before a letter, at the end, and bytes that begin none.
+      {"\xe8\x91"
+       "a",
+       R"("\uFFFD\uFFFDa")"},
+      {"葉\xe8", R"("\u8449\uFFFD")"},
+      {"\x80\x80葉\xc0\xaf", R"("\uFFFD\uFFFD\u8449\uFFFD\uFFFD")"},
+  };
+  for (const auto& [text, quoted] : cases) EXPECT_EQ(QuoteJson(text), quoted) << text;
+}
+
 TEST(Json, KeepsAbsentAndEmptyApartAndSkipsUnknownMembers) {
   EXPECT_FALSE(FromJson<Answer>(R"({"Stacks":[],"other":{"a":[1]}})").stacks);
   EXPECT_FALSE(FromJson<Answer>(R"({"stacks":null,"name":null})").stacks);
