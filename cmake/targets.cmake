@@ -63,9 +63,11 @@ endfunction()
 # Ninja starts what is ready in the order it was written, and the content, which several programs need, is written
 # last: once every room has linked, the tests' sources, ready by then, would all be compiled before the content is
 # packed, alone, at the end. The sources that only fill in, those of the tests, the fuzz targets and the benchmarks,
-# share a pool of one processor fewer than the machine has, which always leaves packing one.
+# share a pool of one job fewer than ninja runs at once (two more than the processors), which always leaves packing
+# one; a pool of one fewer than the processors had left one processor idle for the minute of tests' sources that
+# remain after the packing.
 execute_process(COMMAND nproc OUTPUT_VARIABLE processors OUTPUT_STRIP_TRAILING_WHITESPACE)
-math(EXPR filling "${processors} - 1")
+math(EXPR filling "${processors} + 1")
 if(filling LESS 1)
   set(filling 1)
 endif()
