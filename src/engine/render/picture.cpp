@@ -154,14 +154,19 @@ Picture Picture::Blank(Vec2Int size, int channels) {
 
 Picture Picture::Filled(Vec2Int size, Color color) {
   Picture picture = Blank(size);
-  if (picture.bytes.empty()) return picture;
-  // The first pixel, copied in runs that double: a picture of movie frames is filled for every frame.
-  picture.Set(0, 0, color);
-  std::uint8_t* const bytes = picture.bytes.data();
-  for (std::size_t done = kRgba; done < picture.bytes.size(); done *= 2) {
-    std::memcpy(bytes + done, bytes, std::min(done, picture.bytes.size() - done));
-  }
+  picture.Fill(color);
   return picture;
+}
+
+void Picture::Fill(Color color) {
+  if (bytes.empty()) return;
+  // The first pixel, copied in runs that double: a picture of movie frames is filled for every frame.
+  Set(0, 0, color);
+  std::uint8_t* const start = bytes.data();
+  const auto pixel = static_cast<std::size_t>(channels);
+  for (std::size_t done = pixel; done < bytes.size(); done *= 2) {
+    std::memcpy(start + done, start, std::min(done, bytes.size() - done));
+  }
 }
 
 Picture Picture::Within(int side) && {

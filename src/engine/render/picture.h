@@ -20,6 +20,8 @@ struct Picture {
   // All zero.
   static Picture Blank(Vec2Int size, int channels = kRgba);
   static Picture Filled(Vec2Int size, Color color);
+  // Every pixel `color`.
+  void Fill(Color color);
   // Past this many pixels a picture is not decoded: its size shows in its header, before any memory is spent on it.
   static constexpr std::int64_t kMostPixels = std::int64_t{8192} * 8192;
 

@@ -2,7 +2,6 @@
 // score in the sound notation, encoded as a raw catalogue file, and its thumbnail.
 
 #include <mutex>
-#include <optional>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -104,14 +103,14 @@ class Director {
     const std::size_t samplesPerFrame = static_cast<std::size_t>(sound.rate / movie_.framesPerSecond) * sound.channels;
     const int thumbnailFrame = static_cast<int>(movie_.thumbnail.at * movie_.framesPerSecond);
     // The frames are painted a batch at a time side by side, and encoded in their order.
-    std::vector<std::optional<gfx::Picture>> batch(std::size_t{2} * std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<gfx::Picture> batch(std::size_t{2} * std::max(1U, std::thread::hardware_concurrency()));
     for (int first = 0; first < frames; first += static_cast<int>(batch.size())) {
       const int count = std::min(static_cast<int>(batch.size()), frames - first);
       SideBySide(count, [&](std::size_t index) {
-        batch[index] = painter.Paint(static_cast<double>(first + static_cast<int>(index)) / movie_.framesPerSecond);
+        painter.Paint(static_cast<double>(first + static_cast<int>(index)) / movie_.framesPerSecond, batch[index]);
       });
       for (int frame = first; frame < first + count; ++frame) {
-        const gfx::Picture& picture = *batch[frame - first];
+        const gfx::Picture& picture = batch[frame - first];
         Check(encoder.PutFrame(picture));
         const std::size_t from = std::min(frame * samplesPerFrame, sound.values.size());
         const std::size_t to = std::min(from + samplesPerFrame, sound.values.size());

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace pack::movie {
 namespace {
 
 using Pixel = std::array<float, 4>;
 
-// At a point in the picture's pixels, from the lower left; outside it, the nearest edge.
+// At a point in the picture's pixels, from the lower left; outside it, the nearest edge. Each corner's four bytes are
+// read at once: painting a movie samples every pixel of every frame.
 Pixel Sample(const gfx::Picture& picture, float x, float y) {
   const int width = picture.size.x;
   const int height = picture.size.y;
@@ -21,19 +23,34 @@ Pixel Sample(const gfx::Picture& picture, float x, float y) {
   const int top = std::min(bottom + 1, height - 1);
   const float across = x - static_cast<float>(left);
   const float up = y - static_cast<float>(bottom);
-  const auto at = [&](int column, int row, int channel) {
-    return static_cast<float>(picture.bytes[(((row * width) + column) * 4) + channel]);
+  const std::uint8_t* bytes = picture.bytes.data();
+  const auto at = [&](int column, int row) {
+    std::array<std::uint8_t, 4> pixel;
+    std::memcpy(pixel.data(), bytes + (((row * width) + column) * 4), pixel.size());
+    return pixel;
   };
+  const std::array<std::uint8_t, 4> lowLeft = at(left, bottom);
+  const std::array<std::uint8_t, 4> lowRight = at(right, bottom);
+  const std::array<std::uint8_t, 4> highLeft = at(left, top);
+  const std::array<std::uint8_t, 4> highRight = at(right, top);
   Pixel pixel{};
   for (int channel = 0; channel < 4; ++channel) {
-    const float low = (at(left, bottom, channel) * (1 - across)) + (at(right, bottom, channel) * across);
-    const float high = (at(left, top, channel) * (1 - across)) + (at(right, top, channel) * across);
+    const float low =
+        (static_cast<float>(lowLeft[channel]) * (1 - across)) + (static_cast<float>(lowRight[channel]) * across);
+    const float high =
+        (static_cast<float>(highLeft[channel]) * (1 - across)) + (static_cast<float>(highRight[channel]) * across);
     pixel[channel] = (low * (1 - up)) + (high * up);
   }
   return pixel;
 }
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
+// Rounded half away from zero, as std::lround, and held to a byte. A float and a half add up exactly as doubles, so
+// the whole part is the rounded value.
+std::uint8_t ToByte(float value) {
+  if (!(value > 0)) return 0;
+  if (value >= 255) return 255;
+  return static_cast<std::uint8_t>(static_cast<double>(value) + 0.5);
+}
 
 // Premultiplied `over`, the source scaled by `opacity`.
 void Blend(std::uint8_t* into, const Pixel& source, float opacity) {
@@ -71,8 +88,9 @@ int ShotPainter::FrameCount(int framesPerSecond) const {
   return static_cast<int>(std::lround(seconds * framesPerSecond));
 }
 
-gfx::Picture ShotPainter::Paint(double seconds) const {
-  gfx::Picture frame = gfx::Picture::Filled(size_, Color::Black());
+void ShotPainter::Paint(double seconds, gfx::Picture& frame) const {
+  if (frame.size != size_ || frame.channels != gfx::Picture::kRgba) frame = gfx::Picture::Blank(size_);
+  frame.Fill(Color::Black());
   const PaintedShot* current = &shots_.back();
   double start = 0;
   for (const PaintedShot& shot : shots_) {
@@ -111,7 +129,6 @@ gfx::Picture ShotPainter::Paint(double seconds) const {
       }
     }
   }
-  return frame;
 }
 
 void ShotPainter::PaintBackground(const PaintedShot& painted, double progress, gfx::Picture& frame) const {

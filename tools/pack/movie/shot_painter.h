@@ -50,8 +50,9 @@ class ShotPainter {
   ShotPainter(Vec2Int size, std::vector<PaintedShot> shots) : size_(size), shots_(std::move(shots)) {}
 
   int FrameCount(int framesPerSecond) const;
-  // At `seconds` from the start of the movie.
-  gfx::Picture Paint(double seconds) const;
+  // At `seconds` from the start of the movie, into `frame`, which it makes the movie's size: a frame painted into the
+  // picture of an earlier one spares the memory of a new picture.
+  void Paint(double seconds, gfx::Picture& frame) const;
 
  private:
   void PaintBackground(const PaintedShot& shot, double progress, gfx::Picture& frame) const;
