@@ -18,6 +18,11 @@ target_precompile_headers(test_support REUSE_FROM pch_tests)
 quorrel_unity(test_support tests/support)
 quorrel_fills_in(test_support)
 
+# The fuzz targets, beside the sanitizers. Before the tests' programs, as ninja starts the sources that share a pool in
+# the order they are written: the answers' target, the longest of them to compile, written last, was compiled alone
+# after every other.
+include(cmake/fuzz.cmake)
+
 # tests/engine/base becomes test-engine-base. A room's tests may also use the fixtures in tests/support/<room>/ of
 # any room down to their own.
 function(quorrel_tests folder last_room)
@@ -202,34 +207,15 @@ if(QUORREL_SHARED_ROOMS)
   set_tests_properties(one-copy PROPERTIES TIMEOUT 300)
 endif()
 
-# The fuzz targets, beside the sanitizers.
-include(cmake/fuzz.cmake)
-
 # Without the times of an earlier run, ctest starts the tests in the order they are written, and a long one written
-# late runs on alone at the end. These are those of ten seconds or more under the sanitizers, as ./check runs them
-# (twelve side by side on eight processors), longest first, so that they start first and the short ones fill in at the
-# end; the fault matrix's parts lead, as each needs three processors at once. A journey renamed or gone only drops out
-# of the order.
-set(QUORREL_LONGEST_TESTS
-    fault-matrix-table-part7 fault-matrix-table-part1 fault-matrix-table-part6 fault-matrix-table-part8
-    fault-matrix-table-part2 fault-matrix-table-part5 fault-matrix-table-part4 fault-matrix-table-part3
-    fault-matrix-table-part9 benchmarks-part7 kills-continue test-robustness kills-battle benchmarks-part1
-    test-battle-part3 test-engine-ui test-treehouse test-ui-part0 test-battle-part4 kills-treehouse test-ui-part2
-    test-chara-part1 test-ui-part1 test-chara-part2 journey-scene-changes test-chara-part0 test-battle-part0
-    test-sandbox-part1 test-battle-part5 kills-first-start benchmarks-part2 test-quest kills-growth kills-party
-    journey-gallery-player-veteran-size-2520x1080 test-battle-part2 test-sandbox-part0 test-shop test-pvp kills-gacha
-    test-battle-part1 test-home test-picnic benchmarks-part3 test-gacha kills-purchase benchmarks-part4 test-assets
-    journey-gallery-player-veteran-size-1280x720-last-rows journey-gallery-player-veteran-size-1280x720 test-tools-drive
-    journey-gallery-player-veteran-size-1024x768 test-data journey-gallery-newcomer-player-new-size-2520x1080
-    journey-careful-newcomer-player-new test-sandbox-part2 journey-gallery-newcomer-player-new-size-1280x720
-    journey-chara-grow-faults-player-veteran test-account journey-gallery-newcomer-player-new-size-1024x768 window-click
-    journey-battle-continue-player-veteran journey-quest-hub-visits-player-veteran journey-training-player-veteran
-    test-story journey-battle-retire journey-battle-continue-restart-player-veteran journey-chara-grow-player-veteran
-    journey-training-season-end-player-veteran-hours-later-275 journey-event-coop-player-veteran-hours-later-240
-    journey-options journey-battle-result-refused-player-veteran journey-newcomer-player-new test-engine-runtime
-    journey-quest-battle-player-veteran benchmarks-part5 journey-photo-growth-player-veteran test-social)
-list(LENGTH QUORREL_LONGEST_TESTS cost)
-foreach(test ${QUORREL_LONGEST_TESTS})
+# late runs on alone at the end. tests/test-order.txt names every test, longest first, by their times under the
+# sanitizers as ./check runs them (twelve side by side on eight processors; tools/scripts/test-order writes it), so
+# that the long ones start first and the short ones fill in at the end. A test renamed or gone only drops out of the
+# order; a new one starts after those that it names.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/test-order.txt)
+file(STRINGS ${CMAKE_SOURCE_DIR}/tests/test-order.txt QUORREL_TEST_ORDER REGEX "^[^#]")
+list(LENGTH QUORREL_TEST_ORDER cost)
+foreach(test ${QUORREL_TEST_ORDER})
   if(TEST ${test})
     set_tests_properties(${test} PROPERTIES COST ${cost})
   endif()
