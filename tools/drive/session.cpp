@@ -141,7 +141,8 @@ void Session::TellScene() {
 
 void Session::SavePicture(const std::filesystem::path& file) {
   AwaitWorkers();
-  WriteFile(file, application_->StepAndReadPicture().EncodePng());
+  // Only looked at, so made quickly: a journey's run writes one for each of its shots.
+  WriteFile(file, application_->StepAndReadPicture().EncodePng(gfx::Picture::Compression::kQuick));
   FailOnProblems();
   FailOnForbiddenText();
 }

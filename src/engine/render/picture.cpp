@@ -18,7 +18,6 @@ namespace gfx {
 namespace {
 
 constexpr int kFull = 255;
-constexpr int kBitsPerPixel = 32;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -245,12 +244,15 @@ std::optional<Picture> Picture::Decode(std::string_view file, std::int64_t mostP
   return picture;
 }
 
-std::string Picture::EncodePng() const {
-  const Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) Fail("cannot encode a picture: {}", SDL_GetError());
+std::string Picture::EncodePng(Compression compression) const {
+  if (size.x <= 0 || size.y <= 0) Fail("cannot encode a picture of {}x{} pixels", size.x, size.y);
+  // Straight RGBA, the top row first.
+  const std::size_t rowBytes = static_cast<std::size_t>(size.x) * kRgba;
+  std::vector<std::uint8_t> straight(rowBytes * size.y);
+  std::vector<png_bytep> rows(size.y);
   const std::uint8_t* from = bytes.data();
   for (int y = 0; y < size.y; ++y) {
-    std::uint8_t* to = RowFromBottom(*surface, y);
+    std::uint8_t* to = rows[size.y - 1 - y] = &straight[(size.y - 1 - y) * rowBytes];
     for (int x = 0; x < size.x; ++x, from += channels, to += kRgba) {
       const int alpha = to[3] = from[channels - 1];
       for (int c = 0; c < 3; ++c) to[c] = alpha == 0 ? 0 : std::min(kFull, from[c % channels] * kFull / alpha);
@@ -258,14 +260,27 @@ std::string Picture::EncodePng() const {
   }
 
   std::string file;
-  SDL_RWops stream{};
-  stream.hidden.unknown.data1 = &file;
-  stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
-  stream.write = [](SDL_RWops* self, const void* data, std::size_t each, std::size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), each * count);
-    return count;
-  };
-  if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) Fail("cannot encode a picture: {}", SDL_GetError());
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  volatile bool isWritten = false;
+  // Everything with a destructor was made above, so that the library's jump out of a failure skips none.
+  if (info && setjmp(png_jmpbuf(png)) == 0) {
+    png_set_write_fn(
+        png, &file,
+        [](png_structp to, png_bytep data, png_size_t count) {
+          static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(data), count);
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(size.x), static_cast<png_uint_32>(size.y), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (compression == Compression::kQuick) png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    isWritten = true;
+  }
+  png_destroy_write_struct(&png, info ? &info : nullptr);
+  if (!isWritten) Fail("cannot encode a picture of {}x{} pixels", size.x, size.y);
   return file;
 }
 

@@ -29,7 +29,10 @@ struct Picture {
   static std::optional<Picture> Decode(std::string_view file, std::int64_t mostPixels = kMostPixels);
   // The width and height that a PNG or JPEG file's header gives, without decoding it.
   static std::optional<Vec2Int> SizeOf(std::string_view file);
-  std::string EncodePng() const;
+  // The file of a PNG, its colours straight. kDefault compresses as the PNG library does unless told otherwise; kQuick
+  // makes a larger file in a fraction of the time, for the pictures of a run that are only looked at.
+  enum class Compression { kDefault, kQuick };
+  std::string EncodePng(Compression compression = Compression::kDefault) const;
 
   // The picture shrunk, each pixel the mean of those it covers, so that neither side is longer than `side`, and its
   // shape kept as nearly as whole pixels allow; itself when it is within.
