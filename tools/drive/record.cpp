@@ -2,6 +2,7 @@
 
 #include <regex>
 #include <set>
+#include <span>
 
 #include "engine/base/text.h"
 #include "engine/ui/control.h"
@@ -133,6 +134,15 @@ void AddLastRows(const std::vector<Ref<Node>>& lists, const std::set<const Node*
   }
 }
 
+// The names joined by "/", onto `path`: a run writes and reads the record of every shot, each line's path in one
+// string rather than one for each name.
+void AppendPath(std::string& path, std::span<const std::string_view> names) {
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    if (index > 0) path += '/';
+    path += names[index];
+  }
+}
+
 }  // namespace
 
 std::vector<RecordLine> RecordScreen(std::string_view scene, bool lastRows) {
@@ -182,8 +192,10 @@ std::string WrittenRecord(const std::vector<RecordLine>& lines) {
     std::size_t shared = 0;
     while (shared + 1 < names.size() && shared < above.size() && names[shared] == above[shared]) ++shared;
     for (std::size_t indent = 0; indent < shared; ++indent) written += kIndent;
-    written += fmt::format("{}{}{}\n", Join(std::vector<std::string>(names.begin() + shared, names.end()), "/"), kGap,
-                           line.words);
+    AppendPath(written, std::span(names).subspan(shared));
+    written += kGap;
+    written += line.words;
+    written += '\n';
     above = std::move(names);
   }
   return written;
@@ -191,7 +203,9 @@ std::string WrittenRecord(const std::vector<RecordLine>& lines) {
 
 std::vector<RecordLine> ReadRecord(std::string_view record) {
   std::vector<RecordLine> lines;
-  std::vector<std::string> above;
+  // The names of the line above and of this one, in the record.
+  std::vector<std::string_view> above;
+  std::vector<std::string_view> names;
   for (const std::string_view whole : SplitViews(record, "\n")) {
     if (whole.empty()) continue;
     if (lines.empty() && whole.starts_with(std::string(kScene) + " ")) {
@@ -202,11 +216,13 @@ std::vector<RecordLine> ReadRecord(std::string_view record) {
     while (blanks < whole.size() && whole[blanks] == ' ') ++blanks;
     const std::string_view rest = whole.substr(blanks);
     const std::size_t gap = rest.find(kGap);
-    std::vector<std::string> names(above.begin(), above.begin() + std::min(above.size(), blanks / kIndent.size()));
-    for (const std::string_view name : SplitViews(rest.substr(0, gap), "/")) names.emplace_back(name);
-    lines.push_back(
-        {Join(names, "/"), gap == std::string_view::npos ? "" : std::string(rest.substr(gap + kGap.size()))});
-    above = std::move(names);
+    names.assign(above.begin(),
+                 above.begin() + static_cast<std::ptrdiff_t>(std::min(above.size(), blanks / kIndent.size())));
+    for (const std::string_view name : SplitViews(rest.substr(0, gap), "/")) names.push_back(name);
+    RecordLine& line = lines.emplace_back();
+    AppendPath(line.path, names);
+    if (gap != std::string_view::npos) line.words = rest.substr(gap + kGap.size());
+    std::swap(above, names);
   }
   return lines;
 }
