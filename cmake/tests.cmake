@@ -208,10 +208,11 @@ if(QUORREL_SHARED_ROOMS)
 endif()
 
 # Without the times of an earlier run, ctest starts the tests in the order they are written, and a long one written
-# late runs on alone at the end. tests/test-order.txt names every test, longest first, by their times under the
-# sanitizers as ./check runs them (twelve side by side on eight processors; tools/scripts/test-order writes it), so
-# that the long ones start first and the short ones fill in at the end. A test renamed or gone only drops out of the
-# order; a new one starts after those that it names.
+# late runs on alone at the end. tests/test-order.txt names every test by its time under the sanitizers as ./check
+# runs them (twelve side by side on eight processors; tools/scripts/test-order writes it): the long ones start first
+# and the short ones fill in at the end, but the fault matrix's parts lead, as each needs three processors free at
+# once, which later happens only when another part ends. A test renamed or gone only drops out of the order; a new one
+# starts after those that it names.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/test-order.txt)
 file(STRINGS ${CMAKE_SOURCE_DIR}/tests/test-order.txt QUORREL_TEST_ORDER REGEX "^[^#]")
 list(LENGTH QUORREL_TEST_ORDER cost)
