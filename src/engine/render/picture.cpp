@@ -255,6 +255,10 @@ std::string Picture::EncodePng(Compression compression) const {
     std::uint8_t* to = rows[size.y - 1 - y] = &straight[(size.y - 1 - y) * rowBytes];
     for (int x = 0; x < size.x; ++x, from += channels, to += kRgba) {
       const int alpha = to[3] = from[channels - 1];
+      if (alpha == kFull && channels == kRgba) {
+        std::memcpy(to, from, kRgba - 1);
+        continue;
+      }
       for (int c = 0; c < 3; ++c) to[c] = alpha == 0 ? 0 : std::min(kFull, from[c % channels] * kFull / alpha);
     }
   }
@@ -273,7 +277,11 @@ std::string Picture::EncodePng(Compression compression) const {
         nullptr);
     png_set_IHDR(png, info, static_cast<png_uint_32>(size.x), static_cast<png_uint_32>(size.y), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (compression == Compression::kQuick) png_set_compression_level(png, 1);
+    // A screen's picture compresses nearly as well unfiltered, in half the time.
+    if (compression == Compression::kQuick) {
+      png_set_compression_level(png, 1);
+      png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    }
     png_write_info(png, info);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
