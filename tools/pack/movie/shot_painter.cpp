@@ -10,39 +10,53 @@ namespace {
 
 using Pixel = std::array<float, 4>;
 
-// At a point in the picture's pixels, from the lower left; outside it, the nearest edge. Each corner's four bytes are
-// read at once: painting a movie samples every pixel of every frame.
-Pixel Sample(const gfx::Picture& picture, float x, float y) {
+// The two rows of a picture that samples at height `y` read, in its pixels from the lower left, and how far up
+// between them they are; past the picture, its edge.
+struct Rows {
+  const std::uint8_t* low;
+  const std::uint8_t* high;
+  float up;
+};
+
+Rows RowsAt(const gfx::Picture& picture, float y) {
   const int width = picture.size.x;
-  const int height = picture.size.y;
-  x = std::clamp(x - 0.5F, 0.0F, static_cast<float>(width - 1));
-  y = std::clamp(y - 0.5F, 0.0F, static_cast<float>(height - 1));
-  const int left = static_cast<int>(x);
+  y = std::clamp(y - 0.5F, 0.0F, static_cast<float>(picture.size.y - 1));
   const int bottom = static_cast<int>(y);
-  const int right = std::min(left + 1, width - 1);
-  const int top = std::min(bottom + 1, height - 1);
-  const float across = x - static_cast<float>(left);
-  const float up = y - static_cast<float>(bottom);
+  const int top = std::min(bottom + 1, picture.size.y - 1);
   const std::uint8_t* bytes = picture.bytes.data();
-  const auto at = [&](int column, int row) {
+  return {bytes + (bottom * width * 4), bytes + (top * width * 4), y - static_cast<float>(bottom)};
+}
+
+// At `x` across those rows; past the picture, its edge. A row of samples finds its rows once, and each corner's four
+// bytes are read at once: painting a movie samples every pixel of every frame.
+Pixel Sample(const gfx::Picture& picture, const Rows& rows, float x) {
+  const int width = picture.size.x;
+  x = std::clamp(x - 0.5F, 0.0F, static_cast<float>(width - 1));
+  const int left = static_cast<int>(x);
+  const int right = std::min(left + 1, width - 1);
+  const float across = x - static_cast<float>(left);
+  const auto at = [](const std::uint8_t* row, int column) {
     std::array<std::uint8_t, 4> pixel;
-    std::memcpy(pixel.data(), bytes + (((row * width) + column) * 4), pixel.size());
+    std::memcpy(pixel.data(), row + (column * 4), pixel.size());
     return pixel;
   };
-  const std::array<std::uint8_t, 4> lowLeft = at(left, bottom);
-  const std::array<std::uint8_t, 4> lowRight = at(right, bottom);
-  const std::array<std::uint8_t, 4> highLeft = at(left, top);
-  const std::array<std::uint8_t, 4> highRight = at(right, top);
+  const std::array<std::uint8_t, 4> lowLeft = at(rows.low, left);
+  const std::array<std::uint8_t, 4> lowRight = at(rows.low, right);
+  const std::array<std::uint8_t, 4> highLeft = at(rows.high, left);
+  const std::array<std::uint8_t, 4> highRight = at(rows.high, right);
   Pixel pixel{};
   for (int channel = 0; channel < 4; ++channel) {
     const float low =
         (static_cast<float>(lowLeft[channel]) * (1 - across)) + (static_cast<float>(lowRight[channel]) * across);
     const float high =
         (static_cast<float>(highLeft[channel]) * (1 - across)) + (static_cast<float>(highRight[channel]) * across);
-    pixel[channel] = (low * (1 - up)) + (high * up);
+    pixel[channel] = (low * (1 - rows.up)) + (high * rows.up);
   }
   return pixel;
 }
+
+// At a point in the picture's pixels, from the lower left.
+Pixel Sample(const gfx::Picture& picture, float x, float y) { return Sample(picture, RowsAt(picture, y), x); }
 
 // Rounded half away from zero, as std::lround, and held to a byte. A float and a half add up exactly as doubles, so
 // the whole part is the rounded value.
@@ -67,9 +81,9 @@ void Place(gfx::Picture& frame, const gfx::Picture& picture, Vec2 corner, float 
   const int toX = std::min(frame.size.x, static_cast<int>(std::ceil(corner.x + (picture.size.x * scale))));
   const int toY = std::min(frame.size.y, static_cast<int>(std::ceil(corner.y + (picture.size.y * scale))));
   for (int y = fromY; y < toY; ++y) {
+    const Rows rows = RowsAt(picture, (static_cast<float>(y) + 0.5F - corner.y) / scale);
     for (int x = fromX; x < toX; ++x) {
-      const Pixel source = Sample(picture, (static_cast<float>(x) + 0.5F - corner.x) / scale,
-                                  (static_cast<float>(y) + 0.5F - corner.y) / scale);
+      const Pixel source = Sample(picture, rows, (static_cast<float>(x) + 0.5F - corner.x) / scale);
       if (source[3] > 0) Blend(&frame.bytes[((y * frame.size.x) + x) * 4], source, opacity);
     }
   }
@@ -143,10 +157,11 @@ void ShotPainter::PaintBackground(const PaintedShot& painted, double progress, g
   const Vec2 middle = Vec2(size_) / 2.0F;
   const Vec2 source = Vec2(picture.size) / 2.0F;
   for (int y = 0; y < size_.y; ++y) {
+    // The point's height is the row's, whatever its x.
+    const Rows rows = RowsAt(picture, ((static_cast<float>(y) + 0.5F - middle.y - offset.y) / scale) + source.y);
     for (int x = 0; x < size_.x; ++x) {
-      const Vec2 point =
-          ((Vec2(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F) - middle - offset) / scale) + source;
-      const Pixel pixel = Sample(picture, point.x, point.y);
+      const Pixel pixel =
+          Sample(picture, rows, ((static_cast<float>(x) + 0.5F - middle.x - offset.x) / scale) + source.x);
       std::uint8_t* into = &frame.bytes[((y * size_.x) + x) * 4];
       Blend(into, pixel, 1);
     }
