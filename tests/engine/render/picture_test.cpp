@@ -66,6 +66,35 @@ TEST(PictureTest, AJpegIsDecodedInItsColoursWithinItsScans) {
   }
 }
 
+// Written and read back, a picture is the one it was, however it was compressed: its colours to within the rounding
+// of their alpha, and a picture of one channel, which holds only coverage, as the white that it covers.
+TEST(PictureTest, AWrittenPictureReadsBackAsItWas) {
+  Picture colours = Picture::Blank({3, 2});
+  colours.Set(0, 0, Color::FromBytes(255, 171, 46));
+  colours.Set(1, 0, Color::FromBytes(30, 200, 90).WithAlpha(0.5F));
+  colours.Set(2, 1, Color::FromBytes(0, 0, 255).WithAlpha(0.2F));
+  Picture coverage = Picture::Blank({3, 1}, 1);
+  coverage.bytes = {255, 0, 128};
+  const Picture white = [] {
+    Picture picture = Picture::Blank({3, 1});
+    picture.Set(0, 0, Color::White());
+    picture.Set(2, 0, Color::White().WithAlpha(128.0F / 255));
+    return picture;
+  }();
+  for (const Picture::Compression compression : {Picture::Compression::kDefault, Picture::Compression::kQuick}) {
+    for (const auto& [written, read] : {std::pair<const Picture*, const Picture*>(&colours, &colours),
+                                        std::pair<const Picture*, const Picture*>(&coverage, &white)}) {
+      const std::optional<Picture> decoded = Picture::Decode(written->EncodePng(compression));
+      ASSERT_TRUE(decoded);
+      ASSERT_EQ(decoded->size, read->size);
+      ASSERT_EQ(decoded->bytes.size(), read->bytes.size());
+      for (std::size_t at = 0; at < read->bytes.size(); ++at) {
+        EXPECT_NEAR(decoded->bytes[at], read->bytes[at], 1) << written->channels << " channels, byte " << at;
+      }
+    }
+  }
+}
+
 // A picture with a side past what a device draws is shrunk to it, its shape kept and each pixel the mean of those it
 // covers; a texture made of one is, so that it never draws as nothing.
 TEST(PictureTest, APicturePastASideIsShrunkWithinItInItsShape) {
