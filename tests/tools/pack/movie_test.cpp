@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "tests/support/engine/audio/stream_output.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/pack/movie/shot_painter.h"
 #include "tools/pack/packer.h"
 #include "tools/pack/sound/instruments.h"
 
@@ -133,6 +134,28 @@ TEST_F(MoviePacking, FailsWithTheFileAndThePictureThatIsMissing) {
     EXPECT_THAT(faults,
                 Contains(AllOf(HasSubstr("content/sample/assets/Movie/Movie_Test.movie.yaml"), HasSubstr(test.fault))));
   }
+}
+
+// A frame of twice a background's size, at the middle of a shot that neither zooms nor pans: its second pixel from the
+// lower left lies a quarter of the way to the background's second column and row, worked by hand from the four corners
+// (red, blue below; green, clear above), laid on black and rounded; painted into an earlier frame's picture, the same.
+TEST(ShotPainting, APixelIsItsCornersMixedLaidOnBlackAndRoundedInAFreshPictureOrAnUsedOne) {
+  gfx::Picture background = gfx::Picture::Blank({2, 2});
+  background.Set(0, 0, Color::FromBytes(255, 0, 0));
+  background.Set(1, 0, Color::FromBytes(0, 0, 255));
+  background.Set(0, 1, Color::FromBytes(0, 255, 0));
+  background.Set(1, 1, Color::Clear());
+  const pack::movie::Shot shot{.seconds = 4, .zoom = {1, 1}};
+  const pack::movie::ShotPainter painter({4, 4}, {{.shot = shot, .background = background}});
+  gfx::Picture fresh;
+  gfx::Picture used = gfx::Picture::Filled({4, 2}, Color::White());
+  painter.Paint(2, fresh);
+  painter.Paint(2, used);
+  ASSERT_EQ(fresh.size, Vec2Int(4, 4));
+  const std::size_t second = ((1 * 4) + 1) * 4;
+  EXPECT_THAT(std::vector(fresh.bytes.begin() + second, fresh.bytes.begin() + second + 4),
+              testing::ElementsAre(143, 48, 48, 255));
+  EXPECT_TRUE(used.bytes == fresh.bytes) << "a picture painted before keeps some of its pixels";
 }
 
 }  // namespace
